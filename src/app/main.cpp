@@ -1,0 +1,86 @@
+// Program entry: single instance, fixed formats, the data folder and the main window.
+#include "app/singleinstance.h"
+#include "core/datafolder.h"
+#include "core/platform/clock.h"
+#include "core/platform/drives.h"
+#include "core/platform/machinestore.h"
+#include "core/session.h"
+#include "ui/TForm1.h"
+#include "ui/qtprompts.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLocale>
+#include <QStandardPaths>
+
+#include <cstdlib>
+#include <unistd.h>
+
+int main(int argc, char** argv)
+{
+    using namespace kk;
+
+    // The machine store needs the organisation names before QApplication exists.
+    QCoreApplication::setOrganizationName(QStringLiteral("mavo-soft"));
+    QCoreApplication::setApplicationName(QStringLiteral("mavo kk"));
+    auto store = makeSettingsStore();
+
+    // Every number and date is formatted explicitly; the C locale keeps Qt's own
+    // conversions independent of the user's regional settings.
+    QLocale::setDefault(QLocale::c());
+
+    QApplication app(argc, argv);
+    QApplication::setApplicationDisplayName(QStringLiteral("Калькулятор калорий Маво"));
+    QApplication::setQuitOnLastWindowClosed(true);
+
+    // Unless several copies are allowed, an older copy saves its profile and quits first.
+    const bool severalCopies = store->integer(QString::fromLatin1(store::RunCopy), 0) == 1;
+    if (!severalCopies)
+        SingleInstance::requestHandOver(SingleInstance::serverName());
+
+    SingleInstance instance;
+    if (!severalCopies)
+        instance.listen(SingleInstance::serverName());
+
+    QtPrompts prompts;
+    SystemClock clock;
+    Session session(*store, prompts, clock);
+    session.programFolder = withSlash(QCoreApplication::applicationDirPath());
+    session.appDataFolder = withSlash(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
+
+    auto drives = makeSystemDriveProbe();
+    DataFolderContext ctx{session.programFolder, session.appDataFolder, *store, *drives, prompts};
+    const auto data = resolveDataFolder(ctx);
+    if (!data)
+        return 1;
+    session.dataFolder = *data;
+    session.profiles = listProfiles(session.dataFolder);
+
+    TForm1 form(session);
+
+    // A profile named on the command line is opened when its folder exists.
+    const QStringList args = QCoreApplication::arguments();
+    if (args.size() > 1) {
+        const QString name = args.at(1).trimmed();
+        if (!name.isEmpty() && !isReservedProfileName(name) && session.profiles.contains(name)) {
+            session.profile = name;
+            readProfileSettings(session);
+            store->setValue(QString::fromLatin1(store::Profile), name);
+            form.Label44->setText(name);
+        }
+    }
+
+    QObject::connect(&instance, &SingleInstance::handOverRequested, &form, [&] {
+        saveOpenProfile(session);
+        store->sync();
+        // Ends at once: no close steps, no window events, no further saving.
+        ::_exit(0);
+    });
+    QObject::connect(&instance, &SingleInstance::showRequested, &form, &TForm1::restoreFromTray);
+
+    form.applyStoredGeometry();
+    form.show();
+    return app.exec();
+}

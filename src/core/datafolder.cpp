@@ -1,0 +1,170 @@
+#include "core/datafolder.h"
+
+#include "core/files.h"
+#include "core/platform/drives.h"
+#include "core/platform/machinestore.h"
+#include "core/platform/prompts.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
+
+namespace kk {
+
+QString withSlash(QString folder)
+{
+    folder.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    if (!folder.endsWith(QLatin1Char('/')))
+        folder.append(QLatin1Char('/'));
+    return folder;
+}
+
+bool isInstalledProgramFolder(const QString& programFolder)
+{
+    const QString p = QDir::cleanPath(programFolder);
+    if (p == QLatin1String("/usr") || p.startsWith(QLatin1String("/usr/")) || p == QLatin1String("/opt")
+        || p.startsWith(QLatin1String("/opt/")))
+        return true;
+    return !QFileInfo(p).isWritable();
+}
+
+namespace {
+
+QString defaultFolder(const DataFolderContext& ctx)
+{
+    const QString beside = ctx.programFolder + QStringLiteral("nk/");
+    if (QFileInfo(beside).isDir() || !isInstalledProgramFolder(ctx.programFolder))
+        return beside;
+    return ctx.appDataFolder + QStringLiteral("Mavo-Soft/nk/");
+}
+
+QString commonTail(DataFolderContext& ctx, const QString& chosen)
+{
+    const QString folder = withSlash(chosen);
+    if (ctx.drives.driveType(ctx.programFolder) != DriveType::Removable)
+        ctx.store.setValue(QString::fromLatin1(store::UserData), folder);
+    QDir().mkpath(folder + QStringLiteral("data"));
+    return folder;
+}
+
+} // namespace
+
+std::optional<QString> resolveDataFolder(DataFolderContext& ctx)
+{
+    const QString userDataName = QString::fromLatin1(store::UserData);
+    const QString userData = ctx.store.text(userDataName);
+    QString data;
+    if (!userData.isEmpty() && QFileInfo(userData).isDir())
+        data = withSlash(userData);
+    else
+        data = defaultFolder(ctx);
+
+    switch (ctx.drives.driveType(ctx.programFolder)) {
+    case DriveType::Removable:
+        data = ctx.programFolder + QStringLiteral("nk/");
+        QDir().mkpath(data);
+        break;
+    case DriveType::Optical:
+    case DriveType::RamDisk:
+    case DriveType::Network:
+        ctx.prompts.error(kBadDriveMessage);
+        return std::nullopt;
+    case DriveType::Fixed:
+        break;
+    }
+
+    if (ctx.store.contains(userDataName) && userData.isEmpty())
+        ctx.store.remove(userDataName);
+
+    QDir().mkpath(data);
+    if (!QFileInfo(data).isDir())
+        data = ctx.appDataFolder + QStringLiteral("Mavo Soft/nk/");
+    return data;
+}
+
+std::optional<QString> restoreDefaultDataFolder(DataFolderContext& ctx)
+{
+    if (!ctx.prompts.confirm(QStringLiteral(
+            "Вы уверены что хотите восстановить стандартный путь к папке с профилями?")))
+        return std::nullopt;
+    return commonTail(ctx, defaultFolder(ctx));
+}
+
+QString chooseDataFolder(DataFolderContext& ctx, const QString& path)
+{
+    return commonTail(ctx, path);
+}
+
+bool isReservedProfileName(const QString& name)
+{
+    static const QStringList reserved = {
+        QStringLiteral("."), QStringLiteral(".."), QStringLiteral("data"), QStringLiteral("recipes"),
+        QStringLiteral("porcii"), QStringLiteral("template"), QStringLiteral("template2"),
+        QStringLiteral("med"), QStringLiteral("training2")};
+    return reserved.contains(name, Qt::CaseSensitive);
+}
+
+bool isForbiddenProfileChar(QChar c)
+{
+    return QStringLiteral("\"*/:<>?\\`|").contains(c);
+}
+
+QStringList listProfiles(const QString& dataFolder)
+{
+    QStringList out;
+    QDirIterator it(dataFolder, QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
+    while (it.hasNext()) {
+        it.next();
+        const QString name = it.fileName();
+        if (isReservedProfileName(name) || out.contains(name))
+            continue;
+        out.append(name);
+    }
+    return out;
+}
+
+CreateProfileResult createProfile(const QString& dataFolder, const QString& name, Prompts& prompts)
+{
+    if (!prompts.confirm(QStringLiteral("Профиля \"%1\" не существует, создать?").arg(name)))
+        return CreateProfileResult::Cancelled;
+    const QString folder = dataFolder + name;
+    if (!QDir().mkpath(folder) || !QFileInfo(folder).isDir()) {
+        prompts.error(QStringLiteral(
+            "Не могу создать папку для профиля, возможно не обладаю достаточными правами."));
+        return CreateProfileResult::FolderFailed;
+    }
+    QDir().mkpath(dataFolder + QStringLiteral("data"));
+    return CreateProfileResult::Created;
+}
+
+bool deleteProfile(const QString& dataFolder, const QString& name, QStringList& profiles, Prompts& prompts,
+                   const DeleteProfileSteps& steps)
+{
+    if (steps.saveDay)
+        steps.saveDay();
+    if (!prompts.confirm(QStringLiteral(
+            "Вы точно хотите удалить профиль \"%1\" и все данные без возможности восстановиления?")
+                             .arg(name)))
+        return false;
+    if (steps.switchToSelection)
+        steps.switchToSelection();
+    profiles.removeAll(name);
+    const QString listPath = dataFolder + QStringLiteral("data/profile.ini");
+    QString error;
+    if (!writeTextFile(listPath, profiles, &error))
+        reportWriteFailure(prompts, listPath, error);
+    // An empty or reserved name would point at the data folder itself or a shared folder.
+    if (name.trimmed().isEmpty() || isReservedProfileName(name) || name.contains(QLatin1Char('/')))
+        return false;
+    const QString folder = dataFolder + name;
+    deleteFolder(folder, true, false, true);
+    QDir(dataFolder).rmdir(name);
+    return !QFileInfo::exists(folder);
+}
+
+void reportWriteFailure(Prompts& prompts, const QString& path, const QString& reason)
+{
+    prompts.error(QStringLiteral("Не удалось сохранить файл \"%1\": %2").arg(QDir::toNativeSeparators(path), reason));
+}
+
+} // namespace kk

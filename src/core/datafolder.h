@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+
+namespace kk {
+
+class DriveProbe;
+class MachineStore;
+class Prompts;
+
+inline const QString kBadDriveMessage =
+    QStringLiteral("Ошибка! Установите программу на компьютер, съемный жесткий диск или флеш карту.");
+
+// Folders are kept with "/" separators and a trailing "/".
+QString withSlash(QString folder);
+
+// The program lies where the user may not write: under /usr or /opt, or a folder that is
+// not writable (the "Program Files" of the Windows copies).
+bool isInstalledProgramFolder(const QString& programFolder);
+
+struct DataFolderContext {
+    QString programFolder;  // with trailing "/"
+    QString appDataFolder;  // per-user application data, with trailing "/"
+    MachineStore& store;
+    const DriveProbe& drives;
+    Prompts& prompts;
+};
+
+// Finds the data folder at start; nullopt when the program runs from an optical,
+// RAM or network drive (the message is shown and the process must end).
+std::optional<QString> resolveDataFolder(DataFolderContext& ctx);
+
+// Both end in the common tail: "/" appended, "userdata" written unless the program runs
+// from a removable drive, the folder and its "data" sub-folder created.
+// restoreDefaultDataFolder asks first and gives nullopt on Cancel.
+std::optional<QString> restoreDefaultDataFolder(DataFolderContext& ctx);
+QString chooseDataFolder(DataFolderContext& ctx, const QString& path);
+
+bool isReservedProfileName(const QString& name);
+// A character that may not be typed into a profile name.
+bool isForbiddenProfileChar(QChar c);
+QStringList listProfiles(const QString& dataFolder);
+
+enum class CreateProfileResult { Cancelled, Created, FolderFailed };
+// Asks whether to create the profile, creates its folder and the shared "data" folder.
+CreateProfileResult createProfile(const QString& dataFolder, const QString& name, Prompts& prompts);
+
+struct DeleteProfileSteps {
+    std::function<void()> saveDay;            // before the question
+    std::function<void()> switchToSelection;  // after OK: save again, show the profile window
+};
+// Asks, removes the name from `profiles`, writes "data/profile.ini" and deletes the folder.
+// Returns false when the user cancelled or a step failed (failures are shown).
+bool deleteProfile(const QString& dataFolder, const QString& name, QStringList& profiles, Prompts& prompts,
+                   const DeleteProfileSteps& steps);
+
+// Shows that a profile file could not be written.
+void reportWriteFailure(Prompts& prompts, const QString& path, const QString& reason);
+
+} // namespace kk

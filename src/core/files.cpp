@@ -1,0 +1,169 @@
+#include "core/files.h"
+
+#include "core/cp1251.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStringDecoder>
+
+namespace kk {
+
+namespace {
+
+constexpr qint64 kMaxFileSize = 512LL * 1024 * 1024;
+
+QStringList splitLines(const QString& text)
+{
+    QStringList lines;
+    int start = 0;
+    const int n = text.size();
+    for (int i = 0; i < n; ++i) {
+        const QChar c = text.at(i);
+        if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
+            lines.append(text.mid(start, i - start));
+            if (c == QLatin1Char('\r') && i + 1 < n && text.at(i + 1) == QLatin1Char('\n'))
+                ++i;
+            start = i + 1;
+        }
+    }
+    if (start < n)
+        lines.append(text.mid(start));
+    return lines;
+}
+
+} // namespace
+
+QStringList decodeLines(const QByteArray& bytes, FallbackCodepage fallback)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = utf8.decode(bytes);
+    if (utf8.hasError()) {
+        if (fallback == FallbackCodepage::System) {
+            QStringDecoder system(QStringDecoder::System);
+            text = system.decode(bytes);
+        } else {
+            text = cp1251::decode(bytes);
+        }
+    } else if (text.startsWith(QChar(0xFEFF))) {
+        text.remove(0, 1);
+    }
+    return splitLines(text);
+}
+
+QStringList TryToLoadFile(const QString& path, FallbackCodepage fallback, bool* ok)
+{
+    if (ok)
+        *ok = false;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxFileSize)
+        return {};
+    const QByteArray bytes = file.readAll();
+    if (ok)
+        *ok = true;
+    return decodeLines(bytes, fallback);
+}
+
+QByteArray encodeLines(const QStringList& lines, const TextWriteOptions& options)
+{
+    QString text;
+    qsizetype total = 1;
+    for (const QString& l : lines)
+        total += l.size() + 2;
+    text.reserve(total);
+    if (options.bom)
+        text.append(QChar(0xFEFF));
+    const QLatin1String end = options.crlf ? QLatin1String("\r\n") : QLatin1String("\n");
+    for (const QString& l : lines) {
+        text.append(l);
+        text.append(end);
+    }
+    return text.toUtf8();
+}
+
+bool writeAll(QIODevice& device, const QByteArray& data, QString* error)
+{
+    qint64 done = 0;
+    while (done < data.size()) {
+        const qint64 n = device.write(data.constData() + done, data.size() - done);
+        if (n <= 0) {
+            if (error)
+                *error = device.errorString();
+            return false;
+        }
+        done += n;
+    }
+    return true;
+}
+
+bool writeBinaryFile(const QString& path, const QByteArray& data, QString* error)
+{
+    const QFileInfo info(path);
+    if (!QDir().mkpath(info.absolutePath())) {
+        if (error)
+            *error = QStringLiteral("cannot create folder %1").arg(info.absolutePath());
+        return false;
+    }
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    if (!writeAll(file, data, error)) {
+        file.cancelWriting();
+        return false;
+    }
+    if (!file.commit()) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+bool writeTextFile(const QString& path, const QStringList& lines, QString* error,
+                   const TextWriteOptions& options)
+{
+    return writeBinaryFile(path, encodeLines(lines, options), error);
+}
+
+bool deleteFolder(const QString& folder, bool clearReadOnly, bool stopAtFirstFailure, bool removeItself)
+{
+    QDir dir(folder);
+    if (!dir.exists())
+        return false;
+    if (clearReadOnly)
+        QFile::setPermissions(folder, QFile::permissions(folder) | QFileDevice::WriteOwner
+                                          | QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    bool allOk = true;
+    const QFileInfoList entries =
+        dir.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+    for (const QFileInfo& e : entries) {
+        const QString path = e.absoluteFilePath();
+        if (clearReadOnly && !e.isSymLink())
+            QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::WriteOwner
+                                            | QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        bool ok;
+        if (e.isDir() && !e.isSymLink())
+            ok = deleteFolder(path, clearReadOnly, stopAtFirstFailure, true);
+        else
+            ok = QFile::remove(path);
+        if (!ok) {
+            allOk = false;
+            if (stopAtFirstFailure)
+                return false;
+        }
+    }
+    if (allOk && removeItself) {
+        const QString name = dir.dirName();
+        QDir parent(dir);
+        if (!parent.cdUp() || !parent.rmdir(name))
+            return false;
+    }
+    return allOk;
+}
+
+} // namespace kk

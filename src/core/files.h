@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QByteArray>
+#include <QIODevice>
+#include <QString>
+#include <QStringList>
+
+namespace kk {
+
+enum class FallbackCodepage { Windows1251, System };
+
+// Reads a text file as lines: strict UTF-8 first (a byte-order mark is honoured), then,
+// when the bytes are not valid UTF-8, as single-byte text. Any line end is accepted and
+// a final line end adds no empty line. A missing, unreadable or oversized file gives
+// no lines and `ok` false.
+QStringList TryToLoadFile(const QString& path, FallbackCodepage fallback = FallbackCodepage::Windows1251,
+                          bool* ok = nullptr);
+QStringList decodeLines(const QByteArray& bytes, FallbackCodepage fallback = FallbackCodepage::Windows1251);
+
+struct TextWriteOptions {
+    bool bom = true;   // UTF-8 byte-order mark
+    bool crlf = true;  // line ends
+};
+
+QByteArray encodeLines(const QStringList& lines, const TextWriteOptions& options = {});
+
+// Writes the lines atomically (QSaveFile): the old file stays whole until the new one is
+// complete. Creates missing parent folders. Returns false with a reason in `error`.
+bool writeTextFile(const QString& path, const QStringList& lines, QString* error = nullptr,
+                   const TextWriteOptions& options = {});
+bool writeBinaryFile(const QString& path, const QByteArray& data, QString* error = nullptr);
+// Writes to an open device and checks the byte count; used by writeTextFile and tests.
+bool writeAll(QIODevice& device, const QByteArray& data, QString* error = nullptr);
+
+// Recursive delete. `clearReadOnly` makes entries writable first; `stopAtFirstFailure`
+// ends the walk at the first entry that cannot be removed; `removeItself` removes the
+// emptied folder too. A folder that does not exist gives false.
+bool deleteFolder(const QString& folder, bool clearReadOnly, bool stopAtFirstFailure, bool removeItself);
+
+} // namespace kk

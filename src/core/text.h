@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <QTime>
+
+#include <optional>
+
+// Text, number and date rules shared by every reader and writer of profile files.
+// Numbers use "," as the decimal separator and dates "dd.mm.yyyy" whatever the
+// user's locale: nothing here consults QLocale::system().
+namespace kk {
+
+QString getparam(const QString& line, int n);
+QString getnum(const QString& line, int n);
+QStringList splitFields(const QString& line, QChar separator, int count);
+QString removeSpecial(const QString& text);
+QString antiDrob(const QString& number);
+QString truncDigits(int digits, double x);
+QString truncDigitsStr(const QString& number, int digits);
+QString toDot(QString text);
+QString toComma(QString text);
+QString expandEnv(const QString& text);
+
+// Rounds to the nearest integer, halves to the even neighbour.
+long long roundEven(double x);
+
+// Shortest general form (15 significant digits) with "," as decimal separator.
+QString formatNumber(double x);
+// Parses a number written with "," (a "." is refused, as the original conversion did).
+std::optional<double> parseNumber(const QString& text);
+std::optional<int> parseInt(const QString& text);
+// parseNumber, or `fallback` when the text is not a number.
+double toNumber(const QString& text, double fallback = 0);
+
+QString formatDate(const QDate& date);                  // dd.mm.yyyy
+std::optional<QDate> parseDate(const QString& text);    // dd.mm.yyyy, d.m.yyyy accepted
+QString formatTime(const QTime& time);                  // hh:mm
+QString formatLongTime(const QTime& time);              // hh:mm:ss
+std::optional<QTime> parseTime(const QString& text);    // h:mm or h:mm:ss
+
+} // namespace kk

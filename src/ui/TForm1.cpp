@@ -1,0 +1,205 @@
+#include "ui/TForm1.h"
+
+#include "core/datafolder.h"
+#include "core/files.h"
+#include "core/platform/machinestore.h"
+#include "core/session.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QStatusBar>
+#include <QSystemTrayIcon>
+#include <QTabWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace kk {
+
+const QStringList& TForm1::pageCaptions()
+{
+    static const QStringList captions = {
+        QStringLiteral("Профиль"),    QStringLiteral("Приемы пищи"), QStringLiteral("Статистика"),
+        QStringLiteral("Продукты"),   QStringLiteral("Сжигатель"),   QStringLiteral("Тренировки"),
+        QStringLiteral("Замеры"),     QStringLiteral("Фотоотчеты"),  QStringLiteral("Показания"),
+        QStringLiteral("Форум"),      QStringLiteral("Информация")};
+    return captions;
+}
+
+TForm1::TForm1(Session& session, QWidget* parent) : QMainWindow(parent), m_session(session)
+{
+    setObjectName(QStringLiteral("TForm1"));
+    setWindowTitle(QStringLiteral("Калькулятор калорий Маво"));
+    resize(1000, 700);
+
+    sPageControl1 = new QTabWidget(this);
+    sPageControl1->setObjectName(QStringLiteral("sPageControl1"));
+    int index = 0;
+    for (const QString& caption : pageCaptions()) {
+        auto* page = new QWidget(sPageControl1);
+        page->setObjectName(QStringLiteral("sTabSheet%1").arg(++index));
+        sPageControl1->addTab(page, caption);
+    }
+    setCentralWidget(sPageControl1);
+
+    Label44 = new QLabel(this);
+    Label44->setObjectName(QStringLiteral("Label44"));
+    statusBar()->addWidget(Label44, 1);
+
+    TrayIcon1 = new QSystemTrayIcon(QApplication::windowIcon(), this);
+    TrayIcon1->setObjectName(QStringLiteral("TrayIcon1"));
+    TrayIcon1->setToolTip(windowTitle());
+    auto* trayMenu = new QMenu(this);
+    QAction* n1 = trayMenu->addAction(QStringLiteral("Закрыть"));
+    n1->setObjectName(QStringLiteral("N1"));
+    connect(n1, &QAction::triggered, this, [this] {
+        TrayIcon1->hide();
+        close();
+    });
+    TrayIcon1->setContextMenu(trayMenu);
+    connect(TrayIcon1, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
+        if (reason == QSystemTrayIcon::Trigger || reason == QSystemTrayIcon::DoubleClick)
+            restoreFromTray();
+    });
+
+    buildMenus();
+
+    const int stored = m_session.store.integer(QString::fromLatin1(store::FontSize), 0);
+    if (stored > 0)
+        setFontSize(stored);
+    sPageControl1->setCurrentIndex(1);
+}
+
+void TForm1::buildMenus()
+{
+    QMenu* menu = menuBar()->addMenu(QStringLiteral("Меню"));
+    menu->setObjectName(QStringLiteral("N2"));
+    QAction* c1 = menu->addAction(QStringLiteral("Сохранить"));
+    c1->setObjectName(QStringLiteral("C1"));
+    connect(c1, &QAction::triggered, this, [this] {
+        saveDay();
+        saveProfileSettings(m_session);
+    });
+    menu->addSeparator();
+    QAction* n4 = menu->addAction(QStringLiteral("Закрыть"));
+    n4->setObjectName(QStringLiteral("N4"));
+    connect(n4, &QAction::triggered, this, &QWidget::close);
+
+    QMenu* options = menuBar()->addMenu(QStringLiteral("Опции"));
+    QAction* n26 = options->addAction(QStringLiteral("Размер шрифта +"));
+    n26->setObjectName(QStringLiteral("N26"));
+    connect(n26, &QAction::triggered, this, [this] { setFontSize(fontSize() + 1); });
+    QAction* n70 = options->addAction(QStringLiteral("Размер шрифта -"));
+    n70->setObjectName(QStringLiteral("N70"));
+    connect(n70, &QAction::triggered, this, [this] { setFontSize(fontSize() - 1); });
+}
+
+int TForm1::fontSize() const
+{
+    return font().pointSize();
+}
+
+void TForm1::setFontSize(int points)
+{
+    if (points < 1)
+        points = 1; // a font needs a positive size; there is no other bound
+    QFont f = font();
+    f.setPointSize(points);
+    setFont(f);
+}
+
+QRect TForm1::correctedGeometry(QRect r, const QRect& screen)
+{
+    if (r.x() + r.width() > screen.right() + 1)
+        r.moveLeft(screen.right() + 1 - r.width());
+    if (r.y() + r.height() > screen.bottom() + 1)
+        r.moveTop(screen.height() - r.height() - 20);
+    if (r.y() < 0)
+        r.moveTop(0);
+    if (r.x() < 0)
+        r.moveLeft(0);
+    return r;
+}
+
+void TForm1::applyStoredGeometry()
+{
+    MachineStore& st = m_session.store;
+    const bool maximise = st.integer(QString::fromLatin1(store::FullScreen), 0) == 1;
+    QRect r = geometry();
+    r.setWidth(st.integer(QString::fromLatin1(store::Width), r.width()));
+    r.setHeight(st.integer(QString::fromLatin1(store::Height), r.height()));
+    r.moveLeft(st.integer(QString::fromLatin1(store::ALeft), r.x()));
+    r.moveTop(st.integer(QString::fromLatin1(store::ATop), r.y()));
+    if (const QScreen* screen = QApplication::primaryScreen())
+        r = correctedGeometry(r, screen->geometry());
+    setGeometry(r);
+    if (maximise)
+        setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+void TForm1::restoreFromTray()
+{
+    showNormal();
+    raise();
+    activateWindow();
+    TrayIcon1->hide();
+}
+
+void TForm1::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMinimized)
+        && m_session.settings.tray && !m_session.profile.isEmpty()) {
+        // Minimising with the tray option hides the window and shows the tray icon.
+        QTimer::singleShot(0, this, [this] {
+            hide();
+            setWindowState(windowState() & ~Qt::WindowMinimized);
+            TrayIcon1->show();
+        });
+    }
+}
+
+void TForm1::saveDay()
+{
+    // The open day is written by its own owner as soon as the diary exists.
+}
+
+void TForm1::saveAll()
+{
+    MachineStore& st = m_session.store;
+    if (isMaximized()) {
+        st.setValue(QString::fromLatin1(store::FullScreen), 1);
+    } else {
+        st.setValue(QString::fromLatin1(store::FullScreen), 0);
+        st.setValue(QString::fromLatin1(store::ALeft), x());
+        st.setValue(QString::fromLatin1(store::ATop), y());
+        st.setValue(QString::fromLatin1(store::Width), width());
+        st.setValue(QString::fromLatin1(store::Height), height());
+        st.setValue(QString::fromLatin1(store::FontSize), fontSize());
+    }
+    st.sync();
+    if (!m_session.profile.isEmpty()) {
+        saveDay();
+        saveOpenProfile(m_session);
+        if (!m_session.animalFats.isEmpty()) {
+            const QString path = m_session.dataFile(QStringLiteral("data/fats.ini"));
+            QString error;
+            if (!writeTextFile(path, m_session.animalFats, &error))
+                reportWriteFailure(m_session.prompts, path, error);
+        }
+    }
+}
+
+void TForm1::closeEvent(QCloseEvent* event)
+{
+    if (!m_closing) {
+        m_closing = true;
+        saveAll();
+    }
+    event->accept();
+}
+
+} // namespace kk

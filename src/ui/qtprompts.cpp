@@ -1,0 +1,70 @@
+#include "ui/qtprompts.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QToolTip>
+#include <QWidget>
+
+namespace kk {
+
+namespace {
+
+const QString kTitle = QStringLiteral("Калькулятор калорий Маво");
+
+QWidget* parentWindow()
+{
+    return QApplication::activeWindow();
+}
+
+} // namespace
+
+void QtPrompts::message(const QString& text)
+{
+    QMessageBox::information(parentWindow(), kTitle, text);
+}
+
+void QtPrompts::error(const QString& text)
+{
+    QMessageBox::critical(parentWindow(), kTitle, text);
+}
+
+bool QtPrompts::confirm(const QString& text)
+{
+    return QMessageBox::question(parentWindow(), kTitle, text, QMessageBox::Ok | QMessageBox::Cancel,
+                                 QMessageBox::Ok)
+        == QMessageBox::Ok;
+}
+
+bool QtPrompts::askYesNo(const QString& text)
+{
+    return QMessageBox::question(parentWindow(), kTitle, text, QMessageBox::Yes | QMessageBox::No,
+                                 QMessageBox::Yes)
+        == QMessageBox::Yes;
+}
+
+void QtPrompts::balloon(QObject* anchor, const QString& title, const QString& text)
+{
+    auto* w = qobject_cast<QWidget*>(anchor);
+    if (!w)
+        return;
+    const QString tip = title.isEmpty() ? text : QStringLiteral("<b>%1</b><br>%2").arg(title.toHtmlEscaped(), text.toHtmlEscaped());
+    QToolTip::showText(w->mapToGlobal(QPoint(w->width() / 2, w->height())), tip, w);
+}
+
+QString QtPrompts::openFile(const QString& title, const QString& folder, const QString& filter)
+{
+    return QFileDialog::getOpenFileName(parentWindow(), title, folder, filter);
+}
+
+QString QtPrompts::saveFile(const QString& title, const QString& path, const QString& filter)
+{
+    return QFileDialog::getSaveFileName(parentWindow(), title, path, filter);
+}
+
+QString QtPrompts::chooseFolder(const QString& title, const QString& folder)
+{
+    return QFileDialog::getExistingDirectory(parentWindow(), title, folder);
+}
+
+} // namespace kk

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "core/platform/clipboard.h"
+#include "core/platform/clock.h"
+#include "core/platform/drives.h"
+#include "core/platform/machinestore.h"
+#include "core/platform/opener.h"
+
+#include <QHash>
+#include <QStringList>
+
+namespace kk::test {
+
+class FakeClock final : public Clock {
+public:
+    explicit FakeClock(QDateTime t = QDateTime(QDate(2026, 12, 12), QTime(12, 0))) : current(t) {}
+    QDateTime now() const override { return current; }
+    void advanceDays(int n) { current = current.addDays(n); }
+    void advanceSecs(int n) { current = current.addSecs(n); }
+    QDateTime current;
+};
+
+// In-memory store; names compare case-insensitively like registry value names.
+class FakeStore final : public MachineStore {
+public:
+    bool contains(const QString& name) const override { return values.contains(name.toLower()); }
+    QVariant value(const QString& name) const override { return values.value(name.toLower()); }
+    void setValue(const QString& name, const QVariant& v) override { values.insert(name.toLower(), v); }
+    void remove(const QString& name) override { values.remove(name.toLower()); }
+    QHash<QString, QVariant> values;
+};
+
+class FakeClipboard final : public Clipboard {
+public:
+    QString text() const override { return content; }
+    void setText(const QString& t) override { content = t; }
+    void setImage(const QImage& i) override { image = i; }
+    QString content;
+    QImage image;
+};
+
+class FakeOpener final : public Opener {
+public:
+    bool openFile(const QString& p) override { opened.append(QStringLiteral("file:") + p); return true; }
+    bool openFolder(const QString& p) override { opened.append(QStringLiteral("folder:") + p); return true; }
+    bool openUrl(const QString& u) override { opened.append(QStringLiteral("url:") + u); return true; }
+    QStringList opened;
+};
+
+// Reports one drive type for every path below `prefix`, Fixed elsewhere.
+class FakeDrives final : public DriveProbe {
+public:
+    DriveType driveType(const QString& path) const override
+    {
+        return (!prefix.isEmpty() && path.startsWith(prefix)) ? type : DriveType::Fixed;
+    }
+    QString prefix;
+    DriveType type = DriveType::Fixed;
+};
+
+} // namespace kk::test
