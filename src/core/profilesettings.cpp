@@ -117,10 +117,10 @@ SettingsReadResult readSettingsLines(const QStringList& lines, ProfileSettings& 
         case 0: s.personName = line(0); break;
         case 1: {
             const QString v = line(1);
-            if (v == QLatin1String("Мужчина")) {
+            if (v == QStringLiteral("Мужчина")) {
                 s.sexIndex = 0;
                 result.sexFromWord = true;
-            } else if (v == QLatin1String("Женщина")) {
+            } else if (v == QStringLiteral("Женщина")) {
                 s.sexIndex = 1;
                 result.sexFromWord = true;
             } else if (const auto i = parseInt(v)) {
@@ -261,7 +261,7 @@ SettingsReadResult readSettingsLines(const QStringList& lines, ProfileSettings& 
     static const QList<int> order = [] {
         QList<int> o = {0, 83, 1, 2, 3, 4, 5, 6, 7, 8, 11, 13, 14, 15, 16, 22, 23, 24, 17, 18, 19, 20,
                         25, 26, 27, 28, 29, 30, 31, 35, 32, 36, 37, 38, 39, 40, 41, 43, 44, 45, 47, 46,
-                        48, 49, 50, 33, 51, 52, 53, 54, 55, 56, 58, 59, 60, 61, 63, 64, 65, 66, 67, 68,
+                        48, 49, 50, 33, 51, 52, 53, 54, 55, 56, 57, 58, 59, 60, 61, 63, 64, 65, 66, 67, 68,
                         69, 70, 71, 72, 73, 74, 75, 76, 77, 78, 79, 80, 81, 84, 85, 86, 87, 88};
         return o;
     }();
