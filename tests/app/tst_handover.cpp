@@ -1,0 +1,144 @@
+// Two real copies of the program: the newer one makes the older one save and quit.
+#include "core/files.h"
+#include "support/tempprofile.h"
+#include "support/testregistry.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTest>
+
+using namespace kk;
+using namespace kk::test;
+
+class TestHandOver : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void olderCopyWithProfileSavesAndQuits();
+    void olderCopyWithoutProfileQuitsSavingNothing();
+    void runCopyAllowsTwoCopies();
+
+private:
+    QProcess* start(const QStringList& args);
+    bool waitListening(int ms = 15000) const;
+    void writeStore(const QString& extra = {});
+
+    std::unique_ptr<TempData> m_dir;
+    QList<QProcess*> m_processes;
+};
+
+void TestHandOver::init()
+{
+    m_dir = std::make_unique<TempData>();
+    QDir().mkpath(m_dir->path(QStringLiteral("sock")));
+    QDir().mkpath(m_dir->path(QStringLiteral("data")));
+    writeStore();
+}
+
+void TestHandOver::cleanup()
+{
+    for (QProcess* p : m_processes) {
+        if (p->state() != QProcess::NotRunning) {
+            p->kill();
+            p->waitForFinished(5000);
+        }
+        delete p;
+    }
+    m_processes.clear();
+    m_dir.reset();
+}
+
+void TestHandOver::writeStore(const QString& extra)
+{
+    m_dir->put(QStringLiteral("config/mavo-soft/mavo kk.conf"),
+               (QStringLiteral("[General]\nuserdata=") + m_dir->path(QStringLiteral("data/")) + QLatin1Char('\n')
+                + extra)
+                   .toUtf8());
+}
+
+QProcess* TestHandOver::start(const QStringList& args)
+{
+    auto* p = new QProcess;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_dir->path(QStringLiteral("config")));
+    env.insert(QStringLiteral("XDG_DATA_HOME"), m_dir->path(QStringLiteral("share")));
+    env.insert(QStringLiteral("TMPDIR"), m_dir->path(QStringLiteral("sock")));
+    env.insert(QStringLiteral("USER"), QStringLiteral("kktest"));
+    p->setProcessEnvironment(env);
+    p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    p->start(QStringLiteral(KK_APP_BINARY), args);
+    m_processes.append(p);
+    return p;
+}
+
+// The running copy answers on a local socket in TMPDIR.
+bool TestHandOver::waitListening(int ms) const
+{
+    const QString socket = m_dir->path(QStringLiteral("sock/MavoMutex-kktest"));
+    for (int waited = 0; waited < ms; waited += 50) {
+        if (QFileInfo::exists(socket))
+            return true;
+        QTest::qWait(50);
+    }
+    return false;
+}
+
+void TestHandOver::olderCopyWithProfileSavesAndQuits()
+{
+    m_dir->copyFixture(QStringLiteral("core/settings_1251.ini"), QStringLiteral("data/Иван/settings.ini"));
+    QProcess* older = start({QStringLiteral("Иван")});
+    QVERIFY(older->waitForStarted());
+    QVERIFY(waitListening());
+    QTest::qWait(300); // the profile is open once the window shows
+
+    QProcess* newer = start({});
+    QVERIFY(newer->waitForStarted());
+    QVERIFY(older->waitForFinished(15000));
+    QCOMPARE(older->exitCode(), 0);
+
+    // The older copy wrote the whole settings file before it went.
+    const QStringList lines = TryToLoadFile(m_dir->path(QStringLiteral("data/Иван/settings.ini")));
+    QCOMPARE(lines.size(), 98);
+    QCOMPARE(lines.at(0), QStringLiteral("Пётр"));
+    QCOMPARE(lines.at(1), QStringLiteral("1"));
+    QVERIFY(QFileInfo::exists(m_dir->path(QStringLiteral("data/Иван/ColWidths2.ini"))));
+
+    // The newer copy runs on and now answers the next copy itself.
+    QTest::qWait(500);
+    QCOMPARE(newer->state(), QProcess::Running);
+    QVERIFY(waitListening());
+}
+
+void TestHandOver::olderCopyWithoutProfileQuitsSavingNothing()
+{
+    QProcess* older = start({});
+    QVERIFY(waitListening());
+    QTest::qWait(300);
+    QProcess* newer = start({});
+    QVERIFY(older->waitForFinished(15000));
+    QCOMPARE(older->exitCode(), 0);
+    QCOMPARE(QDir(m_dir->path(QStringLiteral("data"))).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+             QStringList{});
+    QTest::qWait(300);
+    QCOMPARE(newer->state(), QProcess::Running);
+}
+
+void TestHandOver::runCopyAllowsTwoCopies()
+{
+    writeStore(QStringLiteral("runcopy=1\n"));
+    QProcess* first = start({});
+    QVERIFY(first->waitForStarted());
+    QTest::qWait(800);
+    QProcess* second = start({});
+    QVERIFY(second->waitForStarted());
+    QTest::qWait(1200);
+    QCOMPARE(first->state(), QProcess::Running);
+    QCOMPARE(second->state(), QProcess::Running);
+    QVERIFY(!QFileInfo::exists(m_dir->path(QStringLiteral("sock/MavoMutex-kktest"))));
+}
+
+KK_TEST(TestHandOver)
+#include "tst_handover.moc"
