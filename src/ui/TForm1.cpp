@@ -33,7 +33,7 @@ TForm1::TForm1(Session& session, QWidget* parent) : QMainWindow(parent), m_sessi
 {
     setObjectName(QStringLiteral("TForm1"));
     setWindowTitle(QStringLiteral("Калькулятор калорий Маво"));
-    resize(1000, 700);
+    resize(1140, 760);
 
     sPageControl1 = new QTabWidget(this);
     sPageControl1->setObjectName(QStringLiteral("sPageControl1"));
