@@ -5,13 +5,14 @@
 #include "core/platform/drives.h"
 #include "core/platform/machinestore.h"
 #include "core/session.h"
+#include "core/platform/opener.h"
 #include "ui/TForm1.h"
+#include "ui/TForm3.h"
 #include "ui/qtprompts.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QLabel>
 #include <QLocale>
 #include <QStandardPaths>
 
@@ -58,19 +59,13 @@ int main(int argc, char** argv)
     session.dataFolder = *data;
     session.profiles = listProfiles(session.dataFolder);
 
-    TForm1 form(session);
+    auto opener = makeDesktopOpener();
+    TForm1 form(session, *opener, *drives);
 
-    // A profile named on the command line is opened when its folder exists.
+    // A profile named on the command line is logged into once the profile window shows.
     const QStringList args = QCoreApplication::arguments();
-    if (args.size() > 1) {
-        const QString name = args.at(1).trimmed();
-        if (!name.isEmpty() && !isReservedProfileName(name) && session.profiles.contains(name)) {
-            session.profile = name;
-            readProfileSettings(session);
-            store->setValue(QString::fromLatin1(store::Profile), name);
-            form.Label44->setText(name);
-        }
-    }
+    if (args.size() > 1)
+        form.profileWindow()->setCommandLineProfile(args.at(1));
 
     QObject::connect(&instance, &SingleInstance::handOverRequested, &form, [&] {
         saveOpenProfile(session);
@@ -82,5 +77,6 @@ int main(int argc, char** argv)
 
     form.applyStoredGeometry();
     form.show();
+    form.firstShow();
     return app.exec();
 }

@@ -1,5 +1,9 @@
 #include "ui/TForm1.h"
 
+#include "ui/TForm3.h"
+#include "ui/TForm31.h"
+#include "ui/TForm35.h"
+
 #include "core/datafolder.h"
 #include "core/files.h"
 #include "core/platform/machinestore.h"
@@ -29,7 +33,8 @@ const QStringList& TForm1::pageCaptions()
     return captions;
 }
 
-TForm1::TForm1(Session& session, QWidget* parent) : QMainWindow(parent), m_session(session)
+TForm1::TForm1(Session& session, Opener& opener, const DriveProbe& drives, QWidget* parent)
+    : QMainWindow(parent), m_session(session)
 {
     setObjectName(QStringLiteral("TForm1"));
     setWindowTitle(QStringLiteral("Калькулятор калорий Маво"));
@@ -65,6 +70,11 @@ TForm1::TForm1(Session& session, QWidget* parent) : QMainWindow(parent), m_sessi
             restoreFromTray();
     });
 
+    m_form35 = new TForm35(this);
+    m_form31 = new TForm31(m_session, this);
+    m_form3 = new TForm3(m_session, opener, drives, this);
+    connect(m_form3, &TForm3::loggedIn, this, &TForm1::profileOpened);
+
     buildMenus();
 
     const int stored = m_session.store.integer(QString::fromLatin1(store::FontSize), 0);
@@ -82,6 +92,20 @@ void TForm1::buildMenus()
     connect(c1, &QAction::triggered, this, [this] {
         saveDay();
         saveProfileSettings(m_session);
+    });
+    QAction* d2 = menu->addAction(QStringLiteral("Выбрать профиль"));
+    d2->setObjectName(QStringLiteral("D2"));
+    connect(d2, &QAction::triggered, this, &TForm1::D2Click);
+    QAction* n12 = menu->addAction(QStringLiteral("Удалить профиль"));
+    n12->setObjectName(QStringLiteral("N12"));
+    connect(n12, &QAction::triggered, this, &TForm1::N12Click);
+    QAction* n59 = menu->addAction(QStringLiteral("Установить пароль"));
+    n59->setObjectName(QStringLiteral("N59"));
+    connect(n59, &QAction::triggered, this, [this] {
+        if (m_session.profile.isEmpty())
+            return;
+        m_form31->prepare();
+        m_form31->exec();
     });
     menu->addSeparator();
     QAction* n4 = menu->addAction(QStringLiteral("Закрыть"));
@@ -138,6 +162,54 @@ void TForm1::applyStoredGeometry()
     setGeometry(r);
     if (maximise)
         setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+void TForm1::firstShow()
+{
+    m_form3->exec();
+}
+
+void TForm1::profileOpened()
+{
+    setWindowTitle(QStringLiteral("Калькулятор калорий Маво - ") + m_session.profile);
+    Label44->clear();
+    if (m_session.settings.mainTab >= 0 && m_session.settings.mainTab < sPageControl1->count())
+        sPageControl1->setCurrentIndex(m_session.settings.mainTab);
+    if (isHidden())
+        show();
+}
+
+void TForm1::D2Click()
+{
+    if (!m_session.profile.isEmpty()) {
+        saveDay();
+        saveProfileSettings(m_session);
+    }
+    Label44->clear();
+    m_form3->setLoginRequired(true);
+    hide();
+    m_form3->show();
+}
+
+void TForm1::N12Click()
+{
+    if (m_session.profile.isEmpty())
+        return;
+    const QString name = m_session.profile;
+    bool switched = false;
+    DeleteProfileSteps steps;
+    steps.saveDay = [this] { saveDay(); };
+    steps.switchToSelection = [this, &switched] {
+        D2Click();
+        switched = true;
+    };
+    deleteProfile(m_session.dataFolder, name, m_session.profiles, m_session.prompts, steps);
+    if (!switched)
+        return;
+    // The deleted profile must never be written again.
+    m_session.profile.clear();
+    m_session.dayPath.clear();
+    m_form3->refresh();
 }
 
 void TForm1::restoreFromTray()

@@ -10,13 +10,31 @@ class QTabWidget;
 
 namespace kk {
 
+class DriveProbe;
+class Opener;
+class TForm3;
+class TForm31;
+class TForm35;
 struct Session;
 
 // The main window "Калькулятор калорий Маво" with its eleven pages.
 class TForm1 : public QMainWindow {
     Q_OBJECT
 public:
-    explicit TForm1(Session& session, QWidget* parent = nullptr);
+    TForm1(Session& session, Opener& opener, const DriveProbe& drives, QWidget* parent = nullptr);
+
+    TForm3* profileWindow() const { return m_form3; }
+    TForm31* passwordWindow() const { return m_form31; }
+    TForm35* loadingWindow() const { return m_form35; }
+
+    // First showing: the profile window, modally.
+    void firstShow();
+    // "Выбрать профиль": saves, empties the window and returns to the profile window.
+    void D2Click();
+    // "Удалить профиль".
+    void N12Click();
+    // After a log-in: caption and the window shown.
+    void profileOpened();
 
     static const QStringList& pageCaptions();
 
@@ -47,6 +65,9 @@ private:
     void saveDay();
 
     Session& m_session;
+    TForm3* m_form3 = nullptr;
+    TForm31* m_form31 = nullptr;
+    TForm35* m_form35 = nullptr;
     bool m_closing = false;
 };
 

@@ -32,7 +32,9 @@ void TestTForm1::pagesAndMenus()
     FakePrompts prompts;
     FakeClock clock;
     Session session(store, prompts, clock);
-    TForm1 form(session);
+    FakeOpener opener;
+    FakeDrives drives;
+    TForm1 form(session, opener, drives);
     QCOMPARE(form.windowTitle(), QStringLiteral("Калькулятор калорий Маво"));
     auto* pages = form.findChild<QTabWidget*>(QStringLiteral("sPageControl1"));
     QVERIFY(pages);
@@ -83,7 +85,9 @@ void TestTForm1::closeSavesProfileAndWindowValues()
     session.settings.personName = QStringLiteral("Вера");
     session.animalFats = {QStringLiteral("Сало")};
     {
-        TForm1 form(session);
+        FakeOpener opener;
+    FakeDrives drives;
+    TForm1 form(session, opener, drives);
         form.show();
         form.setGeometry(30, 40, 900, 650);
         form.close();
@@ -107,7 +111,9 @@ void TestTForm1::closeWhileMaximisedKeepsGeometry()
     Session session(store, prompts, clock);
     session.dataFolder = d.folder();
     {
-        TForm1 form(session);
+        FakeOpener opener;
+    FakeDrives drives;
+    TForm1 form(session, opener, drives);
         form.showMaximized();
         QTRY_VERIFY(form.isMaximized());
         form.setFontSize(14);
@@ -128,7 +134,9 @@ void TestTForm1::closeWithoutProfileWritesNoProfileFile()
     session.dataFolder = d.folder();
     session.animalFats = {QStringLiteral("Сало")};
     {
-        TForm1 form(session);
+        FakeOpener opener;
+    FakeDrives drives;
+    TForm1 form(session, opener, drives);
         form.show();
         form.close();
     }
@@ -142,7 +150,9 @@ void TestTForm1::minimiseToTray()
     FakeClock clock;
     Session session(store, prompts, clock);
     session.profile = QStringLiteral("Вера");
-    TForm1 form(session);
+    FakeOpener opener;
+    FakeDrives drives;
+    TForm1 form(session, opener, drives);
     form.show();
     form.showMinimized();
     QTest::qWait(50);

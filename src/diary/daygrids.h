@@ -1,0 +1,32 @@
+#pragma once
+
+#include "core/textgrid.h"
+
+#include <QString>
+
+namespace kk {
+
+// Empty grids of the open day: the header row and one blank row each.
+TextGrid makeDiaryGrid();
+TextGrid makeActivityGrid();
+TextGrid makeWaterGrid();
+TextGrid makeReadingsGrid();
+TextGrid makeWorkoutGrid();
+
+// Empties a grid to its header row and one blank row.
+void resetGrid(TextGrid& grid);
+
+// A diary row below the header whose trimmed time is not empty.
+bool isEntry(const TextGrid& sg, int row);
+int entryCount(const TextGrid& sg);
+// The diary has no entry once the first data row has no time.
+bool hasEntries(const TextGrid& sg);
+
+// Profile files have no escaping: a ";" would split a field and a line break the line.
+// Text typed by the user is stored with "," in place of ";" and a blank for a line break.
+QString storableField(QString text);
+
+bool isMarked(const TextGrid& sg, int row);
+void clearMarks(TextGrid& sg);
+
+} // namespace kk

@@ -1,0 +1,135 @@
+#include "diary/daystore.h"
+
+#include "core/datafolder.h"
+#include "core/platform/machinestore.h"
+#include "core/platform/prompts.h"
+#include "core/session.h"
+#include "core/text.h"
+#include "diary/dayfile.h"
+#include "diary/diarycolumns.h"
+#include "diary/diarytotals.h"
+#include "diary/regroup.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace kk {
+
+namespace {
+
+QString siblingFile(const QString& dayPath, const QString& folder)
+{
+    const QFileInfo info(dayPath);
+    return info.path() + QLatin1Char('/') + folder + QLatin1Char('/') + info.fileName();
+}
+
+void clearBlankCells(TextGrid& sg)
+{
+    for (int r = 1; r < sg.rowCount(); ++r)
+        for (int c = 0; c < sg.columnCount(); ++c)
+            if (c != colIndex(DiaryCol::Mark) && sg.cell(r, c) == QLatin1String(" "))
+                sg.setCell(r, c, QString());
+}
+
+DaySaveResult writeReadings(const TextGrid& readings, const QString& path)
+{
+    DaySaveResult result;
+    if (readings.at(1, DayReadingCol::Time).isEmpty()) {
+        if (QFileInfo::exists(path) && !QFile::remove(path))
+            result = {DaySaveStatus::WriteFailed, QString(), path, QStringLiteral("cannot remove the file")};
+        return result;
+    }
+    if (!writeTextFile(path, readingsFileLines(readings), &result.error)) {
+        result.status = DaySaveStatus::WriteFailed;
+        result.failedPath = path;
+    }
+    return result;
+}
+
+} // namespace
+
+DaySaveResult savedata(OpenDay& day, const QString& path, const QString& dataFolder, const QString& profile)
+{
+    DaySaveResult result;
+    QDir().mkpath(dataFolder);
+    const QString folder = QFileInfo(path).path();
+    if (!QDir().mkpath(folder)) {
+        result.status = DaySaveStatus::ProfileFolderFailed;
+        result.message = QStringLiteral("Не могу создать папку для профиля \"") + dataFolder + profile
+                         + QStringLiteral("\"\n попробуйте установить программу в другую папку.");
+        return result;
+    }
+    if (path.contains(QLatin1String("30.12.1899")) || QFileInfo(path).fileName() == QLatin1String(".txt")) {
+        result.status = DaySaveStatus::EmptyDate;
+        return result;
+    }
+    clearBlankCells(day.sg);
+    day.undo.append(day.sg);
+    if (!writeTextFile(path, dayFileLines(day), &result.error)) {
+        result.status = DaySaveStatus::WriteFailed;
+        result.failedPath = path;
+    }
+    const DaySaveResult readings = writeReadings(day.readings, siblingFile(path, QStringLiteral("med")));
+    return result.ok() ? readings : result;
+}
+
+double burnedTotal(const TextGrid& activities)
+{
+    double sum = 0;
+    for (int r = 1; r < activities.rowCount(); ++r)
+        if (!activities.at(r, DayActivityCol::Name).isEmpty())
+            sum += toNumber(activities.at(r, DayActivityCol::Kcal), 0);
+    return sum;
+}
+
+QString dayCommentHint(const QString& comment)
+{
+    return comment.isEmpty() ? QStringLiteral("Нажмите чтобы ввести комментарий к дню (отображается в статистике)")
+                             : comment;
+}
+
+DayLoadResult loaddata(OpenDay& day, const QString& path, const DayLoadInput& in)
+{
+    DayLoadResult result;
+    day.reset(in.now);
+    if (const auto date = parseDate(QFileInfo(path).completeBaseName()))
+        day.date = *date;
+    if (QFileInfo(path).isFile()) {
+        result.fileFound = true;
+        readDayFileLines(TryToLoadFile(path, in.fallback), day);
+    }
+    const QString readings = siblingFile(path, QStringLiteral("med"));
+    if (QFileInfo(readings).isFile())
+        readReadingsLines(TryToLoadFile(readings, in.fallback), day.readings);
+    const QString workout = siblingFile(path, QStringLiteral("training2"));
+    if (QFileInfo(workout).isFile())
+        readWorkoutLines(TryToLoadFile(workout, in.fallback), day);
+    result.commentHint = dayCommentHint(day.comment);
+    day.burned = burnedTotal(day.activities);
+    day.summary = peresch1(day.sg, in.options, in.norms, day.burned, day.waterMl);
+    peresch3(day.readings);
+    peresch6(day.workout);
+    day.undo.reset(day.sg);
+    return result;
+}
+
+FallbackCodepage fallbackCodepage(const Session& session)
+{
+    return session.store.integer(QString::fromLatin1(store::Codepage), 0) == 1 ? FallbackCodepage::System
+                                                                                : FallbackCodepage::Windows1251;
+}
+
+DaySaveResult saveOpenDay(Session& session, OpenDay& day)
+{
+    if (session.dayPath.isEmpty())
+        return {DaySaveStatus::NoDay, {}, {}, {}};
+    const DaySaveResult r = savedata(day, session.dayPath, session.dataFolder, session.profile);
+    if (r.status == DaySaveStatus::ProfileFolderFailed)
+        session.prompts.error(r.message);
+    else if (r.status == DaySaveStatus::WriteFailed)
+        reportWriteFailure(session.prompts, r.failedPath, r.error);
+    return r;
+}
+
+} // namespace kk

@@ -1,0 +1,110 @@
+#include "diary/daysummary.h"
+
+#include "core/text.h"
+#include "diary/diarynumbers.h"
+#include "diary/diaryorder.h"
+
+namespace kk {
+
+namespace {
+
+QString r(double x)
+{
+    return roundedText(x);
+}
+
+int percentOf(double value, double norm)
+{
+    return norm != 0 ? static_cast<int>(roundEven(value / norm * 100)) : 0;
+}
+
+NutrientView nutrientView(double q, double norm, double factor, bool hasEntries, double& energy)
+{
+    NutrientView v;
+    v.gauge = static_cast<int>(roundEven(q));
+    v.norm = r(q) + QLatin1Char('/') + r(norm);
+    if (!hasEntries)
+        return v;
+    if (norm != 0) {
+        v.percent = QString::number(percentOf(q, norm)) + QStringLiteral("% (") + r(q * factor) + QStringLiteral(" ккал)");
+        energy += q * factor;
+    }
+    if (q > norm && norm > 0)
+        v.excess = QLatin1Char('+') + r(q - norm);
+    return v;
+}
+
+void setBalance(DaySummary& d, const EnergyFactors& k)
+{
+    const DaySums& s = d.sums;
+    const double t = s.protein * k.protein + s.carbs * k.protein + s.fat * k.fat;
+    if (s.kcal == 0 || t == 0)
+        return;
+    d.balanceProtein = static_cast<int>(roundEven(s.protein * k.protein * 100 / t));
+    d.balanceFat = static_cast<int>(roundEven(s.fat * k.fat * 100 / t));
+    d.balanceCarbs = static_cast<int>(roundEven(s.carbs * k.protein * 100 / t));
+}
+
+void setLimitLabels(DaySummary& d, const DayNorms& n, double burned)
+{
+    const double k = d.sums.kcal;
+    d.netGauge = static_cast<int>(roundEven(k - burned));
+    d.label59 = r(k - burned) + QLatin1Char('/') + r(n.limit);
+    d.label59Hint = burned > 0 ? r(k) + QStringLiteral(" ккал с едой - ") + r(burned) + QStringLiteral(" ккал сожжено") : r(k);
+    d.slabel13 = r(k) + QLatin1Char('/') + r(n.limit);
+    d.label42Hint = r(d.energyFromNutrients) + QStringLiteral(" ккал по БЖУ");
+    if (!d.hasEntries)
+        return;
+    if (d.energyFromNutrients != 0)
+        d.slabel13Hint = d.label42Hint;
+    const QString percent = QString::number(d.percents.kcal) + QLatin1Char('%');
+    if (n.limit >= k) {
+        d.label300 = percent;
+        d.label300Color = Qt::black;
+    } else {
+        d.label300 = QLatin1Char('+') + truncDigits(2, static_cast<double>(roundEven(k)) - n.limit);
+        if (n.limit != 0)
+            d.label300 += QStringLiteral(" | ") + percent;
+        d.label300Color = Qt::red;
+    }
+    d.kcalGauge = static_cast<int>(roundEven(k));
+}
+
+QString sharesText(const QString& what, double part, double whole)
+{
+    const double a = whole != 0 ? part / (whole / 100) : 0;
+    return what + r(part) + QStringLiteral(" из ") + r(whole) + QStringLiteral(" г. (жив. ") + r(a)
+           + QStringLiteral("% / раст. ") + r(100 - a) + QStringLiteral(" %)");
+}
+
+} // namespace
+
+DaySummary summariseDay(const DaySums& sums, bool hasEntries, const TotalsOptions& options, const DayNorms& norms,
+                        double burned, int waterMl)
+{
+    DaySummary d;
+    d.sums = sums;
+    d.hasEntries = hasEntries;
+    d.mealGap = mealGapMinutes(options.mealGap);
+    const EnergyFactors k = EnergyFactors::of(options.roundEnergyFactors);
+    d.protein = nutrientView(sums.protein, norms.protein, k.protein, hasEntries, d.energyFromNutrients);
+    d.fat = nutrientView(sums.fat, norms.fat, k.fat, hasEntries, d.energyFromNutrients);
+    d.carbs = nutrientView(sums.carbs, norms.carbs, k.carbs, hasEntries, d.energyFromNutrients);
+    d.waterHint = QStringLiteral("Вода: ") + QString::number(waterMl) + QStringLiteral(" мл. ");
+    if (hasEntries) {
+        d.percents = {percentOf(sums.kcal, norms.limit), percentOf(sums.protein, norms.protein),
+                      percentOf(sums.fat, norms.fat), percentOf(sums.carbs, norms.carbs)};
+        setBalance(d, k);
+        if (!options.noBreadUnits)
+            d.breadUnitsLabel = QStringLiteral("XE: ") + truncDigits(2, sums.breadUnits);
+        if (sums.glycLoad > 0)
+            d.glycLoadLabel = QStringLiteral("ГН: ") + truncDigits(1, sums.glycLoad);
+        if (sums.animalFat != 0 && options.animalFats)
+            d.animalFatsLabel = sharesText(QStringLiteral("Животных жиров "), sums.animalFat, sums.fat) + QLatin1Char('\n')
+                                + sharesText(QStringLiteral("Животных белков "), sums.animalProtein, sums.protein);
+    }
+    setLimitLabels(d, norms, burned);
+    return d;
+}
+
+} // namespace kk

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "diary/daystore.h"
+#include "diary/daytotals.h"
+#include "diary/openday.h"
+
+#include <functional>
+
+namespace kk {
+
+struct Session;
+
+// What the diary operations read and call besides the open day: the session (folders,
+// profile, day-file path, settings, animal-fat list, prompts, clock), the profile norms,
+// and the views to refresh after the totals change.
+struct DiaryEnv {
+    explicit DiaryEnv(Session& s) : session(s) {}
+
+    Session& session;
+    DayNorms norms;
+    std::function<void(const DaySummary&)> afterTotals; // e.g. the day rating
+    DaySaveResult lastSave;                              // of the last save an operation made
+};
+
+// peresch1 on the open day with the session's settings; keeps and returns the summary.
+const DaySummary& recalculate(OpenDay& day, DiaryEnv& env);
+// "Сохранить": writes the day when a day is open; failures are shown.
+bool saveDay(OpenDay& day, DiaryEnv& env);
+// The end of every change: recalculate, then save.
+bool recalcAndSave(OpenDay& day, DiaryEnv& env);
+// loaddata with the session's folders, settings and clock, then afterTotals.
+DayLoadResult loadDay(OpenDay& day, DiaryEnv& env, const QString& path);
+
+} // namespace kk

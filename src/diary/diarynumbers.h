@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+namespace kk {
+
+// Kilocalories per gram: 4 / 9 / 4 while the rounding option is on, else 4.1 / 9.3 / 4.1.
+struct EnergyFactors {
+    double protein = 4;
+    double fat = 9;
+    double carbs = 4;
+    static EnergyFactors of(bool rounded) { return rounded ? EnergyFactors{4, 9, 4} : EnergyFactors{4.1, 9.3, 4.1}; }
+};
+
+// roundEven as text.
+QString roundedText(double x);
+// x at `decimals` decimals, ties to even on the decimal value (12,25 gives 12,2), in the
+// shortest form.
+QString roundedDecimals(double x, int decimals);
+double roundDecimals(double x, int decimals);
+
+// Grams of carbohydrates per bread unit: the settings text "12" or "10", 12 otherwise.
+double breadUnitGrams(const QString& setting);
+
+} // namespace kk

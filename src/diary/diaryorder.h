@@ -1,0 +1,28 @@
+#pragma once
+
+#include "core/textgrid.h"
+
+namespace kk {
+
+// Deletes the rows that are not valid entries: no time, a time that is not a time of
+// day, grams or kcal that are not numbers, protein, fat or carbohydrates that are not
+// numbers, or bread units, glycaemic load or index present but not numbers. Grams, kcal
+// and the index are cut to their integer part. Returns the number of entries left.
+int cleanDiaryRows(TextGrid& sg);
+
+// Orders the entries by their time text, latest first (ordinal comparison) or earliest
+// first (case-insensitive); equal times keep a fixed order by the other cells. Every cell
+// is trimmed.
+void sortDiaryByTime(TextGrid& sg, bool earlyFirst);
+
+// The meal gap in minutes from the selector's text: 60 when it is empty or not a number.
+int mealGapMinutes(const QString& text);
+
+// Column 10: the earliest entry is meal 1; an entry more than `gap` minutes after the
+// entry before it starts the next meal. Expects the rows sorted by sortDiaryByTime.
+void numberMeals(TextGrid& sg, int gapMinutes, bool earlyFirst);
+
+// Minutes (with seconds as a fraction) since midnight of an entry's time, or -1.
+double minutesOfDay(const QString& time);
+
+} // namespace kk

@@ -1,0 +1,197 @@
+#include "foods/baseloader.h"
+
+#include "core/scramble.h"
+#include "core/text.h"
+#include "foods/localeorder.h"
+#include "foods/productfiles.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QSet>
+
+namespace kk {
+
+namespace {
+
+constexpr int kFields = 15;
+
+// Fields of a ";" line, as splitFields gives them, without copying the whole line first.
+QStringList fieldsOf(const QString& line)
+{
+    QStringList out;
+    out.reserve(kFields);
+    qsizetype start = 0;
+    while (out.size() < kFields && start <= line.size()) {
+        qsizetype sep = line.indexOf(QLatin1Char(';'), start);
+        if (sep < 0)
+            sep = line.size();
+        out.append(line.mid(start, sep - start));
+        start = sep + 1;
+    }
+    while (out.size() < kFields)
+        out.append(QString());
+    return out;
+}
+
+bool valuesAreNumbers(const QStringList& f)
+{
+    for (int i = 1; i <= 4; ++i)
+        if (!parseNumber(f.at(i)))
+            return false;
+    return true;
+}
+
+QStringList readLinesIfPresent(const QString& path, FallbackCodepage fallback)
+{
+    return QFileInfo::exists(path) ? TryToLoadFile(path, fallback) : QStringList();
+}
+
+void fillUserTable(ProductBase& base, LoadBaseResult& result)
+{
+    QSet<QString> recipes;
+    for (const QString& n : std::as_const(base.recipeNames))
+        recipes.insert(n.toLower());
+    int row = 1;
+    for (const QString& line : std::as_const(base.userLines)) {
+        if (getparam(line, 1).isEmpty()) {
+            if (!line.trimmed().isEmpty())
+                ++result.skippedUserLines;
+            continue;
+        }
+        const QStringList f = fieldsOf(line);
+        if (!valuesAreNumbers(f)) {
+            ++result.skippedUserLines;
+            continue;
+        }
+        QStringList cells = f.mid(0, 6);
+        cells << QString() << QString() << f.mid(6, 6);
+        cells[int(UserCol::Recipe)] = recipes.contains(f.at(0).toLower()) ? QStringLiteral("1") : QStringLiteral("0");
+        base.userTable.setRow(row++, std::move(cells));
+        base.userNames.append(f.at(0));
+    }
+}
+
+void fillBaseTable(ProductBase& base, const LoadProgress& progress, LoadBaseResult& result)
+{
+    const int total = static_cast<int>(base.builtinLines.size());
+    if (progress)
+        progress(0, total);
+    QSet<QString> seen;
+    base.baseNames.reserve(total);
+    base.baseTable.truncate(1);
+    for (int i = 0; i < total; ++i) {
+        const QStringList f = fieldsOf(base.builtinLines.at(i));
+        if (f.at(1).isEmpty()) {
+            ++result.droppedBuiltinLines;
+        } else {
+            QStringList cells = f.mid(0, 8);
+            cells << QString() << f.at(8) << QString();
+            base.baseTable.appendRow(std::move(cells));
+            base.baseNames.append(f.at(0));
+            const QString& category = f.at(6);
+            if (!category.isEmpty() && !seen.contains(category)) {
+                seen.insert(category);
+                base.categories.append(category);
+            }
+        }
+        if (progress)
+            progress(i + 1, total);
+    }
+    if (base.baseTable.rowCount() < 2)
+        base.baseTable.appendRow();
+}
+
+struct Edit {
+    QStringList fields;
+    bool valid = false;
+};
+
+void applyBaseEdits(ProductBase& base, LoadBaseResult& result)
+{
+    if (base.baseEdits.isEmpty())
+        return;
+    QHash<QString, Edit> edits;
+    for (const QString& line : std::as_const(base.baseEdits)) {
+        QStringList f = fieldsOf(line);
+        if (edits.contains(f.at(0)))
+            continue; // the first line of a name counts
+        const bool valid = valuesAreNumbers(f);
+        edits.insert(f.at(0), Edit{std::move(f), valid});
+    }
+    TextGrid& t = base.baseTable;
+    for (int r = 1; r < t.rowCount(); ++r) {
+        const auto it = edits.constFind(t.at(r, BaseCol::Name));
+        if (it == edits.constEnd() || !it->valid)
+            continue;
+        for (int c = 1; c <= 5; ++c)
+            t.setCell(r, c, it->fields.at(c));
+        t.set(r, BaseCol::Edited, QStringLiteral("1"));
+        t.set(r, BaseCol::Extra, it->fields.at(6));
+        ++result.appliedEdits;
+    }
+}
+
+void appendBuiltin(ProductBase& base, const QString& name, const BaseSource& source, LoadBaseResult& result)
+{
+    const QStringList lines = readBuiltinBase(name, source);
+    if (lines.isEmpty())
+        result.missingBases.append(name);
+    base.builtinLines.append(lines);
+}
+
+} // namespace
+
+QByteArray resourceBase(const QString& name)
+{
+    QFile file(QStringLiteral(":/") + name);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QStringList readBuiltinBase(const QString& name, const BaseSource& source)
+{
+    return unscrambleBase(source ? source(name) : resourceBase(name));
+}
+
+LoadBaseResult loadbase(ProductBase& base, const LoadBaseOptions& options)
+{
+    LoadBaseResult result;
+    bool ru = options.baseRu;
+    bool usda = options.baseUsda;
+    keepOneBase(ru, usda);
+
+    base.builtinLines.clear();
+    base.userNames.clear();
+    base.baseNames.clear();
+    base.recipeNames.clear();
+    base.categories.clear();
+    base.resetTables(options.extraColumnHeader);
+
+    base.recipeNames = readRecipeNames(options.dataFolder);
+    if (ru)
+        appendBuiltin(base, QStringLiteral("ru_base"), options.source, result);
+    if (usda)
+        appendBuiltin(base, QStringLiteral("en_base"), options.source, result);
+    result.builtinLines = static_cast<int>(base.builtinLines.size());
+
+    base.baseEdits = readLinesIfPresent(options.dataFolder + QStringLiteral("data/redact.csv"), options.fallback);
+    base.baseEditsAtLoad = static_cast<int>(base.baseEdits.size());
+    base.userLines = readLinesIfPresent(options.dataFolder + QStringLiteral("userbase.csv"), options.fallback);
+
+    const LocaleOrder order;
+    order.sort(base.builtinLines);
+
+    fillUserTable(base, result);
+    fillBaseTable(base, options.progress, result);
+    applyBaseEdits(base, result);
+    order.sort(base.categories);
+    return result;
+}
+
+void keepOneBase(bool& baseRu, bool& baseUsda)
+{
+    if (!baseRu && !baseUsda)
+        baseRu = true;
+}
+
+} // namespace kk

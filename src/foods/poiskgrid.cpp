@@ -1,0 +1,37 @@
+#include "foods/poiskgrid.h"
+
+#include "core/text.h"
+
+namespace kk {
+
+TextGrid makePoisk()
+{
+    TextGrid grid(static_cast<int>(PoiskCol::Count));
+    grid.appendRow({poiskHeader(0), QStringLiteral("Б"), QStringLiteral("Ж"), QStringLiteral("У"),
+                    QStringLiteral("ккал"), QString(), QStringLiteral("ГИ")});
+    return grid;
+}
+
+QStringList poiskRow(const QString& name, const QString& protein, const QString& fat, const QString& carbs,
+                     const QString& kcal, const QString& mark, const QString& gi)
+{
+    return {name, protein, fat, carbs, antiDrob(kcal), mark, gi};
+}
+
+QString poiskHeader(int foundRows)
+{
+    if (foundRows <= 0)
+        return QStringLiteral("Найденные продукты");
+    return QStringLiteral("Найденные продукты (") + QString::number(foundRows) + QLatin1Char(')');
+}
+
+bool finishPoisk(TextGrid& poisk, bool countInHeader)
+{
+    if (poisk.rowCount() < 2)
+        poisk.appendRow();
+    const bool found = !poisk.at(1, PoiskCol::Name).isEmpty();
+    poisk.set(0, PoiskCol::Name, poiskHeader(found && countInHeader ? poisk.rowCount() - 1 : 0));
+    return found;
+}
+
+} // namespace kk

@@ -1,0 +1,106 @@
+#include "foods/productbase.h"
+
+namespace kk {
+
+namespace {
+
+// An empty name never matches: both tables keep an empty row when they hold no product.
+int findRow(const TextGrid& table, int nameColumn, const QString& name)
+{
+    if (name.isEmpty())
+        return -1;
+    for (int r = 1; r < table.rowCount(); ++r)
+        if (table.cell(r, nameColumn) == name)
+            return r;
+    return -1;
+}
+
+bool hasNameIgnoringCase(const TextGrid& table, int nameColumn, const QString& name)
+{
+    if (name.isEmpty())
+        return false;
+    for (int r = 1; r < table.rowCount(); ++r)
+        if (table.cell(r, nameColumn).compare(name, Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+QStringList valueHeaders()
+{
+    return {QStringLiteral("Название"), QStringLiteral("Белки"), QStringLiteral("Жиры"),
+            QStringLiteral("Углеводы"), QStringLiteral("ккал"), QStringLiteral("ГИ")};
+}
+
+} // namespace
+
+ProductBase::ProductBase()
+    : baseTable(static_cast<int>(BaseCol::Count)), userTable(static_cast<int>(UserCol::Count))
+{
+    resetTables(QString());
+}
+
+void ProductBase::resetTables(const QString& extraColumnHeader)
+{
+    baseTable.clear();
+    baseTable.appendRow(valueHeaders());
+    baseTable.set(0, BaseCol::Extra, extraColumnHeader);
+    baseTable.appendRow();
+
+    userTable.clear();
+    userTable.appendRow(valueHeaders());
+    userTable.set(0, UserCol::Recipe, QStringLiteral("Микс"));
+    userTable.set(0, UserCol::Boil, QStringLiteral("Уварка"));
+    userTable.set(0, UserCol::Comment, QStringLiteral("Коммент"));
+    userTable.set(0, UserCol::Extra, extraColumnHeader);
+    userTable.appendRow();
+}
+
+bool ProductBase::hasRecipe(const QString& name) const
+{
+    return recipeNames.contains(name, Qt::CaseInsensitive);
+}
+
+ProductId ProductBase::getProdId(const QString& name) const
+{
+    ProductId result;
+    const int b = findBaseRow(name);
+    if (b > 0) {
+        result.id = baseTable.at(b, BaseCol::Id);
+        result.user = false;
+    }
+    if (!result.id.isEmpty())
+        return result;
+    const int u = findUserRow(name);
+    if (u > 0) {
+        result.id = userTable.at(u, UserCol::SyncRow);
+        result.user = true;
+    }
+    return result;
+}
+
+int ProductBase::findBaseRow(const QString& name) const
+{
+    return findRow(baseTable, int(BaseCol::Name), name);
+}
+
+int ProductBase::findUserRow(const QString& name) const
+{
+    return findRow(userTable, int(UserCol::Name), name);
+}
+
+ProductRef ProductBase::findByName(const QString& name) const
+{
+    if (const int u = findUserRow(name); u > 0)
+        return {ProductSource::User, u};
+    if (const int b = findBaseRow(name); b > 0)
+        return {ProductSource::Base, b};
+    return {};
+}
+
+bool ProductBase::nameExists(const QString& name) const
+{
+    return hasNameIgnoringCase(baseTable, int(BaseCol::Name), name)
+        || hasNameIgnoringCase(userTable, int(UserCol::Name), name);
+}
+
+} // namespace kk

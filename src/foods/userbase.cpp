@@ -1,0 +1,60 @@
+#include "foods/userbase.h"
+
+#include "core/files.h"
+
+#include <QFile>
+
+namespace kk {
+
+namespace {
+
+constexpr int kSavedColumns[] = {0, 1, 2, 3, 4, 5, 8, 9, 10, 11, 12, 13};
+
+QString cleanCell(QString text)
+{
+    text.replace(QLatin1Char(';'), QLatin1Char(','));
+    text.replace(QLatin1String("\r\n"), QLatin1String(" "));
+    text.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return text;
+}
+
+bool copyPrevious(const QString& from, const QString& to, QString* error)
+{
+    QFile file(from);
+    if (!file.exists())
+        return true;
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    return writeBinaryFile(to, file.readAll(), error);
+}
+
+} // namespace
+
+QString userBaseLine(const TextGrid& userTable, int row)
+{
+    QString line;
+    for (const int c : kSavedColumns)
+        line += cleanCell(userTable.cell(row, c)) + QLatin1Char(';');
+    return line;
+}
+
+bool saveUserBase(ProductBase& base, const QString& dataFolder, QString* error)
+{
+    const QString path = dataFolder + QStringLiteral("userbase.csv");
+    if (!copyPrevious(path, dataFolder + QStringLiteral("copy_userbase.csv"), error))
+        return false;
+    QStringList lines;
+    for (int r = 1; r < base.userTable.rowCount(); ++r)
+        if (!base.userTable.at(r, UserCol::Name).isEmpty())
+            lines.append(userBaseLine(base.userTable, r));
+    if (!writeTextFile(path, lines, error))
+        return false;
+    base.userLines = lines;
+    return true;
+}
+
+} // namespace kk

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "foods/productbase.h"
+
+#include <QString>
+
+namespace kk {
+
+// The "userbase.csv" line of a user-table row: columns 0-5 and 8-13, each followed by ";".
+// A ";" or a line break typed into a cell would split the record, so ";" is written as ","
+// and a line break as a blank.
+QString userBaseLine(const TextGrid& userTable, int row);
+
+// Writes the user table to "userbase.csv" (UTF-8 with byte-order mark), one line per row
+// with a name, after copying the previous file to "copy_userbase.csv". The user lines
+// become the written lines. When the copy cannot be made, nothing is written.
+bool saveUserBase(ProductBase& base, const QString& dataFolder, QString* error = nullptr);
+
+} // namespace kk

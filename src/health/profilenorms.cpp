@@ -1,0 +1,109 @@
+#include "health/profilenorms.h"
+
+#include "core/profilesettings.h"
+#include "core/text.h"
+
+namespace kk {
+
+namespace {
+
+// The weight the recalculation keeps: none for an unfilled or out-of-range field, 70 kg for
+// one that reads as zero.
+double currentWeight(const QString& text)
+{
+    if (text.isEmpty() || text == QLatin1String("0"))
+        return 0;
+    const auto w = parseNumber(text);
+    if (!w || *w < 0 || *w > 500)
+        return 0;
+    return *w == 0 ? 70 : *w;
+}
+
+} // namespace
+
+ProfileNorms profileNorms(const ProfileSettings& s)
+{
+    ProfileNorms n;
+    n.weight = currentWeight(s.weight);
+    n.limit = s.limit;
+    n.protein = s.customProtein;
+    n.fat = s.customFat;
+    n.carbs = s.customCarbs;
+    n.manual = s.customNorms;
+    n.waterNorm = s.waterNorm;
+    return n;
+}
+
+ProfileInputs profileInputs(const ProfileSettings& s, const ProfileContext& ctx)
+{
+    ProfileInputs in;
+    in.sexIndex = s.sexIndex;
+    in.age = s.age;
+    in.height = s.height;
+    in.weight = s.weight;
+    in.activityIndex = s.activityIndex;
+    in.goal = s.goal;
+    in.goalWeight = s.edit10;
+    in.waist = s.waist;
+    in.neck = s.neck;
+    in.hips = s.hips;
+    in.autoLimit = s.autoLimit;
+    in.autoWater = s.autoWater;
+    in.newProfile = ctx.newProfile;
+    in.profileOpen = ctx.profileOpen;
+    return in;
+}
+
+ProfileUpdate recalculateProfile(ProfileSettings& s, const ProfileContext& ctx)
+{
+    ProfileUpdate u;
+    u.profile = calculateProfile(profileInputs(s, ctx));
+    if (u.profile.clearManualNorms)
+        s.customNorms = false;
+    if (u.profile.limitText) {
+        s.limitText = *u.profile.limitText;
+        u.limit = changeCalorieLimit(s, ctx.dayKcal);
+    }
+    if (u.profile.waterText) {
+        s.waterNormText = *u.profile.waterText;
+        s.waterNorm = s.waterNormText.toInt();
+        u.water = waterGauge(s.waterNormText, ctx.dayWater, ctx.waterMaximum);
+    }
+    if (u.profile.outcome == ProfileOutcome::Calculated)
+        u.norms = normDisplay(s);
+    return u;
+}
+
+std::optional<PlanUpdate> applyWeekdayPlan(ProfileSettings& s, const WeekdayPlan& plan, const QDate& date,
+                                           const ProfileContext& ctx)
+{
+    if (!s.weekdayNorms)
+        return std::nullopt;
+    const auto day = plan.dayFor(date);
+    if (!day)
+        return std::nullopt;
+    PlanUpdate u;
+    u.day = *day;
+    s.limitText = day->limitText;
+    u.limit = changeCalorieLimit(s, ctx.dayKcal);
+    // The row's own grams win over what the limit change derived from the shares.
+    s.customProtein = day->protein;
+    s.customFat = day->fat;
+    s.customCarbs = day->carbs;
+    u.limit.norms = normDisplay(s);
+    u.profile = recalculateProfile(s, ctx);
+    return u;
+}
+
+ProfileNorms normsForDate(const ProfileSettings& settings, const WeekdayPlan& plan, const QDate& date)
+{
+    ProfileSettings s = settings;
+    ProfileContext ctx;
+    ctx.newProfile = false;
+    ctx.waterMaximum = s.waterNorm;
+    if (!applyWeekdayPlan(s, plan, date, ctx))
+        recalculateProfile(s, ctx);
+    return profileNorms(s);
+}
+
+} // namespace kk

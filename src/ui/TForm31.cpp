@@ -1,0 +1,87 @@
+#include "ui/TForm31.h"
+
+#include "core/platform/prompts.h"
+#include "core/session.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace kk {
+
+TForm31::TForm31(Session& session, QWidget* parent) : QDialog(parent), m_session(session)
+{
+    setObjectName(QStringLiteral("TForm31"));
+    setWindowTitle(QStringLiteral("Установить пароль"));
+    auto* grid = new QGridLayout(this);
+    sLabel1 = new QLabel(QStringLiteral("Старый пароль:"), this);
+    sLabel1->setObjectName(QStringLiteral("sLabel1"));
+    sEdit1 = new QLineEdit(this);
+    sEdit1->setObjectName(QStringLiteral("sEdit1"));
+    sLabel2 = new QLabel(QStringLiteral("Новый пароль:"), this);
+    sLabel2->setObjectName(QStringLiteral("sLabel2"));
+    sEdit2 = new QLineEdit(this);
+    sEdit2->setObjectName(QStringLiteral("sEdit2"));
+    sLabel3 = new QLabel(QStringLiteral("Будьте внимательны при выборе пароля, вы не сможете \nвойти в профиль "
+                                        "пока не введете верный пароль."),
+                         this);
+    sLabel3->setObjectName(QStringLiteral("sLabel3"));
+    sBitBtn2 = new QPushButton(QStringLiteral("OK"), this);
+    sBitBtn2->setObjectName(QStringLiteral("sBitBtn2"));
+    sBitBtn2->setDefault(true);
+    sBitBtn1 = new QPushButton(QStringLiteral("Отмена"), this);
+    sBitBtn1->setObjectName(QStringLiteral("sBitBtn1"));
+    grid->addWidget(sLabel1, 0, 0);
+    grid->addWidget(sEdit1, 0, 1);
+    grid->addWidget(sLabel2, 1, 0);
+    grid->addWidget(sEdit2, 1, 1);
+    grid->addWidget(sLabel3, 2, 0, 1, 2);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(sBitBtn2);
+    buttons->addWidget(sBitBtn1);
+    grid->addLayout(buttons, 3, 0, 1, 2);
+    connect(sBitBtn2, &QPushButton::clicked, this, [this] {
+        if (sBitBtn2Click())
+            accept();
+    });
+    connect(sBitBtn1, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void TForm31::prepare()
+{
+    sEdit1->clear();
+    sEdit2->clear();
+    const bool has = !m_session.settings.password.isEmpty();
+    sEdit1->setEnabled(has);
+    sLabel1->setEnabled(has);
+}
+
+bool TForm31::sBitBtn2Click()
+{
+    const QString current = unscramblePassword(m_session.settings.password);
+    if (!m_session.settings.password.isEmpty() && sEdit1->text() != current) {
+        m_session.prompts.balloon(sEdit1, QString(), QStringLiteral("Указан не верный старый пароль!"));
+        return false;
+    }
+    const QString fresh = sEdit2->text();
+    if (!isPasswordStorable(fresh)) {
+        // Its scrambled form would break the settings file apart.
+        m_session.prompts.balloon(sEdit2, QString(),
+                                  QStringLiteral("Этот пароль нельзя сохранить: выберите другие символы."));
+        return false;
+    }
+    const QString before = m_session.settings.password;
+    m_session.settings.password = scramblePassword(fresh);
+    if (!saveProfileSettings(m_session)) {
+        m_session.settings.password = before;
+        return false;
+    }
+    m_session.prompts.message(fresh.isEmpty() ? QStringLiteral("Пароль на вход в профиль был снят.")
+                                              : QStringLiteral("Установлен новый пароль на вход в профиль!"));
+    return true;
+}
+
+} // namespace kk
