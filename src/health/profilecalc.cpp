@@ -116,32 +116,6 @@ void showWater(const ProfileInputs& in, const Body& b, ProfileResult& r)
     r.label50 = QStringLiteral("Норма чистой воды");
 }
 
-QString fatClass(bool woman, double p)
-{
-    if (woman) {
-        if (p > 31)
-            return QStringLiteral("> 31% большой процент жира");
-        if (p > 25)
-            return QStringLiteral("25-31% средний процент жира");
-        if (p > 23)
-            return QStringLiteral("23-25% хорошо");
-        if (p > 15)
-            return QStringLiteral("15-23% очень хорошо");
-        if (p <= 10)
-            return QStringLiteral("< 10% недостаток жира");
-        return QStringLiteral("10-15% только необходимый жир");
-    }
-    if (p > 25)
-        return QStringLiteral("> 25% большой процент жира");
-    if (p > 19)
-        return QStringLiteral("19-25% удовлетворительно");
-    if (p > 16)
-        return QStringLiteral("16-19% хорошо");
-    if (p <= 10)
-        return QStringLiteral("< 10% недостаток жира");
-    return QStringLiteral("10-16% очень хорошо");
-}
-
 QString fatHint(bool woman)
 {
     const QStringList lines = woman
@@ -195,6 +169,32 @@ QString bodyMassClass(double bmi)
     if (bmi < 40)
         return QStringLiteral("Ожирение резкое");
     return QStringLiteral("Очень резкое ожирение");
+}
+
+QString bodyFatClass(bool woman, double p)
+{
+    if (woman) {
+        if (p > 31)
+            return QStringLiteral("> 31% большой процент жира");
+        if (p > 25)
+            return QStringLiteral("25-31% средний процент жира");
+        if (p > 23)
+            return QStringLiteral("23-25% хорошо");
+        if (p > 15)
+            return QStringLiteral("15-23% очень хорошо");
+        if (p <= 10)
+            return QStringLiteral("< 10% недостаток жира");
+        return QStringLiteral("10-15% только необходимый жир");
+    }
+    if (p > 25)
+        return QStringLiteral("> 25% большой процент жира");
+    if (p > 19)
+        return QStringLiteral("19-25% удовлетворительно");
+    if (p > 16)
+        return QStringLiteral("16-19% хорошо");
+    if (p <= 10)
+        return QStringLiteral("< 10% недостаток жира");
+    return QStringLiteral("10-16% очень хорошо");
 }
 
 ProfileResult calculateProfile(const ProfileInputs& in)
@@ -266,7 +266,7 @@ std::optional<BodyFat> bodyFatEstimate(int sexIndex, double height, const QStrin
     BodyFat f;
     f.percent = 495 / denominator - 450;
     f.label = QStringLiteral("Приблизительно жира в организме: ") + truncDigitsStr(formatNumber(f.percent), 1)
-        + QLatin1Char('%') + kLineBreak + fatClass(woman, f.percent);
+        + QLatin1Char('%') + kLineBreak + bodyFatClass(woman, f.percent);
     f.hint = fatHint(woman);
     return f;
 }

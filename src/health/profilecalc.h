@@ -79,6 +79,9 @@ ProfileResult calculateProfile(const ProfileInputs& in);
 // Label44 and the goal text kept for the main window's timer; empty when it cannot be computed.
 QString goalDistanceText(const QString& weight, const QString& goalWeight);
 
+// The class line of the body-fat estimate, first match wins.
+QString bodyFatClass(bool woman, double percent);
+
 struct BodyFat {
     double percent = 0;
     QString label;   // Label68
