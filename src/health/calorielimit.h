@@ -42,8 +42,9 @@ struct LimitResult {
     std::optional<NormDisplay> norms;
 };
 
-// The calorie limit field sEdit3 changed to s.limitText: keeps the rounded limit and, unless
-// the manual norms hold, derives the gram norms from the shares.
+// sEdit3's change, with the field's text in s.limitText: keeps the rounded limit and, unless
+// the manual norms hold, derives the gram norms from the shares. The caller then recalculates
+// the day totals (Profile tab active, no profile being opened) and redraws the day rating.
 LimitResult changeCalorieLimit(ProfileSettings& s, double dayKcal);
 
 } // namespace kk

@@ -109,7 +109,8 @@ CustomNormsSave saveCustomNorms(ProfileSettings& s, CustomNormsFields& f, const 
         s.customCarbs = grams->carbs;
         s.customNorms = true;
         r.recalcDay = true;
-        const double kcal = gramsKcal(f.protein, f.fat, f.carbs, KcalFactors::forRounding(s.roundEnergyFactors));
+        const double kcal =
+            gramsKcal(f.protein, f.fat, f.carbs, KcalFactors::forRounding(s.roundEnergyFactors));
         s.limitText = QString::number(roundToInt(kcal));
     } else {
         s.customNorms = false;

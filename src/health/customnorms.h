@@ -32,11 +32,11 @@ struct ManualBoxState {
 };
 ManualBoxState manualBoxClicked(bool checked);
 
-// Checking the weekday plan box clears the manual-norms box; the box is stored at once.
+// sCheckBox1Click: checking the weekday plan box clears the manual-norms box; the box is stored at once.
 // Returns the control states that follow from the manual box.
 ManualBoxState weekdayBoxClicked(ProfileSettings& s, CustomNormsFields& f, bool checked);
 
-// Applies the manual box's click to the fields and the profile.
+// sCheckBox2Click: applies the manual box's click to the fields and the profile.
 ManualBoxState applyManualBox(ProfileSettings& s, CustomNormsFields& f, bool checked);
 
 // Share fields changed (also a preset, or the limit field while the manual box is clear):
@@ -46,21 +46,22 @@ std::optional<ShareResult> applyShareFields(ProfileSettings& s, CustomNormsField
 // A preset was chosen; an index outside the list keeps the shares and only recomputes.
 std::optional<ShareResult> applyPreset(ProfileSettings& s, CustomNormsFields& f, int index);
 
-// "Задать лимит БЖУ" on the Profile tab: fields as the window opens with them. The preset
+// "Задать лимит БЖУ" (sBitBtn41) on the Profile tab: fields as the window opens with them. The preset
 // selected in the list (-1 for none) runs once when the manual norms are off.
 CustomNormsFields openCustomNorms(ProfileSettings& s, int presetIndex);
 
 struct CustomNormsSave {
-    bool accepted = false;            // false: manual norms with an empty gram field; the window stays
-    LimitResult limit;                // the Profile tab's limit change
+    bool accepted = false; // false: manual norms with an empty gram field; the window stays
+    LimitResult limit;     // the Profile tab's limit change
     std::optional<ShareResult> shares;
-    bool recalcDay = false;           // manual norms: day totals and rating are recalculated
-    bool reapplyWeekdayPlan = false;  // the diary forgets the applied date and applies today's row
-    QString writeError;               // "chered.ini" could not be written
+    bool recalcDay = false;          // manual norms: day totals and rating are recalculated
+    bool reapplyWeekdayPlan = false; // the diary forgets the applied date and applies today's row
+    QString writeError;              // "chered.ini" could not be written
     bool close = false;
 };
 
-// "Сохранить!".
+// "Сохранить!" (sButton1 of the norms window). The caller shows a write error and, when
+// reapplyWeekdayPlan is set, lets the diary apply today's weekday row again.
 CustomNormsSave saveCustomNorms(ProfileSettings& s, CustomNormsFields& f, const WeekdayPlan& plan,
                                 const QString& profileFolder, double dayKcal);
 

@@ -57,9 +57,9 @@ std::optional<ShareResult> shareChange(const Shares& shares, const QString& limi
     r.carbs = formatNumber(grams->carbs);
     const double l = parseNumber(limit).value_or(0);
     if (grams->protein != 0 && grams->fat != 0 && grams->carbs != 0 && l != 0) {
-        r.balance = balancePart(grams->protein, factors.protein, l) + QStringLiteral(" / ")
-            + balancePart(grams->fat, factors.fat, l) + QStringLiteral(" / ")
-            + balancePart(grams->carbs, factors.protein, l);
+        r.balance = balancePart(grams->protein, factors.protein, l) + QStringLiteral(" / ") +
+                    balancePart(grams->fat, factors.fat, l) + QStringLiteral(" / ") +
+                    balancePart(grams->carbs, factors.protein, l);
     }
     return r;
 }
@@ -92,9 +92,9 @@ const QStringList& presetItems()
 std::optional<Shares> presetShares(int index)
 {
     static const char* const table[12][3] = {
-        {"1", "1", "4"},     {"1", "1,2", "4"},     {"1", "1,2", "4,6"},   {"1", "0,8", "4"},
-        {"1", "0,9", "4,2"}, {"1", "1,1", "4,8"},   {"1", "1,3", "5,1"},   {"1,9", "1,3", "3,2"},
-        {"1,4", "2,1", "4,3"}, {"1,5", "1,7", "3"}, {"3", "3", "4"},       {"20", "30", "50"},
+        {"1", "1", "4"},       {"1", "1,2", "4"},   {"1", "1,2", "4,6"}, {"1", "0,8", "4"},
+        {"1", "0,9", "4,2"},   {"1", "1,1", "4,8"}, {"1", "1,3", "5,1"}, {"1,9", "1,3", "3,2"},
+        {"1,4", "2,1", "4,3"}, {"1,5", "1,7", "3"}, {"3", "3", "4"},     {"20", "30", "50"},
     };
     if (index < 0 || index >= 12)
         return std::nullopt;
@@ -104,8 +104,8 @@ std::optional<Shares> presetShares(int index)
 
 double gramsKcal(const QString& protein, const QString& fat, const QString& carbs, KcalFactors factors)
 {
-    return toNumber(protein, 0) * factors.protein + toNumber(fat, 0) * factors.fat
-        + toNumber(carbs, 0) * factors.protein;
+    return toNumber(protein, 0) * factors.protein + toNumber(fat, 0) * factors.fat +
+           toNumber(carbs, 0) * factors.protein;
 }
 
 GramLabels gramLabels(const QString& protein, const QString& fat, const QString& carbs, KcalFactors factors,
@@ -117,7 +117,8 @@ GramLabels gramLabels(const QString& protein, const QString& fat, const QString&
     g.label7 = kcalLabel(carbs, factors.protein);
     g.total = gramsKcal(protein, fat, carbs, factors);
     // The two spellings of the prefix are what the window has always shown.
-    const QString prefix = changed == Nutrient::Carbs ? QStringLiteral("Суммарно: ") : QStringLiteral("Сумарно: ");
+    const QString prefix =
+        changed == Nutrient::Carbs ? QStringLiteral("Суммарно: ") : QStringLiteral("Сумарно: ");
     g.label8 = prefix + truncDigits(1, g.total) + kKcal;
     if (changed == Nutrient::Protein)
         g.hiddenTotal = QString::number(roundToInt(g.total));

@@ -46,10 +46,11 @@ struct ShareResult {
 
 std::optional<ShareResult> shareChange(const Shares& shares, const QString& limit, KcalFactors factors);
 
-// Runs the share change on the profile's shares and makes its grams the profile's norms.
+// sEdit1Change of the norms window: runs the share change on the profile's shares and
+// makes its grams the profile's norms.
 std::optional<ShareResult> applyShares(ProfileSettings& s, const QString& limit);
 
-// The twelve presets of sComboBox1, exactly as listed.
+// The twelve presets of sComboBox1 (sComboBox1Change sets the shares), exactly as listed.
 const QStringList& presetItems();
 // Share texts of a preset; nullopt for an index outside the list (no selection).
 std::optional<Shares> presetShares(int index);
@@ -66,7 +67,8 @@ struct GramLabels {
     double total = 0;
 };
 
-// A gram field changed; texts that are empty or not numbers count as 0 kcal.
+// bel2Change, jir2Change, ugl2Change: a gram field changed; texts that are empty or not
+// numbers count as 0 kcal. All three labels are refreshed.
 GramLabels gramLabels(const QString& protein, const QString& fat, const QString& carbs, KcalFactors factors,
                       Nutrient changed);
 

@@ -41,10 +41,10 @@ struct Body {
 // Steps up to the checked body values; false when the tab shows the reset state instead.
 bool readBody(const ProfileInputs& in, ProfileResult& r, Body& b)
 {
-    const bool listsSet = in.sexIndex >= 0 && in.sexIndex <= 1 && in.activityIndex >= 0
-        && in.activityIndex < activityItems().size();
-    if (in.height.isEmpty() || in.weight.isEmpty() || in.age.isEmpty() || !listsSet
-        || in.weight == QLatin1String("0")) {
+    const bool listsSet = in.sexIndex >= 0 && in.sexIndex <= 1 && in.activityIndex >= 0 &&
+                          in.activityIndex < activityItems().size();
+    if (in.height.isEmpty() || in.weight.isEmpty() || in.age.isEmpty() || !listsSet ||
+        in.weight == QLatin1String("0")) {
         showReset(r, QStringLiteral("Заполните профиль"));
         return false;
     }
@@ -118,12 +118,14 @@ void showWater(const ProfileInputs& in, const Body& b, ProfileResult& r)
 
 QString fatHint(bool woman)
 {
-    const QStringList lines = woman
-        ? QStringList{QStringLiteral("> 31% большой процент жира"), QStringLiteral("25-31% средний процент жира"),
-                      QStringLiteral("23-25% хорошо"), QStringLiteral("15-23% очень хорошо"),
-                      QStringLiteral("10-15% только необходимый жир")}
-        : QStringList{QStringLiteral("> 25% большой процент жира"), QStringLiteral("19-25% удовлетворительно"),
-                      QStringLiteral("16-19% хорошо"), QStringLiteral("10-16% очень хорошо")};
+    const QStringList lines =
+        woman ? QStringList{QStringLiteral("> 31% большой процент жира"),
+                            QStringLiteral("25-31% средний процент жира"), QStringLiteral("23-25% хорошо"),
+                            QStringLiteral("15-23% очень хорошо"),
+                            QStringLiteral("10-15% только необходимый жир")}
+              : QStringList{QStringLiteral("> 25% большой процент жира"),
+                            QStringLiteral("19-25% удовлетворительно"), QStringLiteral("16-19% хорошо"),
+                            QStringLiteral("10-16% очень хорошо")};
     return lines.join(kLineBreak);
 }
 
@@ -133,13 +135,16 @@ const QStringList& activityItems()
 {
     static const QStringList items{
         QStringLiteral("Без учета физической нагрузки"),
-        QStringLiteral("Сидячий образ жизни = ООВ х 1.2 (мало или совсем не делаете упражнения, сидячая работа)"),
-        QStringLiteral("Небольшая активность = ООВ х 1.375 (небольшая физическая нагрузка / занятия спортом 1-3 "
-                       "раза в неделю)"),
+        QStringLiteral(
+            "Сидячий образ жизни = ООВ х 1.2 (мало или совсем не делаете упражнения, сидячая работа)"),
+        QStringLiteral(
+            "Небольшая активность = ООВ х 1.375 (небольшая физическая нагрузка / занятия спортом 1-3 "
+            "раза в неделю)"),
         QStringLiteral("Умеренная активность = ООВ х 1.55 (достаточно большая физическая нагрузка / занятия "
                        "спортом 3-5 раз в неделю)"),
-        QStringLiteral("Высокая активность = ООВ х 1.725 (большая физическая нагрузка / занятия спортом 6-7 раз "
-                       "в неделю)"),
+        QStringLiteral(
+            "Высокая активность = ООВ х 1.725 (большая физическая нагрузка / занятия спортом 6-7 раз "
+            "в неделю)"),
         QStringLiteral("Очень высокая активность = ООВ х 1.9 (очень большая ежедневная физическая нагрузка / "
                        "занятия спортом и физическая работа или тренировки 2 раза в день, например, марафон, "
                        "соревнования) "),
@@ -265,8 +270,9 @@ std::optional<BodyFat> bodyFatEstimate(int sexIndex, double height, const QStrin
                                      : 1.0324 - 0.19077 * std::log10(girth) + 0.15456 * std::log10(height);
     BodyFat f;
     f.percent = 495 / denominator - 450;
-    f.label = QStringLiteral("Приблизительно жира в организме: ") + truncDigitsStr(formatNumber(f.percent), 1)
-        + QLatin1Char('%') + kLineBreak + bodyFatClass(woman, f.percent);
+    f.label = QStringLiteral("Приблизительно жира в организме: ") +
+              truncDigitsStr(formatNumber(f.percent), 1) + QLatin1Char('%') + kLineBreak +
+              bodyFatClass(woman, f.percent);
     f.hint = fatHint(woman);
     return f;
 }
@@ -294,8 +300,8 @@ WaterGauge waterGauge(const QString& waterNormText, int dayWater, int currentMax
     else
         g.maximum = parseInt(waterNormText);
     g.progress = dayWater;
-    g.hint = QStringLiteral("Вода: ") + QString::number(dayWater) + QStringLiteral(" мл. ") + kLineBreak
-        + QStringLiteral("Лимит: ") + QString::number(g.maximum.value_or(currentMaximum));
+    g.hint = QStringLiteral("Вода: ") + QString::number(dayWater) + QStringLiteral(" мл. ") + kLineBreak +
+             QStringLiteral("Лимит: ") + QString::number(g.maximum.value_or(currentMaximum));
     return g;
 }
 

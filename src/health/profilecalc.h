@@ -26,9 +26,9 @@ struct ProfileInputs {
 };
 
 enum class ProfileOutcome {
-    NoProfile,  // nothing shown changes
-    Reset,      // the reset state: label24 holds the reason
-    Refused,    // age or height out of range: message shown, other labels keep their texts
+    NoProfile, // nothing shown changes
+    Reset,     // the reset state: label24 holds the reason
+    Refused,   // age or height out of range: message shown, other labels keep their texts
     Calculated,
 };
 
@@ -37,22 +37,22 @@ enum class ProfileFocus { None, Age, Height };
 // What the Profile tab shows after a recalculation. A label without a value keeps its text.
 struct ProfileResult {
     ProfileOutcome outcome = ProfileOutcome::NoProfile;
-    bool clearManualNorms = false;   // auto limit on: norms follow the shares again
+    bool clearManualNorms = false; // auto limit on: norms follow the shares again
 
-    std::optional<QString> label24;  // daily norm or the reset reason
-    std::optional<QString> label49;  // its caption
-    std::optional<QString> label11;  // body mass index
+    std::optional<QString> label24; // daily norm or the reset reason
+    std::optional<QString> label49; // its caption
+    std::optional<QString> label11; // body mass index
     std::optional<bool> label11Visible;
-    std::optional<QString> label48;  // body mass class
-    std::optional<QString> label2;   // recommended limit
-    std::optional<QString> label51;  // its caption
-    std::optional<QString> label43;  // water norm
-    std::optional<QString> label50;  // its caption
-    std::optional<QString> label68;  // body-fat estimate
+    std::optional<QString> label48; // body mass class
+    std::optional<QString> label2;  // recommended limit
+    std::optional<QString> label51; // its caption
+    std::optional<QString> label43; // water norm
+    std::optional<QString> label50; // its caption
+    std::optional<QString> label68; // body-fat estimate
     std::optional<QString> label68Hint;
-    std::optional<QString> label44;  // goal distance
+    std::optional<QString> label44; // goal distance
 
-    QString message;                 // message box text for Refused
+    QString message; // message box text for Refused
     ProfileFocus focus = ProfileFocus::None;
 
     std::optional<double> currentWeight;
@@ -73,10 +73,12 @@ double activityFactor(int index);
 
 QString bodyMassClass(double bmi);
 
-// Recalculates the Profile tab (the hidden button "Посчитать" runs it on every input change).
+// Recalculates the Profile tab: the hidden button "Посчитать" (sButton1) runs it on every
+// input change. Label texts are exact; "\n" separates the lines of two-line labels and hints.
 ProfileResult calculateProfile(const ProfileInputs& in);
 
-// Label44 and the goal text kept for the main window's timer; empty when it cannot be computed.
+// sEdit10's change: Label44 and the goal text kept for the main window's timer; empty when
+// it cannot be computed.
 QString goalDistanceText(const QString& weight, const QString& goalWeight);
 
 // The class line of the body-fat estimate, first match wins.
@@ -84,14 +86,15 @@ QString bodyFatClass(bool woman, double percent);
 
 struct BodyFat {
     double percent = 0;
-    QString label;   // Label68
+    QString label; // Label68
     QString hint;
 };
 // The estimate by waist, neck and hips; nullopt when the measures are missing or out of range.
 std::optional<BodyFat> bodyFatEstimate(int sexIndex, double height, const QString& waist, const QString& neck,
                                        const QString& hips);
 
-// Selecting the sex shows the hips field for a woman (emptied) and hides it for a man.
+// sComboBox1's change (recalculate afterwards). Selecting the sex shows the hips field for a woman (emptied)
+// and hides it for a man.
 struct SexChange {
     bool hipsVisible = false;
     QString hips;
@@ -99,7 +102,7 @@ struct SexChange {
 };
 SexChange sexChanged(int sexIndex, const QString& hips);
 
-// The water gauge after waterLimitEdit changes; maximum is nullopt for a text that is not a
+// waterLimitEdit's change: the water gauge; maximum is nullopt for a text that is not a
 // whole number, and the gauge then keeps its maximum.
 struct WaterGauge {
     std::optional<int> maximum;

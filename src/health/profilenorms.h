@@ -15,13 +15,13 @@ struct ProfileSettings;
 /// The norms a day is measured against: what the diary totals, the day rating, the
 /// statistics and the reports read.
 struct ProfileNorms {
-    double weight = 0;     // current weight, kg
-    double limit = 0;      // calorie limit, a whole number of kcal
-    double protein = 0;    // gram norms
+    double weight = 0;  // current weight, kg
+    double limit = 0;   // calorie limit, a whole number of kcal
+    double protein = 0; // gram norms
     double fat = 0;
     double carbs = 0;
-    bool manual = false;   // the gram norms were typed by hand
-    int waterNorm = 0;     // ml
+    bool manual = false; // the gram norms were typed by hand
+    int waterNorm = 0;   // ml
 
     bool operator==(const ProfileNorms&) const = default;
 };
@@ -31,11 +31,11 @@ ProfileNorms profileNorms(const ProfileSettings& s);
 
 // What the profile recalculation needs besides the stored settings.
 struct ProfileContext {
-    bool profileOpen = true;   // a day file is current
-    bool newProfile = false;   // the profile was created in this log-in and no limit typed yet
-    double dayKcal = 0;        // the day's consumed kilocalories
-    int dayWater = 0;          // the day's water, ml
-    int waterMaximum = 1500;   // the water gauge's current maximum
+    bool profileOpen = true; // a day file is current
+    bool newProfile = false; // the profile was created in this log-in and no limit typed yet
+    double dayKcal = 0;      // the day's consumed kilocalories
+    int dayWater = 0;        // the day's water, ml
+    int waterMaximum = 1500; // the water gauge's current maximum
 };
 
 ProfileInputs profileInputs(const ProfileSettings& s, const ProfileContext& ctx);
@@ -43,9 +43,9 @@ ProfileInputs profileInputs(const ProfileSettings& s, const ProfileContext& ctx)
 // A recalculation of the Profile tab with the changes it made to the limit and water fields.
 struct ProfileUpdate {
     ProfileResult profile;
-    std::optional<LimitResult> limit;  // sEdit3 was rewritten and its change ran
-    std::optional<WaterGauge> water;   // waterLimitEdit was rewritten
-    std::optional<NormDisplay> norms;  // sEdit27..29 and the nutrient gauges
+    std::optional<LimitResult> limit; // sEdit3 was rewritten and its change ran
+    std::optional<WaterGauge> water;  // waterLimitEdit was rewritten
+    std::optional<NormDisplay> norms; // sEdit27..29 and the nutrient gauges
 };
 
 /// Recalculates the profile from the settings (the hidden "Посчитать" button) and keeps the

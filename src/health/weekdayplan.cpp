@@ -25,8 +25,9 @@ WeekdayPlan::WeekdayPlan() : m_grid(kColumns, kDays + 1)
 {
     m_grid.setRow(0, {QString(), QStringLiteral("Белки"), QStringLiteral("Жиры"), QStringLiteral("Углеводы"),
                       QStringLiteral("Лимит")});
-    const QStringList days{QStringLiteral("Понедельник"), QStringLiteral("Вторник"), QStringLiteral("Среда"),
-                           QStringLiteral("Четверг"),     QStringLiteral("Пятница"), QStringLiteral("Суббота"),
+    const QStringList days{QStringLiteral("Понедельник"), QStringLiteral("Вторник"),
+                           QStringLiteral("Среда"),       QStringLiteral("Четверг"),
+                           QStringLiteral("Пятница"),     QStringLiteral("Суббота"),
                            QStringLiteral("Воскресенье")};
     for (int d = 1; d <= kDays; ++d)
         m_grid.set(d, PlanCol::Day, days.at(d - 1));
@@ -115,7 +116,8 @@ bool exportWeekdayPlan(const WeekdayPlan& plan, Prompts& prompts)
 
 bool importWeekdayPlan(WeekdayPlan& plan, Prompts& prompts)
 {
-    const QString path = prompts.openFile(QStringLiteral("Импортировать"), QString(), WeekdayPlan::kFileFilter);
+    const QString path =
+        prompts.openFile(QStringLiteral("Импортировать"), QString(), WeekdayPlan::kFileFilter);
     if (path.isEmpty())
         return false;
     bool ok = false;

@@ -48,7 +48,7 @@ public:
 
     // "Очистить все дни одним кликом".
     void clearAll();
-    // After a key in the grid: every row's limit from its grams (empty cells count 0).
+    // sgKeyUp, after a key in the grid: every row's limit from its grams (empty cells count 0).
     void recalcLimits(KcalFactors factors);
 
     // The norms for the date's weekday; nullopt when its row has an empty or unreadable cell.

@@ -1,0 +1,188 @@
+#include "health/weekdayplan.h"
+
+#include "support/fakeprompts.h"
+#include "support/tempprofile.h"
+#include "support/testregistry.h"
+
+#include <QTest>
+
+using namespace kk;
+using kk::test::FakePrompts;
+using kk::test::TempData;
+
+namespace {
+
+// Rows of tests/fixtures/health/chered.ini as the grid holds them: a blank field reads as
+// empty, missing fields stay empty and the eighth line has no row.
+const QStringList kFixtureRows{
+    QStringLiteral("100;50;200;1695"), QStringLiteral("90;60;180;"), QStringLiteral(";;;"),
+    QStringLiteral("120;40;150;1500"), QStringLiteral("abc;1;2;3"),  QStringLiteral(";;;"),
+    QStringLiteral("80;70;100;1100"),
+};
+
+WeekdayPlan fixturePlan(const TempData& data)
+{
+    data.copyFixture(QStringLiteral("health/chered.ini"), QStringLiteral("p/chered.ini"));
+    WeekdayPlan plan;
+    plan.load(data.path(QStringLiteral("p")));
+    return plan;
+}
+
+QByteArray fileBytes(const QStringList& lines)
+{
+    return QByteArray("\xEF\xBB\xBF") + lines.join(QStringLiteral("\r\n")).toUtf8() + "\r\n";
+}
+
+} // namespace
+
+class TestWeekdayPlan : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void loadsAndSavesTheProfileFile()
+    {
+        TempData data;
+        const WeekdayPlan plan = fixturePlan(data);
+        QCOMPARE(plan.toLines(), kFixtureRows);
+        QCOMPARE(plan.cell(1, PlanCol::Day), QStringLiteral("Понедельник"));
+        QCOMPARE(plan.grid().cell(0, 4), QStringLiteral("Лимит"));
+
+        QString error;
+        QVERIFY(plan.save(data.path(QStringLiteral("q")), &error));
+        QCOMPARE(data.bytes(QStringLiteral("q/chered.ini")), fileBytes(kFixtureRows));
+    }
+
+    void anotherProfileWithoutFileStartsEmpty()
+    {
+        TempData data;
+        WeekdayPlan plan = fixturePlan(data);
+        plan.load(data.path(QStringLiteral("empty")));
+        QCOMPARE(plan.toLines(), QStringList(7, QStringLiteral(";;;")));
+    }
+
+    void failedSaveIsReported()
+    {
+        TempData data;
+        data.put(QStringLiteral("file"), "x");
+        QString error;
+        QVERIFY(!WeekdayPlan().save(data.path(QStringLiteral("file")), &error));
+        QVERIFY(!error.isEmpty());
+    }
+
+    void dayForDate_data()
+    {
+        QTest::addColumn<QDate>("date");
+        QTest::addColumn<QString>("norms"); // limit/protein/fat/carbs, empty when not applied
+        QTest::newRow("monday row 1") << QDate(2026, 12, 14) << "1695/100/50/200";
+        QTest::newRow("tuesday lacks the limit") << QDate(2026, 12, 15) << "";
+        QTest::newRow("wednesday blank") << QDate(2026, 12, 16) << "";
+        QTest::newRow("thursday") << QDate(2026, 12, 17) << "1500/120/40/150";
+        QTest::newRow("friday has letters") << QDate(2026, 12, 18) << "";
+        QTest::newRow("sunday row 7") << QDate(2026, 12, 20) << "1100/80/70/100";
+        QTest::newRow("invalid date") << QDate() << "";
+    }
+    void dayForDate()
+    {
+        QFETCH(QDate, date);
+        QFETCH(QString, norms);
+        TempData data;
+        const auto day = fixturePlan(data).dayFor(date);
+        QString shown;
+        if (day)
+            shown = QStringLiteral("%1/%2/%3/%4")
+                        .arg(day->limitText)
+                        .arg(day->protein)
+                        .arg(day->fat)
+                        .arg(day->carbs);
+        QCOMPARE(shown, norms);
+    }
+
+    void limitsFromGrams_data()
+    {
+        QTest::addColumn<bool>("rounded");
+        QTest::addColumn<QStringList>("limits");
+        // Rows: full, partial, blank, full, letters (limit kept), blank, full.
+        QTest::newRow("4/9/4") << true << QStringLiteral("1650 1620 0 1440 3 0 1350").split(QLatin1Char(' '));
+        QTest::newRow("4.1/9.3/4.1") << false
+                                     << QStringLiteral("1695 1665 0 1479 3 0 1389").split(QLatin1Char(' '));
+    }
+    void limitsFromGrams()
+    {
+        QFETCH(bool, rounded);
+        QFETCH(QStringList, limits);
+        TempData data;
+        WeekdayPlan plan = fixturePlan(data);
+        plan.recalcLimits(KcalFactors::forRounding(rounded));
+        QStringList actual;
+        for (int d = 1; d <= 7; ++d)
+            actual.append(plan.cell(d, PlanCol::Limit));
+        QCOMPARE(actual, limits);
+    }
+
+    void clearAllKeepsHeadersAndDays()
+    {
+        TempData data;
+        WeekdayPlan plan = fixturePlan(data);
+        plan.clearAll();
+        QCOMPARE(plan.toLines(), QStringList(7, QStringLiteral(";;;")));
+        QCOMPARE(plan.cell(7, PlanCol::Day), QStringLiteral("Воскресенье"));
+        QCOMPARE(plan.grid().cell(0, 1), QStringLiteral("Белки"));
+    }
+
+    void exportWritesPlanLines_data()
+    {
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("extension added") << "out/plan"
+                                         << "out/plan.csv";
+        QTest::newRow("extension kept") << "out/plan.txt"
+                                        << "out/plan.txt";
+    }
+    void exportWritesPlanLines()
+    {
+        QFETCH(QString, chosen);
+        QFETCH(QString, written);
+        TempData data;
+        const WeekdayPlan plan = fixturePlan(data);
+        FakePrompts prompts;
+        prompts.dialogResults = {data.path(chosen)};
+        QVERIFY(exportWeekdayPlan(plan, prompts));
+        QCOMPARE(data.bytes(written), fileBytes(kFixtureRows));
+    }
+
+    void exportFailureOrCancel()
+    {
+        TempData data;
+        data.put(QStringLiteral("file"), "x");
+        FakePrompts prompts;
+        QVERIFY(!exportWeekdayPlan(WeekdayPlan(), prompts)); // dialog cancelled
+        QVERIFY(prompts.texts(QStringLiteral("error")).isEmpty());
+
+        prompts.dialogResults = {data.path(QStringLiteral("file/plan.csv"))};
+        QVERIFY(!exportWeekdayPlan(WeekdayPlan(), prompts));
+        QCOMPARE(prompts.texts(QStringLiteral("error")).size(), 1);
+        QVERIFY(prompts.lastText().startsWith(QStringLiteral("Не удалось сохранить файл")));
+    }
+
+    void importFillsRowsFromTheTop()
+    {
+        TempData data;
+        data.put(QStringLiteral("in.csv"), "1;2;3;4\n5;6;7;8\n");
+        WeekdayPlan plan = fixturePlan(data);
+        FakePrompts prompts;
+        prompts.dialogResults = {data.path(QStringLiteral("in.csv"))};
+        QVERIFY(importWeekdayPlan(plan, prompts));
+        QStringList expected = kFixtureRows;
+        expected[0] = QStringLiteral("1;2;3;4");
+        expected[1] = QStringLiteral("5;6;7;8");
+        QCOMPARE(plan.toLines(), expected);
+
+        prompts.dialogResults = {data.path(QStringLiteral("missing.csv"))};
+        QVERIFY(!importWeekdayPlan(plan, prompts));
+        QCOMPARE(plan.toLines(), expected);
+        QCOMPARE(prompts.texts(QStringLiteral("error")).size(), 1);
+    }
+};
+
+KK_TEST(TestWeekdayPlan)
+#include "tst_weekdayplan.moc"
