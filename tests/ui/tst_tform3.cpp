@@ -1,0 +1,178 @@
+#include "core/autostart.h"
+#include "core/files.h"
+#include "core/session.h"
+#include "support/fakeprompts.h"
+#include "support/fakes.h"
+#include "support/tempprofile.h"
+#include "support/testregistry.h"
+#include "ui/TForm1.h"
+#include "ui/TForm3.h"
+#include "ui/TForm31.h"
+
+#include <QCalendarWidget>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+using namespace kk;
+using namespace kk::test;
+
+namespace {
+
+struct Fixture {
+    TempData dir;
+    FakeStore store;
+    FakePrompts prompts;
+    FakeClock clock;
+    FakeOpener opener;
+    FakeDrives drives;
+    Session session{store, prompts, clock};
+    Fixture()
+    {
+        session.dataFolder = dir.folder();
+        qputenv("XDG_CONFIG_HOME", dir.path(QStringLiteral("config")).toUtf8());
+    }
+    ~Fixture() { qunsetenv("XDG_CONFIG_HOME"); }
+    void addProfile(const QString& name, const QString& password)
+    {
+        ProfileSettings s;
+        s.personName = name;
+        s.password = scramblePassword(password);
+        savesettings(dir.path(name), s, ColumnWidths());
+    }
+};
+
+} // namespace
+
+class TestTForm3 : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void commandLineWithPasswordWaits();
+    void newNameAsksAndCancelKeepsWindow();
+    void refusedCharactersAndChosenDate();
+    void autostartBoxes();
+    void closingWhileLoginRequiredAsks();
+    void passwordWindow();
+};
+
+void TestTForm3::commandLineWithPasswordWaits()
+{
+    Fixture f;
+    f.addProfile(QStringLiteral("Маша"), QStringLiteral("Пароль1"));
+    TForm3 w(f.session, f.opener, f.drives);
+    w.setCommandLineProfile(QStringLiteral("Маша"));
+    w.show();
+    QTRY_VERIFY(f.prompts.texts(QStringLiteral("balloon")).size() == 1);
+    QCOMPARE(f.prompts.texts(QStringLiteral("balloon")).first(), QStringLiteral("sMaskEdit1||Пароль не совпал"));
+    QVERIFY(w.sPanel2->isVisible());
+    QVERIFY(f.session.profile.isEmpty());
+
+    w.sMaskEdit1->insert(QStringLiteral("Пароль1"));
+    QTest::keyClick(w.sMaskEdit1, Qt::Key_Return);
+    QCOMPARE(f.session.profile, QStringLiteral("Маша"));
+    QVERIFY(!w.isVisible());
+}
+
+void TestTForm3::newNameAsksAndCancelKeepsWindow()
+{
+    Fixture f;
+    f.addProfile(QStringLiteral("Маша"), QString());
+    TForm3 w(f.session, f.opener, f.drives);
+    w.show();
+    QVERIFY(!w.sPanel2->isVisible());
+    QCOMPARE(w.sComboBox1->count(), 1);
+    w.sComboBox1->setEditText(QString());
+    w.sComboBox1->lineEdit()->insert(QStringLiteral("Новенький"));
+    f.prompts.answers = {false};
+    QTest::keyClick(w.sComboBox1->lineEdit(), Qt::Key_Return);
+    QCOMPARE(f.prompts.lastText(), QStringLiteral("Профиля \"Новенький\" не существует, создать?"));
+    QVERIFY(w.isVisible());
+    QVERIFY(f.session.profile.isEmpty());
+    QVERIFY(!QFileInfo::exists(f.dir.path(QStringLiteral("Новенький"))));
+    QCOMPARE(w.sComboBox1->currentText(), QStringLiteral("Новенький"));
+}
+
+void TestTForm3::refusedCharactersAndChosenDate()
+{
+    Fixture f;
+    TForm3 w(f.session, f.opener, f.drives);
+    w.show();
+    w.sComboBox1->setEditText(QString());
+    QTest::keyClicks(w.sComboBox1->lineEdit(), QStringLiteral("An:na?/"));
+    QCOMPARE(w.sComboBox1->currentText(), QStringLiteral("Anna"));
+    w.sMonthCalendar1->setSelectedDate(QDate(2026, 11, 30));
+    QVERIFY(w.sButton1Click());
+    QCOMPARE(f.session.dayPath, f.dir.path(QStringLiteral("Anna/30.11.2026.txt")));
+}
+
+void TestTForm3::autostartBoxes()
+{
+    Fixture f;
+    TForm3 w(f.session, f.opener, f.drives);
+    w.show();
+    w.sComboBox1->setEditText(QStringLiteral("Маша"));
+    QVERIFY(!w.sCheckBox1->isEnabled());
+    w.CheckBox1->click();
+    QVERIFY(w.sCheckBox1->isEnabled());
+    w.sCheckBox1->click();
+    QVERIFY(TryToLoadFile(autostartFile()).contains(QStringLiteral("Exec=\"")
+                                                     + QCoreApplication::applicationFilePath()
+                                                     + QStringLiteral("\" \"Маша\"")));
+    w.CheckBox1->click();
+    QVERIFY(!QFileInfo::exists(autostartFile()));
+    QVERIFY(!w.sCheckBox1->isEnabled());
+    QVERIFY(!w.sCheckBox1->isChecked());
+}
+
+void TestTForm3::closingWhileLoginRequiredAsks()
+{
+    Fixture f;
+    TForm3 w(f.session, f.opener, f.drives);
+    w.setLoginRequired(true);
+    w.show();
+    f.prompts.answers = {false};
+    w.close();
+    QVERIFY(w.isVisible());
+    QCOMPARE(f.prompts.lastText(), QStringLiteral("Не выбран не один профиль, закрыть программу?"));
+    w.setLoginRequired(false);
+    w.close();
+    QVERIFY(!w.isVisible());
+}
+
+void TestTForm3::passwordWindow()
+{
+    Fixture f;
+    f.addProfile(QStringLiteral("Маша"), QStringLiteral("old"));
+    f.session.profiles = {QStringLiteral("Маша")};
+    QCOMPARE(login(f.session, QStringLiteral("Маша"), QStringLiteral("old"), QDate(2026, 1, 1), {}),
+             LoginResult::LoggedIn);
+    TForm31 w(f.session);
+    w.prepare();
+    QVERIFY(w.sEdit1->isEnabled());
+    w.sEdit1->setText(QStringLiteral("wrong"));
+    w.sEdit2->setText(QStringLiteral("new"));
+    QVERIFY(!w.sBitBtn2Click());
+    QCOMPARE(f.prompts.lastText(), QStringLiteral("sEdit1||Указан не верный старый пароль!"));
+
+    w.sEdit1->setText(QStringLiteral("old"));
+    QVERIFY(w.sBitBtn2Click());
+    QCOMPARE(f.prompts.lastText(), QStringLiteral("Установлен новый пароль на вход в профиль!"));
+    QCOMPARE(storedPassword(f.session.dataFolder, QStringLiteral("Маша")), QStringLiteral("new"));
+
+    w.prepare();
+    w.sEdit1->setText(QStringLiteral("new"));
+    w.sEdit2->setText(QStringLiteral("У")); // would scramble into a line break
+    QVERIFY(!w.sBitBtn2Click());
+    QCOMPARE(storedPassword(f.session.dataFolder, QStringLiteral("Маша")), QStringLiteral("new"));
+
+    w.sEdit2->clear();
+    QVERIFY(w.sBitBtn2Click());
+    QCOMPARE(f.prompts.lastText(), QStringLiteral("Пароль на вход в профиль был снят."));
+    QCOMPARE(storedPassword(f.session.dataFolder, QStringLiteral("Маша")), QString());
+}
+
+KK_TEST(TestTForm3)
+#include "tst_tform3.moc"
