@@ -6,6 +6,8 @@
 
 #include "core/datafolder.h"
 #include "core/files.h"
+#include "core/phrases.h"
+#include "core/platform/clock.h"
 #include "core/platform/machinestore.h"
 #include "core/session.h"
 
@@ -13,6 +15,7 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QRandomGenerator>
 #include <QMenuBar>
 #include <QScreen>
 #include <QStatusBar>
@@ -52,7 +55,29 @@ TForm1::TForm1(Session& session, Opener& opener, const DriveProbe& drives, QWidg
 
     Label44 = new QLabel(this);
     Label44->setObjectName(QStringLiteral("Label44"));
+    motivatorLabel = new QLabel(this);
+    motivatorLabel->setObjectName(QStringLiteral("motivatorLabel"));
+    motivatorLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     statusBar()->addWidget(Label44, 1);
+    statusBar()->addPermanentWidget(motivatorLabel, 2);
+
+    m_phrases = loadPhrases();
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(15000);
+    connect(Timer1, &QTimer::timeout, this, [this] {
+        if (m_phrases.size() > 1)
+            motivatorLabel->setText(m_phrases.at(QRandomGenerator::global()->bounded(int(m_phrases.size()))));
+    });
+    if (m_phrases.size() > 1) {
+        motivatorLabel->setText(m_phrases.at(QRandomGenerator::global()->bounded(int(m_phrases.size()))));
+        Timer1->start();
+    }
+    Timer8 = new QTimer(this);
+    Timer8->setObjectName(QStringLiteral("Timer8"));
+    Timer8->setInterval(1000);
+    connect(Timer8, &QTimer::timeout, this, &TForm1::Timer8Timer);
+    Timer8->start();
 
     TrayIcon1 = new QSystemTrayIcon(QApplication::windowIcon(), this);
     TrayIcon1->setObjectName(QStringLiteral("TrayIcon1"));
@@ -162,6 +187,20 @@ void TForm1::applyStoredGeometry()
     setGeometry(r);
     if (maximise)
         setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+void TForm1::Timer8Timer()
+{
+    const QTime last = m_session.settings.lastFoodTime;
+    if (m_session.profile.isEmpty() || !last.isValid())
+        return;
+    const QString elapsed = elapsedSinceLastFood(last, m_session.clock.now().time());
+    Label44->setToolTip(
+        QStringLiteral("Показывает сколько времени прошло с последнего добавления еды (") + elapsed + QLatin1Char(')'));
+    if (sPageControl1->currentIndex() == 1)
+        Label44->setText(QStringLiteral("Прошло времени: ") + elapsed.left(elapsed.size() - 3));
+    else
+        Label44->setText(m_goalText);
 }
 
 void TForm1::firstShow()

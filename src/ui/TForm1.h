@@ -7,6 +7,7 @@ class QAction;
 class QLabel;
 class QSystemTrayIcon;
 class QTabWidget;
+class QTimer;
 
 namespace kk {
 
@@ -43,6 +44,14 @@ public:
 
     QTabWidget* sPageControl1 = nullptr;
     QLabel* Label44 = nullptr;
+    QLabel* motivatorLabel = nullptr;
+    QTimer* Timer1 = nullptr; // a new phrase every 15 s
+    QTimer* Timer8 = nullptr; // time since the last food, every second
+
+    // Timer8's work: the hint and the status text.
+    void Timer8Timer();
+    // The goal text the status label shows off the meals page.
+    void setGoalText(const QString& text) { m_goalText = text; }
     QSystemTrayIcon* TrayIcon1 = nullptr;
 
     // Point size of the window and its grids; no bounds.
@@ -69,6 +78,8 @@ private:
     TForm31* m_form31 = nullptr;
     TForm35* m_form35 = nullptr;
     bool m_closing = false;
+    QStringList m_phrases;
+    QString m_goalText;
 };
 
 } // namespace kk

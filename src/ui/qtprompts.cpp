@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QToolTip>
 #include <QWidget>
 
@@ -29,18 +30,25 @@ void QtPrompts::error(const QString& text)
     QMessageBox::critical(parentWindow(), kTitle, text);
 }
 
+// A question with Russian button captions, whatever translations are installed.
+static bool ask(const QString& text, QMessageBox::StandardButton yes, const QString& yesText,
+                QMessageBox::StandardButton no, const QString& noText)
+{
+    QMessageBox box(QMessageBox::Question, kTitle, text, yes | no, parentWindow());
+    box.button(yes)->setText(yesText);
+    box.button(no)->setText(noText);
+    box.setDefaultButton(yes);
+    return box.exec() == yes;
+}
+
 bool QtPrompts::confirm(const QString& text)
 {
-    return QMessageBox::question(parentWindow(), kTitle, text, QMessageBox::Ok | QMessageBox::Cancel,
-                                 QMessageBox::Ok)
-        == QMessageBox::Ok;
+    return ask(text, QMessageBox::Ok, QStringLiteral("ОК"), QMessageBox::Cancel, QStringLiteral("Отмена"));
 }
 
 bool QtPrompts::askYesNo(const QString& text)
 {
-    return QMessageBox::question(parentWindow(), kTitle, text, QMessageBox::Yes | QMessageBox::No,
-                                 QMessageBox::Yes)
-        == QMessageBox::Yes;
+    return ask(text, QMessageBox::Yes, QStringLiteral("Да"), QMessageBox::No, QStringLiteral("Нет"));
 }
 
 void QtPrompts::balloon(QObject* anchor, const QString& title, const QString& text)

@@ -1,7 +1,9 @@
+#include "core/phrases.h"
 #include "core/text.h"
 #include "support/testregistry.h"
 
 #include <QLocale>
+#include <QRegularExpression>
 #include <QTest>
 
 using namespace kk;
@@ -26,6 +28,9 @@ private Q_SLOTS:
     void datesAndTimes();
     void antiDrobAndDots();
     void expandEnvLimits();
+    void elapsedSinceLastFoodCrossesMidnight_data();
+    void elapsedSinceLastFoodCrossesMidnight();
+    void phrasesAreBuiltIn();
 };
 
 void TestText::getparamFields_data()
@@ -199,6 +204,31 @@ void TestText::expandEnvLimits()
     qputenv("KK_TEST_VAR", "/home/u");
     QCOMPARE(expandEnv(QStringLiteral("%KK_TEST_VAR%/nk")), QStringLiteral("/home/u/nk"));
     QCOMPARE(expandEnv(QStringLiteral("%NO_SUCH_VAR_KK%")), QStringLiteral("%NO_SUCH_VAR_KK%"));
+}
+
+void TestText::elapsedSinceLastFoodCrossesMidnight_data()
+{
+    QTest::addColumn<QTime>("last");
+    QTest::addColumn<QTime>("now");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("same day") << QTime(12, 0) << QTime(13, 30, 5) << "01:30:05";
+    QTest::newRow("over midnight") << QTime(23, 0) << QTime(1, 0) << "01:59:59";
+    QTest::newRow("same second") << QTime(8, 0) << QTime(8, 0) << "23:59:59";
+}
+
+void TestText::elapsedSinceLastFoodCrossesMidnight()
+{
+    QFETCH(QTime, last);
+    QFETCH(QTime, now);
+    QFETCH(QString, expected);
+    QCOMPARE(elapsedSinceLastFood(last, now), expected);
+}
+
+void TestText::phrasesAreBuiltIn()
+{
+    const QStringList phrases = loadPhrases();
+    QCOMPARE(phrases.size(), 247);
+    QVERIFY(phrases.first().contains(QRegularExpression(QStringLiteral("[А-Яа-я]"))));
 }
 
 KK_TEST(TestText)
