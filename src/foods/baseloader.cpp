@@ -66,7 +66,8 @@ void fillUserTable(ProductBase& base, LoadBaseResult& result)
         }
         QStringList cells = f.mid(0, 6);
         cells << QString() << QString() << f.mid(6, 6);
-        cells[int(UserCol::Recipe)] = recipes.contains(f.at(0).toLower()) ? QStringLiteral("1") : QStringLiteral("0");
+        cells[int(UserCol::Recipe)] =
+            recipes.contains(f.at(0).toLower()) ? QStringLiteral("1") : QStringLiteral("0");
         base.userTable.setRow(row++, std::move(cells));
         base.userNames.append(f.at(0));
     }
@@ -114,10 +115,11 @@ void applyBaseEdits(ProductBase& base, LoadBaseResult& result)
     QHash<QString, Edit> edits;
     for (const QString& line : std::as_const(base.baseEdits)) {
         QStringList f = fieldsOf(line);
-        if (edits.contains(f.at(0)))
+        const QString name = f.at(0);
+        if (edits.contains(name))
             continue; // the first line of a name counts
         const bool valid = valuesAreNumbers(f);
-        edits.insert(f.at(0), Edit{std::move(f), valid});
+        edits.insert(name, Edit{std::move(f), valid});
     }
     TextGrid& t = base.baseTable;
     for (int r = 1; r < t.rowCount(); ++r) {
@@ -174,9 +176,11 @@ LoadBaseResult loadbase(ProductBase& base, const LoadBaseOptions& options)
         appendBuiltin(base, QStringLiteral("en_base"), options.source, result);
     result.builtinLines = static_cast<int>(base.builtinLines.size());
 
-    base.baseEdits = readLinesIfPresent(options.dataFolder + QStringLiteral("data/redact.csv"), options.fallback);
+    base.baseEdits =
+        readLinesIfPresent(options.dataFolder + QStringLiteral("data/redact.csv"), options.fallback);
     base.baseEditsAtLoad = static_cast<int>(base.baseEdits.size());
-    base.userLines = readLinesIfPresent(options.dataFolder + QStringLiteral("userbase.csv"), options.fallback);
+    base.userLines =
+        readLinesIfPresent(options.dataFolder + QStringLiteral("userbase.csv"), options.fallback);
 
     const LocaleOrder order;
     order.sort(base.builtinLines);

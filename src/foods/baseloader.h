@@ -23,12 +23,12 @@ QStringList readBuiltinBase(const QString& name, const BaseSource& source = reso
 using LoadProgress = std::function<void(int done, int total)>;
 
 struct LoadBaseOptions {
-    QString dataFolder;       // with trailing "/"
+    QString dataFolder; // with trailing "/"
     bool baseRu = true;
     bool baseUsda = true;
     QString extraColumnHeader; // the additional column's header (settings line 93)
     FallbackCodepage fallback = FallbackCodepage::Windows1251;
-    BaseSource source;        // empty: the program's resources
+    BaseSource source; // empty: the program's resources
     LoadProgress progress;
 };
 

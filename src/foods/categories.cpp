@@ -23,8 +23,7 @@ QStringList userRow(const TextGrid& t, int r)
                     t.at(r, UserCol::Carbs), t.at(r, UserCol::Kcal), QString(), t.at(r, UserCol::GI));
 }
 
-template <typename Pick>
-void addBaseRows(TextGrid& out, const ProductBase& base, Pick pick)
+template <typename Pick> void addBaseRows(TextGrid& out, const ProductBase& base, Pick pick)
 {
     const TextGrid& t = base.baseTable;
     for (int r = 1; r < t.rowCount(); ++r)
@@ -32,8 +31,7 @@ void addBaseRows(TextGrid& out, const ProductBase& base, Pick pick)
             out.appendRow(baseRow(t, r));
 }
 
-template <typename Pick>
-void addUserRows(TextGrid& out, const ProductBase& base, Pick pick)
+template <typename Pick> void addUserRows(TextGrid& out, const ProductBase& base, Pick pick)
 {
     const TextGrid& t = base.userTable;
     for (int r = 1; r < t.rowCount(); ++r)
@@ -47,8 +45,9 @@ void sortByName(TextGrid& grid)
     for (int r = 1; r < grid.rowCount(); ++r)
         rows.append(grid.row(r));
     const LocaleOrder order;
-    std::stable_sort(rows.begin(), rows.end(),
-                     [&order](const QStringList& a, const QStringList& b) { return order.less(a.at(0), b.at(0)); });
+    std::stable_sort(rows.begin(), rows.end(), [&order](const QStringList& a, const QStringList& b) {
+        return order.less(a.at(0), b.at(0));
+    });
     grid.truncate(1);
     for (QStringList& row : rows)
         grid.appendRow(std::move(row));
@@ -58,15 +57,17 @@ void sortByName(TextGrid& grid)
 
 QStringList categoryEntries(const ProductBase& base)
 {
-    QStringList entries{QStringLiteral("Избранное"), QStringLiteral("Мои продукты"), QStringLiteral("Мои с рецептом"),
-                        QStringLiteral("Мои без рецепта"), QStringLiteral("Все продукты")};
+    QStringList entries{QStringLiteral("Избранное"), QStringLiteral("Мои продукты"),
+                        QStringLiteral("Мои с рецептом"), QStringLiteral("Мои без рецепта"),
+                        QStringLiteral("Все продукты")};
     entries.append(base.categories);
     return entries;
 }
 
 CategoryView categoryViewOf(int entry)
 {
-    return entry >= 0 && entry < kFixedCategoryEntries ? static_cast<CategoryView>(entry) : CategoryView::Category;
+    return entry >= 0 && entry < kFixedCategoryEntries ? static_cast<CategoryView>(entry)
+                                                       : CategoryView::Category;
 }
 
 TextGrid categoryView(const ProductBase& base, int entry)
@@ -79,8 +80,10 @@ TextGrid categoryView(const ProductBase& base, int entry)
         QSet<QString> favourites;
         for (const QString& f : base.favourites)
             favourites.insert(f.toCaseFolded());
-        addBaseRows(out, base, [&](int r) { return favourites.contains(b.at(r, BaseCol::Name).toCaseFolded()); });
-        addUserRows(out, base, [&](int r) { return favourites.contains(u.at(r, UserCol::Name).toCaseFolded()); });
+        addBaseRows(out, base,
+                    [&](int r) { return favourites.contains(b.at(r, BaseCol::Name).toCaseFolded()); });
+        addUserRows(out, base,
+                    [&](int r) { return favourites.contains(u.at(r, UserCol::Name).toCaseFolded()); });
         sortByName(out);
         break;
     }

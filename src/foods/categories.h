@@ -8,7 +8,14 @@
 namespace kk {
 
 // The five fixed entries of the category list `ctg`, in their order, before the categories.
-enum class CategoryView : int { Favourites = 0, Mine = 1, MineWithRecipe = 2, MineWithoutRecipe = 3, All = 4, Category = 5 };
+enum class CategoryView : int {
+    Favourites = 0,
+    Mine = 1,
+    MineWithRecipe = 2,
+    MineWithoutRecipe = 3,
+    All = 4,
+    Category = 5
+};
 
 inline constexpr int kFixedCategoryEntries = 5;
 

@@ -1,12 +1,29 @@
 #include "foods/foldednames.h"
 
+#include <string_view>
+
 namespace kk {
+
+namespace {
+
+QString foldLower(QString lower)
+{
+    return lower.replace(QChar(0x0451), QChar(0x0435)); // ё -> е
+}
+
+} // namespace
 
 QString foldForSearch(const QString& text)
 {
-    QString out = text.toLower();
-    out.replace(QChar(0x0451), QChar(0x0435)); // ё -> е
-    return out;
+    return foldLower(text.toLower());
+}
+
+qsizetype findText(const QString& text, const QString& needle)
+{
+    const std::u16string_view t(reinterpret_cast<const char16_t*>(text.constData()), text.size());
+    const std::u16string_view n(reinterpret_cast<const char16_t*>(needle.constData()), needle.size());
+    const auto pos = t.find(n);
+    return pos == std::u16string_view::npos ? -1 : static_cast<qsizetype>(pos);
 }
 
 const QStringList& FoldedNames::update(const TextGrid& table, int nameColumn)
@@ -14,13 +31,21 @@ const QStringList& FoldedNames::update(const TextGrid& table, int nameColumn)
     const int rows = table.rowCount();
     if (m_sources.size() != rows) {
         m_sources.resize(rows);
+        m_lower.resize(rows);
         m_folded.resize(rows);
     }
     for (int r = 0; r < rows; ++r) {
         const QString& name = table.cell(r, nameColumn);
-        if (name != m_sources.at(r)) {
-            m_sources[r] = name;
-            m_folded[r] = foldForSearch(name);
+        // The cache holds a shared copy of each name, so an unchanged cell still points at
+        // the same characters; a changed one was detached or replaced.
+        const QString& cached = m_sources.at(r);
+        if (name.constData() == cached.constData() && name.size() == cached.size())
+            continue;
+        const bool changed = name != cached;
+        m_sources[r] = name; // share again, for the quick test next time
+        if (changed) {
+            m_lower[r] = name.toLower();
+            m_folded[r] = foldLower(m_lower.at(r)); // shares the text when there is no "ё"
         }
     }
     return m_folded;
@@ -29,6 +54,7 @@ const QStringList& FoldedNames::update(const TextGrid& table, int nameColumn)
 void FoldedNames::clear()
 {
     m_sources.clear();
+    m_lower.clear();
     m_folded.clear();
 }
 

@@ -13,7 +13,8 @@ LocaleOrder::LocaleOrder() : m_collator(QLocale(QLocale::Russian, QLocale::Russi
 
 void LocaleOrder::sort(QStringList& texts) const
 {
-    std::stable_sort(texts.begin(), texts.end(), [this](const QString& a, const QString& b) { return less(a, b); });
+    std::stable_sort(texts.begin(), texts.end(),
+                     [this](const QString& a, const QString& b) { return less(a, b); });
 }
 
 } // namespace kk

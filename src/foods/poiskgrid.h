@@ -12,8 +12,8 @@ enum class PoiskCol : int {
     Protein = 1,
     Fat = 2,
     Carbs = 3,
-    Kcal = 4,   // integer part only
-    Mark = 5,   // "1" user product, "2" used product of the common base, else empty
+    Kcal = 4, // integer part only
+    Mark = 5, // "1" user product, "2" used product of the common base, else empty
     GI = 6,
     Count = 7
 };

@@ -28,7 +28,7 @@ bool hasNameIgnoringCase(const TextGrid& table, int nameColumn, const QString& n
 QStringList valueHeaders()
 {
     return {QStringLiteral("Название"), QStringLiteral("Белки"), QStringLiteral("Жиры"),
-            QStringLiteral("Углеводы"), QStringLiteral("ккал"), QStringLiteral("ГИ")};
+            QStringLiteral("Углеводы"), QStringLiteral("ккал"),  QStringLiteral("ГИ")};
 }
 
 } // namespace
@@ -53,6 +53,18 @@ void ProductBase::resetTables(const QString& extraColumnHeader)
     userTable.set(0, UserCol::Comment, QStringLiteral("Коммент"));
     userTable.set(0, UserCol::Extra, extraColumnHeader);
     userTable.appendRow();
+}
+
+const FoldedNames& ProductBase::baseSearchNames()
+{
+    m_baseFolded.update(baseTable, int(BaseCol::Name));
+    return m_baseFolded;
+}
+
+const FoldedNames& ProductBase::userSearchNames()
+{
+    m_userFolded.update(userTable, int(UserCol::Name));
+    return m_userFolded;
 }
 
 bool ProductBase::hasRecipe(const QString& name) const
@@ -99,8 +111,8 @@ ProductRef ProductBase::findByName(const QString& name) const
 
 bool ProductBase::nameExists(const QString& name) const
 {
-    return hasNameIgnoringCase(baseTable, int(BaseCol::Name), name)
-        || hasNameIgnoringCase(userTable, int(UserCol::Name), name);
+    return hasNameIgnoringCase(baseTable, int(BaseCol::Name), name) ||
+           hasNameIgnoringCase(userTable, int(UserCol::Name), name);
 }
 
 } // namespace kk

@@ -30,17 +30,17 @@ class ProductBase {
 public:
     ProductBase();
 
-    TextGrid baseTable;          // BaseCol columns, row 0 the header
-    TextGrid userTable;          // UserCol columns, row 0 the header
-    QStringList builtinLines;    // unscrambled built-in lines, sorted
-    QStringList baseEdits;       // lines of "data/redact.csv"
-    int baseEditsAtLoad = 0;     // their count at the last load (the edit budget counts from it)
-    QStringList userLines;       // lines of "userbase.csv" as read
-    QStringList userNames;       // names of the valid user lines
-    QStringList baseNames;       // names of the base-table rows
-    QStringList recipeNames;     // "recipes/*.txt" without ".txt"
-    QStringList favourites;      // "favorit.ini" of the profile
-    QStringList categories;      // distinct non-empty categories, sorted
+    TextGrid baseTable;       // BaseCol columns, row 0 the header
+    TextGrid userTable;       // UserCol columns, row 0 the header
+    QStringList builtinLines; // unscrambled built-in lines, sorted
+    QStringList baseEdits;    // lines of "data/redact.csv"
+    int baseEditsAtLoad = 0;  // their count at the last load (the edit budget counts from it)
+    QStringList userLines;    // lines of "userbase.csv" as read
+    QStringList userNames;    // names of the valid user lines
+    QStringList baseNames;    // names of the base-table rows
+    QStringList recipeNames;  // "recipes/*.txt" without ".txt"
+    QStringList favourites;   // "favorit.ini" of the profile
+    QStringList categories;   // distinct non-empty categories, sorted
     UsedProducts used;
 
     // Both tables back to their header row and one empty row.
@@ -48,16 +48,17 @@ public:
 
     bool hasRecipe(const QString& name) const;
     ProductId getProdId(const QString& name) const;
-    int findBaseRow(const QString& name) const;  // exact name, first row; -1 when absent
+    int findBaseRow(const QString& name) const; // exact name, first row; -1 when absent
     int findUserRow(const QString& name) const;
     // Exact name match in the user table, then in the base table.
     ProductRef findByName(const QString& name) const;
     // Case-insensitive: is the name taken in either table (guards new names).
     bool nameExists(const QString& name) const;
 
-    // Folded names of each table's rows for the search (kept in step with the tables).
-    const QStringList& foldedBaseNames() { return m_baseFolded.update(baseTable, int(BaseCol::Name)); }
-    const QStringList& foldedUserNames() { return m_userFolded.update(userTable, int(UserCol::Name)); }
+    // Folded and lower-case names of each table's rows for the search, brought in step with
+    // the tables by every call.
+    const FoldedNames& baseSearchNames();
+    const FoldedNames& userSearchNames();
 
 private:
     FoldedNames m_baseFolded;

@@ -27,7 +27,10 @@ struct Query {
         word2 = words.value(1);
     }
 
-    bool bothWordsIn(const QString& name) const { return name.contains(word1) && name.contains(word2); }
+    bool bothWordsIn(const QString& name) const
+    {
+        return findText(name, word1) >= 0 && findText(name, word2) >= 0;
+    }
 };
 
 // Results in the making: used products go on top (the last found first), the rest below.
@@ -72,7 +75,8 @@ QStringList resultRow(const TextGrid& t, int r, const QString& mark)
 class Search {
 public:
     Search(ProductBase& base, const SearchRequest& request, SearchResult& result)
-        : m_base(base), m_request(request), m_result(result), m_query(request.text)
+        : m_base(base), m_request(request), m_result(result), m_query(request.text),
+          m_baseNames(base.baseSearchNames()), m_userNames(base.userSearchNames())
     {
     }
 
@@ -100,11 +104,11 @@ private:
 
     void userPass()
     {
-        const QStringList& folded = m_base.foldedUserNames();
+        const QStringList& folded = m_userNames.folded();
         const TextGrid& t = m_base.userTable;
         for (int r = 1; r < t.rowCount(); ++r) {
             const QString& name = folded.at(r);
-            if (m_query.twoWords ? m_query.bothWordsIn(name) : name.contains(m_query.text))
+            if (m_query.twoWords ? m_query.bothWordsIn(name) : findText(name, m_query.text) >= 0)
                 m_results.add(resultRow(t, r, kPoiskMarkUser));
             testChoice(ProductSource::User, r);
         }
@@ -112,7 +116,7 @@ private:
 
     void prefixPass()
     {
-        const QStringList& folded = m_base.foldedBaseNames();
+        const QStringList& folded = m_baseNames.folded();
         const TextGrid& t = m_base.baseTable;
         for (int r = 1; r < t.rowCount(); ++r) {
             if (folded.at(r).startsWith(m_query.text) && m_results.list(t.at(r, BaseCol::Name)))
@@ -123,13 +127,13 @@ private:
 
     void twoWordPass()
     {
-        const QStringList& folded = m_base.foldedBaseNames();
+        const QStringList& folded = m_baseNames.folded();
         const TextGrid& t = m_base.baseTable;
         for (int r = 1; r < t.rowCount(); ++r) {
             const QString& name = t.at(r, BaseCol::Name);
             if (!m_query.bothWordsIn(folded.at(r)) || m_results.listed(name))
                 continue;
-            if (isUsed(name))
+            if (isUsedBaseRow(r))
                 m_results.addTop(resultRow(t, r, kPoiskMarkUsed));
             else if (m_results.lastName() != name)
                 m_results.add(resultRow(t, r, QString()));
@@ -139,22 +143,22 @@ private:
 
     void infixPass()
     {
-        const QStringList& folded = m_base.foldedBaseNames();
+        const QStringList& folded = m_baseNames.folded();
         for (int r = 1; r < m_base.baseTable.rowCount(); ++r)
-            if (folded.at(r).indexOf(m_query.text) > 0)
+            if (findText(folded.at(r), m_query.text) > 0)
                 addBaseRow(r);
     }
 
     void addBaseRow(int r)
     {
         const TextGrid& t = m_base.baseTable;
-        if (isUsed(t.at(r, BaseCol::Name)))
+        if (isUsedBaseRow(r))
             m_results.addTop(resultRow(t, r, kPoiskMarkUsed));
         else
             m_results.add(resultRow(t, r, QString()));
     }
 
-    bool isUsed(const QString& name) const { return m_base.used.contains(name); }
+    bool isUsedBaseRow(int r) const { return m_base.used.containsLower(m_baseNames.lower().at(r)); }
 
     void testChoice(ProductSource source, int r);
 
@@ -162,6 +166,8 @@ private:
     const SearchRequest& m_request;
     SearchResult& m_result;
     Query m_query;
+    const FoldedNames& m_baseNames;
+    const FoldedNames& m_userNames;
     Results m_results;
 };
 
@@ -188,7 +194,7 @@ void Search::testChoice(ProductSource source, int r)
         p.gi = QString::number(*gi);
     if (!user)
         p.id = t.at(r, BaseCol::Id).trimmed();
-    p.used = isUsed(name);
+    p.used = m_base.used.contains(name);
     if (p.used)
         p.lastWeight = m_base.used.lastWeight(name);
     m_result.chosen = std::move(p);

@@ -20,6 +20,7 @@ public:
     // Adds the name with its weight, or updates the weight of a known name. True when new.
     bool remember(const QString& name, const QString& weight);
     bool contains(const QString& name) const { return m_index.contains(name.toLower()); }
+    bool containsLower(const QString& lowerName) const { return m_index.contains(lowerName); }
     QString lastWeight(const QString& name) const;
     const QStringList& names() const { return m_names; }
     void clear();
@@ -27,7 +28,7 @@ public:
     TextGrid store;
 
 private:
-    QStringList m_names;   // lower-case, in the order first used
+    QStringList m_names; // lower-case, in the order first used
     QStringList m_weights;
     QHash<QString, int> m_index;
 };

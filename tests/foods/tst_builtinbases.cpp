@@ -1,0 +1,242 @@
+// The real built-in bases: every line of data/*.csv, and loading and searching the resources.
+#include "core/cp1251.h"
+#include "core/files.h"
+#include "core/text.h"
+#include "foods/baseloader.h"
+#include "foods/foldednames.h"
+#include "foods/poiskgrid.h"
+#include "foods/productsearch.h"
+#include "support/tempprofile.h"
+#include "support/testregistry.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QSet>
+#include <QStringDecoder>
+#include <QTest>
+
+#include <algorithm>
+#include <cmath>
+
+using namespace kk;
+using namespace kk::test;
+
+namespace {
+
+QString dataPath(const QString& file)
+{
+    return QDir::cleanPath(fixturePath(QStringLiteral("../../data/")) + file);
+}
+
+// Drinks with alcohol and sweeteners carry energy that protein, fat and carbohydrates do not
+// explain. Words of at least five letters also match their longer forms.
+bool exceptedByName(const QString& name)
+{
+    static const QStringList words = {
+        QStringLiteral("водка"),   QStringLiteral("коньяк"),        QStringLiteral("вино"),
+        QStringLiteral("пиво"),    QStringLiteral("ликер"),         QStringLiteral("виски"),
+        QStringLiteral("ром"),     QStringLiteral("джин"),          QStringLiteral("шампанское"),
+        QStringLiteral("текила"),  QStringLiteral("сидр"),          QStringLiteral("настойка"),
+        QStringLiteral("бальзам"), QStringLiteral("глинтвейн"),     QStringLiteral("сахарозаменитель"),
+        QStringLiteral("ксилит"),  QStringLiteral("сорбит"),        QStringLiteral("эритрит"),
+        QStringLiteral("стевия"),  QStringLiteral("подсластитель"), QStringLiteral("alcoholic"),
+        QStringLiteral("liqueur"), QStringLiteral("wine"),          QStringLiteral("beer"),
+        QStringLiteral("whiskey"), QStringLiteral("vodka"),         QStringLiteral("rum"),
+        QStringLiteral("gin"),     QStringLiteral("sweetener")};
+    const QString folded = foldForSearch(name);
+    if (folded.contains(QStringLiteral("коктейль алкогольный")))
+        return true;
+    static const QRegularExpression nonLetters(QStringLiteral("[^\\p{L}]+"));
+    const QStringList tokens = folded.split(nonLetters, Qt::SkipEmptyParts);
+    return std::any_of(tokens.begin(), tokens.end(), [](const QString& t) {
+        return std::any_of(words.begin(), words.end(),
+                           [&t](const QString& w) { return t == w || (w.size() >= 5 && t.startsWith(w)); });
+    });
+}
+
+struct BaseCheck {
+    int lines = 0;
+    int atwaterFailures = 0;
+    QStringList formatErrors;
+    QStringList atwaterExamples;
+};
+
+QString formatError(const QString& line)
+{
+    const QStringList f = line.split(QLatin1Char(';'));
+    if (f.size() != 9 || !f.at(8).isEmpty())
+        return QStringLiteral("not 8 fields each ended by \";\"");
+    if (f.at(0).trimmed().isEmpty() || f.at(0) != f.at(0).trimmed())
+        return QStringLiteral("name empty or with blanks around");
+    for (int i = 1; i <= 4; ++i) {
+        const auto v = parseNumber(f.at(i));
+        if (!v || *v < 0)
+            return QStringLiteral("field %1 not a number with decimal comma").arg(i);
+    }
+    if (toNumber(f.at(1)) + toNumber(f.at(2)) + toNumber(f.at(3)) > 101)
+        return QStringLiteral("more than 100 g of nutrients in 100 g");
+    if (!f.at(5).isEmpty() && !parseInt(f.at(5)))
+        return QStringLiteral("GI not a whole number");
+    if (f.at(7).isEmpty())
+        return QStringLiteral("no identifier");
+    bool ok = false;
+    cp1251::encode(line, &ok);
+    if (!ok)
+        return QStringLiteral("a character without a Windows-1251 byte");
+    return {};
+}
+
+bool passesAtwater(const QString& line)
+{
+    const QStringList f = line.split(QLatin1Char(';'));
+    const double kcal = toNumber(f.at(4));
+    const double computed = 4 * toNumber(f.at(1)) + 9 * toNumber(f.at(2)) + 4 * toNumber(f.at(3));
+    return std::abs(kcal - computed) <= std::max(0.15 * kcal, 20.0) || exceptedByName(f.at(0));
+}
+
+BaseCheck checkBaseFile(const QString& path)
+{
+    BaseCheck check;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        check.formatErrors.append(QStringLiteral("cannot read ") + path);
+        return check;
+    }
+    const QByteArray bytes = file.readAll();
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    (void)utf8.decode(bytes);
+    if (utf8.hasError())
+        check.formatErrors.append(QStringLiteral("not UTF-8"));
+    const QStringList lines = decodeLines(bytes);
+    QSet<QString> ids;
+    for (int i = 0; i < lines.size(); ++i) {
+        const QString& line = lines.at(i);
+        ++check.lines;
+        QString error = formatError(line);
+        if (error.isEmpty()) {
+            const QString id = line.split(QLatin1Char(';')).at(7);
+            if (ids.contains(id))
+                error = QStringLiteral("identifier used twice");
+            ids.insert(id);
+        }
+        if (!error.isEmpty()) {
+            check.formatErrors.append(QStringLiteral("line %1: %2: %3").arg(i + 1).arg(error, line));
+            continue;
+        }
+        if (!passesAtwater(line)) {
+            ++check.atwaterFailures;
+            if (check.atwaterExamples.size() < 10)
+                check.atwaterExamples.append(QStringLiteral("line %1: %2").arg(i + 1).arg(line));
+        }
+    }
+    return check;
+}
+
+QString firstErrors(const QStringList& errors)
+{
+    return QString::number(errors.size()) + QStringLiteral(" errors, first: ") +
+           errors.mid(0, 10).join(QLatin1String(" | "));
+}
+
+QStringList namesFound(const SearchResult& r)
+{
+    QStringList out;
+    for (int row = 1; row < r.poisk.rowCount(); ++row)
+        out.append(r.poisk.at(row, PoiskCol::Name));
+    return out;
+}
+
+} // namespace
+
+class TestBuiltinBases : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void exceptions_data();
+    void exceptions();
+    void russianBaseLines();
+    void englishBaseLines();
+    void resourcesLoadAndSearch();
+};
+
+void TestBuiltinBases::exceptions_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("excepted");
+    QTest::newRow("wine") << "Вино красное сухое" << true;
+    QTest::newRow("liqueur with ё") << "Ликёр кофейный" << true;
+    QTest::newRow("rum") << "Ром светлый" << true;
+    QTest::newRow("rumsteak is food") << "Ромштекс" << false;
+    QTest::newRow("sorbitol") << "Сорбитол" << true;
+    QTest::newRow("cocktail with alcohol") << "Коктейль алкогольный Мохито" << true;
+    QTest::newRow("milk cocktail") << "Коктейль молочный" << false;
+    QTest::newRow("ginger is no gin") << "Ginger root, raw" << false;
+    QTest::newRow("USDA alcohol") << "Alcoholic beverage, beer, light" << true;
+    QTest::newRow("USDA sweetener") << "Sweeteners, tabletop, aspartame" << true;
+}
+
+void TestBuiltinBases::exceptions()
+{
+    QFETCH(QString, name);
+    QTEST(exceptedByName(name), "excepted");
+}
+
+void TestBuiltinBases::russianBaseLines()
+{
+    const QString path = dataPath(QStringLiteral("ru_base.csv"));
+    if (!QFile::exists(path))
+        QFAIL(qPrintable(QStringLiteral("the Russian built-in base is missing: ") + path));
+    const BaseCheck c = checkBaseFile(path);
+    QVERIFY2(c.formatErrors.isEmpty(), qPrintable(firstErrors(c.formatErrors)));
+    QVERIFY2(c.lines >= 1500, qPrintable(QStringLiteral("only %1 lines").arg(c.lines)));
+    QVERIFY2(c.atwaterFailures == 0,
+             qPrintable(QStringLiteral("%1 lines fail the energy check: ").arg(c.atwaterFailures) +
+                        c.atwaterExamples.join(QLatin1String(" | "))));
+}
+
+void TestBuiltinBases::englishBaseLines()
+{
+    const BaseCheck c = checkBaseFile(dataPath(QStringLiteral("en_base.csv")));
+    QVERIFY2(c.formatErrors.isEmpty(), qPrintable(firstErrors(c.formatErrors)));
+    QCOMPARE(c.lines, 7413);
+    const double passing = 1.0 - double(c.atwaterFailures) / c.lines;
+    QVERIFY2(passing >= 0.97,
+             qPrintable(
+                 QStringLiteral("%1 of %2 lines fail the energy check").arg(c.atwaterFailures).arg(c.lines)));
+}
+
+void TestBuiltinBases::resourcesLoadAndSearch()
+{
+    TempData data;
+    LoadBaseOptions o;
+    o.dataFolder = data.folder();
+    ProductBase base;
+    const LoadBaseResult r = loadbase(base, o);
+    const bool russian = QFile::exists(dataPath(QStringLiteral("ru_base.csv")));
+    QCOMPARE(r.missingBases.contains(QStringLiteral("ru_base")), !russian);
+    QVERIFY(!r.missingBases.contains(QStringLiteral("en_base")));
+    QCOMPARE(r.droppedBuiltinLines, 0);
+    QCOMPARE(base.baseTable.rowCount() - 1, r.builtinLines);
+    QVERIFY(r.builtinLines >= 7413);
+
+    const SearchResult butter = searchProducts(base, SearchRequest{QStringLiteral("butter sal"), {}, false});
+    QVERIFY(namesFound(butter).contains(QStringLiteral("Butter, salted")));
+    const SearchResult chosen =
+        searchProducts(base, SearchRequest{QStringLiteral("Butter, salted"), QStringLiteral("717"), false});
+    QVERIFY(chosen.chosen);
+    QCOMPARE(chosen.chosen->id, QStringLiteral("01001"));
+    QCOMPARE(chosen.chosen->fat, 81.11);
+
+    if (!russian)
+        return;
+    const QStringList buckwheat =
+        namesFound(searchProducts(base, SearchRequest{QStringLiteral("гре"), {}, false}));
+    QVERIFY2(
+        std::any_of(buckwheat.begin(), buckwheat.end(),
+                    [](const QString& n) { return n.contains(QStringLiteral("греч"), Qt::CaseInsensitive); }),
+        qPrintable(buckwheat.mid(0, 10).join(QLatin1String(" | "))));
+}
+
+KK_TEST(TestBuiltinBases)
+#include "tst_builtinbases.moc"
