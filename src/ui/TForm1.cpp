@@ -13,6 +13,9 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QMenu>
 #include <QRandomGenerator>
@@ -101,6 +104,17 @@ TForm1::TForm1(Session& session, Opener& opener, const DriveProbe& drives, QWidg
     connect(m_form3, &TForm3::loggedIn, this, &TForm1::profileOpened);
 
     buildMenus();
+
+    sComboBox2 = new QComboBox(this);
+    sComboBox2->setObjectName(QStringLiteral("sComboBox2"));
+    sComboBox2->setToolTip(QStringLiteral("Оформление"));
+    sComboBox2->addItems(skinNames());
+    sComboBox2->setCurrentIndex(-1);
+    menuBar()->setCornerWidget(sComboBox2);
+    connect(sComboBox2, &QComboBox::currentTextChanged, this, [this] { sComboBox2Change(); });
+    const QString storedSkin = m_session.store.text(QString::fromLatin1(store::Skin));
+    if (!storedSkin.isEmpty())
+        sComboBox2->setCurrentText(storedSkin);
 
     const int stored = m_session.store.integer(QString::fromLatin1(store::FontSize), 0);
     if (stored > 0)
@@ -203,6 +217,42 @@ void TForm1::Timer8Timer()
         Label44->setText(m_goalText);
 }
 
+QStringList TForm1::skinNames() const
+{
+    QStringList names;
+    const QDir dir(m_session.programFolder + QStringLiteral("skins"));
+    for (const QString& file : dir.entryList({QStringLiteral("*.qss")}, QDir::Files, QDir::Name))
+        names.append(file.left(file.size() - 4));
+    return names;
+}
+
+void TForm1::sComboBox2Change()
+{
+    const QString name = sComboBox2->currentText();
+    if (!sComboBox2->isEnabled() || name.isEmpty() || name == m_activeSkin)
+        return;
+    m_session.store.setValue(QString::fromLatin1(store::Skin), name);
+    m_session.settings.skin = name;
+    QFile file(m_session.programFolder + QStringLiteral("skins/") + name + QStringLiteral(".qss"));
+    if (!file.open(QIODevice::ReadOnly))
+        return; // a missing skin file leaves the look as it is
+    qApp->setStyleSheet(QString::fromUtf8(file.readAll()));
+    m_activeSkin = name;
+}
+
+void TForm1::applySkinSettings()
+{
+    if (m_session.settings.noSkins) {
+        sComboBox2->setEnabled(false);
+        qApp->setStyleSheet(QString());
+        m_activeSkin.clear();
+        return;
+    }
+    sComboBox2->setEnabled(true);
+    if (!m_session.settings.skin.isEmpty())
+        sComboBox2->setCurrentText(m_session.settings.skin);
+}
+
 void TForm1::firstShow()
 {
     m_form3->exec();
@@ -211,6 +261,7 @@ void TForm1::firstShow()
 void TForm1::profileOpened()
 {
     setWindowTitle(QStringLiteral("Калькулятор калорий Маво - ") + m_session.profile);
+    applySkinSettings();
     Label44->clear();
     if (m_session.settings.mainTab >= 0 && m_session.settings.mainTab < sPageControl1->count())
         sPageControl1->setCurrentIndex(m_session.settings.mainTab);

@@ -4,6 +4,7 @@
 #include <QRect>
 
 class QAction;
+class QComboBox;
 class QLabel;
 class QSystemTrayIcon;
 class QTabWidget;
@@ -45,6 +46,14 @@ public:
     QTabWidget* sPageControl1 = nullptr;
     QLabel* Label44 = nullptr;
     QLabel* motivatorLabel = nullptr;
+    QComboBox* sComboBox2 = nullptr; // skin selector
+
+    // Names of "skins/*.qss" beside the program, without the extension.
+    QStringList skinNames() const;
+    // The selector's change: applies and remembers the skin.
+    void sComboBox2Change();
+    // Applies the profile's skin options after a log-in (line 6 and "switch off skins").
+    void applySkinSettings();
     QTimer* Timer1 = nullptr; // a new phrase every 15 s
     QTimer* Timer8 = nullptr; // time since the last food, every second
 
@@ -79,6 +88,7 @@ private:
     TForm35* m_form35 = nullptr;
     bool m_closing = false;
     QStringList m_phrases;
+    QString m_activeSkin;
     QString m_goalText;
 };
 

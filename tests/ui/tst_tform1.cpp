@@ -7,6 +7,8 @@
 #include "ui/TForm1.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QComboBox>
 #include <QSystemTrayIcon>
 #include <QTabWidget>
 #include <QTest>
@@ -24,6 +26,7 @@ private Q_SLOTS:
     void closeWhileMaximisedKeepsGeometry();
     void closeWithoutProfileWritesNoProfileFile();
     void minimiseToTray();
+    void skinsFromStyleSheets();
 };
 
 void TestTForm1::pagesAndMenus()
@@ -166,6 +169,32 @@ void TestTForm1::minimiseToTray()
     form.restoreFromTray();
     QVERIFY(form.isVisible());
     QVERIFY(!form.TrayIcon1->isVisible());
+}
+
+void TestTForm1::skinsFromStyleSheets()
+{
+    TempData d;
+    d.put(QStringLiteral("prog/skins/Светлая.qss"), "QWidget { color: #010203; }");
+    d.put(QStringLiteral("prog/skins/Тёмная.qss"), "QWidget { color: #040506; }");
+    d.put(QStringLiteral("prog/skins/readme.txt"), "not a skin");
+    FakeStore store;
+    FakePrompts prompts;
+    FakeClock clock;
+    Session session(store, prompts, clock);
+    session.programFolder = d.path(QStringLiteral("prog/"));
+    FakeOpener opener;
+    FakeDrives drives;
+    TForm1 form(session, opener, drives);
+    QCOMPARE(form.skinNames(), (QStringList{QStringLiteral("Светлая"), QStringLiteral("Тёмная")}));
+    form.sComboBox2->setCurrentText(QStringLiteral("Тёмная"));
+    QVERIFY(qApp->styleSheet().contains(QStringLiteral("#040506")));
+    QCOMPARE(store.text(QStringLiteral("skin")), QStringLiteral("Тёмная"));
+    QCOMPARE(session.settings.skin, QStringLiteral("Тёмная"));
+
+    session.settings.noSkins = true;
+    form.applySkinSettings();
+    QVERIFY(!form.sComboBox2->isEnabled());
+    QVERIFY(qApp->styleSheet().isEmpty());
 }
 
 KK_TEST(TestTForm1)
