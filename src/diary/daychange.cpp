@@ -5,7 +5,7 @@
 
 namespace kk {
 
-DayChangeResult changeDay(OpenDay& day, DiaryEnv& env, const QDate& date, const WeekdayPlan& plan)
+DayChangeResult changeDay(OpenDay& day, DiaryEnv& env, const QDate& date, const WeekdayNormsFn& plan)
 {
     DayChangeResult result;
     const QString text = dayFileDate(date);

@@ -9,10 +9,10 @@
 namespace kk {
 
 // Applies the weekday plan's norms for a date (owner: the custom norms).
-using WeekdayPlan = std::function<void(const QDate& date, DayNorms& norms)>;
+using WeekdayNormsFn = std::function<void(const QDate& date, DayNorms& norms)>;
 
 struct DayChangeResult {
-    bool loaded = false;  // false: the date was already loaded, nothing happened
+    bool loaded = false; // false: the date was already loaded, nothing happened
     DayLoadResult load;
 };
 
@@ -21,6 +21,6 @@ struct DayChangeResult {
 // new weekday first; the Burner and workout date fields pass no plan. The caller saves
 // the current day before (when the date field is entered) and afterwards sets the other
 // date fields and refreshes the statistics.
-DayChangeResult changeDay(OpenDay& day, DiaryEnv& env, const QDate& date, const WeekdayPlan& plan);
+DayChangeResult changeDay(OpenDay& day, DiaryEnv& env, const QDate& date, const WeekdayNormsFn& plan);
 
 } // namespace kk

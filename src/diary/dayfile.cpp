@@ -23,16 +23,10 @@ QString zeroIfEmpty(const QString& s)
 
 // Diary columns of the 18 food-line fields, in field order.
 constexpr DiaryCol kFoodFields[] = {
-    DiaryCol::Name,     DiaryCol::Grams,   DiaryCol::Protein, DiaryCol::Fat,       DiaryCol::Carbs,  DiaryCol::Kcal,
-    DiaryCol::GlycLoad, DiaryCol::BreadUnits, DiaryCol::GI,   DiaryCol::Time,      DiaryCol::Comment, DiaryCol::Reminder,
-    DiaryCol::Field1,   DiaryCol::Field2,  DiaryCol::Field3,  DiaryCol::ProductId, DiaryCol::AnimalFat, DiaryCol::Extra};
-
-// A section marker ends the food lines. Food lines always hold ";", so a name with "%%"
-// in it does not end them.
-bool endsFoodLines(const QString& line)
-{
-    return line.contains(QLatin1String("%%")) && !line.contains(QLatin1Char(';'));
-}
+    DiaryCol::Name,      DiaryCol::Grams,     DiaryCol::Protein,    DiaryCol::Fat,    DiaryCol::Carbs,
+    DiaryCol::Kcal,      DiaryCol::GlycLoad,  DiaryCol::BreadUnits, DiaryCol::GI,     DiaryCol::Time,
+    DiaryCol::Comment,   DiaryCol::Reminder,  DiaryCol::Field1,     DiaryCol::Field2, DiaryCol::Field3,
+    DiaryCol::ProductId, DiaryCol::AnimalFat, DiaryCol::Extra};
 
 int indexOfMarker(const QStringList& lines, const char* marker, int from)
 {
@@ -43,8 +37,7 @@ int indexOfMarker(const QStringList& lines, const char* marker, int from)
     return -1;
 }
 
-template <typename Fn>
-void forLinesBetween(const QStringList& lines, int first, int last, Fn fn)
+template <typename Fn> void forLinesBetween(const QStringList& lines, int first, int last, Fn fn)
 {
     for (int i = first + 1; i < last; ++i)
         if (!lines.at(i).trimmed().isEmpty())
@@ -71,7 +64,8 @@ void readActivities(const QStringList& lines, int from, TextGrid& g)
         g.appendRow();
 }
 
-void readRowsBetween(const QStringList& lines, int from, const char* first, const char* last, TextGrid& g, int count)
+void readRowsBetween(const QStringList& lines, int from, const char* first, const char* last, TextGrid& g,
+                     int count)
 {
     const int a = indexOfMarker(lines, first, from);
     const int b = a < 0 ? -1 : indexOfMarker(lines, last, a + 1);
@@ -89,6 +83,11 @@ void readRowsBetween(const QStringList& lines, int from, const char* first, cons
 }
 
 } // namespace
+
+bool endsFoodLines(const QString& line)
+{
+    return line.contains(QLatin1String("%%")) && !line.contains(QLatin1Char(';'));
+}
 
 QString dayFileDate(const QDate& date)
 {
@@ -129,20 +128,22 @@ QStringList dayFileLines(const OpenDay& day)
         if (isEntry(day.sg, r))
             out.append(foodLine(day.sg, r));
     const DaySums s = sumEntries(day.sg);
-    out << QStringLiteral("1%%") << roundedText(s.kcal) << storableField(day.weight) << truncDigits(2, s.protein)
-        << truncDigits(2, s.fat) << truncDigits(2, s.carbs) << QStringLiteral("2%%");
+    out << QStringLiteral("1%%") << roundedText(s.kcal) << storableField(day.weight)
+        << truncDigits(2, s.protein) << truncDigits(2, s.fat) << truncDigits(2, s.carbs)
+        << QStringLiteral("2%%");
     const TextGrid& a = day.activities;
     for (int r = 1; r < a.rowCount(); ++r)
         if (!a.at(r, DayActivityCol::Name).isEmpty())
-            out.append(QStringList{storableField(a.cell(r, 0)), storableField(a.cell(r, 1)), storableField(a.cell(r, 2)),
-                                   storableField(a.cell(r, 3)), storableField(a.cell(r, 6))}
+            out.append(QStringList{storableField(a.cell(r, 0)), storableField(a.cell(r, 1)),
+                                   storableField(a.cell(r, 2)), storableField(a.cell(r, 3)),
+                                   storableField(a.cell(r, 6))}
                            .join(QLatin1Char(';')));
-    out << QStringLiteral("3%%") << truncDigits(2, day.burned) << QString::number(day.waterMl) << QStringLiteral("4%%")
-        << QStringLiteral("5%%");
+    out << QStringLiteral("3%%") << truncDigits(2, day.burned) << QString::number(day.waterMl)
+        << QStringLiteral("4%%") << QStringLiteral("5%%");
     for (int r = 1; r < day.water.rowCount(); ++r)
         if (!day.water.at(r, DayWaterCol::Time).isEmpty())
-            out.append(storableField(day.water.at(r, DayWaterCol::Time)) + QLatin1Char(';')
-                       + storableField(day.water.at(r, DayWaterCol::Ml)) + QLatin1Char(';'));
+            out.append(storableField(day.water.at(r, DayWaterCol::Time)) + QLatin1Char(';') +
+                       storableField(day.water.at(r, DayWaterCol::Ml)) + QLatin1Char(';'));
     out << QStringLiteral("6%%");
     return out;
 }
@@ -162,8 +163,8 @@ void appendFoodRow(TextGrid& sg, const QString& line)
         row[colIndex(c)] = zeroIfEmpty(row[colIndex(c)]);
     const QString gi = row[colIndex(DiaryCol::GI)];
     if (!gi.isEmpty()) {
-        const auto index = parseNumber(gi);
-        const auto carbs = parseNumber(row[colIndex(DiaryCol::Carbs)]);
+        const auto index = cellNumber(gi);
+        const auto carbs = cellNumber(row[colIndex(DiaryCol::Carbs)]);
         if (index && carbs)
             row[colIndex(DiaryCol::GlycLoad)] = formatNumber(*index * *carbs / 100);
     }
@@ -198,10 +199,10 @@ QStringList readingsFileLines(const TextGrid& readings)
     for (int r = 1; r < readings.rowCount(); ++r) {
         if (readings.at(r, DayReadingCol::Time).isEmpty())
             continue;
-        out.append(storableField(readings.at(r, DayReadingCol::Time)) + QLatin1Char(';')
-                   + storableField(readings.at(r, DayReadingCol::Name)) + QLatin1Char(';')
-                   + storableField(readings.at(r, DayReadingCol::Value).trimmed()) + QLatin1Char(';')
-                   + storableField(readings.at(r, DayReadingCol::Comment).trimmed()) + QLatin1Char(';'));
+        out.append(storableField(readings.at(r, DayReadingCol::Time)) + QLatin1Char(';') +
+                   storableField(readings.at(r, DayReadingCol::Name)) + QLatin1Char(';') +
+                   storableField(readings.at(r, DayReadingCol::Value).trimmed()) + QLatin1Char(';') +
+                   storableField(readings.at(r, DayReadingCol::Comment).trimmed()) + QLatin1Char(';'));
     }
     return out;
 }

@@ -26,6 +26,9 @@ QString foodLine(const TextGrid& sg, int row);
 // reading: sections that are missing are left empty, the totals of the file are not
 // read (the recalculation makes them), a water amount that is not a number counts 0.
 void readDayFileLines(const QStringList& lines, OpenDay& day);
+// A section marker ends the food lines. Food lines always hold ";", so a product name
+// with "%%" in it does not end them.
+bool endsFoodLines(const QString& line);
 // Appends a diary row for a food line (empty numbers become "0").
 void appendFoodRow(TextGrid& sg, const QString& line);
 

@@ -47,7 +47,8 @@ TextGrid makeActivityGrid()
 
 TextGrid makeWaterGrid()
 {
-    return withHeader(static_cast<int>(DayWaterCol::Count), {QStringLiteral("Время"), QStringLiteral("Объем (мл.)")});
+    return withHeader(static_cast<int>(DayWaterCol::Count),
+                      {QStringLiteral("Время"), QStringLiteral("Объем (мл.)")});
 }
 
 TextGrid makeReadingsGrid()

@@ -56,8 +56,8 @@ DaySaveResult savedata(OpenDay& day, const QString& path, const QString& dataFol
     const QString folder = QFileInfo(path).path();
     if (!QDir().mkpath(folder)) {
         result.status = DaySaveStatus::ProfileFolderFailed;
-        result.message = QStringLiteral("Не могу создать папку для профиля \"") + dataFolder + profile
-                         + QStringLiteral("\"\n попробуйте установить программу в другую папку.");
+        result.message = QStringLiteral("Не могу создать папку для профиля \"") + dataFolder + profile +
+                         QStringLiteral("\"\n попробуйте установить программу в другую папку.");
         return result;
     }
     if (path.contains(QLatin1String("30.12.1899")) || QFileInfo(path).fileName() == QLatin1String(".txt")) {
@@ -85,8 +85,9 @@ double burnedTotal(const TextGrid& activities)
 
 QString dayCommentHint(const QString& comment)
 {
-    return comment.isEmpty() ? QStringLiteral("Нажмите чтобы ввести комментарий к дню (отображается в статистике)")
-                             : comment;
+    return comment.isEmpty()
+               ? QStringLiteral("Нажмите чтобы ввести комментарий к дню (отображается в статистике)")
+               : comment;
 }
 
 DayLoadResult loaddata(OpenDay& day, const QString& path, const DayLoadInput& in)
@@ -116,8 +117,9 @@ DayLoadResult loaddata(OpenDay& day, const QString& path, const DayLoadInput& in
 
 FallbackCodepage fallbackCodepage(const Session& session)
 {
-    return session.store.integer(QString::fromLatin1(store::Codepage), 0) == 1 ? FallbackCodepage::System
-                                                                                : FallbackCodepage::Windows1251;
+    return session.store.integer(QString::fromLatin1(store::Codepage), 0) == 1
+               ? FallbackCodepage::System
+               : FallbackCodepage::Windows1251;
 }
 
 DaySaveResult saveOpenDay(Session& session, OpenDay& day)

@@ -24,7 +24,10 @@ struct DaySaveResult {
     QString message;
     QString failedPath;
     QString error;
-    bool ok() const { return status != DaySaveStatus::ProfileFolderFailed && status != DaySaveStatus::WriteFailed; }
+    bool ok() const
+    {
+        return status != DaySaveStatus::ProfileFolderFailed && status != DaySaveStatus::WriteFailed;
+    }
 };
 
 // Writes the day file `path` and the day's readings file "med/<date>.txt" beside it
@@ -35,12 +38,12 @@ struct DayLoadInput {
     FallbackCodepage fallback = FallbackCodepage::Windows1251;
     TotalsOptions options;
     DayNorms norms;
-    QTime now;  // the workout's start and end after the reset
+    QTime now; // the workout's start and end after the reset
 };
 
 struct DayLoadResult {
     bool fileFound = false;
-    QString commentHint;  // hint of the comment button "К"
+    QString commentHint; // hint of the comment button "К"
 };
 
 // Replaces the open day by the day file `path` (which may not exist), its readings file

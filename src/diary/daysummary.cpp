@@ -26,7 +26,8 @@ NutrientView nutrientView(double q, double norm, double factor, bool hasEntries,
     if (!hasEntries)
         return v;
     if (norm != 0) {
-        v.percent = QString::number(percentOf(q, norm)) + QStringLiteral("% (") + r(q * factor) + QStringLiteral(" ккал)");
+        v.percent = QString::number(percentOf(q, norm)) + QStringLiteral("% (") + r(q * factor) +
+                    QStringLiteral(" ккал)");
         energy += q * factor;
     }
     if (q > norm && norm > 0)
@@ -50,7 +51,9 @@ void setLimitLabels(DaySummary& d, const DayNorms& n, double burned)
     const double k = d.sums.kcal;
     d.netGauge = static_cast<int>(roundEven(k - burned));
     d.label59 = r(k - burned) + QLatin1Char('/') + r(n.limit);
-    d.label59Hint = burned > 0 ? r(k) + QStringLiteral(" ккал с едой - ") + r(burned) + QStringLiteral(" ккал сожжено") : r(k);
+    d.label59Hint =
+        burned > 0 ? r(k) + QStringLiteral(" ккал с едой - ") + r(burned) + QStringLiteral(" ккал сожжено")
+                   : r(k);
     d.slabel13 = r(k) + QLatin1Char('/') + r(n.limit);
     d.label42Hint = r(d.energyFromNutrients) + QStringLiteral(" ккал по БЖУ");
     if (!d.hasEntries)
@@ -73,14 +76,14 @@ void setLimitLabels(DaySummary& d, const DayNorms& n, double burned)
 QString sharesText(const QString& what, double part, double whole)
 {
     const double a = whole != 0 ? part / (whole / 100) : 0;
-    return what + r(part) + QStringLiteral(" из ") + r(whole) + QStringLiteral(" г. (жив. ") + r(a)
-           + QStringLiteral("% / раст. ") + r(100 - a) + QStringLiteral(" %)");
+    return what + r(part) + QStringLiteral(" из ") + r(whole) + QStringLiteral(" г. (жив. ") + r(a) +
+           QStringLiteral("% / раст. ") + r(100 - a) + QStringLiteral(" %)");
 }
 
 } // namespace
 
-DaySummary summariseDay(const DaySums& sums, bool hasEntries, const TotalsOptions& options, const DayNorms& norms,
-                        double burned, int waterMl)
+DaySummary summariseDay(const DaySums& sums, bool hasEntries, const TotalsOptions& options,
+                        const DayNorms& norms, double burned, int waterMl)
 {
     DaySummary d;
     d.sums = sums;
@@ -100,8 +103,9 @@ DaySummary summariseDay(const DaySums& sums, bool hasEntries, const TotalsOption
         if (sums.glycLoad > 0)
             d.glycLoadLabel = QStringLiteral("ГН: ") + truncDigits(1, sums.glycLoad);
         if (sums.animalFat != 0 && options.animalFats)
-            d.animalFatsLabel = sharesText(QStringLiteral("Животных жиров "), sums.animalFat, sums.fat) + QLatin1Char('\n')
-                                + sharesText(QStringLiteral("Животных белков "), sums.animalProtein, sums.protein);
+            d.animalFatsLabel =
+                sharesText(QStringLiteral("Животных жиров "), sums.animalFat, sums.fat) + QLatin1Char('\n') +
+                sharesText(QStringLiteral("Животных белков "), sums.animalProtein, sums.protein);
     }
     setLimitLabels(d, norms, burned);
     return d;

@@ -9,20 +9,20 @@ struct ProfileSettings;
 
 // The profile norms the day is compared with (owner: the profile norms).
 struct DayNorms {
-    double limit = 0;    // kcal
-    double protein = 0;  // grams
+    double limit = 0;   // kcal
+    double protein = 0; // grams
     double fat = 0;
     double carbs = 0;
 };
 
 // The options of "settings.ini" that the totals read.
 struct TotalsOptions {
-    bool roundEnergyFactors = true;  // line 47
+    bool roundEnergyFactors = true;         // line 47
     QString mealGap = QStringLiteral("60"); // line 46, minutes
-    bool separateMeals = true;       // line 37
-    bool sortEarlyFirst = false;     // line 28
-    bool noBreadUnits = false;       // line 25
-    bool animalFats = false;         // line 89
+    bool separateMeals = true;              // line 37
+    bool sortEarlyFirst = false;            // line 28
+    bool noBreadUnits = false;              // line 25
+    bool animalFats = false;                // line 89
 
     static TotalsOptions from(const ProfileSettings& s);
 };
@@ -51,9 +51,9 @@ struct DayPercents {
 // Gauge and labels of one nutrient (protein: sGauge2, slabel14, Label100, label200).
 struct NutrientView {
     int gauge = 0;
-    QString norm;     // "120/100"
-    QString percent;  // "120% (480 ккал)"
-    QString excess;   // "+20"; shown only when not empty
+    QString norm;    // "120/100"
+    QString percent; // "120% (480 ккал)"
+    QString excess;  // "+20"; shown only when not empty
 };
 
 // Everything the Meals page shows after the totals are recalculated.
@@ -67,17 +67,17 @@ struct DaySummary {
     double energyFromNutrients = 0; // E
     int balanceProtein = 0, balanceFat = 0, balanceCarbs = 0;
 
-    QString breadUnitsLabel;   // slabel12
-    QString glycLoadLabel;     // GNlabel
-    QString waterHint;         // waterGauge
-    int netGauge = 0;          // Gauge10
+    QString breadUnitsLabel; // slabel12
+    QString glycLoadLabel;   // GNlabel
+    QString waterHint;       // waterGauge
+    int netGauge = 0;        // Gauge10
     QString label59, label59Hint;
     QString slabel13, slabel13Hint;
     QString label42Hint;
     QString label300;
     QColor label300Color = Qt::black;
-    int kcalGauge = 0;         // sGauge1
-    QString animalFatsLabel;   // sLabel18, shown only when not empty
+    int kcalGauge = 0;       // sGauge1
+    QString animalFatsLabel; // sLabel18, shown only when not empty
 };
 
 } // namespace kk

@@ -8,7 +8,8 @@ namespace kk {
 
 const DaySummary& recalculate(OpenDay& day, DiaryEnv& env)
 {
-    day.summary = peresch1(day.sg, TotalsOptions::from(env.session.settings), env.norms, day.burned, day.waterMl);
+    day.summary =
+        peresch1(day.sg, TotalsOptions::from(env.session.settings), env.norms, day.burned, day.waterMl);
     if (env.afterTotals)
         env.afterTotals(day.summary);
     return day.summary;

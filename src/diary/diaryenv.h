@@ -19,7 +19,7 @@ struct DiaryEnv {
     Session& session;
     DayNorms norms;
     std::function<void(const DaySummary&)> afterTotals; // e.g. the day rating
-    DaySaveResult lastSave;                              // of the last save an operation made
+    DaySaveResult lastSave;                             // of the last save an operation made
 };
 
 // peresch1 on the open day with the session's settings; keeps and returns the summary.

@@ -3,9 +3,47 @@
 #include "core/text.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 namespace kk {
+
+std::optional<double> cellNumber(const QString& text)
+{
+    // Digits with at most one ",", an optional sign; anything else takes the full rule.
+    char buf[32];
+    int n = 0;
+    bool digits = false;
+    bool comma = false;
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (n >= static_cast<int>(sizeof buf))
+            return parseNumber(text);
+        if (u >= '0' && u <= '9') {
+            buf[n++] = static_cast<char>(u);
+            digits = true;
+        } else if (u == ',' && !comma) {
+            buf[n++] = '.';
+            comma = true;
+        } else if (u == '-' && n == 0) {
+            buf[n++] = '-';
+        } else {
+            return parseNumber(text);
+        }
+    }
+    if (!digits)
+        return parseNumber(text);
+    double v = 0;
+    const auto r = std::from_chars(buf, buf + n, v);
+    if (r.ec != std::errc() || r.ptr != buf + n || !std::isfinite(v))
+        return parseNumber(text);
+    return v;
+}
+
+double cellValue(const QString& text, double fallback)
+{
+    return cellNumber(text).value_or(fallback);
+}
 
 QString roundedText(double x)
 {

@@ -3,6 +3,7 @@
 #include "core/text.h"
 #include "diary/daygrids.h"
 #include "diary/diarycolumns.h"
+#include "diary/diarynumbers.h"
 
 #include <algorithm>
 #include <utility>
@@ -14,7 +15,7 @@ namespace {
 
 bool isNumber(const QString& s)
 {
-    return parseNumber(s).has_value();
+    return cellNumber(s).has_value();
 }
 
 bool presentButNoNumber(const QString& s)
@@ -23,8 +24,16 @@ bool presentButNoNumber(const QString& s)
     return !t.isEmpty() && !isNumber(t);
 }
 
+void trimCells(TextGrid& sg, int r)
+{
+    for (int c = 0; c < sg.columnCount(); ++c)
+        if (!sg.cell(r, c).isEmpty())
+            sg.setCell(r, c, sg.cell(r, c).trimmed());
+}
+
 bool isValidEntry(TextGrid& sg, int r)
 {
+    trimCells(sg, r);
     if (minutesOfDay(sg.at(r, DiaryCol::Time)) < 0)
         return false;
     for (DiaryCol c : {DiaryCol::Grams, DiaryCol::Kcal, DiaryCol::GI})
@@ -44,6 +53,22 @@ bool isValidEntry(TextGrid& sg, int r)
 
 double minutesOfDay(const QString& time)
 {
+    // "hh:mm" and "h:mm" directly; other forms (seconds, blanks) by the core rule.
+    const qsizetype n = time.size();
+    if ((n == 4 || n == 5) && time.at(n - 3) == QLatin1Char(':')) {
+        int value[2] = {0, 0};
+        bool ok = true;
+        for (qsizetype i = 0; i < n && ok; ++i) {
+            if (i == n - 3)
+                continue;
+            const char16_t u = time.at(i).unicode();
+            ok = u >= '0' && u <= '9';
+            int& part = value[i < n - 3 ? 0 : 1];
+            part = part * 10 + (u - '0');
+        }
+        if (ok)
+            return value[0] < 24 && value[1] < 60 ? value[0] * 60 + value[1] : -1;
+    }
     const auto t = parseTime(time);
     if (!t)
         return -1;
@@ -76,15 +101,12 @@ void sortDiaryByTime(TextGrid& sg, bool earlyFirst)
                 return QString::compare(a.first, b.first, Qt::CaseInsensitive) < 0;
             });
         else
-            std::stable_sort(rows.begin(), rows.end(),
-                             [](const auto& a, const auto& b) { return QString::compare(a.first, b.first) > 0; });
+            std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) {
+                return QString::compare(a.first, b.first) > 0;
+            });
         for (int r = 1; r <= n; ++r)
             sg.setRow(r, std::move(rows[r - 1].second));
     }
-    for (int r = 1; r <= n; ++r)
-        for (int c = 0; c < sg.columnCount(); ++c)
-            if (!sg.cell(r, c).isEmpty())
-                sg.setCell(r, c, sg.cell(r, c).trimmed());
 }
 
 int mealGapMinutes(const QString& text)

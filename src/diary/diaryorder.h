@@ -4,15 +4,15 @@
 
 namespace kk {
 
-// Deletes the rows that are not valid entries: no time, a time that is not a time of
-// day, grams or kcal that are not numbers, protein, fat or carbohydrates that are not
-// numbers, or bread units, glycaemic load or index present but not numbers. Grams, kcal
-// and the index are cut to their integer part. Returns the number of entries left.
+// Trims every cell (so that padded times sort right) and deletes the rows that are not
+// valid entries: no time, a time that is not a time of day, grams or kcal that are not
+// numbers, protein, fat or carbohydrates that are not numbers, or bread units,
+// glycaemic load or index present but not numbers. Grams, kcal and the index are cut to
+// their integer part. Returns the number of entries left.
 int cleanDiaryRows(TextGrid& sg);
 
 // Orders the entries by their time text, latest first (ordinal comparison) or earliest
-// first (case-insensitive); equal times keep a fixed order by the other cells. Every cell
-// is trimmed.
+// first (case-insensitive); equal times keep a fixed order by the other cells.
 void sortDiaryByTime(TextGrid& sg, bool earlyFirst);
 
 // The meal gap in minutes from the selector's text: 60 when it is empty or not a number.

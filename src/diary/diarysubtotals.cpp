@@ -11,7 +11,7 @@ namespace {
 
 double num(const TextGrid& sg, int r, DiaryCol c)
 {
-    return toNumber(sg.at(r, c), 0);
+    return cellValue(sg.at(r, c));
 }
 
 // Cells shared by subtotal and total rows; `nutrients` renders protein, fat and carbohydrates.
@@ -39,7 +39,8 @@ QString oneDecimal(double x)
 
 QStringList subtotalRow(const DaySums& s, const QString& meal)
 {
-    QStringList row = sumRow(s, QStringLiteral("Итого за ") + meal + QStringLiteral("-й прием пищи:"), &oneDecimal);
+    QStringList row =
+        sumRow(s, QStringLiteral("Итого за ") + meal + QStringLiteral("-й прием пищи:"), &oneDecimal);
     row[colIndex(DiaryCol::Meal)] = meal;
     return row;
 }
@@ -92,8 +93,9 @@ void insertMealSubtotals(TextGrid& sg)
 
 void appendTotalRow(TextGrid& sg, const DaySums& sums, int p, int f, int c)
 {
-    const QString label = QStringLiteral("Баланс ") + QString::number(p) + QLatin1Char('/') + QString::number(f)
-                          + QLatin1Char('/') + QString::number(c) + QStringLiteral("  |  Итого за день: ");
+    const QString label = QStringLiteral("Баланс ") + QString::number(p) + QLatin1Char('/') +
+                          QString::number(f) + QLatin1Char('/') + QString::number(c) +
+                          QStringLiteral("  |  Итого за день: ");
     sg.appendRow(sumRow(sums, label, &roundedText));
 }
 

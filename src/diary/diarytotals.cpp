@@ -7,7 +7,8 @@
 
 namespace kk {
 
-DaySummary peresch1(TextGrid& sg, const TotalsOptions& options, const DayNorms& norms, double burned, int waterMl)
+DaySummary peresch1(TextGrid& sg, const TotalsOptions& options, const DayNorms& norms, double burned,
+                    int waterMl)
 {
     if (sg.rowCount() == 0)
         sg = makeDiaryGrid();

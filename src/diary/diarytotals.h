@@ -10,6 +10,7 @@ namespace kk {
 // subtotals (with separate meals on) and the day's total row, and returns the day's sums
 // with every label the Meals page shows. An empty diary becomes one blank row.
 // The caller redraws the day rating afterwards.
-DaySummary peresch1(TextGrid& sg, const TotalsOptions& options, const DayNorms& norms, double burned, int waterMl);
+DaySummary peresch1(TextGrid& sg, const TotalsOptions& options, const DayNorms& norms, double burned,
+                    int waterMl);
 
 } // namespace kk

@@ -6,11 +6,8 @@
 namespace kk {
 
 OpenDay::OpenDay()
-    : sg(makeDiaryGrid()),
-      activities(makeActivityGrid()),
-      water(makeWaterGrid()),
-      readings(makeReadingsGrid()),
-      workout(makeWorkoutGrid())
+    : sg(makeDiaryGrid()), activities(makeActivityGrid()), water(makeWaterGrid()),
+      readings(makeReadingsGrid()), workout(makeWorkoutGrid())
 {
 }
 

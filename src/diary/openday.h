@@ -12,31 +12,31 @@ namespace kk {
 
 // Line 0 of the day's workout file.
 struct WorkoutHeader {
-    QString program;  // sComboBox33
-    QString start;    // sTimePicker4, "hh:mm"
-    QString end;      // sTimePicker5
-    QString mood;     // sComboBox5
-    QString notes;    // sMemo1
+    QString program; // sComboBox33
+    QString start;   // sTimePicker4, "hh:mm"
+    QString end;     // sTimePicker5
+    QString mood;    // sComboBox5
+    QString notes;   // sMemo1
 };
 
 // The day shown in the main window: its diary, activities, water log, readings and
 // workout, and the values the day file stores besides them.
 struct OpenDay {
-    QDate date;               // the day shown; its readings file has the same date
-    QString loadedDate;       // "dd.mm.yyyy" of the date last loaded
+    QDate date;         // the day shown; its readings file has the same date
+    QString loadedDate; // "dd.mm.yyyy" of the date last loaded
 
     QString comment;
-    QString weight;           // "Сегодня мой Вес" as typed
-    TextGrid sg;              // diary (20 columns)
-    TextGrid activities;      // StringGrid3
-    TextGrid water;           // watersg of the water counter
-    TextGrid readings;        // med
-    TextGrid workout;         // trenka
+    QString weight;      // "Сегодня мой Вес" as typed
+    TextGrid sg;         // diary (20 columns)
+    TextGrid activities; // StringGrid3
+    TextGrid water;      // watersg of the water counter
+    TextGrid readings;   // med
+    TextGrid workout;    // trenka
     WorkoutHeader workoutHeader;
     int waterMl = 0;
-    double burned = 0;        // kcal burned by the activities
+    double burned = 0; // kcal burned by the activities
 
-    DaySummary summary;       // of the last recalculation
+    DaySummary summary; // of the last recalculation
     UndoHistory undo;
 
     OpenDay();

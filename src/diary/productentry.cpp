@@ -24,20 +24,16 @@ QString zeroIfEmpty(const QString& s)
     return s.trimmed().isEmpty() ? QStringLiteral("0") : s;
 }
 
-bool containsIgnoringCase(const QStringList& list, const QString& name)
-{
-    return list.contains(name, Qt::CaseInsensitive);
-}
-
 QStringList storeRow(const EntryProduct& p, const QString& name)
 {
     if (!p.chosen)
         return {};
-    return {name, formatNumber(p.protein), formatNumber(p.fat), formatNumber(p.carbs),
-            formatNumber(p.kcal), p.gi};
+    return {name, formatNumber(p.protein), formatNumber(p.fat), formatNumber(p.carbs), formatNumber(p.kcal),
+            p.gi};
 }
 
-QStringList entryRow(const ProductEntry& e, const EntryProduct& p, const QString& time, const QStringList& animalFats)
+QStringList entryRow(const ProductEntry& e, const EntryProduct& p, const QString& time,
+                     const QStringList& animalFats)
 {
     QStringList row(colIndex(DiaryCol::Count));
     auto set = [&row](DiaryCol c, const QString& v) { row[colIndex(c)] = v; };
@@ -52,14 +48,15 @@ QStringList entryRow(const ProductEntry& e, const EntryProduct& p, const QString
     set(DiaryCol::GI, p.gi);
     set(DiaryCol::ProductId, p.id);
     set(DiaryCol::Extra, e.extra);
-    if (containsIgnoringCase(animalFats, name))
+    if (animalFats.contains(name, Qt::CaseInsensitive))
         set(DiaryCol::AnimalFat, QStringLiteral("1"));
     const auto gi = parseNumber(p.gi);
     const auto carbs = parseNumber(zeroIfEmpty(e.carbs));
     if (gi && carbs)
         set(DiaryCol::GlycLoad, formatNumber(*gi * *carbs / 100));
     const QString carbsText = zeroIfEmpty(e.carbs).trimmed();
-    set(DiaryCol::BreadUnits, carbsText != QLatin1String("0") ? zeroIfEmpty(e.breadUnits) : QStringLiteral("0"));
+    set(DiaryCol::BreadUnits,
+        carbsText != QLatin1String("0") ? zeroIfEmpty(e.breadUnits) : QStringLiteral("0"));
     return row;
 }
 
@@ -94,11 +91,13 @@ void entryForWeight(ProductEntry& e, const EntryProduct& p, const QString& bread
     e.breadUnits = shown != 0 ? breadUnitsFor(shown, breadUnitSetting) : QStringLiteral("0");
 }
 
-void entryTyped(ProductEntry& e, const EntryProduct& p, bool roundEnergyFactors, const QString& breadUnitSetting)
+void entryTyped(ProductEntry& e, const EntryProduct& p, bool roundEnergyFactors,
+                const QString& breadUnitSetting)
 {
     if (!p.chosen) {
         const EnergyFactors k = EnergyFactors::of(roundEnergyFactors);
-        e.kcal = roundedText(toNumber(e.protein) * k.protein + toNumber(e.fat) * k.fat + toNumber(e.carbs) * k.carbs);
+        e.kcal = roundedText(toNumber(e.protein) * k.protein + toNumber(e.fat) * k.fat +
+                             toNumber(e.carbs) * k.carbs);
     }
     const auto carbs = parseNumber(e.carbs);
     if (!carbs)

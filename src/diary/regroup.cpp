@@ -24,8 +24,9 @@ void sortByTimeLatestFirst(TextGrid& g)
         (hasTime(g, r) ? timed : rest).append(g.row(r));
     if (timed.size() < 2)
         return;
-    std::stable_sort(timed.begin(), timed.end(),
-                     [](const QStringList& a, const QStringList& b) { return QString::compare(a.at(0), b.at(0)) > 0; });
+    std::stable_sort(timed.begin(), timed.end(), [](const QStringList& a, const QStringList& b) {
+        return QString::compare(a.at(0), b.at(0)) > 0;
+    });
     int r = 1;
     for (QStringList& row : timed)
         g.setRow(r++, std::move(row));
@@ -33,8 +34,7 @@ void sortByTimeLatestFirst(TextGrid& g)
         g.setRow(r++, std::move(row));
 }
 
-template <typename NewGroup>
-void numberGroupsUpwards(TextGrid& g, NewGroup newGroup)
+template <typename NewGroup> void numberGroupsUpwards(TextGrid& g, NewGroup newGroup)
 {
     int group = 0;
     int below = -1;
@@ -71,7 +71,8 @@ void peresch3(TextGrid& med)
 
 void peresch4(TextGrid& memory)
 {
-    numberGroupsUpwards(memory, [](const QString& time, const QString& below) { return time.trimmed() != below.trimmed(); });
+    numberGroupsUpwards(
+        memory, [](const QString& time, const QString& below) { return time.trimmed() != below.trimmed(); });
 }
 
 bool peresch5(TextGrid& plan, const QString& program, QStringList& programs, QStringList& diaryPrograms)

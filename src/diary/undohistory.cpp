@@ -8,7 +8,7 @@ namespace kk {
 namespace {
 // Enough for a long day of editing without letting a session grow without bound.
 constexpr int kMaxSnapshots = 1000;
-}
+} // namespace
 
 UndoHistory::Snapshot UndoHistory::take(const TextGrid& sg)
 {
