@@ -8,6 +8,9 @@
 #include "core/platform/opener.h"
 #include "ui/TForm1.h"
 #include "ui/TForm3.h"
+#include "ui/TForm35.h"
+#include "foods/productfiles.h"
+#include "session/workspace.h"
 #include "ui/qtprompts.h"
 
 #include <QApplication>
@@ -59,8 +62,17 @@ int main(int argc, char** argv)
     session.dataFolder = *data;
     session.profiles = listProfiles(session.dataFolder);
 
+    session.animalFats = readAnimalFats(session.dataFolder);
+    Workspace workspace(session);
+
     auto opener = makeDesktopOpener();
     TForm1 form(session, *opener, *drives);
+    TForm35* loading = form.loadingWindow();
+    form.profileWindow()->setLoginSteps(workspaceLoginSteps(workspace, [loading](int done, int total) {
+        if (!loading->isVisible())
+            loading->show();
+        loading->setProgress(done, total);
+    }));
 
     // A profile named on the command line is logged into once the profile window shows.
     const QStringList args = QCoreApplication::arguments();

@@ -262,6 +262,7 @@ void TForm1::profileOpened()
 {
     setWindowTitle(QStringLiteral("Калькулятор калорий Маво - ") + m_session.profile);
     applySkinSettings();
+    m_form35->hide();
     Label44->clear();
     if (m_session.settings.mainTab >= 0 && m_session.settings.mainTab < sPageControl1->count())
         sPageControl1->setCurrentIndex(m_session.settings.mainTab);

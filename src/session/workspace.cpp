@@ -1,0 +1,99 @@
+#include "session/workspace.h"
+
+#include "core/login.h"
+#include "core/platform/clock.h"
+#include "core/session.h"
+#include "diary/daystore.h"
+#include "foods/productfiles.h"
+#include "core/text.h"
+#include "health/profilenorms.h"
+
+#include <QFileInfo>
+
+namespace kk {
+
+Workspace::Workspace(Session& s) : session(s), diary(s)
+{
+    session.saveExtra = [this] { return saveExtra(); };
+}
+
+LoadBaseResult Workspace::loadProducts(const LoadProgress& progress)
+{
+    LoadBaseOptions options;
+    options.dataFolder = session.dataFolder;
+    options.baseRu = session.settings.baseRu;
+    options.baseUsda = session.settings.baseUsda;
+    options.extraColumnHeader = session.settings.extraColumnName;
+    options.fallback = fallbackCodepage(session);
+    options.progress = progress;
+    const LoadBaseResult r = loadbase(products, options);
+    session.productCorrections = products.baseEdits;
+    return r;
+}
+
+void Workspace::refreshNorms()
+{
+    const QDate date = day.date.isValid() ? day.date : session.clock.today();
+    const ProfileNorms n = normsForDate(session.settings, plan, date);
+    diary.norms.limit = n.limit;
+    diary.norms.protein = n.protein;
+    diary.norms.fat = n.fat;
+    diary.norms.carbs = n.carbs;
+}
+
+void Workspace::shareRecentProducts()
+{
+    for (int i = 0; i < recent.names.size(); ++i) {
+        const QString& name = recent.names.at(i);
+        const QString weight = recent.weights.value(i);
+        if (products.used.remember(name, weight)) {
+            // A new name brings its row for the empty-query list.
+            for (int r = 0; r < recent.store.rowCount(); ++r)
+                if (recent.store.cell(r, 0).toLower() == name) {
+                    products.used.store.appendRow(recent.store.row(r));
+                    break;
+                }
+        }
+    }
+}
+
+bool Workspace::saveExtra()
+{
+    session.productCorrections = products.baseEdits;
+    if (session.dayPath.isEmpty())
+        return true;
+    return saveOpenDay(session, day).ok();
+}
+
+void Workspace::closeProfile()
+{
+    day.reset(session.clock.now().time());
+    day.loadedDate.clear();
+    products.favourites.clear();
+    session.dayPath.clear();
+}
+
+LoginSteps workspaceLoginSteps(Workspace& ws, LoadProgress progress)
+{
+    LoginSteps steps;
+    steps.loadWeekdayPlan = [&ws] { ws.plan.load(ws.session.profileFolder()); };
+    steps.settingsRead = [&ws](const SettingsReadResult&) {
+        ProfileContext ctx;
+        recalculateProfile(ws.session.settings, ctx);
+        ws.refreshNorms();
+    };
+    steps.openDay = [&ws](const QString& path) {
+        ws.day.date = parseDate(QFileInfo(path).completeBaseName()).value_or(ws.session.clock.today());
+        ws.refreshNorms();
+        loadDay(ws.day, ws.diary, path);
+        ws.day.loadedDate = formatDate(ws.day.date);
+    };
+    steps.loadProfileLists = [&ws] {
+        ws.products.favourites = readFavourites(ws.session.profileFolder(), fallbackCodepage(ws.session));
+    };
+    steps.productsLoaded = [&ws] { return ws.productsLoaded(); };
+    steps.loadProducts = [&ws, progress] { ws.loadProducts(progress); };
+    return steps;
+}
+
+} // namespace kk
