@@ -105,6 +105,9 @@ void TestHandOver::olderCopyWithProfileSavesAndQuits()
     QCOMPARE(lines.at(0), QStringLiteral("Пётр"));
     QCOMPARE(lines.at(1), QStringLiteral("1"));
     QVERIFY(QFileInfo::exists(m_dir->path(QStringLiteral("data/Иван/ColWidths2.ini"))));
+    // ... and the open day.
+    const QString today = QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
+    QVERIFY(QFileInfo::exists(m_dir->path(QStringLiteral("data/Иван/") + today + QStringLiteral(".txt"))));
 
     // The newer copy runs on and now answers the next copy itself.
     QTest::qWait(500);
