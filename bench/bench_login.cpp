@@ -1,0 +1,79 @@
+// Log-in of a profile with both built-in bases: settings, the day file and the product load.
+#include "core/login.h"
+#include "core/platform/clock.h"
+#include "core/platform/machinestore.h"
+#include "core/platform/prompts.h"
+#include "core/session.h"
+#include "session/workspace.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QHash>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+class NullPrompts final : public kk::Prompts {
+public:
+    void message(const QString&) override {}
+    void error(const QString&) override {}
+    bool confirm(const QString&) override { return true; }
+    bool askYesNo(const QString&) override { return true; }
+    void balloon(QObject*, const QString&, const QString&) override {}
+    QString openFile(const QString&, const QString&, const QString&) override { return {}; }
+    QString saveFile(const QString&, const QString&, const QString&) override { return {}; }
+    QString chooseFolder(const QString&, const QString&) override { return {}; }
+};
+
+class MemoryStore final : public kk::MachineStore {
+public:
+    bool contains(const QString& n) const override { return m_values.contains(n.toLower()); }
+    QVariant value(const QString& n) const override { return m_values.value(n.toLower()); }
+    void setValue(const QString& n, const QVariant& v) override { m_values.insert(n.toLower(), v); }
+    void remove(const QString& n) override { m_values.remove(n.toLower()); }
+
+private:
+    QHash<QString, QVariant> m_values;
+};
+
+} // namespace
+
+static void BM_LoginBothBases(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    const QString data = dir.path() + QLatin1Char('/');
+    QDir().mkpath(data + QStringLiteral("Оля"));
+    QFile day(data + QStringLiteral("Оля/05.12.2026.txt"));
+    day.open(QIODevice::WriteOnly);
+    for (int i = 0; i < 30; ++i)
+        day.write(QStringLiteral("Гречка;150;18,9;4,95;85,65;462;55;8,5;47,1;%1:00;;;;;;100001;;\r\n")
+                      .arg(8 + i / 5, 2, 10, QLatin1Char('0'))
+                      .toUtf8());
+    day.write("1%%\r\n");
+    day.close();
+
+    MemoryStore store;
+    NullPrompts prompts;
+    kk::SystemClock clock;
+    for (auto _ : state) {
+        kk::Session session(store, prompts, clock);
+        session.dataFolder = data;
+        session.profiles = {QStringLiteral("Оля")};
+        kk::Workspace ws(session);
+        const auto r = kk::login(session, QStringLiteral("Оля"), QString(), QDate(2026, 12, 5),
+                                 kk::workspaceLoginSteps(ws, {}));
+        benchmark::DoNotOptimize(r);
+    }
+}
+BENCHMARK(BM_LoginBothBases)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}

@@ -1,0 +1,578 @@
+#include "ui/ProfilePage.h"
+
+#include "ui/NumberKeyFilter.h"
+#include "ui/TForm7.h"
+
+#include "core/platform/prompts.h"
+#include "core/session.h"
+#include "health/calorielimit.h"
+#include "health/profilecalc.h"
+
+#include <QAbstractItemView>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+#include <QWindow>
+
+namespace kk {
+
+namespace {
+
+QLineEdit* makeEdit(QWidget* parent, const char* name, int width = 90)
+{
+    auto* e = new QLineEdit(parent);
+    e->setObjectName(QString::fromLatin1(name));
+    e->setMaximumWidth(width);
+    return e;
+}
+
+QLabel* makeLabel(QWidget* parent, const char* name, const QString& text = QString())
+{
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(QString::fromLatin1(name));
+    return l;
+}
+
+void setTextQuietly(QLineEdit* edit, const QString& text)
+{
+    const QSignalBlocker block(edit);
+    edit->setText(text);
+}
+
+// A plain silhouette for the picture beside the profile: shoulders for a man, a dress for a woman.
+QPixmap bodyPicture(bool woman)
+{
+    QPixmap pix(90, 190);
+    pix.fill(Qt::transparent);
+    QPainter p(&pix);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(woman ? QColor(0xc7, 0x7d, 0x9a) : QColor(0x5f, 0x86, 0xb0));
+    p.drawEllipse(QRectF(32, 4, 26, 28));
+    QPainterPath body;
+    if (woman) {
+        body.moveTo(34, 36);
+        body.lineTo(56, 36);
+        body.lineTo(72, 120);
+        body.lineTo(18, 120);
+    } else {
+        body.moveTo(20, 36);
+        body.lineTo(70, 36);
+        body.lineTo(62, 110);
+        body.lineTo(28, 110);
+    }
+    body.closeSubpath();
+    p.drawPath(body);
+    p.drawRoundedRect(QRectF(woman ? 10 : 8, 38, 10, 62), 5, 5);
+    p.drawRoundedRect(QRectF(woman ? 70 : 72, 38, 10, 62), 5, 5);
+    p.drawRoundedRect(QRectF(32, 108, 11, 78), 5, 5);
+    p.drawRoundedRect(QRectF(47, 108, 11, 78), 5, 5);
+    return pix;
+}
+
+// A result shown large with its caption below.
+QWidget* resultCard(QWidget* parent, QLabel* value, QLabel* caption)
+{
+    auto* card = new QWidget(parent);
+    auto* box = new QVBoxLayout(card);
+    box->setContentsMargins(4, 4, 4, 4);
+    QFont big = value->font();
+    big.setBold(true);
+    big.setPointSizeF(big.pointSizeF() * 1.4);
+    value->setFont(big);
+    caption->setStyleSheet(QStringLiteral("color: palette(mid);"));
+    caption->setWordWrap(true);
+    box->addWidget(value);
+    box->addWidget(caption);
+    box->addStretch();
+    return card;
+}
+
+} // namespace
+
+ProfilePage::ProfilePage(Session& session, WeekdayPlan& plan, QWidget* parent)
+    : QWidget(parent), m_session(session), m_plan(plan)
+{
+    setObjectName(QStringLiteral("ProfilePage"));
+    auto* grid = new QGridLayout(this);
+    grid->addWidget(buildInputs(), 0, 0, 2, 1);
+    grid->addWidget(buildResults(), 0, 1);
+    grid->addWidget(buildLimits(), 1, 1);
+    grid->setColumnStretch(0, 1);
+    grid->setColumnStretch(1, 1);
+    grid->setRowStretch(2, 1);
+
+    sButton1 = new QPushButton(QStringLiteral("Посчитать"), this);
+    sButton1->setObjectName(QStringLiteral("sButton1"));
+    sButton1->hide();
+    connect(sButton1, &QPushButton::clicked, this, &ProfilePage::recalculate);
+    connectInputs();
+    showSex(m_session.settings.sexIndex);
+}
+
+ProfilePage::~ProfilePage() = default;
+
+QWidget* ProfilePage::buildInputs()
+{
+    auto* group = new QGroupBox(QStringLiteral("Данные профиля"), this);
+    auto* form = new QFormLayout;
+    form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+
+    sEdit4 = makeEdit(group, "sEdit4", 260);
+    form->addRow(QStringLiteral("Имя "), sEdit4);
+
+    sComboBox1 = new QComboBox(group);
+    sComboBox1->setObjectName(QStringLiteral("sComboBox1"));
+    sComboBox1->addItems({QStringLiteral("Мужчина"), QStringLiteral("Женщина")});
+    sComboBox1->setMaximumWidth(160);
+    form->addRow(QStringLiteral("Пол "), sComboBox1);
+
+    sEdit2 = makeEdit(group, "sEdit2");
+    NumberKeyFilter::install(sEdit2, NumberKeyFilter::Kind::Whole);
+    form->addRow(QStringLiteral("Возраст (лет) "), sEdit2);
+    rost = makeEdit(group, "rost");
+    NumberKeyFilter::install(rost, NumberKeyFilter::Kind::Whole);
+    form->addRow(QStringLiteral("Рост (см) "), rost);
+    ves = makeEdit(group, "ves");
+    NumberKeyFilter::install(ves, NumberKeyFilter::Kind::Decimal);
+    form->addRow(QStringLiteral("Вес (кг) "), ves);
+
+    sComboBox4 = new QComboBox(group);
+    sComboBox4->setObjectName(QStringLiteral("sComboBox4"));
+    sComboBox4->addItems(activityItems());
+    // The items are long sentences: the closed list shows their start, the open list
+    // and the hint show them whole.
+    sComboBox4->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    sComboBox4->setMinimumContentsLength(24);
+    int widest = 0;
+    for (const QString& item : activityItems())
+        widest = qMax(widest, sComboBox4->fontMetrics().horizontalAdvance(item));
+    sComboBox4->view()->setMinimumWidth(widest + 40);
+    form->addRow(QStringLiteral("Активность "), sComboBox4);
+
+    sRadioButton1 = new QRadioButton(QStringLiteral("Хочу снизить вес"), group);
+    sRadioButton1->setObjectName(QStringLiteral("sRadioButton1"));
+    sRadioButton2 = new QRadioButton(QStringLiteral("Мой вес меня устраивает"), group);
+    sRadioButton2->setObjectName(QStringLiteral("sRadioButton2"));
+    sRadioButton3 = new QRadioButton(QStringLiteral("Хочу набрать вес"), group);
+    sRadioButton3->setObjectName(QStringLiteral("sRadioButton3"));
+    m_goal = new QButtonGroup(this);
+    m_goal->addButton(sRadioButton1, 0);
+    m_goal->addButton(sRadioButton2, 1);
+    m_goal->addButton(sRadioButton3, 2);
+    sRadioButton1->setChecked(true);
+    auto* goals = new QVBoxLayout;
+    goals->addWidget(sRadioButton1);
+    goals->addWidget(sRadioButton2);
+    goals->addWidget(sRadioButton3);
+    form->addRow(QString(), goals);
+
+    sEdit10 = makeEdit(group, "sEdit10");
+    NumberKeyFilter::install(sEdit10, NumberKeyFilter::Kind::Decimal);
+    form->addRow(QStringLiteral("Цель (кг)"), sEdit10);
+    tal1 = makeEdit(group, "tal1");
+    NumberKeyFilter::install(tal1, NumberKeyFilter::Kind::Decimal);
+    form->addRow(QStringLiteral("Талия (см) "), tal1);
+    she1 = makeEdit(group, "she1");
+    NumberKeyFilter::install(she1, NumberKeyFilter::Kind::Decimal);
+    form->addRow(QStringLiteral("Шея (см) "), she1);
+    bed1 = makeEdit(group, "bed1");
+    NumberKeyFilter::install(bed1, NumberKeyFilter::Kind::Decimal);
+    bedLabel = makeLabel(group, "bedLabel", QStringLiteral("Бедра (см) "));
+    form->addRow(bedLabel, bed1);
+
+    Image14 = makeLabel(group, "Image14");
+    Image14->setPixmap(bodyPicture(false));
+    Image2 = makeLabel(group, "Image2");
+    Image2->setPixmap(bodyPicture(true));
+    auto* pictures = new QVBoxLayout;
+    pictures->addWidget(Image14);
+    pictures->addWidget(Image2);
+    pictures->addStretch();
+
+    auto* row = new QHBoxLayout(group);
+    row->addLayout(form, 1);
+    row->addLayout(pictures);
+    return group;
+}
+
+QWidget* ProfilePage::buildResults()
+{
+    auto* group = new QGroupBox(QStringLiteral("Расчет по профилю"), this);
+    auto* grid = new QGridLayout(group);
+    Label24 = makeLabel(group, "Label24", QStringLiteral("Заполните профиль"));
+    Label24->setToolTip(QStringLiteral("Для расчета используется формула Маффина-Джеора"));
+    sLabel49 = makeLabel(group, "sLabel49");
+    Label2 = makeLabel(group, "Label2", QStringLiteral("Лимит калорий"));
+    sLabel51 = makeLabel(group, "sLabel51");
+    Label11 = makeLabel(group, "Label11", QStringLiteral("ИМТ"));
+    sLabel48 = makeLabel(group, "sLabel48");
+    Label43 = makeLabel(group, "Label43", QStringLiteral("Норма воды"));
+    sLabel50 = makeLabel(group, "sLabel50");
+    grid->addWidget(resultCard(group, Label24, sLabel49), 0, 0);
+    grid->addWidget(resultCard(group, Label2, sLabel51), 0, 1);
+    grid->addWidget(resultCard(group, Label11, sLabel48), 1, 0);
+    grid->addWidget(resultCard(group, Label43, sLabel50), 1, 1);
+    Label68 = makeLabel(group, "Label68", QStringLiteral("Приблизительная оценка"));
+    Label68->setWordWrap(true);
+    Label68->setMinimumHeight(Label68->fontMetrics().lineSpacing() * 2 + 8);
+    grid->addWidget(Label68, 2, 0, 1, 2);
+    grid->setColumnStretch(0, 1);
+    grid->setColumnStretch(1, 1);
+    return group;
+}
+
+QWidget* ProfilePage::buildLimits()
+{
+    auto* group = new QGroupBox(QStringLiteral("Лимиты"), this);
+    auto* grid = new QGridLayout(group);
+
+    sEdit3 = makeEdit(group, "sEdit3");
+    sEdit3->setText(QStringLiteral("1500"));
+    NumberKeyFilter::install(sEdit3, NumberKeyFilter::Kind::Decimal);
+    sCheckBox6 = new QCheckBox(QStringLiteral("Автоматически"), group);
+    sCheckBox6->setObjectName(QStringLiteral("sCheckBox6"));
+    sCheckBox6->setToolTip(QStringLiteral(
+        "Автоматически устанавливать рекомендуемый лимит (ручная настройка БЖУ будет отменена)"));
+    grid->addWidget(new QLabel(QStringLiteral("Установлен лимит "), group), 0, 0);
+    grid->addWidget(sEdit3, 0, 1);
+    grid->addWidget(new QLabel(QStringLiteral("ккал"), group), 0, 2);
+    grid->addWidget(sCheckBox6, 0, 3);
+
+    waterLimitEdit = makeEdit(group, "waterLimitEdit");
+    NumberKeyFilter::install(waterLimitEdit, NumberKeyFilter::Kind::Decimal);
+    sCheckBox7 = new QCheckBox(QStringLiteral("Автоматически"), group);
+    sCheckBox7->setObjectName(QStringLiteral("sCheckBox7"));
+    sCheckBox7->setToolTip(QStringLiteral("Автоматически устанавливать рекомендуемую норму воды"));
+    grid->addWidget(new QLabel(QStringLiteral("Установлена норма "), group), 1, 0);
+    grid->addWidget(waterLimitEdit, 1, 1);
+    grid->addWidget(new QLabel(QStringLiteral("мл"), group), 1, 2);
+    grid->addWidget(sCheckBox7, 1, 3);
+
+    auto gramField = [group](const char* name, const QString& hint) {
+        QLineEdit* e = makeEdit(group, name, 70);
+        e->setReadOnly(true);
+        e->setToolTip(hint);
+        return e;
+    };
+    sEdit27 = gramField("sEdit27", QStringLiteral("Текущий лимит белков"));
+    sEdit28 = gramField("sEdit28", QStringLiteral("Текущий лимит жиров"));
+    sEdit29 = gramField("sEdit29", QStringLiteral("Текущий лимит углеводов"));
+    auto* grams = new QHBoxLayout;
+    grams->addWidget(new QLabel(QStringLiteral("Белки"), group));
+    grams->addWidget(sEdit27);
+    grams->addSpacing(8);
+    grams->addWidget(new QLabel(QStringLiteral("Жиры"), group));
+    grams->addWidget(sEdit28);
+    grams->addSpacing(8);
+    grams->addWidget(new QLabel(QStringLiteral("Углеводы"), group));
+    grams->addWidget(sEdit29);
+    grams->addStretch();
+    grid->addWidget(new QLabel(QStringLiteral("Текущий лимит БЖУ (г):"), group), 2, 0, 1, 4);
+    grid->addLayout(grams, 3, 0, 1, 4);
+
+    sBitBtn41 = new QPushButton(QStringLiteral("Задать лимит БЖУ"), group);
+    sBitBtn41->setObjectName(QStringLiteral("sBitBtn41"));
+    grid->addWidget(sBitBtn41, 4, 0, 1, 2);
+    grid->setColumnStretch(4, 1);
+    return group;
+}
+
+void ProfilePage::connectInputs()
+{
+    for (QLineEdit* e : {sEdit2, rost, ves, tal1, she1, bed1})
+        connect(e, &QLineEdit::textChanged, this, &ProfilePage::inputChanged);
+    connect(sEdit4, &QLineEdit::textChanged, this,
+            [this](const QString& text) { m_session.settings.personName = text; });
+    connect(sComboBox1, &QComboBox::currentIndexChanged, this, &ProfilePage::sComboBox1Change);
+    connect(sComboBox4, &QComboBox::currentIndexChanged, this, [this] {
+        sComboBox4->setToolTip(sComboBox4->currentText());
+        inputChanged();
+    });
+    connect(m_goal, &QButtonGroup::idClicked, this, &ProfilePage::inputChanged);
+    connect(sCheckBox6, &QCheckBox::clicked, this, &ProfilePage::inputChanged);
+    connect(sCheckBox7, &QCheckBox::clicked, this, &ProfilePage::inputChanged);
+    connect(sEdit10, &QLineEdit::textChanged, this, &ProfilePage::sEdit10Change);
+    connect(sEdit3, &QLineEdit::textChanged, this, &ProfilePage::sEdit3Change);
+    connect(waterLimitEdit, &QLineEdit::textChanged, this, &ProfilePage::waterLimitEditChange);
+    connect(sBitBtn41, &QPushButton::clicked, this, &ProfilePage::sBitBtn41Click);
+    sEdit3->installEventFilter(this);
+    ves->installEventFilter(this);
+}
+
+bool ProfilePage::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyRelease && !static_cast<QKeyEvent*>(event)->isAutoRepeat()) {
+        if (watched == sEdit3)
+            m_newProfile = false; // the user keeps a limit of their own now
+        else if (watched == ves)
+            Q_EMIT weightTyped(ves->text());
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void ProfilePage::loadFromSettings(bool newProfile)
+{
+    m_loading = true;
+    m_newProfile = newProfile;
+    const ProfileSettings& s = m_session.settings;
+    {
+        const QSignalBlocker b1(sComboBox1), b2(sComboBox4), b3(sCheckBox6), b4(sCheckBox7);
+        sComboBox1->setCurrentIndex(s.sexIndex >= 0 && s.sexIndex <= 1 ? s.sexIndex : -1);
+        sComboBox4->setCurrentIndex(
+            s.activityIndex >= 0 && s.activityIndex < sComboBox4->count() ? s.activityIndex : -1);
+        sComboBox4->setToolTip(sComboBox4->currentText());
+        if (QAbstractButton* goal = m_goal->button(s.goal))
+            goal->setChecked(true);
+        sCheckBox6->setChecked(s.autoLimit);
+        sCheckBox7->setChecked(s.autoWater);
+    }
+    setTextQuietly(sEdit4, s.personName);
+    setTextQuietly(sEdit2, s.age);
+    setTextQuietly(rost, s.height);
+    setTextQuietly(ves, s.weight);
+    setTextQuietly(sEdit10, s.edit10);
+    setTextQuietly(tal1, s.waist);
+    setTextQuietly(she1, s.neck);
+    setTextQuietly(bed1, s.hips);
+    setTextQuietly(sEdit3, s.limitText);
+    setTextQuietly(waterLimitEdit, s.waterNormText);
+    showSex(s.sexIndex);
+    if (!s.waterNormText.isEmpty())
+        m_waterMaximum = s.waterNorm;
+    if (m_form7)
+        m_form7->resetPreset(); // a preset chosen for the previous profile must not reach this one
+
+    sEdit3Change();
+    recalculate();
+    m_loading = false;
+    publishNorms(true);
+}
+
+void ProfilePage::storeToSettings()
+{
+    ProfileSettings& s = m_session.settings;
+    s.personName = sEdit4->text();
+    if (sComboBox1->currentIndex() >= 0)
+        s.sexIndex = sComboBox1->currentIndex();
+    s.age = sEdit2->text();
+    s.height = rost->text();
+    s.weight = ves->text();
+    s.activityIndex = sComboBox4->currentIndex();
+    s.goal = qMax(0, m_goal->checkedId());
+    s.edit10 = sEdit10->text();
+    s.waist = tal1->text();
+    s.neck = she1->text();
+    s.hips = bed1->text();
+    s.limitText = sEdit3->text();
+    s.waterNormText = waterLimitEdit->text();
+    s.autoLimit = sCheckBox6->isChecked();
+    s.autoWater = sCheckBox7->isChecked();
+}
+
+void ProfilePage::setDayTotals(double kcal, int water)
+{
+    m_dayKcal = kcal;
+    m_dayWater = water;
+}
+
+ProfileNorms ProfilePage::norms() const
+{
+    return profileNorms(m_session.settings);
+}
+
+TForm7* ProfilePage::customNormsWindow()
+{
+    if (!m_form7) {
+        // A window of its own, not a child of the page, so that its controls (sEdit1..3,
+        // sComboBox1 ...) never shadow the page's when looked up by name.
+        m_form7 = std::make_unique<TForm7>(m_session, m_plan);
+        m_form7->setWindowModality(Qt::ApplicationModal);
+        connect(m_form7.get(), &TForm7::settingsChanged, this, &ProfilePage::syncFromNormsWindow);
+        // Saved norms set a limit of the user's own, as typing one does.
+        connect(m_form7.get(), &TForm7::normsSaved, this, [this] { m_newProfile = false; });
+        connect(m_form7.get(), &TForm7::weekdayPlanApplyRequested, this,
+                &ProfilePage::weekdayPlanApplyRequested);
+    }
+    return m_form7.get();
+}
+
+void ProfilePage::sBitBtn41Click()
+{
+    storeToSettings();
+    TForm7* w = customNormsWindow();
+    w->prepare(m_dayKcal);
+    // Kept above the main window although it is not its child.
+    w->winId();
+    if (w->windowHandle() && window()->windowHandle())
+        w->windowHandle()->setTransientParent(window()->windowHandle());
+    w->exec();
+    syncFromNormsWindow();
+}
+
+ProfileContext ProfilePage::context() const
+{
+    ProfileContext ctx;
+    ctx.profileOpen = !m_session.dayPath.isEmpty();
+    ctx.newProfile = m_newProfile;
+    ctx.dayKcal = m_dayKcal;
+    ctx.dayWater = m_dayWater;
+    ctx.waterMaximum = m_waterMaximum;
+    return ctx;
+}
+
+void ProfilePage::inputChanged()
+{
+    if (m_loading)
+        return;
+    storeToSettings();
+    recalculate();
+}
+
+void ProfilePage::recalculate()
+{
+    const ProfileUpdate u = recalculateProfile(m_session.settings, context());
+    if (u.limit)
+        setTextQuietly(sEdit3, m_session.settings.limitText);
+    if (u.water) {
+        setTextQuietly(waterLimitEdit, m_session.settings.waterNormText);
+        if (u.water->maximum)
+            m_waterMaximum = *u.water->maximum;
+    }
+    showProfile(u.profile);
+    if (u.limit || u.norms)
+        showNorms();
+    if (!m_loading)
+        publishNorms();
+    if (u.profile.outcome == ProfileOutcome::Refused) {
+        m_session.prompts.message(u.profile.message);
+        (u.profile.focus == ProfileFocus::Age ? sEdit2 : rost)->setFocus();
+    }
+}
+
+void ProfilePage::showProfile(const ProfileResult& r)
+{
+    const auto put = [](QLabel* label, const std::optional<QString>& text) {
+        if (text)
+            label->setText(*text);
+    };
+    put(Label24, r.label24);
+    put(sLabel49, r.label49);
+    put(Label11, r.label11);
+    put(sLabel48, r.label48);
+    put(Label2, r.label2);
+    put(sLabel51, r.label51);
+    put(Label43, r.label43);
+    put(sLabel50, r.label50);
+    put(Label68, r.label68);
+    if (r.label68Hint)
+        Label68->setToolTip(*r.label68Hint);
+    if (r.label11Visible)
+        Label11->setVisible(*r.label11Visible);
+    if (r.label44)
+        setGoalText(*r.label44);
+}
+
+void ProfilePage::showNorms()
+{
+    const NormDisplay d = normDisplay(m_session.settings);
+    sEdit27->setText(d.protein);
+    sEdit28->setText(d.fat);
+    sEdit29->setText(d.carbs);
+}
+
+void ProfilePage::showSex(int sexIndex)
+{
+    const SexChange c = sexChanged(sexIndex, bed1->text());
+    bed1->setVisible(c.hipsVisible);
+    bedLabel->setVisible(c.hipsVisible);
+    Image14->setVisible(c.manPicture);
+    Image2->setVisible(!c.manPicture);
+}
+
+void ProfilePage::sComboBox1Change()
+{
+    if (m_loading)
+        return;
+    const int index = sComboBox1->currentIndex();
+    const SexChange c = sexChanged(index, bed1->text());
+    setTextQuietly(bed1, c.hips);
+    showSex(index);
+    inputChanged();
+}
+
+void ProfilePage::sEdit10Change()
+{
+    m_session.settings.edit10 = sEdit10->text();
+    setGoalText(goalDistanceText(ves->text(), sEdit10->text()));
+}
+
+void ProfilePage::setGoalText(const QString& text)
+{
+    m_goalText = text;
+    Q_EMIT goalTextChanged(text);
+}
+
+void ProfilePage::sEdit3Change()
+{
+    m_session.settings.limitText = sEdit3->text();
+    const LimitResult r = changeCalorieLimit(m_session.settings, m_dayKcal);
+    if (r.norms)
+        showNorms();
+    if (!m_loading)
+        publishNorms();
+}
+
+void ProfilePage::waterLimitEditChange()
+{
+    ProfileSettings& s = m_session.settings;
+    s.waterNormText = waterLimitEdit->text();
+    const WaterGauge g = waterGauge(s.waterNormText, m_dayWater, m_waterMaximum);
+    if (!g.maximum) {
+        // The norm stays as it was until the field holds whole millilitres again.
+        m_session.prompts.balloon(waterLimitEdit, QString(),
+                                  QStringLiteral("Норма воды указывается целым числом миллилитров"));
+        return;
+    }
+    m_waterMaximum = *g.maximum;
+    s.waterNorm = *g.maximum;
+    if (!m_loading)
+        publishNorms();
+}
+
+void ProfilePage::syncFromNormsWindow()
+{
+    const ProfileSettings& s = m_session.settings;
+    {
+        const QSignalBlocker block(sCheckBox6);
+        sCheckBox6->setChecked(s.autoLimit);
+    }
+    if (sEdit3->text() != s.limitText)
+        setTextQuietly(sEdit3, s.limitText);
+    showNorms();
+    publishNorms();
+}
+
+void ProfilePage::publishNorms(bool force)
+{
+    const ProfileNorms n = norms();
+    if (!force && m_published == n)
+        return;
+    m_published = n;
+    Q_EMIT normsChanged(n);
+}
+
+} // namespace kk
