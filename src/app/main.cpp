@@ -66,7 +66,7 @@ int main(int argc, char** argv)
     Workspace workspace(session);
 
     auto opener = makeDesktopOpener();
-    TForm1 form(session, *opener, *drives);
+    TForm1 form(workspace, *opener, *drives);
     TForm35* loading = form.loadingWindow();
     form.profileWindow()->setLoginSteps(workspaceLoginSteps(workspace, [loading](int done, int total) {
         if (!loading->isVisible())
@@ -80,7 +80,7 @@ int main(int argc, char** argv)
         form.profileWindow()->setCommandLineProfile(args.at(1));
 
     QObject::connect(&instance, &SingleInstance::handOverRequested, &form, [&] {
-        saveOpenProfile(session);
+        form.saveForHandOver();
         store->sync();
         // Ends at once: no close steps, no window events, no further saving.
         ::_exit(0);

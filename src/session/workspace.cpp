@@ -77,7 +77,8 @@ LoginSteps workspaceLoginSteps(Workspace& ws, LoadProgress progress)
 {
     LoginSteps steps;
     steps.loadWeekdayPlan = [&ws] { ws.plan.load(ws.session.profileFolder()); };
-    steps.settingsRead = [&ws](const SettingsReadResult&) {
+    steps.settingsRead = [&ws](const SettingsReadResult& read) {
+        ws.createdAtLogin = !read.read;
         ProfileContext ctx;
         recalculateProfile(ws.session.settings, ctx);
         ws.refreshNorms();

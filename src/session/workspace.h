@@ -23,6 +23,7 @@ struct Workspace {
     OpenDay day;
     DiaryEnv diary;
     RecentProducts recent;
+    bool createdAtLogin = false; // the last log-in created the profile (no settings file read)
 
     bool productsLoaded() const { return !products.baseNames.isEmpty(); }
     // Loads the built-in and user bases with the profile's options.

@@ -1,5 +1,6 @@
 #include "ui/TForm1.h"
 
+#include "ui/ProfilePage.h"
 #include "ui/TForm3.h"
 #include "ui/TForm31.h"
 #include "ui/TForm35.h"
@@ -10,6 +11,9 @@
 #include "core/platform/clock.h"
 #include "core/platform/machinestore.h"
 #include "core/session.h"
+#include "diary/diaryenv.h"
+#include "health/profilenorms.h"
+#include "session/workspace.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -39,8 +43,8 @@ const QStringList& TForm1::pageCaptions()
     return captions;
 }
 
-TForm1::TForm1(Session& session, Opener& opener, const DriveProbe& drives, QWidget* parent)
-    : QMainWindow(parent), m_session(session)
+TForm1::TForm1(Workspace& workspace, Opener& opener, const DriveProbe& drives, QWidget* parent)
+    : QMainWindow(parent), m_ws(workspace), m_session(workspace.session)
 {
     setObjectName(QStringLiteral("TForm1"));
     setWindowTitle(QStringLiteral("Калькулятор калорий Маво"));
@@ -55,6 +59,24 @@ TForm1::TForm1(Session& session, Opener& opener, const DriveProbe& drives, QWidg
         sPageControl1->addTab(page, caption);
     }
     setCentralWidget(sPageControl1);
+
+    m_profilePage = new ProfilePage(m_session, m_ws.plan, sPageControl1->widget(0));
+    auto* profileLayout = new QVBoxLayout(sPageControl1->widget(0));
+    profileLayout->setContentsMargins(0, 0, 0, 0);
+    profileLayout->addWidget(m_profilePage);
+    connect(m_profilePage, &ProfilePage::goalTextChanged, this, [this](const QString& text) {
+        setGoalText(text);
+        if (sPageControl1->currentIndex() != 1)
+            Label44->setText(text);
+    });
+    connect(m_profilePage, &ProfilePage::normsChanged, this, [this](const ProfileNorms& n) {
+        m_ws.diary.norms.limit = n.limit;
+        m_ws.diary.norms.protein = n.protein;
+        m_ws.diary.norms.fat = n.fat;
+        m_ws.diary.norms.carbs = n.carbs;
+        if (!m_session.profile.isEmpty())
+            recalculate(m_ws.day, m_ws.diary);
+    });
 
     Label44 = new QLabel(this);
     Label44->setObjectName(QStringLiteral("Label44"));
@@ -129,8 +151,10 @@ void TForm1::buildMenus()
     QAction* c1 = menu->addAction(QStringLiteral("Сохранить"));
     c1->setObjectName(QStringLiteral("C1"));
     connect(c1, &QAction::triggered, this, [this] {
-        saveDay();
-        saveProfileSettings(m_session);
+        if (m_session.profile.isEmpty())
+            return;
+        m_profilePage->storeToSettings();
+        saveOpenProfile(m_session);
     });
     QAction* d2 = menu->addAction(QStringLiteral("Выбрать профиль"));
     d2->setObjectName(QStringLiteral("D2"));
@@ -263,6 +287,7 @@ void TForm1::profileOpened()
     setWindowTitle(QStringLiteral("Калькулятор калорий Маво - ") + m_session.profile);
     applySkinSettings();
     m_form35->hide();
+    m_profilePage->loadFromSettings(m_ws.createdAtLogin);
     Label44->clear();
     if (m_session.settings.mainTab >= 0 && m_session.settings.mainTab < sPageControl1->count())
         sPageControl1->setCurrentIndex(m_session.settings.mainTab);
@@ -273,8 +298,9 @@ void TForm1::profileOpened()
 void TForm1::D2Click()
 {
     if (!m_session.profile.isEmpty()) {
-        saveDay();
-        saveProfileSettings(m_session);
+        m_profilePage->storeToSettings();
+        saveOpenProfile(m_session);
+        m_ws.closeProfile();
     }
     Label44->clear();
     m_form3->setLoginRequired(true);
@@ -289,7 +315,7 @@ void TForm1::N12Click()
     const QString name = m_session.profile;
     bool switched = false;
     DeleteProfileSteps steps;
-    steps.saveDay = [this] { saveDay(); };
+    steps.saveDay = [this] { m_ws.saveExtra(); };
     steps.switchToSelection = [this, &switched] {
         D2Click();
         switched = true;
@@ -325,11 +351,6 @@ void TForm1::changeEvent(QEvent* event)
     }
 }
 
-void TForm1::saveDay()
-{
-    // The open day is written by its own owner as soon as the diary exists.
-}
-
 void TForm1::saveAll()
 {
     MachineStore& st = m_session.store;
@@ -345,7 +366,7 @@ void TForm1::saveAll()
     }
     st.sync();
     if (!m_session.profile.isEmpty()) {
-        saveDay();
+        m_profilePage->storeToSettings();
         saveOpenProfile(m_session);
         if (!m_session.animalFats.isEmpty()) {
             const QString path = m_session.dataFile(QStringLiteral("data/fats.ini"));
@@ -354,6 +375,14 @@ void TForm1::saveAll()
                 reportWriteFailure(m_session.prompts, path, error);
         }
     }
+}
+
+void TForm1::saveForHandOver()
+{
+    if (m_session.profile.isEmpty())
+        return;
+    m_profilePage->storeToSettings();
+    saveOpenProfile(m_session);
 }
 
 void TForm1::closeEvent(QCloseEvent* event)

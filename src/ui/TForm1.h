@@ -14,20 +14,26 @@ namespace kk {
 
 class DriveProbe;
 class Opener;
+class ProfilePage;
 class TForm3;
 class TForm31;
 class TForm35;
 struct Session;
+struct Workspace;
 
 // The main window "Калькулятор калорий Маво" with its eleven pages.
 class TForm1 : public QMainWindow {
     Q_OBJECT
 public:
-    TForm1(Session& session, Opener& opener, const DriveProbe& drives, QWidget* parent = nullptr);
+    TForm1(Workspace& workspace, Opener& opener, const DriveProbe& drives, QWidget* parent = nullptr);
 
     TForm3* profileWindow() const { return m_form3; }
     TForm31* passwordWindow() const { return m_form31; }
     TForm35* loadingWindow() const { return m_form35; }
+    ProfilePage* profilePage() const { return m_profilePage; }
+
+    // Saves the open profile when a newer copy takes over.
+    void saveForHandOver();
 
     // First showing: the profile window, modally.
     void firstShow();
@@ -80,9 +86,10 @@ protected:
 
 private:
     void buildMenus();
-    void saveDay();
 
+    Workspace& m_ws;
     Session& m_session;
+    ProfilePage* m_profilePage = nullptr;
     TForm3* m_form3 = nullptr;
     TForm31* m_form31 = nullptr;
     TForm35* m_form35 = nullptr;

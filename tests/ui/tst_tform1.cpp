@@ -4,6 +4,7 @@
 #include "support/fakes.h"
 #include "support/tempprofile.h"
 #include "support/testregistry.h"
+#include "session/workspace.h"
 #include "ui/TForm1.h"
 
 #include <QAction>
@@ -37,7 +38,8 @@ void TestTForm1::pagesAndMenus()
     Session session(store, prompts, clock);
     FakeOpener opener;
     FakeDrives drives;
-    TForm1 form(session, opener, drives);
+    Workspace ws(session);
+    TForm1 form(ws, opener, drives);
     QCOMPARE(form.windowTitle(), QStringLiteral("Калькулятор калорий Маво"));
     auto* pages = form.findChild<QTabWidget*>(QStringLiteral("sPageControl1"));
     QVERIFY(pages);
@@ -90,7 +92,9 @@ void TestTForm1::closeSavesProfileAndWindowValues()
     {
         FakeOpener opener;
     FakeDrives drives;
-    TForm1 form(session, opener, drives);
+    Workspace ws(session);
+    TForm1 form(ws, opener, drives);
+        form.profileOpened(); // as after a log-in: the page shows the profile
         form.show();
         form.setGeometry(30, 40, 900, 650);
         form.close();
@@ -116,7 +120,8 @@ void TestTForm1::closeWhileMaximisedKeepsGeometry()
     {
         FakeOpener opener;
     FakeDrives drives;
-    TForm1 form(session, opener, drives);
+    Workspace ws(session);
+    TForm1 form(ws, opener, drives);
         form.showMaximized();
         QTRY_VERIFY(form.isMaximized());
         form.setFontSize(14);
@@ -139,7 +144,8 @@ void TestTForm1::closeWithoutProfileWritesNoProfileFile()
     {
         FakeOpener opener;
     FakeDrives drives;
-    TForm1 form(session, opener, drives);
+    Workspace ws(session);
+    TForm1 form(ws, opener, drives);
         form.show();
         form.close();
     }
@@ -155,7 +161,8 @@ void TestTForm1::minimiseToTray()
     session.profile = QStringLiteral("Вера");
     FakeOpener opener;
     FakeDrives drives;
-    TForm1 form(session, opener, drives);
+    Workspace ws(session);
+    TForm1 form(ws, opener, drives);
     form.show();
     form.showMinimized();
     QTest::qWait(50);
@@ -184,7 +191,8 @@ void TestTForm1::skinsFromStyleSheets()
     session.programFolder = d.path(QStringLiteral("prog/"));
     FakeOpener opener;
     FakeDrives drives;
-    TForm1 form(session, opener, drives);
+    Workspace ws(session);
+    TForm1 form(ws, opener, drives);
     QCOMPARE(form.skinNames(), (QStringList{QStringLiteral("Светлая"), QStringLiteral("Тёмная")}));
     form.sComboBox2->setCurrentText(QStringLiteral("Тёмная"));
     QVERIFY(qApp->styleSheet().contains(QStringLiteral("#040506")));
