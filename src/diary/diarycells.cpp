@@ -125,8 +125,15 @@ QString setDayComment(OpenDay& day, DiaryEnv& env, const QString& text)
 
 bool setDayWeight(OpenDay& day, DiaryEnv& env, const QString& text)
 {
-    if (text.isEmpty())
+    if (text.isEmpty()) {
+        // A weight the user cleared must not come back from the file; the profile's
+        // weight keeps its value.
+        if (!day.weight.isEmpty()) {
+            day.weight.clear();
+            saveDay(day, env);
+        }
         return false;
+    }
     day.weight = storableField(text);
     saveDay(day, env);
     return day.date == env.session.clock.today();

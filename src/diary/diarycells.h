@@ -34,6 +34,7 @@ QString setDayComment(OpenDay& day, DiaryEnv& env, const QString& text);
 
 // "Сегодня мой Вес" left with a text: it becomes the day's weight and the day is saved.
 // Returns true when the day shown is today, so that the profile's weight follows it.
+// Left empty, a weight the day had is removed and saved; false is returned.
 bool setDayWeight(OpenDay& day, DiaryEnv& env, const QString& text);
 
 // A click on the reminder (13) or animal-fat (18) cell of an entry toggles it; the

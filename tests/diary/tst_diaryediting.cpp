@@ -303,8 +303,11 @@ void TestDiaryEditing::commentsAndWeight()
     QVERIFY(fx.data.bytes(QStringLiteral("Анна/12.12.2026.txt")).contains("\r\n1%%\r\n560\r\n71,3\r\n"));
     fx.clock.advanceDays(1);
     QVERIFY(!setDayWeight(fx.day, fx.env, QStringLiteral("71")));
-    QVERIFY(!setDayWeight(fx.day, fx.env, QString()));
     QCOMPARE(fx.day.weight, QStringLiteral("71"));
+    // Clearing the field removes the weight from the file too.
+    QVERIFY(!setDayWeight(fx.day, fx.env, QString()));
+    QCOMPARE(fx.day.weight, QString());
+    QVERIFY(fx.data.bytes(QStringLiteral("Анна/12.12.2026.txt")).contains("\r\n1%%\r\n560\r\n\r\n"));
 }
 
 void TestDiaryEditing::headerSort()

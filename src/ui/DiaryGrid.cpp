@@ -1,0 +1,419 @@
+#include "ui/DiaryGrid.h"
+
+#include "core/platform/clipboard.h"
+#include "core/session.h"
+#include "core/text.h"
+#include "diary/dayfile.h"
+#include "diary/dayfill.h"
+#include "diary/daygrids.h"
+#include "diary/diarycells.h"
+#include "diary/diaryclipboard.h"
+#include "diary/diarycolumns.h"
+#include "diary/diarydelete.h"
+#include "diary/diarysort.h"
+#include "session/workspace.h"
+#include "ui/DiaryDelegate.h"
+#include "ui/GridModel.h"
+#include "ui/TForm15.h"
+#include "ui/TForm16.h"
+#include "ui/TForm19.h"
+
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QMenu>
+#include <QMouseEvent>
+
+namespace kk {
+
+namespace {
+
+// The order of the widths in "settings.ini".
+constexpr int kStoredColumns[ProfileSettings::kDiaryColumns] = {0, 1, 2,  3,  4,  5,  6,  7,
+                                                                8, 9, 10, 11, 14, 15, 16, 13};
+
+// Widths for a profile that has none stored yet: wide enough for the header caption, and
+// the name column for the day's total label.
+int defaultWidth(int col, const ProfileSettings& s, const QFont& font, const QString& header)
+{
+    static const int widths[colIndex(DiaryCol::Count)] = {44, 223, 48, 48, 48, 64, 48, 30, 40, 40,
+                                                          22, 160, 0,  25, 30, 30, 30, 0,  25, 50};
+    int w = col == colIndex(DiaryCol::Name) && s.noBreadUnits ? 265 : widths[col];
+    if (col == colIndex(DiaryCol::Meal) || col == colIndex(DiaryCol::Reminder) ||
+        col == colIndex(DiaryCol::AnimalFat))
+        return w;
+    w = qMax(w, QFontMetrics(font).horizontalAdvance(header) + 16);
+    if (col == colIndex(DiaryCol::Name)) {
+        QFont bold = font;
+        bold.setBold(true);
+        w = qMax(w,
+                 QFontMetrics(bold).horizontalAdvance(QStringLiteral("Баланс 20/30/50  |  Итого за день: ")) +
+                     12);
+    }
+    return w;
+}
+
+bool columnShown(int col, const ProfileSettings& s)
+{
+    switch (static_cast<DiaryCol>(col)) {
+    case DiaryCol::Mark:
+    case DiaryCol::ProductId:
+        return false;
+    case DiaryCol::GI:
+        return !s.noGlycIndex;
+    case DiaryCol::BreadUnits:
+        return !s.noBreadUnits;
+    case DiaryCol::GlycLoad:
+        return !s.noGlycLoad;
+    case DiaryCol::Comment:
+        return !s.noComments;
+    case DiaryCol::Reminder:
+        return !s.noProductReminders;
+    case DiaryCol::Field1:
+    case DiaryCol::Field2:
+    case DiaryCol::Field3:
+        return s.threeExtraFields;
+    case DiaryCol::AnimalFat:
+        return s.animalFats;
+    case DiaryCol::Extra:
+        return s.extraColumn;
+    default:
+        return true;
+    }
+}
+
+// Header pictures for the reminder and animal-fat columns, the user's name for the
+// additional column.
+class DiaryModel final : public GridModel {
+public:
+    DiaryModel(const TextGrid* grid, const ProfileSettings& settings, QObject* parent)
+        : GridModel(grid, true, parent), m_settings(settings)
+    {
+    }
+
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
+    {
+        if (orientation == Qt::Horizontal) {
+            if (role == Qt::DecorationRole && section == colIndex(DiaryCol::Reminder))
+                return DiaryDelegate::picture(DiaryPicture::Reminder, 14);
+            if (role == Qt::DecorationRole && section == colIndex(DiaryCol::AnimalFat))
+                return DiaryDelegate::picture(DiaryPicture::AnimalFat, 14);
+            if (role == Qt::DisplayRole && section == colIndex(DiaryCol::Extra))
+                return m_settings.extraColumnName;
+        }
+        if (orientation == Qt::Vertical && role == Qt::DisplayRole)
+            return {};
+        return GridModel::headerData(section, orientation, role);
+    }
+
+private:
+    const ProfileSettings& m_settings;
+};
+
+} // namespace
+
+DiaryGrid::DiaryGrid(Workspace& ws, Clipboard& clipboard, bool& sortAscending, TForm15* form15,
+                     TForm16* form16, TForm19* form19, QWidget* parent)
+    : QTableView(parent), m_ws(ws), m_clipboard(clipboard), m_form15(form15), m_form16(form16),
+      m_form19(form19), m_sortAscending(sortAscending)
+{
+    setObjectName(QStringLiteral("sg"));
+    m_model = new DiaryModel(&m_ws.day.sg, m_ws.session.settings, this);
+    m_model->setStyle([this](int row, int col) { return diaryCellStyle(m_ws.day.sg, row, col, m_look); });
+    setModel(m_model);
+    setItemDelegate(new DiaryDelegate(
+        m_model, [this]() -> const DiaryLook& { return m_look; }, this));
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setWordWrap(false);
+    setCornerButtonEnabled(false);
+    verticalHeader()->hide();
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    horizontalHeader()->setHighlightSections(false);
+    horizontalHeader()->setSectionsClickable(true);
+    horizontalHeader()->setMinimumSectionSize(0);
+    horizontalHeader()->setStretchLastSection(false);
+    // A header click sorts; it must not select the column.
+    disconnect(horizontalHeader(), &QHeaderView::sectionPressed, this, &QTableView::selectColumn);
+    connect(horizontalHeader(), &QHeaderView::sectionClicked, this, &DiaryGrid::headerClicked);
+    viewport()->installEventFilter(this);
+
+    buildMenu();
+    setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(this, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& pos) { PopupMenu->popup(viewport()->mapToGlobal(pos)); });
+
+    connect(m_form15, &TForm15::numberEntered, this, &DiaryGrid::numberEntered);
+    connect(m_form16, &TForm16::timeChosen, this, &DiaryGrid::timeChosen);
+    connect(m_form19, &TForm19::commentEntered, this, &DiaryGrid::commentEntered);
+    applySettings();
+}
+
+void DiaryGrid::buildMenu()
+{
+    PopupMenu = new QMenu(this);
+    PopupMenu->setObjectName(QStringLiteral("PopupMenu"));
+    auto add = [this](const char* name, const QString& caption, auto handler) {
+        QAction* a = PopupMenu->addAction(caption);
+        a->setObjectName(QLatin1String(name));
+        connect(a, &QAction::triggered, this, handler);
+        return a;
+    };
+    R1 = add("R1", QStringLiteral("Копировать"), [this] {
+        if (copyEntries(m_ws.day.sg, currentGridRow(), m_clipboard))
+            refresh();
+    });
+    R4 = add("R4", QStringLiteral("Копировать все"), [this] { copyAllEntries(m_ws.day.sg, m_clipboard); });
+    N60 = add("N60", QStringLiteral("Копировать прием пищи"),
+              [this] { copyMeal(m_ws.day.sg, currentGridRow(), m_clipboard); });
+    PopupMenu->addSeparator();
+    D3 = add("D3", QStringLiteral("Вставить"), [this] { pasteAs(int(PasteTime::Own)); });
+    N61 =
+        add("N61", QStringLiteral("Вставить в прием пищи"), [this] { pasteAs(int(PasteTime::CurrentRow)); });
+    N62 = add("N62", QStringLiteral("Вставить выбранным временем"),
+              [this] { pasteAs(int(PasteTime::Picker)); });
+    PopupMenu->addSeparator();
+    D5 = add("D5", QStringLiteral("Вырезать"), [this] {
+        if (cutEntry(m_ws.day, m_ws.diary, currentGridRow(), m_clipboard))
+            edited();
+    });
+    E1 = add("E1", QStringLiteral("Удалить"), [this] {
+        if (deleteSelectedEntries(m_ws.day, m_ws.diary, currentGridRow()))
+            edited();
+    });
+    J2 = add("J2", QStringLiteral("Удалить все"), [this] {
+        if (deleteAllEntries(m_ws.day, m_ws.diary))
+            edited();
+    });
+    PopupMenu->addSeparator();
+    N63 = add("N63", QStringLiteral("Отменить"), [this] {
+        undoDiaryChange(m_ws.day, m_ws.diary);
+        edited();
+    });
+    N11 = add("N11", QStringLiteral("Заполнить рационом из"), [this] {
+        if (!m_lastFilledPath.isEmpty() &&
+            fillFromDay(m_ws.day, m_ws.diary, m_lastFilledPath, FillSource::LastFilledDay))
+            edited();
+    });
+    N11->setEnabled(false);
+}
+
+void DiaryGrid::setLastFilledDay(const QDate& date)
+{
+    const bool known = date.isValid() && !m_ws.session.profile.isEmpty();
+    m_lastFilledPath = known ? dayFilePath(m_ws.session.profileFolder(), date) : QString();
+    N11->setText(known ? QStringLiteral("Заполнить рационом из (") + formatDate(date) + QLatin1Char(')')
+                       : QStringLiteral("Заполнить рационом из"));
+    N11->setEnabled(known);
+}
+
+void DiaryGrid::updateMenu(bool rowHasTime)
+{
+    for (QAction* a : {R1, N60, N61, D5})
+        a->setEnabled(rowHasTime);
+}
+
+void DiaryGrid::pasteAs(int mode)
+{
+    const QTime picker = m_picker ? m_picker() : QTime(0, 0);
+    const int row = qBound(1, currentGridRow(), m_ws.day.sg.rowCount() - 1);
+    if (pasteEntries(m_ws.day, m_ws.diary, m_clipboard.text(), static_cast<PasteTime>(mode), row, picker) > 0)
+        edited();
+}
+
+void DiaryGrid::edited()
+{
+    refresh();
+    Q_EMIT dayEdited();
+}
+
+void DiaryGrid::refresh()
+{
+    const QModelIndex cur = currentIndex();
+    const int row = cur.isValid() ? cur.row() : 0;
+    const int col = cur.isValid() ? cur.column() : colIndex(DiaryCol::Name);
+    m_model->refresh();
+    // The rows a small window was opened for may have moved: it closes unapplied.
+    closeSmallWindows();
+    m_editRow = -1;
+    if (m_model->rowCount() > 0)
+        setCurrentIndex(m_model->index(qMin(row, m_model->rowCount() - 1), col));
+}
+
+void DiaryGrid::applySettings()
+{
+    const ProfileSettings& s = m_ws.session.settings;
+    m_look =
+        DiaryLook::from(s, palette().color(QPalette::AlternateBase), palette().color(QPalette::WindowText));
+    const bool stored = s.diaryColumnWidths != ProfileSettings().diaryColumnWidths;
+    QList<int> widths(colIndex(DiaryCol::Count));
+    for (int c = 0; c < widths.size(); ++c)
+        widths[c] =
+            defaultWidth(c, s, font(), m_model->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString());
+    if (stored)
+        for (int i = 0; i < ProfileSettings::kDiaryColumns && i < s.diaryColumnWidths.size(); ++i)
+            if (s.diaryColumnWidths.at(i) > 0)
+                widths[kStoredColumns[i]] = s.diaryColumnWidths.at(i);
+    for (int c = 0; c < widths.size(); ++c) {
+        const bool shown = columnShown(c, s);
+        setColumnHidden(c, !shown);
+        if (shown)
+            setColumnWidth(c, widths.at(c));
+    }
+    m_model->refresh();
+}
+
+void DiaryGrid::storeColumnWidths()
+{
+    QList<int>& out = m_ws.session.settings.diaryColumnWidths;
+    out = QList<int>(ProfileSettings::kDiaryColumns);
+    for (int i = 0; i < ProfileSettings::kDiaryColumns; ++i) {
+        const int c = kStoredColumns[i];
+        out[i] = isColumnHidden(c) ? -1 : columnWidth(c);
+    }
+}
+
+int DiaryGrid::currentGridRow() const
+{
+    const QModelIndex cur = currentIndex();
+    return cur.isValid() ? m_model->gridRow(cur.row()) : -1;
+}
+
+void DiaryGrid::setCurrentCell(int gridRow, int col)
+{
+    setCurrentIndex(m_model->index(m_model->modelRow(gridRow), col));
+}
+
+void DiaryGrid::closeSmallWindows()
+{
+    m_form15->hide();
+    m_form16->hide();
+    m_form19->hide();
+}
+
+void DiaryGrid::sgMouseDown(int row, int col, Qt::MouseButton button, Qt::KeyboardModifiers mods,
+                            const QPoint& globalPos)
+{
+    TextGrid& sg = m_ws.day.sg;
+    const bool onRow = row >= 1 && row < sg.rowCount();
+    if (onRow)
+        setCurrentCell(row, col);
+    const bool marking = (mods & (Qt::ControlModifier | Qt::ShiftModifier)) != 0;
+    if (button != Qt::RightButton) {
+        if (marking && onRow && isEntry(sg, row)) {
+            toggleSelection(sg, row);
+            m_model->refreshRow(row);
+        } else if (!marking && button == Qt::LeftButton && col != colIndex(DiaryCol::Time)) {
+            clearMarks(sg);
+            m_model->refresh();
+            if (onRow)
+                setCurrentCell(row, col);
+        }
+    }
+    Q_EMIT searchHideRequested();
+    closeSmallWindows();
+
+    const bool hasTime = onRow && isEntry(sg, row);
+    updateMenu(hasTime);
+    if (!hasTime)
+        return;
+    m_editRow = row;
+    m_editCol = col;
+    m_editName = sg.at(row, DiaryCol::Name);
+    // A marking click only marks; the right button only selects for the menu.
+    if (button != Qt::LeftButton || marking)
+        return;
+    switch (static_cast<DiaryCol>(col)) {
+    case DiaryCol::Grams:
+        m_form15->openAt(globalPos, int(toNumber(sg.at(row, DiaryCol::Grams), 0)),
+                         int(CommentMode::DiaryCell));
+        break;
+    case DiaryCol::Time:
+        m_form16->openAt(globalPos, parseTime(sg.at(row, DiaryCol::Time)).value_or(QTime(0, 0)),
+                         int(CommentMode::DiaryCell));
+        break;
+    case DiaryCol::Comment:
+    case DiaryCol::Field1:
+    case DiaryCol::Field2:
+    case DiaryCol::Field3:
+        if (!sg.at(row, DiaryCol::Meal).trimmed().isEmpty())
+            m_form19->openAt(globalPos, sg.cell(row, col), int(CommentMode::DiaryCell));
+        break;
+    case DiaryCol::Meal:
+        setCurrentCell(row, colIndex(DiaryCol::Name));
+        if (deleteEntryAsked(m_ws.day, m_ws.diary, row))
+            edited();
+        break;
+    case DiaryCol::Reminder:
+    case DiaryCol::AnimalFat:
+        if (toggleEntryMark(m_ws.day, m_ws.diary, row, col))
+            edited();
+        break;
+    default:
+        break;
+    }
+}
+
+void DiaryGrid::headerClicked(int col)
+{
+    Q_EMIT searchHideRequested();
+    closeSmallWindows();
+    sortByHeader(m_ws.day, m_ws.diary, col, m_sortAscending);
+    edited();
+}
+
+int DiaryGrid::editedRow() const
+{
+    const TextGrid& sg = m_ws.day.sg;
+    if (m_editRow < 1 || m_editRow >= sg.rowCount() || !isEntry(sg, m_editRow) ||
+        sg.at(m_editRow, DiaryCol::Name) != m_editName)
+        return -1;
+    return m_editRow;
+}
+
+void DiaryGrid::numberEntered(int mode, int value)
+{
+    const int row = editedRow();
+    if (mode != int(CommentMode::DiaryCell) || row < 0)
+        return;
+    if (setEntryWeight(m_ws.day, m_ws.diary, row, QString::number(value), m_ws.products.baseTable,
+                       m_ws.products.userTable))
+        edited();
+}
+
+void DiaryGrid::timeChosen(int mode, const QTime& time, bool wholeMeal)
+{
+    const int row = editedRow();
+    if (mode != int(CommentMode::DiaryCell) || row < 0)
+        return;
+    if (setEntryTime(m_ws.day, m_ws.diary, row, time, wholeMeal))
+        edited();
+}
+
+void DiaryGrid::commentEntered(int mode, const QString& text)
+{
+    const int row = editedRow();
+    if (mode != int(CommentMode::DiaryCell) || row < 0)
+        return;
+    if (setEntryComment(m_ws.day, m_ws.diary, row, m_editCol, text))
+        edited();
+}
+
+bool DiaryGrid::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == viewport() &&
+        (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)) {
+        auto* me = static_cast<QMouseEvent*>(event);
+        if (event->type() == QEvent::MouseButtonPress) {
+            const QModelIndex idx = indexAt(me->position().toPoint());
+            const int row = idx.isValid() ? m_model->gridRow(idx.row()) : -1;
+            setFocus(Qt::MouseFocusReason);
+            sgMouseDown(row, idx.isValid() ? idx.column() : -1, me->button(), me->modifiers(),
+                        me->globalPosition().toPoint());
+        }
+        return true;
+    }
+    return QTableView::eventFilter(watched, event);
+}
+
+} // namespace kk

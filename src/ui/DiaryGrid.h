@@ -1,0 +1,109 @@
+#pragma once
+
+#include "ui/DiaryCellRules.h"
+
+#include <QDate>
+#include <QTableView>
+#include <QTime>
+
+#include <functional>
+
+class QAction;
+class QMenu;
+
+namespace kk {
+
+class Clipboard;
+class GridModel;
+class TForm15;
+class TForm16;
+class TForm19;
+struct Workspace;
+
+// The diary grid `sg` of the Meals page over the open day's rows: clicks into cells open
+// the number, time and comment windows, Ctrl or Shift clicks mark rows, the header sorts,
+// and the context menu copies, pastes, deletes and undoes. Every change goes through the
+// diary operations, which recalculate and save; dayEdited follows.
+class DiaryGrid : public QTableView {
+    Q_OBJECT
+public:
+    // `sortAscending` is the header-sort direction shared by the page's grids.
+    DiaryGrid(Workspace& ws, Clipboard& clipboard, bool& sortAscending, TForm15* form15, TForm16* form16,
+              TForm19* form19, QWidget* parent = nullptr);
+
+    // The time picker of the entry fields ("Вставить выбранным временем").
+    void setPickerTime(std::function<QTime()> picker) { m_picker = std::move(picker); }
+
+    // The rows of the open day changed: redraw, keeping the current cell where possible.
+    void refresh();
+    // Column widths, hidden columns and colours from the profile's settings.
+    void applySettings();
+    // The widths as "settings.ini" keeps them (columns 0-11, 14, 15, 16, 13; -1 hidden).
+    void storeColumnWidths();
+
+    int currentGridRow() const;
+    void setCurrentCell(int gridRow, int col);
+    GridModel* gridModel() const { return m_model; }
+    const DiaryLook& look() const { return m_look; }
+
+    // A press on a cell (grid row, column); -1 for a press outside the rows.
+    void sgMouseDown(int row, int col, Qt::MouseButton button, Qt::KeyboardModifiers mods,
+                     const QPoint& globalPos);
+    // A click on a header cell.
+    void headerClicked(int col);
+    void closeSmallWindows();
+
+    // The statistics name the last filled day for "Копировать последний заполненный день".
+    void setLastFilledDay(const QDate& date);
+
+    QMenu* PopupMenu = nullptr;
+    QAction* R1 = nullptr;  // "Копировать"
+    QAction* R4 = nullptr;  // "Копировать все"
+    QAction* N60 = nullptr; // "Копировать прием пищи"
+    QAction* D3 = nullptr;  // "Вставить"
+    QAction* N61 = nullptr; // "Вставить в прием пищи"
+    QAction* N62 = nullptr; // "Вставить выбранным временем"
+    QAction* D5 = nullptr;  // "Вырезать"
+    QAction* E1 = nullptr;  // "Удалить"
+    QAction* J2 = nullptr;  // "Удалить все"
+    QAction* N63 = nullptr; // "Отменить"
+    QAction* N11 = nullptr; // "Копировать последний заполненный день"
+
+    // The comment window's OK in mode 0 (a diary cell).
+    void commentEntered(int mode, const QString& text);
+
+Q_SIGNALS:
+    // The diary changed (and was saved where the operation saves).
+    void dayEdited();
+    // A press in the diary hides the search panel.
+    void searchHideRequested();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildMenu();
+    void updateMenu(bool rowHasTime);
+    void edited();
+    void pasteAs(int mode);
+    void numberEntered(int mode, int value);
+    void timeChosen(int mode, const QTime& time, bool wholeMeal);
+    // The row a small window was opened for, when it still shows the same product.
+    int editedRow() const;
+
+    Workspace& m_ws;
+    Clipboard& m_clipboard;
+    TForm15* m_form15;
+    TForm16* m_form16;
+    TForm19* m_form19;
+    GridModel* m_model = nullptr;
+    DiaryLook m_look;
+    std::function<QTime()> m_picker;
+    bool& m_sortAscending;
+    int m_editRow = -1;
+    int m_editCol = -1;
+    QString m_editName;
+    QString m_lastFilledPath;
+};
+
+} // namespace kk

@@ -1,0 +1,330 @@
+#include "ui/EntryPanel.h"
+
+#include "core/session.h"
+#include "foods/productsearch.h"
+#include "session/workspace.h"
+#include "ui/NumberKeyFilter.h"
+#include "ui/SearchPanel.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTimeEdit>
+
+namespace kk {
+
+namespace {
+
+QLineEdit* valueField(const char* name, QWidget* parent)
+{
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(QLatin1String(name));
+    edit->setFixedWidth(parent->fontMetrics().horizontalAdvance(QStringLiteral("0000,00")) + 12);
+    NumberKeyFilter::install(edit, NumberKeyFilter::Kind::Decimal);
+    return edit;
+}
+
+QLabel* caption(const QString& text, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return label;
+}
+
+bool isEnter(int key)
+{
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+} // namespace
+
+EntryPanel::EntryPanel(Workspace& ws, SearchPanel* pc2, QWidget* parent)
+    : QWidget(parent), m_ws(ws), m_pc2(pc2)
+{
+    setObjectName(QStringLiteral("EntryPanel"));
+    Edit2 = new QLineEdit(this);
+    Edit2->setObjectName(QStringLiteral("Edit2"));
+    Edit2->setPlaceholderText(QStringLiteral("Поиск продукта"));
+    Edit2->setToolTip(QStringLiteral(
+        "Ввести часть названия и выбрать из списка, можно использовать до 2х слов или частей слов в поиске "
+        "(обратить внимание на способ приготовления, некоторые продукты указаны в сыром виде)"));
+    Edit2->setMinimumWidth(180);
+    Edit2->installEventFilter(this);
+
+    labelB = caption(QStringLiteral("Б"), this);
+    bel1 = valueField("bel1", this);
+    labelJ = caption(QStringLiteral("Ж"), this);
+    jir1 = valueField("jir1", this);
+    labelU = caption(QStringLiteral("У"), this);
+    ugl1 = valueField("ugl1", this);
+    labelKcal = caption(QStringLiteral("ККал"), this);
+    cal1 = valueField("cal1", this);
+    labelXE = caption(QStringLiteral("ХЕ"), this);
+    sEdit25 = valueField("sEdit25", this);
+
+    labelGram = caption(QStringLiteral("Грамм"), this);
+    gram1 = valueField("gram1", this);
+    gram1->setText(m_entry.grams);
+    gram1->setToolTip(QStringLiteral("Вес еды в граммах"));
+    gram1->installEventFilter(this);
+    sComboBox31 = new QComboBox(this);
+    sComboBox31->setObjectName(QStringLiteral("sComboBox31"));
+    sComboBox31->setEditable(true);
+    sComboBox31->addItems({QStringLiteral("50"), QStringLiteral("100"), QStringLiteral("150"),
+                           QStringLiteral("200"), QStringLiteral("250"), QStringLiteral("300")});
+    sComboBox31->setEditText(m_entry.grams);
+    sComboBox31->setFixedWidth(gram1->width() + 24);
+    NumberKeyFilter::install(sComboBox31->lineEdit(), NumberKeyFilter::Kind::Whole);
+    sComboBox31->lineEdit()->installEventFilter(this);
+
+    sTimePicker1 = new QTimeEdit(QTime(0, 0), this);
+    sTimePicker1->setObjectName(QStringLiteral("sTimePicker1"));
+    sTimePicker1->setDisplayFormat(QStringLiteral("HH:mm"));
+    sTimePicker1->setToolTip(QStringLiteral("Время приема пищи (00:00 - текущее время)"));
+    add_item = new QPushButton(QStringLiteral("Съесть"), this);
+    add_item->setObjectName(QStringLiteral("add_item"));
+
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(4);
+    row->addWidget(Edit2, 1);
+    for (auto [label, field] : {std::pair{labelB, bel1}, std::pair{labelJ, jir1}, std::pair{labelU, ugl1},
+                                std::pair{labelKcal, cal1}, std::pair{labelXE, sEdit25}}) {
+        row->addWidget(label);
+        row->addWidget(field);
+    }
+    row->addSpacing(8);
+    row->addWidget(labelGram);
+    row->addWidget(gram1);
+    row->addWidget(sComboBox31);
+    row->addWidget(sTimePicker1);
+    row->addWidget(add_item);
+
+    connect(Edit2, &QLineEdit::textEdited, this, [this] { m_chosenKey.clear(); });
+    connect(Edit2, &QLineEdit::textChanged, this, &EntryPanel::Edit2Change);
+    connect(gram1, &QLineEdit::textChanged, this, &EntryPanel::gram1Change);
+    connect(sComboBox31, &QComboBox::editTextChanged, this,
+            [this](const QString& text) { gram1->setText(text); });
+    for (QLineEdit* typed : {bel1, jir1, ugl1})
+        connect(typed, &QLineEdit::textEdited, this, &EntryPanel::valueTyped);
+    connect(add_item, &QPushButton::clicked, this, &EntryPanel::add_itemClick);
+    connect(m_pc2, &SearchPanel::rowChosen, this, &EntryPanel::choosePoiskRow);
+
+    showValueFields(false);
+    applySettings();
+}
+
+void EntryPanel::applySettings()
+{
+    const bool oldWay = m_ws.session.settings.oldWeightChoice;
+    gram1->setVisible(!oldWay);
+    sComboBox31->setVisible(oldWay);
+    showValueFields(!Edit2->text().isEmpty());
+}
+
+void EntryPanel::clearEntry()
+{
+    m_chosenKey.clear();
+    m_product = EntryProduct();
+    m_entry = ProductEntry();
+    {
+        const QSignalBlocker block(Edit2);
+        Edit2->clear();
+    }
+    setGrams(m_entry.grams);
+    sTimePicker1->setTime(QTime(0, 0));
+    writeValueFields();
+    showValueFields(false);
+    m_pc2->hide();
+}
+
+void EntryPanel::showValueFields(bool show)
+{
+    const bool breadUnits = show && !m_ws.session.settings.noBreadUnits;
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{labelB, bel1, labelJ, jir1, labelU, ugl1, labelKcal, cal1})
+        w->setVisible(show);
+    labelXE->setVisible(breadUnits);
+    sEdit25->setVisible(breadUnits);
+}
+
+void EntryPanel::readFields()
+{
+    m_entry.name = Edit2->text();
+    m_entry.grams = gram1->text();
+    m_entry.protein = bel1->text();
+    m_entry.fat = jir1->text();
+    m_entry.carbs = ugl1->text();
+    m_entry.kcal = cal1->text();
+    m_entry.breadUnits = sEdit25->text();
+    m_entry.picker = sTimePicker1->time();
+}
+
+void EntryPanel::writeValueFields()
+{
+    bel1->setText(m_entry.protein);
+    jir1->setText(m_entry.fat);
+    ugl1->setText(m_entry.carbs);
+    cal1->setText(m_entry.kcal);
+    sEdit25->setText(m_entry.breadUnits);
+}
+
+void EntryPanel::setGrams(const QString& grams)
+{
+    const QSignalBlocker blockList(sComboBox31);
+    sComboBox31->setEditText(grams);
+    gram1->setText(grams); // runs gram1Change when it differs
+}
+
+void EntryPanel::Edit2Change()
+{
+    SearchRequest request;
+    request.text = Edit2->text();
+    request.chosenKey = m_chosenKey;
+    request.noSharedBase = m_ws.session.settings.noSharedBase;
+    const SearchResult result = searchProducts(m_ws.products, request);
+    showValueFields(result.showValueFields);
+    if (!result.ran)
+        return;
+    if (m_pc2->isVisible())
+        m_pc2->setCurrentIndex(0);
+    m_product = EntryProduct();
+    m_entry.protein.clear();
+    m_entry.fat.clear();
+    m_entry.carbs.clear();
+    m_entry.kcal.clear();
+    m_entry.breadUnits.clear();
+    m_entry.extra.clear();
+    writeValueFields();
+    m_pc2->showResults(result.poisk, result.found);
+    if (result.chosen)
+        applyChosen(*result.chosen);
+    if (!Edit2->text().isEmpty() && Edit2->hasFocus()) {
+        m_pc2->show();
+        m_pc2->raise();
+    }
+}
+
+void EntryPanel::applyChosen(const ChosenProduct& chosen)
+{
+    m_product.chosen = !m_chosenKey.isEmpty();
+    m_product.protein = chosen.protein;
+    m_product.fat = chosen.fat;
+    m_product.carbs = chosen.carbs;
+    m_product.kcal = chosen.kcal;
+    m_product.extra = chosen.extra;
+    m_product.gi = chosen.gi;
+    m_product.id = chosen.id;
+    gram1->setEnabled(true);
+    sComboBox31->setEnabled(true);
+    if (m_ws.recent.prefillWeight && chosen.used && !chosen.lastWeight.isEmpty())
+        setGrams(chosen.lastWeight);
+    gram1Change();
+    if (!Edit2->hasFocus())
+        m_pc2->hide();
+}
+
+void EntryPanel::choosePoiskRow(int gridRow)
+{
+    if (const auto choice = kk::choosePoiskRow(m_pc2->results(), gridRow)) {
+        m_chosenKey = choice->chosenKey;
+        {
+            const QSignalBlocker block(Edit2);
+            Edit2->setText(choice->text);
+        }
+        Edit2Change();
+    }
+    Edit2->selectAll();
+    m_pc2->hide();
+    focusWeight();
+}
+
+void EntryPanel::focusWeight()
+{
+    if (gram1->isVisible())
+        gram1->setFocus();
+    else
+        sComboBox31->setFocus();
+}
+
+void EntryPanel::gram1Change()
+{
+    if (!m_product.chosen)
+        return;
+    readFields();
+    entryForWeight(m_entry, m_product, m_ws.session.settings.breadUnitGrams);
+    writeValueFields();
+}
+
+void EntryPanel::valueTyped()
+{
+    readFields();
+    entryTyped(m_entry, m_product, m_ws.session.settings.roundEnergyFactors,
+               m_ws.session.settings.breadUnitGrams);
+    cal1->setText(m_entry.kcal);
+    sEdit25->setText(m_entry.breadUnits);
+}
+
+bool EntryPanel::add_itemClick()
+{
+    readFields();
+    if (!addProductEntry(m_ws.day, m_ws.diary, m_entry, m_product, m_ws.recent))
+        return false;
+    m_ws.shareRecentProducts();
+    m_chosenKey.clear();
+    writeValueFields();
+    Edit2->clear(); // the search lists the used products for the next entry
+    Edit2->setFocus();
+    Q_EMIT entryAdded();
+    return true;
+}
+
+void EntryPanel::Edit2Click()
+{
+    if (Edit2->text().isEmpty())
+        Edit2Change();
+    m_pc2->show();
+    m_pc2->raise();
+}
+
+bool EntryPanel::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == Edit2 && event->type() == QEvent::MouseButtonPress) {
+        Edit2Click();
+        return false;
+    }
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (watched == Edit2) {
+        switch (key) {
+        case Qt::Key_Escape:
+            m_pc2->hide();
+            return true;
+        case Qt::Key_Down:
+            m_pc2->moveSelection(1);
+            return true;
+        case Qt::Key_Up:
+            m_pc2->moveSelection(-1);
+            return true;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            choosePoiskRow(m_pc2->currentRow());
+            return true;
+        default:
+            return false;
+        }
+    }
+    if ((watched == gram1 || watched == sComboBox31->lineEdit()) && isEnter(key)) {
+        add_itemClick();
+        m_ws.recent.prefillWeight = false;
+        return true;
+    }
+    return false;
+}
+
+} // namespace kk

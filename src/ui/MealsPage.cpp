@@ -1,0 +1,281 @@
+#include "ui/MealsPage.h"
+
+#include "core/platform/clock.h"
+#include "core/session.h"
+#include "diary/daychange.h"
+#include "diary/daystore.h"
+#include "diary/diarycells.h"
+#include "health/profilenorms.h"
+#include "session/workspace.h"
+#include "ui/DiaryGrid.h"
+#include "ui/EntryPanel.h"
+#include "ui/NumberKeyFilter.h"
+#include "ui/SearchPanel.h"
+#include "ui/SummaryPanel.h"
+#include "ui/TForm15.h"
+#include "ui/TForm16.h"
+#include "ui/TForm19.h"
+
+#include <QDateEdit>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+namespace kk {
+
+namespace {
+
+constexpr int kSearchPanelMaxWidth = 720;
+
+} // namespace
+
+MealsPage::MealsPage(Workspace& ws, Clipboard& clipboard, QWidget* parent) : QWidget(parent), m_ws(ws)
+{
+    setObjectName(QStringLiteral("MealsPage"));
+    m_form15 = new TForm15(this);
+    m_form16 = new TForm16(ws.session.clock, this);
+    m_form19 = new TForm19(this);
+
+    summary = new SummaryPanel(this);
+    pc2 = new SearchPanel(ws, m_sortAscending, this);
+    entry = new EntryPanel(ws, pc2, this);
+    sg = new DiaryGrid(ws, clipboard, m_sortAscending, m_form15, m_form16, m_form19, this);
+    sg->setPickerTime([this] { return entry->sTimePicker1->time(); });
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(6, 6, 6, 6);
+    layout->setSpacing(6);
+    layout->addWidget(buildDayRow());
+    layout->addWidget(summary);
+    layout->addWidget(entry);
+    layout->addWidget(sg, 1);
+    pc2->raise();
+
+    connect(entry, &EntryPanel::entryAdded, this, &MealsPage::afterEdit);
+    connect(sg, &DiaryGrid::dayEdited, this, &MealsPage::afterEdit);
+    connect(sg, &DiaryGrid::searchHideRequested, pc2, &QWidget::hide);
+    connect(summary, &SummaryPanel::waterClicked, this, &MealsPage::waterCounterRequested);
+    connect(pc2, &SearchPanel::addProductRequested, this, [this] {
+        pc2->hide();
+        Q_EMIT addProductRequested();
+    });
+    connect(m_form19, &TForm19::commentEntered, this, &MealsPage::commentEntered);
+    sg->installEventFilter(this);
+}
+
+MealsPage::~MealsPage() = default;
+
+QWidget* MealsPage::buildDayRow()
+{
+    auto* row = new QWidget(this);
+    sBitBtn30 = new QPushButton(QStringLiteral("◀"), row);
+    sBitBtn30->setObjectName(QStringLiteral("sBitBtn30"));
+    sBitBtn30->setToolTip(QStringLiteral("Предыдущий день"));
+    sDateEdit1 = new QDateEdit(row);
+    sDateEdit1->setObjectName(QStringLiteral("sDateEdit1"));
+    sDateEdit1->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    sDateEdit1->setCalendarPopup(true);
+    sDateEdit1->setToolTip(QStringLiteral("Выбрать другой день"));
+    sDateEdit1->setDate(m_ws.session.clock.today());
+    sBitBtn45 = new QPushButton(QStringLiteral("▶"), row);
+    sBitBtn45->setObjectName(QStringLiteral("sBitBtn45"));
+    sBitBtn45->setToolTip(QStringLiteral("Следующий день"));
+    for (QPushButton* b : {sBitBtn30, sBitBtn45})
+        b->setFixedWidth(b->sizeHint().height() + 6);
+
+    m_weightLabel = new QLabel(QStringLiteral("Сегодня мой Вес"), row);
+    sEdit6 = new QLineEdit(row);
+    sEdit6->setObjectName(QStringLiteral("sEdit6"));
+    sEdit6->setFixedWidth(fontMetrics().horizontalAdvance(QStringLiteral("000,00")) + 14);
+    NumberKeyFilter::install(sEdit6, NumberKeyFilter::Kind::Decimal);
+    auto* kg = new QLabel(QStringLiteral("кг"), row);
+    sBitBtn85 = new QPushButton(QStringLiteral("К"), row);
+    sBitBtn85->setObjectName(QStringLiteral("sBitBtn85"));
+    sBitBtn85->setFixedWidth(sBitBtn85->sizeHint().height() + 6);
+
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(4);
+    layout->addWidget(sBitBtn30);
+    layout->addWidget(sDateEdit1);
+    layout->addWidget(sBitBtn45);
+    layout->addSpacing(20);
+    layout->addWidget(m_weightLabel);
+    layout->addWidget(sEdit6);
+    layout->addWidget(kg);
+    layout->addSpacing(12);
+    layout->addWidget(sBitBtn85);
+    layout->addStretch(1);
+
+    connect(sDateEdit1, &QDateEdit::dateChanged, this, &MealsPage::sDateEdit1Change);
+    connect(sBitBtn30, &QPushButton::clicked, this, &MealsPage::sBitBtn30Click);
+    connect(sBitBtn45, &QPushButton::clicked, this, &MealsPage::sBitBtn45Click);
+    connect(sEdit6, &QLineEdit::editingFinished, this, &MealsPage::sEdit6Exit);
+    connect(sBitBtn85, &QPushButton::clicked, this, &MealsPage::sBitBtn85Click);
+    return row;
+}
+
+void MealsPage::profileOpened()
+{
+    {
+        m_filling = true;
+        const QSignalBlocker block(sDateEdit1);
+        sDateEdit1->setDate(m_ws.day.date.isValid() ? m_ws.day.date : m_ws.session.clock.today());
+        m_filling = false;
+    }
+    entry->clearEntry();
+    pc2->fillCategories();
+    sg->setLastFilledDay(QDate());
+    applySettings();
+    showDay();
+}
+
+void MealsPage::profileClosed()
+{
+    hideTransient();
+    entry->clearEntry();
+    sg->setLastFilledDay(QDate());
+    showDay();
+}
+
+void MealsPage::applySettings()
+{
+    sg->applySettings();
+    pc2->applySettings();
+    entry->applySettings();
+    refreshDay();
+}
+
+void MealsPage::storeColumnWidths()
+{
+    sg->storeColumnWidths();
+    pc2->storeColumnWidths();
+}
+
+void MealsPage::refreshDay()
+{
+    sg->refresh();
+    summary->applyNorms(m_ws.diary.norms, m_ws.session.settings.waterNorm, m_ws.session.settings);
+    summary->showSummary(m_ws.day.summary, m_ws.day.waterMl);
+}
+
+void MealsPage::showDay()
+{
+    sEdit6->setText(m_ws.day.weight);
+    sBitBtn85->setToolTip(dayCommentHint(m_ws.day.comment));
+    refreshDay();
+}
+
+void MealsPage::afterEdit()
+{
+    refreshDay();
+    if (m_ws.diary.lastSave.status == DaySaveStatus::ProfileFolderFailed) {
+        m_ws.diary.lastSave = DaySaveResult();
+        Q_EMIT profileFolderFailed();
+    }
+    Q_EMIT dayEdited();
+}
+
+void MealsPage::goToDay(const QDate& date)
+{
+    if (date.isValid())
+        sDateEdit1->setDate(date); // a different date runs the day change
+}
+
+void MealsPage::setLastFilledDay(const QDate& date)
+{
+    sg->setLastFilledDay(date);
+}
+
+void MealsPage::sDateEdit1Change()
+{
+    if (m_filling || m_ws.session.profile.isEmpty())
+        return;
+    const WeekdayNormsFn plan = [this](const QDate& date, DayNorms& norms) {
+        const ProfileNorms n = normsForDate(m_ws.session.settings, m_ws.plan, date);
+        norms.limit = n.limit;
+        norms.protein = n.protein;
+        norms.fat = n.fat;
+        norms.carbs = n.carbs;
+    };
+    hideTransient();
+    if (!changeDay(m_ws.day, m_ws.diary, sDateEdit1->date(), plan).loaded)
+        return;
+    showDay();
+    Q_EMIT dayChanged();
+}
+
+void MealsPage::sBitBtn30Click()
+{
+    pc2->hide();
+    sDateEdit1->setDate(sDateEdit1->date().addDays(-1));
+}
+
+void MealsPage::sBitBtn45Click()
+{
+    pc2->hide();
+    sDateEdit1->setDate(sDateEdit1->date().addDays(1));
+}
+
+void MealsPage::sEdit6Exit()
+{
+    if (m_ws.session.dayPath.isEmpty() || sEdit6->text() == m_ws.day.weight)
+        return;
+    const QString weight = sEdit6->text();
+    const bool today = setDayWeight(m_ws.day, m_ws.diary, weight);
+    if (!weight.isEmpty())
+        Q_EMIT dayWeightEntered(weight, today);
+}
+
+void MealsPage::sBitBtn85Click()
+{
+    const QPoint below = sBitBtn85->mapToGlobal(QPoint(sBitBtn85->width(), sBitBtn85->height()));
+    m_form19->openAt(below + QPoint(m_form19->sizeHint().width() - sBitBtn85->width(), 0), m_ws.day.comment,
+                     int(CommentMode::DayComment));
+}
+
+void MealsPage::commentEntered(int mode, const QString& text)
+{
+    if (mode != int(CommentMode::DayComment) || m_ws.session.dayPath.isEmpty())
+        return;
+    sBitBtn85->setToolTip(setDayComment(m_ws.day, m_ws.diary, text));
+}
+
+void MealsPage::hideTransient()
+{
+    pc2->hide();
+    sg->closeSmallWindows();
+}
+
+void MealsPage::placeSearchPanel()
+{
+    QRect r = sg->geometry();
+    r.setWidth(qMin(r.width(), kSearchPanelMaxWidth));
+    pc2->setGeometry(r);
+}
+
+void MealsPage::mousePressEvent(QMouseEvent* event)
+{
+    pc2->hide();
+    QWidget::mousePressEvent(event);
+}
+
+void MealsPage::hideEvent(QHideEvent* event)
+{
+    sg->closeSmallWindows();
+    QWidget::hideEvent(event);
+}
+
+bool MealsPage::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == sg && (event->type() == QEvent::Resize || event->type() == QEvent::Move))
+        placeSearchPanel();
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace kk

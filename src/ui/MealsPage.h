@@ -1,0 +1,107 @@
+#pragma once
+
+#include <QDate>
+#include <QWidget>
+
+class QDateEdit;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace kk {
+
+class Clipboard;
+class DiaryGrid;
+class EntryPanel;
+class SearchPanel;
+class SummaryPanel;
+class TForm15;
+class TForm16;
+class TForm19;
+struct Workspace;
+
+// The main window's page "Приемы пищи": the open day's diary `sg` with its date, weight
+// and comment, the entry fields with the product search `Edit2` and its panel `pc2`, and
+// the gauges and labels against the norms. The page binds controls to the workspace's
+// day; every change is recalculated and saved by the diary operations.
+class MealsPage : public QWidget {
+    Q_OBJECT
+public:
+    MealsPage(Workspace& ws, Clipboard& clipboard, QWidget* parent = nullptr);
+    ~MealsPage() override;
+
+    // After a log-in, once ws.day holds the chosen day: fills every control.
+    void profileOpened();
+    // The profile was closed: empties the page.
+    void profileClosed();
+    // Another page changed the open day or the norms (water, activities, limit): redraw.
+    void refreshDay();
+    // Options of the settings window that show, hide or colour parts of the page.
+    void applySettings();
+    // Column widths into the session's settings, before they are saved.
+    void storeColumnWidths();
+    // Shows another day, as the date field does ("Перейти на выбранный день").
+    void goToDay(const QDate& date);
+    // The statistics found the last filled day (invalid: none).
+    void setLastFilledDay(const QDate& date);
+    // Escape of the main window and leaving the page: the search panel and small windows go.
+    void hideTransient();
+
+    TForm15* form15() const { return m_form15; }
+    TForm16* form16() const { return m_form16; }
+    TForm19* form19() const { return m_form19; }
+
+    QPushButton* sBitBtn30 = nullptr; // previous day
+    QDateEdit* sDateEdit1 = nullptr;
+    QPushButton* sBitBtn45 = nullptr; // next day
+    QLineEdit* sEdit6 = nullptr;      // "Сегодня мой Вес"
+    QPushButton* sBitBtn85 = nullptr; // "К": the day's comment
+    SummaryPanel* summary = nullptr;
+    EntryPanel* entry = nullptr;
+    DiaryGrid* sg = nullptr;
+    SearchPanel* pc2 = nullptr;
+
+    // The date field's change: loads the chosen day.
+    void sDateEdit1Change();
+    void sBitBtn30Click();
+    void sBitBtn45Click();
+    // Leaving "Сегодня мой Вес".
+    void sEdit6Exit();
+    void sBitBtn85Click();
+
+Q_SIGNALS:
+    // Another day is shown (the other pages' date fields and the statistics follow).
+    void dayChanged();
+    // The diary changed through this page (entries, weights, times, comments).
+    void dayEdited();
+    // "Сегодня мой Вес" was left with a weight; `today` when the day shown is today.
+    void dayWeightEntered(const QString& weight, bool today);
+    // The water gauge was clicked.
+    void waterCounterRequested();
+    // "Добавить новый продукт" in the search panel.
+    void addProductRequested();
+    // The profile folder could not be created on a save: the main window must close.
+    void profileFolderFailed();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QWidget* buildDayRow();
+    void showDay();
+    void afterEdit();
+    void placeSearchPanel();
+    void commentEntered(int mode, const QString& text);
+
+    Workspace& m_ws;
+    TForm15* m_form15 = nullptr;
+    TForm16* m_form16 = nullptr;
+    TForm19* m_form19 = nullptr;
+    QLabel* m_weightLabel = nullptr;
+    bool m_sortAscending = true; // the header-sort direction of the page's grids, for the run
+    bool m_filling = false;
+};
+
+} // namespace kk

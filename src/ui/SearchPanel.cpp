@@ -1,0 +1,424 @@
+#include "ui/SearchPanel.h"
+
+#include "core/datafolder.h"
+#include "core/session.h"
+#include "core/text.h"
+#include "diary/diarynumbers.h"
+#include "foods/categories.h"
+#include "foods/poiskgrid.h"
+#include "foods/productfiles.h"
+#include "session/workspace.h"
+#include "ui/GridModel.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QSplitter>
+#include <QStyledItemDelegate>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace kk {
+
+namespace {
+
+const QList<int> kPoiskDefaultWidths = {268, 47, 50, 47, 51, 3, 2};
+constexpr int kGiMinWidth = 25;
+
+// Proteins, fats and carbohydrates of the results are shown to one decimal.
+class PoiskDelegate final : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        const int c = index.column();
+        if (c >= int(PoiskCol::Protein) && c <= int(PoiskCol::Carbs))
+            if (const auto v = cellNumber(option->text.trimmed()))
+                option->text = roundedDecimals(*v, 1);
+    }
+};
+
+QTableView* makeGrid(const char* name, QWidget* parent)
+{
+    auto* view = new QTableView(parent);
+    view->setObjectName(QLatin1String(name));
+    view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    view->setSelectionMode(QAbstractItemView::SingleSelection);
+    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view->setWordWrap(false);
+    view->verticalHeader()->hide();
+    view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + 6);
+    view->horizontalHeader()->setHighlightSections(false);
+    view->horizontalHeader()->setMinimumSectionSize(0);
+    return view;
+}
+
+// Header-click sort of a result grid: names as text ignoring case, other columns as
+// numbers (a cell that is not a number counts 0). Every cell is trimmed afterwards.
+void sortResults(TextGrid& grid, int column, bool ascending)
+{
+    QList<QStringList> rows;
+    for (int r = 1; r < grid.rowCount(); ++r)
+        rows.append(grid.row(r));
+    auto key = [column](const QStringList& row) { return row.value(column).trimmed(); };
+    std::stable_sort(rows.begin(), rows.end(), [&](const QStringList& a, const QStringList& b) {
+        int cmp;
+        if (column == 0) {
+            const QString x = key(a).isEmpty() ? QStringLiteral("0") : key(a);
+            const QString y = key(b).isEmpty() ? QStringLiteral("0") : key(b);
+            cmp = QString::compare(x, y, Qt::CaseInsensitive);
+        } else {
+            const double x = toNumber(key(a), 0);
+            const double y = toNumber(key(b), 0);
+            cmp = x < y ? -1 : (x > y ? 1 : 0);
+        }
+        return ascending ? cmp < 0 : cmp > 0;
+    });
+    grid.truncate(1);
+    for (QStringList& row : rows) {
+        for (QString& cell : row)
+            cell = cell.trimmed();
+        grid.appendRow(std::move(row));
+    }
+}
+
+} // namespace
+
+SearchPanel::SearchPanel(Workspace& ws, bool& sortAscending, QWidget* parent)
+    : QTabWidget(parent), m_ws(ws), m_sortAscending(sortAscending), m_results(makePoisk()),
+      m_online(makePoisk())
+{
+    setObjectName(QStringLiteral("pc2"));
+    setTabPosition(QTabWidget::West);
+    setAutoFillBackground(true);
+    m_results.appendRow();
+    m_online.setRow(0, {QStringLiteral("Найденные продукты"), QStringLiteral("Б"), QStringLiteral("Ж"),
+                        QStringLiteral("У"), QStringLiteral("ккал"), QString(), QStringLiteral("ГИ")});
+    addTab(buildSearchTab(), QStringLiteral("Поиск по базе"));
+    addTab(buildOnlineTab(), QStringLiteral("Найти продукты Онлайн"));
+    hide();
+}
+
+SearchPanel::~SearchPanel()
+{
+    qApp->removeEventFilter(this);
+}
+
+QWidget* SearchPanel::buildSearchTab()
+{
+    sTabSheet8 = new QWidget(this);
+    sTabSheet8->setObjectName(QStringLiteral("sTabSheet8"));
+
+    poisk = makeGrid("poisk", sTabSheet8);
+    m_poiskModel = new GridModel(&m_results, true, this);
+    m_poiskModel->setStyle([this](int row, int col) {
+        CellStyle st;
+        const QString mark = m_results.at(row, PoiskCol::Mark);
+        if (mark == kPoiskMarkUser)
+            st.foreground = Qt::red;
+        else if (mark == kPoiskMarkUsed)
+            st.foreground = Qt::blue;
+        st.bold = col == int(PoiskCol::Kcal) && row != currentRow();
+        return st;
+    });
+    poisk->setModel(m_poiskModel);
+    poisk->setItemDelegate(new PoiskDelegate(poisk));
+    poisk->viewport()->installEventFilter(this);
+    poisk->installEventFilter(this);
+    poisk->setContextMenuPolicy(Qt::CustomContextMenu);
+    poisk->setColumnHidden(int(PoiskCol::Mark), true);
+    disconnect(poisk->horizontalHeader(), &QHeaderView::sectionPressed, poisk, &QTableView::selectColumn);
+    connect(poisk->horizontalHeader(), &QHeaderView::sectionClicked, this, &SearchPanel::poiskHeaderClicked);
+
+    poiskMenu = new QMenu(poisk);
+    L2 = poiskMenu->addAction(QStringLiteral("Добавить в избранное"));
+    L2->setObjectName(QStringLiteral("L2"));
+    N55 = poiskMenu->addAction(QStringLiteral("Удалить из избранного"));
+    N55->setObjectName(QStringLiteral("N55"));
+    L2->setEnabled(false);
+    N55->setEnabled(false);
+    connect(L2, &QAction::triggered, this, &SearchPanel::L2Click);
+    connect(N55, &QAction::triggered, this, &SearchPanel::N55Click);
+    connect(poisk, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& pos) { poiskMenu->popup(poisk->viewport()->mapToGlobal(pos)); });
+
+    ctg = makeGrid("ctg", sTabSheet8);
+    m_ctgModel = new GridModel(&m_categories, false, this);
+    m_ctgModel->setHeaders({QStringLiteral("Категории")});
+    ctg->setModel(m_ctgModel);
+    ctg->horizontalHeader()->hide();
+    ctg->setShowGrid(false);
+    ctg->horizontalHeader()->setStretchLastSection(true);
+    ctg->installEventFilter(this);
+    ctg->setContextMenuPolicy(Qt::CustomContextMenu);
+    ctgMenu = new QMenu(ctg);
+    QAction* addNew = ctgMenu->addAction(QStringLiteral("Добавить новый продукт"));
+    addNew->setObjectName(QStringLiteral("ctgAddProduct"));
+    connect(addNew, &QAction::triggered, this, &SearchPanel::addProductRequested);
+    connect(ctg, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& pos) { ctgMenu->popup(ctg->viewport()->mapToGlobal(pos)); });
+    connect(ctg, &QAbstractItemView::clicked, this, &SearchPanel::ctgClick);
+    connect(ctg->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &SearchPanel::ctgClick);
+
+    sBitBtn7 = new QPushButton(QStringLiteral("Добавить новый продукт"), sTabSheet8);
+    sBitBtn7->setObjectName(QStringLiteral("sBitBtn7"));
+    sBitBtn18 = new QPushButton(QStringLiteral("Поиск онлайн"), sTabSheet8);
+    sBitBtn18->setObjectName(QStringLiteral("sBitBtn18"));
+    sBitBtn7->hide();
+    sBitBtn18->hide();
+    connect(sBitBtn7, &QPushButton::clicked, this, &SearchPanel::addProductRequested);
+    connect(sBitBtn18, &QPushButton::clicked, this, [this] {
+        setCurrentIndex(1);
+        sEdit32->setFocus();
+    });
+
+    auto* left = new QWidget(sTabSheet8);
+    auto* leftLayout = new QVBoxLayout(left);
+    leftLayout->setContentsMargins(0, 0, 0, 0);
+    leftLayout->setSpacing(2);
+    leftLayout->addWidget(poisk, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(sBitBtn7);
+    buttons->addWidget(sBitBtn18);
+    buttons->addStretch(1);
+    leftLayout->addLayout(buttons);
+
+    sSplitter1 = new QSplitter(Qt::Horizontal, sTabSheet8);
+    sSplitter1->setObjectName(QStringLiteral("sSplitter1"));
+    sSplitter1->addWidget(left);
+    sSplitter1->addWidget(ctg);
+    sSplitter1->setStretchFactor(0, 1);
+    auto* layout = new QVBoxLayout(sTabSheet8);
+    layout->setContentsMargins(2, 2, 2, 2);
+    layout->addWidget(sSplitter1);
+    return sTabSheet8;
+}
+
+QWidget* SearchPanel::buildOnlineTab()
+{
+    sTabSheet10 = new QWidget(this);
+    sTabSheet10->setObjectName(QStringLiteral("sTabSheet10"));
+    sEdit32 = new QLineEdit(sTabSheet10);
+    sEdit32->setObjectName(QStringLiteral("sEdit32"));
+    sEdit32->installEventFilter(this);
+    sBitBtn51 = new QPushButton(QStringLiteral("Поиск"), sTabSheet10);
+    sBitBtn51->setObjectName(QStringLiteral("sBitBtn51"));
+    sBitBtn51->setEnabled(false);
+    poisk2 = makeGrid("poisk2", sTabSheet10);
+    m_onlineModel = new GridModel(&m_online, true, this);
+    poisk2->setModel(m_onlineModel);
+    const QList<int> widths = {323, 63, 62, 58, 56, 25, 24};
+    for (int c = 0; c < widths.size(); ++c)
+        poisk2->setColumnWidth(c, widths.at(c));
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(sEdit32, 1);
+    top->addWidget(sBitBtn51);
+    auto* layout = new QVBoxLayout(sTabSheet10);
+    layout->setContentsMargins(2, 2, 2, 2);
+    layout->addLayout(top);
+    layout->addWidget(poisk2, 1);
+    return sTabSheet10;
+}
+
+void SearchPanel::showResults(TextGrid poiskGrid, bool found)
+{
+    m_results = std::move(poiskGrid);
+    m_poiskModel->refresh();
+    setCurrentRow(1);
+    sBitBtn7->setVisible(!found);
+    sBitBtn18->setVisible(!found);
+    L2->setEnabled(false);
+    N55->setEnabled(false);
+}
+
+void SearchPanel::fillCategories()
+{
+    m_categories = TextGrid(1, 0);
+    for (const QString& entry : categoryEntries(m_ws.products))
+        m_categories.appendRow({entry});
+    m_ctgModel->refresh();
+}
+
+int SearchPanel::currentRow() const
+{
+    const QModelIndex cur = poisk->currentIndex();
+    return cur.isValid() ? m_poiskModel->gridRow(cur.row()) : -1;
+}
+
+void SearchPanel::setCurrentRow(int gridRow)
+{
+    if (gridRow < 1 || gridRow >= m_results.rowCount())
+        return;
+    const QModelIndex idx = m_poiskModel->index(m_poiskModel->modelRow(gridRow), 0);
+    poisk->setCurrentIndex(idx);
+    poisk->scrollTo(idx);
+}
+
+void SearchPanel::moveSelection(int delta)
+{
+    if (m_results.rowCount() < 2)
+        return;
+    const int row = currentRow() < 1 ? 1 : currentRow() + delta;
+    setCurrentRow(qBound(1, row, m_results.rowCount() - 1));
+}
+
+void SearchPanel::applySettings()
+{
+    const ColumnWidths& w = m_ws.session.widths;
+    const bool stored = w.poisk != ColumnWidths().poisk;
+    for (int c = 0; c < int(PoiskCol::Count); ++c) {
+        if (c == int(PoiskCol::Mark))
+            continue;
+        int width =
+            stored && c < w.poisk.size() && w.poisk.at(c) > 0 ? w.poisk.at(c) : kPoiskDefaultWidths.at(c);
+        if (c == int(PoiskCol::GI))
+            width = qMax(width, kGiMinWidth);
+        poisk->setColumnWidth(c, width);
+    }
+    const int gridWidth = w.poiskWidth > 100 ? w.poiskWidth : ColumnWidths().poiskWidth;
+    sSplitter1->setSizes({gridWidth, 170});
+}
+
+void SearchPanel::storeColumnWidths()
+{
+    ColumnWidths& w = m_ws.session.widths;
+    w.poisk = QList<int>(int(PoiskCol::Count));
+    for (int c = 0; c < int(PoiskCol::Count); ++c)
+        w.poisk[c] = poisk->isColumnHidden(c) ? -1 : poisk->columnWidth(c);
+    if (poisk->width() > 100)
+        w.poiskWidth = poisk->width();
+}
+
+void SearchPanel::poiskMouseDown(int row, Qt::MouseButton button)
+{
+    const bool dataRow = row >= 1 && row < m_results.rowCount();
+    if (!dataRow)
+        return;
+    setCurrentRow(row);
+    L2->setEnabled(true);
+    N55->setEnabled(true);
+    if (button == Qt::RightButton || m_results.at(row, PoiskCol::Name).isEmpty())
+        return;
+    Q_EMIT rowChosen(row);
+}
+
+void SearchPanel::poiskHeaderClicked(int col)
+{
+    sortResults(m_results, col, m_sortAscending);
+    m_sortAscending = !m_sortAscending;
+    m_poiskModel->refresh();
+    setCurrentRow(1);
+}
+
+void SearchPanel::ctgClick()
+{
+    const QModelIndex cur = ctg->currentIndex();
+    if (!cur.isValid())
+        return;
+    poisk->setUpdatesEnabled(false);
+    showResults(categoryView(m_ws.products, cur.row()), true);
+    poisk->setUpdatesEnabled(true);
+}
+
+void SearchPanel::saveFavourites()
+{
+    QString error;
+    const QString folder = m_ws.session.profileFolder();
+    if (!kk::saveFavourites(folder, m_ws.products.favourites, &error))
+        reportWriteFailure(m_ws.session.prompts, folder + QStringLiteral("favorit.ini"), error);
+}
+
+void SearchPanel::L2Click()
+{
+    const int row = currentRow();
+    if (row < 1 || m_results.at(row, PoiskCol::Name).isEmpty())
+        return;
+    addFavourite(m_ws.products.favourites, m_results.at(row, PoiskCol::Name));
+    saveFavourites();
+}
+
+void SearchPanel::N55Click()
+{
+    const int row = currentRow();
+    if (row < 1 || m_results.at(row, PoiskCol::Name).isEmpty())
+        return;
+    removeFavourite(m_ws.products.favourites, m_results.at(row, PoiskCol::Name));
+    m_results.removeRow(row);
+    if (m_results.rowCount() < 2)
+        m_results.appendRow();
+    m_poiskModel->refresh();
+    setCurrentRow(qMin(row, m_results.rowCount() - 1));
+    saveFavourites();
+}
+
+void SearchPanel::wheelMoved(int delta)
+{
+    if (currentIndex() == 0 && !poisk->hasFocus())
+        moveSelection(delta);
+}
+
+void SearchPanel::showEvent(QShowEvent* event)
+{
+    qApp->installEventFilter(this);
+    QTabWidget::showEvent(event);
+}
+
+void SearchPanel::hideEvent(QHideEvent* event)
+{
+    qApp->removeEventFilter(this);
+    QTabWidget::hideEvent(event);
+}
+
+bool SearchPanel::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::Wheel: {
+        // The wheel moves the results wherever the mouse is; the event goes on as usual.
+        // A wheel event passed on to parent widgets comes here again: count it once.
+        auto* we = static_cast<QWheelEvent*>(event);
+        if (isVisible() && qint64(we->timestamp()) != m_lastWheel && we->angleDelta().y() != 0) {
+            m_lastWheel = qint64(we->timestamp());
+            wheelMoved(we->angleDelta().y() < 0 ? 1 : -1);
+        }
+        return false;
+    }
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        if (watched == poisk->viewport()) {
+            auto* me = static_cast<QMouseEvent*>(event);
+            if (event->type() == QEvent::MouseButtonPress) {
+                const QModelIndex idx = poisk->indexAt(me->position().toPoint());
+                poiskMouseDown(idx.isValid() ? m_poiskModel->gridRow(idx.row()) : -1, me->button());
+            }
+            return true;
+        }
+        return false;
+    case QEvent::KeyPress: {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Escape && (watched == ctg || watched == poisk || watched == sEdit32)) {
+            hide();
+            return true;
+        }
+        if (watched == poisk && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
+            if (currentRow() >= 1 && !m_results.at(currentRow(), PoiskCol::Name).isEmpty())
+                Q_EMIT rowChosen(currentRow());
+            return true;
+        }
+        return false;
+    }
+    default:
+        return false;
+    }
+}
+
+} // namespace kk

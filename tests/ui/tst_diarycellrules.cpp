@@ -1,0 +1,155 @@
+#include "core/session.h"
+#include "diary/diaryenv.h"
+#include "support/testregistry.h"
+#include "ui/ColorText.h"
+#include "ui/DiaryCellRules.h"
+
+#include "diary/diaryfixture.h"
+
+#include <QTest>
+
+using namespace kk;
+using namespace kk::test;
+
+namespace {
+
+// Meal 1: Каша 08:00, Чай 08:10; meal 2: Суп 13:00; with subtotals and the total row.
+struct Day {
+    DiaryFixture fx;
+    DiaryLook look;
+    Day()
+    {
+        fx.open(QDate(2026, 12, 12));
+        QStringList porridge = entry("08:00", "Каша", "200", "6,25", "3,36", "30", "170", "29", "2,5");
+        porridge[colIndex(DiaryCol::GlycLoad)] = QStringLiteral("8,7");
+        QStringList soup = entry("13:00", "Суп", "300", "6", "9", "25", "170", "60", "1,25");
+        soup[colIndex(DiaryCol::GlycLoad)] = QStringLiteral("15");
+        fx.day.sg.setRow(1, porridge);
+        fx.day.sg.appendRow(entry("08:10", "Чай", "200", "0", "0", "0", "0"));
+        fx.day.sg.appendRow(soup);
+        recalculate(fx.day, fx.env);
+        look.giLow = Qt::green;
+        look.giMid = Qt::yellow;
+        look.giHigh = Qt::red;
+        look.total = Qt::magenta;
+        look.alternate = Qt::lightGray;
+        look.text = Qt::darkBlue;
+    }
+    const TextGrid& sg() const { return fx.day.sg; }
+    int row(const char* name) const { return fx.rowOf(QString::fromUtf8(name)); }
+    int total() const { return sg().rowCount() - 1; }
+};
+
+} // namespace
+
+class TestDiaryCellRules : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void shownTexts();
+    void rowAndBandColours();
+    void pictures();
+    void storedColours_data();
+    void storedColours();
+};
+
+void TestDiaryCellRules::shownTexts()
+{
+    Day d;
+    // Rows: Суп, Итого 2, Чай, Каша, Итого 1, total.
+    QCOMPARE(d.sg().rowCount(), 7);
+    auto text = [&d](int row, DiaryCol c) { return diaryCellText(d.sg(), row, colIndex(c), d.look); };
+    QCOMPARE(text(d.row("Суп"), DiaryCol::Time), QStringLiteral("13:00"));
+    QCOMPARE(text(d.row("Чай"), DiaryCol::Time), QStringLiteral("08:10")); // first row of meal 1
+    QCOMPARE(text(d.row("Каша"), DiaryCol::Time), QString());
+    d.look.showEachTime = true;
+    QCOMPARE(text(d.row("Каша"), DiaryCol::Time), QStringLiteral("08:00"));
+
+    QCOMPARE(text(d.row("Каша"), DiaryCol::Protein), QStringLiteral("6,2")); // one decimal, ties to even
+    QCOMPARE(text(d.row("Каша"), DiaryCol::Fat), QStringLiteral("3,4"));
+    QCOMPARE(text(d.row("Каша"), DiaryCol::GlycLoad), QStringLiteral("9"));       // 8,7 as an integer
+    QCOMPARE(text(d.row("Каша") + 1, DiaryCol::GlycLoad), QStringLiteral("8,7")); // subtotal: one decimal cut
+    QCOMPARE(text(d.total(), DiaryCol::GlycLoad), QStringLiteral("23,7"));
+    QCOMPARE(text(d.row("Каша"), DiaryCol::Meal), QString());
+    QCOMPARE(text(d.row("Каша"), DiaryCol::GI), QStringLiteral("29"));
+    d.look.noGlycIndex = true;
+    QCOMPARE(text(d.row("Каша"), DiaryCol::GI), QString());
+}
+
+void TestDiaryCellRules::rowAndBandColours()
+{
+    Day d;
+    auto style = [&d](int row, DiaryCol c) { return diaryCellStyle(d.sg(), row, colIndex(c), d.look); };
+    // Meal 1 keeps the view's colours, meal 2 (even) the alternate ones.
+    QVERIFY(!style(d.row("Каша"), DiaryCol::Name).background.isValid());
+    QCOMPARE(style(d.row("Суп"), DiaryCol::Name).background, QColor(Qt::lightGray));
+    QCOMPARE(style(d.row("Суп"), DiaryCol::Name).foreground, QColor(Qt::darkBlue));
+    QVERIFY(!style(d.row("Суп"), DiaryCol::Name).bold);
+    QVERIFY(style(d.row("Суп") + 1, DiaryCol::Name).bold); // subtotal
+    QVERIFY(isDiaryTotalRow(d.sg(), d.total()));
+    QVERIFY(!isDiaryTotalRow(d.sg(), d.row("Суп") + 1));
+    QCOMPARE(style(d.total(), DiaryCol::Name).background, QColor(Qt::magenta));
+    QCOMPARE(style(d.total(), DiaryCol::Name).foreground, QColor(Qt::black));
+    QVERIFY(style(d.total(), DiaryCol::Name).bold);
+
+    // Glycaemic bands: GI below 30 / 60, GN below 10 / 20; the total's GN is not banded.
+    QCOMPARE(style(d.row("Каша"), DiaryCol::GI).background, QColor(Qt::green)); // 29
+    QCOMPARE(style(d.row("Суп"), DiaryCol::GI).background, QColor(Qt::red));    // 60
+    QCOMPARE(style(d.row("Суп"), DiaryCol::GI).foreground, QColor(Qt::black));
+    QCOMPARE(style(d.row("Каша"), DiaryCol::GlycLoad).background, QColor(Qt::green));     // 8,7
+    QCOMPARE(style(d.row("Суп"), DiaryCol::GlycLoad).background, QColor(Qt::yellow));     // 15
+    QCOMPARE(style(d.row("Суп") + 1, DiaryCol::GlycLoad).background, QColor(Qt::yellow)); // subtotal 15
+    QCOMPARE(style(d.total(), DiaryCol::GlycLoad).background, QColor(Qt::magenta));
+    QVERIFY(!style(d.row("Чай"), DiaryCol::GI).background.isValid()); // no index
+
+    // A marked row is aqua over everything else.
+    d.fx.day.sg.set(d.row("Суп"), DiaryCol::Mark, QStringLiteral("1"));
+    QCOMPARE(style(d.row("Суп"), DiaryCol::GI).background, QColor(Qt::cyan));
+
+    // An empty day has no total row to colour.
+    TextGrid empty = d.sg();
+    empty.truncate(1);
+    empty.appendRow();
+    QVERIFY(!isDiaryTotalRow(empty, 1));
+    QVERIFY(!diaryCellStyle(empty, 1, 1, d.look).background.isValid());
+}
+
+void TestDiaryCellRules::pictures()
+{
+    Day d;
+    TextGrid& sg = d.fx.day.sg;
+    const int soup = d.row("Суп");
+    QCOMPARE(diaryCellPicture(sg, soup, colIndex(DiaryCol::Meal)), DiaryPicture::Delete);
+    QCOMPARE(diaryCellPicture(sg, soup + 1, colIndex(DiaryCol::Meal)), DiaryPicture::None); // subtotal
+    QCOMPARE(diaryCellPicture(sg, soup, colIndex(DiaryCol::Reminder)), DiaryPicture::None);
+    sg.set(soup, DiaryCol::Reminder, QStringLiteral("1"));
+    sg.set(soup, DiaryCol::AnimalFat, QStringLiteral("1"));
+    QCOMPARE(diaryCellPicture(sg, soup, colIndex(DiaryCol::Reminder)), DiaryPicture::Reminder);
+    QCOMPARE(diaryCellPicture(sg, soup, colIndex(DiaryCol::AnimalFat)), DiaryPicture::AnimalFat);
+    QCOMPARE(diaryCellText(sg, soup, colIndex(DiaryCol::AnimalFat), d.look), QString());
+}
+
+void TestDiaryCellRules::storedColours_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QColor>("expected");
+    const QColor fallback(1, 2, 3);
+    QTest::newRow("name") << QStringLiteral("clLime") << QColor(0, 255, 0);
+    QTest::newRow("name, other case") << QStringLiteral("CLYELLOW") << QColor(255, 255, 0);
+    QTest::newRow("hex is blue-green-red") << QStringLiteral("$000000FF") << QColor(255, 0, 0);
+    QTest::newRow("decimal") << QStringLiteral("11184895") << QColor(255, 170, 170);
+    QTest::newRow("protein gauge default") << QStringLiteral("8421440") << QColor(0x40, 0x80, 0x80);
+    QTest::newRow("empty") << QString() << fallback;
+    QTest::newRow("system colour") << QStringLiteral("clBtnFace") << fallback;
+    QTest::newRow("system value") << QStringLiteral("$FF00000F") << fallback;
+    QTest::newRow("junk") << QStringLiteral("$zz") << fallback;
+}
+
+void TestDiaryCellRules::storedColours()
+{
+    QFETCH(QString, text);
+    QFETCH(QColor, expected);
+    QCOMPARE(colorFromText(text, QColor(1, 2, 3)), expected);
+}
+
+KK_TEST(TestDiaryCellRules)
+#include "tst_diarycellrules.moc"
