@@ -5,6 +5,7 @@
 #include "core/platform/drives.h"
 #include "core/platform/machinestore.h"
 #include "core/session.h"
+#include "core/platform/clipboard.h"
 #include "core/platform/opener.h"
 #include "ui/TForm1.h"
 #include "ui/TForm3.h"
@@ -66,7 +67,8 @@ int main(int argc, char** argv)
     Workspace workspace(session);
 
     auto opener = makeDesktopOpener();
-    TForm1 form(workspace, *opener, *drives);
+    auto clipboard = makeSystemClipboard();
+    TForm1 form(workspace, *opener, *drives, *clipboard);
     TForm35* loading = form.loadingWindow();
     form.profileWindow()->setLoginSteps(workspaceLoginSteps(workspace, [loading](int done, int total) {
         if (!loading->isVisible())

@@ -85,8 +85,10 @@ QWidget* MealsPage::buildDayRow()
     sBitBtn45 = new QPushButton(QStringLiteral("▶"), row);
     sBitBtn45->setObjectName(QStringLiteral("sBitBtn45"));
     sBitBtn45->setToolTip(QStringLiteral("Следующий день"));
-    for (QPushButton* b : {sBitBtn30, sBitBtn45})
+    for (QPushButton* b : {sBitBtn30, sBitBtn45}) {
         b->setFixedWidth(b->sizeHint().height() + 6);
+        b->setStyleSheet(QStringLiteral("padding: 2px 0px;")); // a skin's padding would hide the glyph
+    }
 
     m_weightLabel = new QLabel(QStringLiteral("Сегодня мой Вес"), row);
     sEdit6 = new QLineEdit(row);
@@ -97,6 +99,7 @@ QWidget* MealsPage::buildDayRow()
     sBitBtn85 = new QPushButton(QStringLiteral("К"), row);
     sBitBtn85->setObjectName(QStringLiteral("sBitBtn85"));
     sBitBtn85->setFixedWidth(sBitBtn85->sizeHint().height() + 6);
+    sBitBtn85->setStyleSheet(QStringLiteral("padding: 2px 0px;"));
 
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);

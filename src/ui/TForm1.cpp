@@ -1,5 +1,6 @@
 #include "ui/TForm1.h"
 
+#include "ui/MealsPage.h"
 #include "ui/ProfilePage.h"
 #include "ui/TForm3.h"
 #include "ui/TForm31.h"
@@ -21,6 +22,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QRandomGenerator>
 #include <QMenuBar>
@@ -43,7 +45,7 @@ const QStringList& TForm1::pageCaptions()
     return captions;
 }
 
-TForm1::TForm1(Workspace& workspace, Opener& opener, const DriveProbe& drives, QWidget* parent)
+TForm1::TForm1(Workspace& workspace, Opener& opener, const DriveProbe& drives, Clipboard& clipboard, QWidget* parent)
     : QMainWindow(parent), m_ws(workspace), m_session(workspace.session)
 {
     setObjectName(QStringLiteral("TForm1"));
@@ -69,14 +71,28 @@ TForm1::TForm1(Workspace& workspace, Opener& opener, const DriveProbe& drives, Q
         if (sPageControl1->currentIndex() != 1)
             Label44->setText(text);
     });
+    m_mealsPage = new MealsPage(m_ws, clipboard, sPageControl1->widget(1));
+    auto* mealsLayout = new QVBoxLayout(sPageControl1->widget(1));
+    mealsLayout->setContentsMargins(0, 0, 0, 0);
+    mealsLayout->addWidget(m_mealsPage);
+
     connect(m_profilePage, &ProfilePage::normsChanged, this, [this](const ProfileNorms& n) {
         m_ws.diary.norms.limit = n.limit;
         m_ws.diary.norms.protein = n.protein;
         m_ws.diary.norms.fat = n.fat;
         m_ws.diary.norms.carbs = n.carbs;
-        if (!m_session.profile.isEmpty())
-            recalculate(m_ws.day, m_ws.diary);
+        if (m_session.profile.isEmpty())
+            return;
+        recalculate(m_ws.day, m_ws.diary);
+        m_mealsPage->refreshDay();
     });
+    connect(m_mealsPage, &MealsPage::dayEdited, this, &TForm1::dayTotalsToProfile);
+    connect(m_mealsPage, &MealsPage::dayChanged, this, &TForm1::dayTotalsToProfile);
+    connect(m_mealsPage, &MealsPage::dayWeightEntered, this, [this](const QString& weight, bool today) {
+        if (today && !weight.isEmpty())
+            m_profilePage->ves->setText(weight);
+    });
+    connect(m_mealsPage, &MealsPage::profileFolderFailed, this, &QWidget::close);
 
     Label44 = new QLabel(this);
     Label44->setObjectName(QStringLiteral("Label44"));
@@ -153,7 +169,7 @@ void TForm1::buildMenus()
     connect(c1, &QAction::triggered, this, [this] {
         if (m_session.profile.isEmpty())
             return;
-        m_profilePage->storeToSettings();
+        collectSettings();
         saveOpenProfile(m_session);
     });
     QAction* d2 = menu->addAction(QStringLiteral("Выбрать профиль"));
@@ -288,6 +304,8 @@ void TForm1::profileOpened()
     applySkinSettings();
     m_form35->hide();
     m_profilePage->loadFromSettings(m_ws.createdAtLogin);
+    m_mealsPage->profileOpened();
+    dayTotalsToProfile();
     Label44->clear();
     if (m_session.settings.mainTab >= 0 && m_session.settings.mainTab < sPageControl1->count())
         sPageControl1->setCurrentIndex(m_session.settings.mainTab);
@@ -298,9 +316,10 @@ void TForm1::profileOpened()
 void TForm1::D2Click()
 {
     if (!m_session.profile.isEmpty()) {
-        m_profilePage->storeToSettings();
+        collectSettings();
         saveOpenProfile(m_session);
         m_ws.closeProfile();
+        m_mealsPage->profileClosed();
     }
     Label44->clear();
     m_form3->setLoginRequired(true);
@@ -366,7 +385,7 @@ void TForm1::saveAll()
     }
     st.sync();
     if (!m_session.profile.isEmpty()) {
-        m_profilePage->storeToSettings();
+        collectSettings();
         saveOpenProfile(m_session);
         if (!m_session.animalFats.isEmpty()) {
             const QString path = m_session.dataFile(QStringLiteral("data/fats.ini"));
@@ -377,11 +396,25 @@ void TForm1::saveAll()
     }
 }
 
+void TForm1::collectSettings()
+{
+    m_profilePage->storeToSettings();
+    m_mealsPage->storeColumnWidths();
+    m_session.settings.mainTab = sPageControl1->currentIndex();
+}
+
+void TForm1::dayTotalsToProfile()
+{
+    if (m_session.profile.isEmpty())
+        return;
+    m_profilePage->setDayTotals(m_ws.day.summary.sums.kcal, m_ws.day.waterMl);
+}
+
 void TForm1::saveForHandOver()
 {
     if (m_session.profile.isEmpty())
         return;
-    m_profilePage->storeToSettings();
+    collectSettings();
     saveOpenProfile(m_session);
 }
 

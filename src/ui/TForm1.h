@@ -12,7 +12,9 @@ class QTimer;
 
 namespace kk {
 
+class Clipboard;
 class DriveProbe;
+class MealsPage;
 class Opener;
 class ProfilePage;
 class TForm3;
@@ -25,12 +27,14 @@ struct Workspace;
 class TForm1 : public QMainWindow {
     Q_OBJECT
 public:
-    TForm1(Workspace& workspace, Opener& opener, const DriveProbe& drives, QWidget* parent = nullptr);
+    TForm1(Workspace& workspace, Opener& opener, const DriveProbe& drives, Clipboard& clipboard,
+           QWidget* parent = nullptr);
 
     TForm3* profileWindow() const { return m_form3; }
     TForm31* passwordWindow() const { return m_form31; }
     TForm35* loadingWindow() const { return m_form35; }
     ProfilePage* profilePage() const { return m_profilePage; }
+    MealsPage* mealsPage() const { return m_mealsPage; }
 
     // Saves the open profile when a newer copy takes over.
     void saveForHandOver();
@@ -90,6 +94,12 @@ private:
     Workspace& m_ws;
     Session& m_session;
     ProfilePage* m_profilePage = nullptr;
+    MealsPage* m_mealsPage = nullptr;
+
+    // Copies what the pages hold into the settings before they are written.
+    void collectSettings();
+    // The Profile tab follows the day's eaten kcal and water.
+    void dayTotalsToProfile();
     TForm3* m_form3 = nullptr;
     TForm31* m_form31 = nullptr;
     TForm35* m_form35 = nullptr;

@@ -39,7 +39,8 @@ void TestTForm1::pagesAndMenus()
     FakeOpener opener;
     FakeDrives drives;
     Workspace ws(session);
-    TForm1 form(ws, opener, drives);
+    FakeClipboard clipboard;
+    TForm1 form(ws, opener, drives, clipboard);
     QCOMPARE(form.windowTitle(), QStringLiteral("Калькулятор калорий Маво"));
     auto* pages = form.findChild<QTabWidget*>(QStringLiteral("sPageControl1"));
     QVERIFY(pages);
@@ -93,7 +94,8 @@ void TestTForm1::closeSavesProfileAndWindowValues()
         FakeOpener opener;
     FakeDrives drives;
     Workspace ws(session);
-    TForm1 form(ws, opener, drives);
+    FakeClipboard clipboard;
+    TForm1 form(ws, opener, drives, clipboard);
         form.profileOpened(); // as after a log-in: the page shows the profile
         form.show();
         form.setGeometry(30, 40, 900, 650);
@@ -121,7 +123,8 @@ void TestTForm1::closeWhileMaximisedKeepsGeometry()
         FakeOpener opener;
     FakeDrives drives;
     Workspace ws(session);
-    TForm1 form(ws, opener, drives);
+    FakeClipboard clipboard;
+    TForm1 form(ws, opener, drives, clipboard);
         form.showMaximized();
         QTRY_VERIFY(form.isMaximized());
         form.setFontSize(14);
@@ -145,7 +148,8 @@ void TestTForm1::closeWithoutProfileWritesNoProfileFile()
         FakeOpener opener;
     FakeDrives drives;
     Workspace ws(session);
-    TForm1 form(ws, opener, drives);
+    FakeClipboard clipboard;
+    TForm1 form(ws, opener, drives, clipboard);
         form.show();
         form.close();
     }
@@ -162,7 +166,8 @@ void TestTForm1::minimiseToTray()
     FakeOpener opener;
     FakeDrives drives;
     Workspace ws(session);
-    TForm1 form(ws, opener, drives);
+    FakeClipboard clipboard;
+    TForm1 form(ws, opener, drives, clipboard);
     form.show();
     form.showMinimized();
     QTest::qWait(50);
@@ -192,7 +197,8 @@ void TestTForm1::skinsFromStyleSheets()
     FakeOpener opener;
     FakeDrives drives;
     Workspace ws(session);
-    TForm1 form(ws, opener, drives);
+    FakeClipboard clipboard;
+    TForm1 form(ws, opener, drives, clipboard);
     QCOMPARE(form.skinNames(), (QStringList{QStringLiteral("Светлая"), QStringLiteral("Тёмная")}));
     form.sComboBox2->setCurrentText(QStringLiteral("Тёмная"));
     QVERIFY(qApp->styleSheet().contains(QStringLiteral("#040506")));
