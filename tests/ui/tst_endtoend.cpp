@@ -1,0 +1,156 @@
+// One walk through the program as a person uses it: create a profile, fill in the Profile
+// tab, find buckwheat, eat 150 g, edit, switch days and profiles, close; the files follow.
+#include "core/files.h"
+#include "core/session.h"
+#include "diary/diarycolumns.h"
+#include "session/workspace.h"
+#include "support/fakeprompts.h"
+#include "support/fakes.h"
+#include "support/tempprofile.h"
+#include "support/testregistry.h"
+#include "ui/EntryPanel.h"
+#include "ui/MealsPage.h"
+#include "ui/ProfilePage.h"
+#include "ui/TForm1.h"
+#include "ui/TForm3.h"
+#include "ui/TForm35.h"
+
+#include <QAbstractItemModel>
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTest>
+
+using namespace kk;
+using namespace kk::test;
+
+class TestEndToEnd : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void createEatEditSwitchAndClose();
+};
+
+void TestEndToEnd::createEatEditSwitchAndClose()
+{
+    TempData d;
+    FakeStore store;
+    FakePrompts prompts;
+    FakeClock clock(QDateTime(QDate(2026, 12, 12), QTime(9, 30)));
+    FakeOpener opener;
+    FakeDrives drives;
+    FakeClipboard clipboard;
+    Session session(store, prompts, clock);
+    session.programFolder = d.path(QStringLiteral("prog/"));
+    session.dataFolder = d.path(QStringLiteral("nk/"));
+    Workspace ws(session);
+    TForm1 form(ws, opener, drives, clipboard);
+    int progress = 0;
+    form.profileWindow()->setLoginSteps(workspaceLoginSteps(ws, [&](int done, int total) {
+        progress = done;
+        form.loadingWindow()->setProgress(done, total);
+    }));
+    form.show();
+
+    // A new profile: the question, then the log-in with both bases loading.
+    TForm3* w = form.profileWindow();
+    w->show();
+    w->sComboBox1->setEditText(QStringLiteral("Проверка"));
+    QVERIFY(w->sButton1Click());
+    QCOMPARE(prompts.texts(QStringLiteral("confirm")),
+             QStringList{QStringLiteral("Профиля \"Проверка\" не существует, создать?")});
+    QVERIFY(progress > 9000);
+    QCOMPARE(form.windowTitle(), QStringLiteral("Калькулятор калорий Маво - Проверка"));
+
+    // The Profile tab: a woman of 35, 165 cm, 62 kg; the norms appear.
+    ProfilePage* profile = form.profilePage();
+    profile->findChild<QComboBox*>(QStringLiteral("sComboBox1"))->setCurrentIndex(1);
+    for (const auto& [name, text] : {std::pair{"sEdit2", "35"}, {"rost", "165"}, {"ves", "62"}}) {
+        auto* edit = profile->findChild<QLineEdit*>(QString::fromLatin1(name));
+        QVERIFY2(edit, name);
+        edit->setFocus();
+        QTest::keyClicks(edit, QString::fromLatin1(text));
+    }
+    auto* label24 = profile->findChild<QLabel*>(QStringLiteral("Label24"));
+    QVERIFY(label24);
+    QVERIFY2(label24->text().contains(QRegularExpression(QStringLiteral("\\d{3,4}"))), qPrintable(label24->text()));
+
+    // The Meals page: "гре", the first buckwheat with the keyboard, 150 g, "Съесть".
+    form.sPageControl1->setCurrentIndex(1);
+    MealsPage* meals = form.mealsPage();
+    EntryPanel* entry = meals->entry;
+    entry->Edit2->setFocus();
+    entry->Edit2->insert(QStringLiteral("гре"));
+    auto* poisk = meals->findChild<QTableView*>(QStringLiteral("poisk"));
+    QVERIFY(poisk);
+    QTRY_VERIFY(poisk->model()->rowCount() > 0);
+    int buckwheat = -1;
+    for (int r = 0; r < poisk->model()->rowCount() && buckwheat < 0; ++r)
+        if (poisk->model()->index(r, 0).data().toString().startsWith(QStringLiteral("Гречк")))
+            buckwheat = r;
+    QVERIFY(buckwheat >= 0);
+    const QString expected = poisk->model()->index(buckwheat, 0).data().toString();
+    for (int i = 0; i < buckwheat; ++i)
+        QTest::keyClick(entry->Edit2, Qt::Key_Down);
+    QTest::keyClick(entry->Edit2, Qt::Key_Return);
+    const QString chosen = entry->Edit2->text();
+    QCOMPARE(chosen, expected);
+    entry->gram1->selectAll();
+    QTest::keyClicks(entry->gram1, QStringLiteral("150"));
+    QTest::mouseClick(entry->add_item, Qt::LeftButton);
+
+    const TextGrid& sg = ws.day.sg;
+    int row = -1;
+    for (int r = 1; r < sg.rowCount(); ++r)
+        if (sg.at(r, DiaryCol::Name) == chosen)
+            row = r;
+    QVERIFY(row > 0);
+    QCOMPARE(sg.at(row, DiaryCol::Grams), QStringLiteral("150"));
+    QCOMPARE(sg.at(row, DiaryCol::Time), QStringLiteral("09:30"));
+    QVERIFY(ws.day.summary.sums.kcal > 400 && ws.day.summary.sums.kcal < 520); // 150 g of dry buckwheat
+    QCOMPARE(meals->findChild<QLabel*>(QStringLiteral("Label300"))->text(), ws.day.summary.label300);
+    QStringList texts;
+    for (int r = 1; r < sg.rowCount(); ++r)
+        texts << sg.at(r, DiaryCol::Name);
+    QVERIFY2(texts.filter(QStringLiteral("Итого за день")).size() == 1, qPrintable(texts.join(QLatin1Char('|'))));
+
+    // The day file is on disk at once.
+    const QString dayFile = d.path(QStringLiteral("nk/Проверка/12.12.2026.txt"));
+    QCOMPARE(session.dayPath, dayFile);
+    QVERIFY(TryToLoadFile(dayFile).join(QLatin1Char('\n')).contains(chosen + QStringLiteral(";150;")));
+
+    // The next day is empty; back again shows the entry.
+    auto* next = meals->findChild<QPushButton*>(QStringLiteral("sBitBtn45"));
+    auto* prev = meals->findChild<QPushButton*>(QStringLiteral("sBitBtn30"));
+    QTest::mouseClick(next, Qt::LeftButton);
+    QCOMPARE(ws.day.date, QDate(2026, 12, 13));
+    QVERIFY(!ws.day.summary.hasEntries);
+    QTest::mouseClick(prev, Qt::LeftButton);
+    QCOMPARE(ws.day.date, QDate(2026, 12, 12));
+    QVERIFY(ws.day.summary.hasEntries);
+
+    // Switching the profile saves everything and shows the profile window again.
+    form.findChild<QAction*>(QStringLiteral("D2"))->trigger();
+    QVERIFY(!form.isVisible());
+    QVERIFY(w->isVisible());
+    const QStringList settings = TryToLoadFile(d.path(QStringLiteral("nk/Проверка/settings.ini")));
+    QCOMPARE(settings.size(), 98);
+    QCOMPARE(settings.at(1), QStringLiteral("1"));
+    QCOMPARE(settings.at(2), QStringLiteral("165"));
+    QCOMPARE(settings.at(3), QStringLiteral("62"));
+
+    // Back in, the entry is there; closing writes the window values.
+    w->sComboBox1->setEditText(QStringLiteral("Проверка"));
+    QVERIFY(w->sButton1Click());
+    QVERIFY(ws.day.summary.hasEntries);
+    form.close();
+    QVERIFY(store.contains(QStringLiteral("fullscreen")));
+    QVERIFY(prompts.texts(QStringLiteral("error")).isEmpty());
+}
+
+KK_TEST(TestEndToEnd)
+#include "tst_endtoend.moc"
