@@ -35,7 +35,7 @@ NutrientView nutrientView(double q, double norm, double factor, bool hasEntries,
     return v;
 }
 
-void setBalance(DaySummary& d, const EnergyFactors& k)
+void setBalance(DaySummary& d, const KcalFactors& k)
 {
     const DaySums& s = d.sums;
     const double t = s.protein * k.protein + s.carbs * k.protein + s.fat * k.fat;
@@ -89,7 +89,7 @@ DaySummary summariseDay(const DaySums& sums, bool hasEntries, const TotalsOption
     d.sums = sums;
     d.hasEntries = hasEntries;
     d.mealGap = mealGapMinutes(options.mealGap);
-    const EnergyFactors k = EnergyFactors::of(options.roundEnergyFactors);
+    const KcalFactors k = KcalFactors::forRounding(options.roundEnergyFactors);
     d.protein = nutrientView(sums.protein, norms.protein, k.protein, hasEntries, d.energyFromNutrients);
     d.fat = nutrientView(sums.fat, norms.fat, k.fat, hasEntries, d.energyFromNutrients);
     d.carbs = nutrientView(sums.carbs, norms.carbs, k.carbs, hasEntries, d.energyFromNutrients);

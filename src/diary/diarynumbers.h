@@ -1,21 +1,12 @@
 #pragma once
 
+#include "core/kcalfactors.h"
+
 #include <QString>
 
 #include <optional>
 
 namespace kk {
-
-// Kilocalories per gram: 4 / 9 / 4 while the rounding option is on, else 4.1 / 9.3 / 4.1.
-struct EnergyFactors {
-    double protein = 4;
-    double fat = 9;
-    double carbs = 4;
-    static EnergyFactors of(bool rounded)
-    {
-        return rounded ? EnergyFactors{4, 9, 4} : EnergyFactors{4.1, 9.3, 4.1};
-    }
-};
 
 // parseNumber and toNumber of the core with a quick path for plain decimals ("-12,5"),
 // which the recalculation meets thousands of times; other texts go to the core rule.

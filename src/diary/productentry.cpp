@@ -95,7 +95,7 @@ void entryTyped(ProductEntry& e, const EntryProduct& p, bool roundEnergyFactors,
                 const QString& breadUnitSetting)
 {
     if (!p.chosen) {
-        const EnergyFactors k = EnergyFactors::of(roundEnergyFactors);
+        const KcalFactors k = KcalFactors::forRounding(roundEnergyFactors);
         e.kcal = roundedText(toNumber(e.protein) * k.protein + toNumber(e.fat) * k.fat +
                              toNumber(e.carbs) * k.carbs);
     }

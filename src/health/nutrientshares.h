@@ -1,6 +1,6 @@
 #pragma once
 
-#include "health/kcalfactors.h"
+#include "core/kcalfactors.h"
 
 #include <QString>
 #include <QStringList>

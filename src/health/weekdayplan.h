@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/textgrid.h"
-#include "health/kcalfactors.h"
+#include "core/kcalfactors.h"
 
 #include <QDate>
 #include <QString>
