@@ -5,6 +5,7 @@
 #include "support/fakeprompts.h"
 #include "support/fakes.h"
 #include "support/tempprofile.h"
+#include "support/sessionfixture.h"
 #include "support/testregistry.h"
 
 #include <QFileInfo>
@@ -15,12 +16,7 @@ using namespace kk::test;
 
 namespace {
 
-struct Fixture {
-    TempData dir;
-    FakeStore store;
-    FakePrompts prompts;
-    FakeClock clock;
-    Session session{store, prompts, clock};
+struct Fixture : SessionFixture {
     Fixture()
     {
         session.dataFolder = dir.folder();

@@ -4,6 +4,7 @@
 #include "support/fakeprompts.h"
 #include "support/fakes.h"
 #include "support/tempprofile.h"
+#include "support/sessionfixture.h"
 #include "support/testregistry.h"
 #include "ui/ProfilePage.h"
 #include "ui/TForm7.h"
@@ -24,12 +25,7 @@ using namespace kk::test;
 
 namespace {
 
-struct Fixture {
-    TempData dir;
-    FakeStore store;
-    FakePrompts prompts;
-    FakeClock clock;
-    Session session{store, prompts, clock};
+struct Fixture : SessionFixture {
     WeekdayPlan plan;
     ProfilePage page{session, plan};
     QSignalSpy norms{&page, &ProfilePage::normsChanged};

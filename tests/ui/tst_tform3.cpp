@@ -4,6 +4,7 @@
 #include "support/fakeprompts.h"
 #include "support/fakes.h"
 #include "support/tempprofile.h"
+#include "support/sessionfixture.h"
 #include "support/testregistry.h"
 #include "ui/TForm1.h"
 #include "ui/TForm3.h"
@@ -22,17 +23,11 @@ using namespace kk::test;
 
 namespace {
 
-struct Fixture {
-    TempData dir;
-    FakeStore store;
-    FakePrompts prompts;
-    FakeClock clock;
+struct Fixture : SessionFixture {
     FakeOpener opener;
     FakeDrives drives;
-    Session session{store, prompts, clock};
     Fixture()
     {
-        session.dataFolder = dir.folder();
         qputenv("XDG_CONFIG_HOME", dir.path(QStringLiteral("config")).toUtf8());
     }
     ~Fixture() { qunsetenv("XDG_CONFIG_HOME"); }

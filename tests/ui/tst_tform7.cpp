@@ -4,6 +4,7 @@
 #include "support/fakeprompts.h"
 #include "support/fakes.h"
 #include "support/tempprofile.h"
+#include "support/sessionfixture.h"
 #include "support/testregistry.h"
 #include "ui/TForm7.h"
 
@@ -25,12 +26,7 @@ using namespace kk::test;
 namespace {
 
 // A profile at limit 1500 with the unrounded factors 4.1 / 9.3 and the default shares.
-struct Fixture {
-    TempData dir;
-    FakeStore store;
-    FakePrompts prompts;
-    FakeClock clock;
-    Session session{store, prompts, clock};
+struct Fixture : SessionFixture {
     WeekdayPlan plan;
     TForm7 w{session, plan};
 
