@@ -1,4 +1,5 @@
 // Program entry: single instance, fixed formats, the data folder and the main window.
+#include "app/quitsignals.h"
 #include "app/singleinstance.h"
 #include "core/datafolder.h"
 #include "core/platform/clock.h"
@@ -18,6 +19,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
+#include <QSessionManager>
 #include <QStandardPaths>
 
 #include <cstdlib>
@@ -89,8 +91,23 @@ int main(int argc, char** argv)
     });
     QObject::connect(&instance, &SingleInstance::showRequested, &form, &TForm1::restoreFromTray);
 
+    // Ending the desktop session or a terminal signal closes the window the normal way,
+    // which saves the open profile.
+    QuitSignals signals_;
+    bool quitting = false;
+    QObject::connect(&signals_, &QuitSignals::quitRequested, &form, [&form, &quitting] {
+        quitting = true;
+        form.close();
+        QCoreApplication::quit();
+    });
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, &form, [&form](QSessionManager&) {
+        form.saveAll();
+    });
+
     form.applyStoredGeometry();
     form.show();
     form.firstShow();
+    if (quitting)
+        return 0;
     return app.exec();
 }

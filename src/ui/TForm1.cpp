@@ -23,7 +23,11 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QHeaderView>
 #include <QMenu>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTableView>
 #include <QRandomGenerator>
 #include <QMenuBar>
 #include <QScreen>
@@ -100,6 +104,7 @@ TForm1::TForm1(Workspace& workspace, Opener& opener, const DriveProbe& drives, C
     motivatorLabel->setObjectName(QStringLiteral("motivatorLabel"));
     motivatorLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     statusBar()->addWidget(Label44, 1);
+    Label44->installEventFilter(this);
     statusBar()->addPermanentWidget(motivatorLabel, 2);
 
     m_phrases = loadPhrases();
@@ -191,6 +196,14 @@ void TForm1::buildMenus()
     n4->setObjectName(QStringLiteral("N4"));
     connect(n4, &QAction::triggered, this, &QWidget::close);
 
+    // Escape hides the search panel and closes the small windows.
+    QAction* n110 = new QAction(this);
+    n110->setObjectName(QStringLiteral("N110"));
+    n110->setShortcut(QKeySequence(Qt::Key_Escape));
+    n110->setShortcutContext(Qt::WindowShortcut);
+    connect(n110, &QAction::triggered, this, [this] { m_mealsPage->hideTransient(); });
+    addAction(n110);
+
     QMenu* options = menuBar()->addMenu(QStringLiteral("Опции"));
     QAction* n26 = options->addAction(QStringLiteral("Размер шрифта +"));
     n26->setObjectName(QStringLiteral("N26"));
@@ -198,6 +211,19 @@ void TForm1::buildMenus()
     QAction* n70 = options->addAction(QStringLiteral("Размер шрифта -"));
     n70->setObjectName(QStringLiteral("N70"));
     connect(n70, &QAction::triggered, this, [this] { setFontSize(fontSize() - 1); });
+
+    // The desktop's calculator, when one is installed.
+    QString calculator;
+    for (const char* name : {"gnome-calculator", "kcalc", "galculator", "mate-calc", "qalculate-gtk"}) {
+        calculator = QStandardPaths::findExecutable(QString::fromLatin1(name));
+        if (!calculator.isEmpty())
+            break;
+    }
+    if (!calculator.isEmpty()) {
+        QAction* d1 = menuBar()->addAction(QStringLiteral("Калькулятор"));
+        d1->setObjectName(QStringLiteral("D1"));
+        connect(d1, &QAction::triggered, this, [calculator] { QProcess::startDetached(calculator, {}); });
+    }
 }
 
 int TForm1::fontSize() const
@@ -212,6 +238,12 @@ void TForm1::setFontSize(int points)
     QFont f = font();
     f.setPointSize(points);
     setFont(f);
+    // Grids follow the font, their rows 14 pixels taller than a line of text.
+    const int rowHeight = 14 + QFontMetrics(f).height();
+    for (QTableView* grid : findChildren<QTableView*>()) {
+        grid->setFont(f);
+        grid->verticalHeader()->setDefaultSectionSize(rowHeight);
+    }
 }
 
 QRect TForm1::correctedGeometry(QRect r, const QRect& screen)
@@ -408,6 +440,14 @@ void TForm1::dayTotalsToProfile()
     if (m_session.profile.isEmpty())
         return;
     m_profilePage->setDayTotals(m_ws.day.summary.sums.kcal, m_ws.day.waterMl);
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event)
+{
+    // A click on the status label shows the statistics page.
+    if (watched == Label44 && event->type() == QEvent::MouseButtonRelease)
+        sPageControl1->setCurrentIndex(2);
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void TForm1::saveForHandOver()

@@ -19,6 +19,7 @@ private Q_SLOTS:
     void olderCopyWithProfileSavesAndQuits();
     void olderCopyWithoutProfileQuitsSavingNothing();
     void runCopyAllowsTwoCopies();
+    void terminateSavesTheProfile();
 
 private:
     QProcess* start(const QStringList& args);
@@ -141,6 +142,19 @@ void TestHandOver::runCopyAllowsTwoCopies()
     QCOMPARE(first->state(), QProcess::Running);
     QCOMPARE(second->state(), QProcess::Running);
     QVERIFY(!QFileInfo::exists(m_dir->path(QStringLiteral("sock/MavoMutex-kktest"))));
+}
+
+void TestHandOver::terminateSavesTheProfile()
+{
+    m_dir->copyFixture(QStringLiteral("core/settings_1251.ini"), QStringLiteral("data/Иван/settings.ini"));
+    QProcess* app = start({QStringLiteral("Иван")});
+    QVERIFY(waitListening());
+    QTest::qWait(500);
+    app->terminate(); // SIGTERM, as when the desktop session ends
+    QVERIFY(app->waitForFinished(15000));
+    QCOMPARE(app->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(TryToLoadFile(m_dir->path(QStringLiteral("data/Иван/settings.ini"))).size(), 98);
+    QVERIFY(QFileInfo::exists(m_dir->path(QStringLiteral("config/mavo-soft/mavo kk.conf"))));
 }
 
 KK_TEST(TestHandOver)
