@@ -70,6 +70,11 @@ void Workspace::closeProfile()
     day.reset(session.clock.now().time());
     day.loadedDate.clear();
     products.favourites.clear();
+    // What one profile ate lately is not offered to the next one.
+    products.used.clear();
+    recent = RecentProducts();
+    // The next profile may choose other built-in bases: they load again at its log-in.
+    products.baseNames.clear();
     session.dayPath.clear();
 }
 

@@ -55,10 +55,16 @@ void TestWorkspace::loginLoadsProductsAndDay()
     QVERIFY(names.contains(QStringLiteral("Овсянка")));
     QVERIFY(names.contains(QStringLiteral("Котлета")));
 
-    // A second log-in of the run does not load the bases again.
+    // A second log-in of the run does not load the bases again ...
     calls = 0;
     login(session, QStringLiteral("Лена"), QString(), QDate(2026, 12, 6), steps);
     QCOMPARE(calls, 0);
+    // ... unless the profile was switched, which may change the chosen bases.
+    ws.products.used.remember(QStringLiteral("гречка"), QStringLiteral("150"));
+    ws.closeProfile();
+    QVERIFY(!ws.products.used.contains(QStringLiteral("гречка")));
+    login(session, QStringLiteral("Лена"), QString(), QDate(2026, 12, 6), steps);
+    QVERIFY(calls > 9000);
     QVERIFY(prompts.texts(QStringLiteral("error")).isEmpty());
 }
 
