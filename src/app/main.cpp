@@ -97,6 +97,8 @@ int main(int argc, char** argv)
     bool quitting = false;
     QObject::connect(&signals_, &QuitSignals::quitRequested, &form, [&form, &quitting] {
         quitting = true;
+        // The profile window may be open, even modally: it goes first, without questions.
+        form.profileWindow()->reject();
         form.close();
         QCoreApplication::quit();
     });

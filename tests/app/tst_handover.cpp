@@ -155,6 +155,14 @@ void TestHandOver::terminateSavesTheProfile()
     QCOMPARE(app->exitStatus(), QProcess::NormalExit);
     QCOMPARE(TryToLoadFile(m_dir->path(QStringLiteral("data/Иван/settings.ini"))).size(), 98);
     QVERIFY(QFileInfo::exists(m_dir->path(QStringLiteral("config/mavo-soft/mavo kk.conf"))));
+
+    // Also while the profile window waits for a log-in.
+    QProcess* waiting = start({});
+    QVERIFY(waitListening());
+    QTest::qWait(500);
+    waiting->terminate();
+    QVERIFY(waiting->waitForFinished(15000));
+    QCOMPARE(waiting->exitStatus(), QProcess::NormalExit);
 }
 
 KK_TEST(TestHandOver)
