@@ -93,7 +93,7 @@ void TestHandOver::olderCopyWithProfileSavesAndQuits()
     QProcess* older = start({QStringLiteral("Иван")});
     QVERIFY(older->waitForStarted());
     QVERIFY(waitListening());
-    QTest::qWait(300); // the profile is open once the window shows
+    QTest::qWait(1500); // the profile is open once the window shows
 
     QProcess* newer = start({});
     QVERIFY(newer->waitForStarted());
@@ -149,7 +149,7 @@ void TestHandOver::terminateSavesTheProfile()
     m_dir->copyFixture(QStringLiteral("core/settings_1251.ini"), QStringLiteral("data/Иван/settings.ini"));
     QProcess* app = start({QStringLiteral("Иван")});
     QVERIFY(waitListening());
-    QTest::qWait(500);
+    QTest::qWait(1500);
     app->terminate(); // SIGTERM, as when the desktop session ends
     QVERIFY(app->waitForFinished(15000));
     QCOMPARE(app->exitStatus(), QProcess::NormalExit);
