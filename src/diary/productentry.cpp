@@ -7,7 +7,7 @@
 #include "diary/diarycolumns.h"
 #include "diary/diaryenv.h"
 #include "diary/diarynumbers.h"
-#include "diary/recentproducts.h"
+#include "foods/usedproducts.h"
 #include "diary/waterlink.h"
 
 namespace kk {
@@ -106,7 +106,7 @@ void entryTyped(ProductEntry& e, const EntryProduct& p, bool roundEnergyFactors,
         e.breadUnits = breadUnitsFor(*carbs, breadUnitSetting);
 }
 
-bool addProductEntry(OpenDay& day, DiaryEnv& env, ProductEntry& e, EntryProduct& p, RecentProducts& recent)
+bool addProductEntry(OpenDay& day, DiaryEnv& env, ProductEntry& e, EntryProduct& p, UsedProducts& used)
 {
     if (e.name.trimmed().isEmpty())
         return false;
@@ -114,7 +114,7 @@ bool addProductEntry(OpenDay& day, DiaryEnv& env, ProductEntry& e, EntryProduct&
         e.grams.remove(QLatin1Char(','));
     Session& s = env.session;
     const QDateTime now = s.clock.now();
-    recent.remember(e.name.trimmed(), antiDrob(e.grams), storeRow(p, storableField(e.name.trimmed())));
+    used.remember(e.name.trimmed(), antiDrob(e.grams), storeRow(p, storableField(e.name.trimmed())));
     const QString time = formatTime(e.picker == QTime(0, 0) ? now.time() : e.picker);
     const QStringList row = entryRow(e, p, time, s.animalFats);
     day.sg.insertRow(1, row);
@@ -126,7 +126,7 @@ bool addProductEntry(OpenDay& day, DiaryEnv& env, ProductEntry& e, EntryProduct&
     recalcAndSave(day, env);
     e.name.clear();
     s.settings.lastFoodTime = now.time();
-    recent.prefillWeight = true;
+    used.prefillWeight = true;
     return true;
 }
 

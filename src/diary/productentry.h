@@ -5,7 +5,7 @@
 
 namespace kk {
 
-class RecentProducts;
+class UsedProducts;
 struct DiaryEnv;
 struct OpenDay;
 
@@ -46,6 +46,6 @@ void entryTyped(ProductEntry& entry, const EntryProduct& product, bool roundEner
 // logs "Вода" in the water counter, clears the entry fields, recalculates and saves.
 // Returns false when the name is empty.
 bool addProductEntry(OpenDay& day, DiaryEnv& env, ProductEntry& entry, EntryProduct& product,
-                     RecentProducts& recent);
+                     UsedProducts& used);
 
 } // namespace kk

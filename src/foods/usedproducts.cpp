@@ -18,6 +18,14 @@ bool UsedProducts::remember(const QString& name, const QString& weight)
     return true;
 }
 
+bool UsedProducts::remember(const QString& name, const QString& weight, const QStringList& productRow)
+{
+    const bool added = remember(name, weight);
+    if (added && !productRow.isEmpty())
+        store.appendRow(productRow);
+    return added;
+}
+
 QString UsedProducts::lastWeight(const QString& name) const
 {
     const int i = m_index.value(name.toLower(), -1);
@@ -30,6 +38,7 @@ void UsedProducts::clear()
     m_weights.clear();
     m_index.clear();
     store.clear();
+    prefillWeight = false;
 }
 
 } // namespace kk

@@ -19,6 +19,9 @@ public:
 
     // Adds the name with its weight, or updates the weight of a known name. True when new.
     bool remember(const QString& name, const QString& weight);
+    // The same, and a new name brings its row (name, protein, fat, carbohydrates, kcal, GI
+    // per 100 g) for the empty-query list.
+    bool remember(const QString& name, const QString& weight, const QStringList& productRow);
     bool contains(const QString& name) const { return m_index.contains(name.toLower()); }
     bool containsLower(const QString& lowerName) const { return m_index.contains(lowerName); }
     QString lastWeight(const QString& name) const;
@@ -26,6 +29,7 @@ public:
     void clear();
 
     TextGrid store;
+    bool prefillWeight = false; // set by "Съесть": the search then fills in the last weight
 
 private:
     QStringList m_names; // lower-case, in the order first used

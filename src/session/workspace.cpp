@@ -41,22 +41,6 @@ void Workspace::refreshNorms()
     diary.norms.carbs = n.carbs;
 }
 
-void Workspace::shareRecentProducts()
-{
-    for (int i = 0; i < recent.names.size(); ++i) {
-        const QString& name = recent.names.at(i);
-        const QString weight = recent.weights.value(i);
-        if (products.used.remember(name, weight)) {
-            // A new name brings its row for the empty-query list.
-            for (int r = 0; r < recent.store.rowCount(); ++r)
-                if (recent.store.cell(r, 0).toLower() == name) {
-                    products.used.store.appendRow(recent.store.row(r));
-                    break;
-                }
-        }
-    }
-}
-
 bool Workspace::saveExtra()
 {
     session.productCorrections = products.baseEdits;
@@ -72,7 +56,6 @@ void Workspace::closeProfile()
     products.favourites.clear();
     // What one profile ate lately is not offered to the next one.
     products.used.clear();
-    recent = RecentProducts();
     // The next profile may choose other built-in bases: they load again at its log-in.
     products.baseNames.clear();
     session.dayPath.clear();

@@ -2,7 +2,6 @@
 
 #include "diary/diaryenv.h"
 #include "diary/openday.h"
-#include "diary/recentproducts.h"
 #include "foods/baseloader.h"
 #include "foods/productbase.h"
 #include "health/weekdayplan.h"
@@ -13,7 +12,7 @@ struct LoginSteps;
 struct Session;
 
 // The domain state the windows share besides the session: the product tables, the open
-// day with its diary environment, the weekday plan and the recently eaten products.
+// day with its diary environment, the weekday plan.
 struct Workspace {
     explicit Workspace(Session& s);
 
@@ -22,7 +21,6 @@ struct Workspace {
     WeekdayPlan plan;
     OpenDay day;
     DiaryEnv diary;
-    RecentProducts recent;
     bool createdAtLogin = false; // the last log-in created the profile (no settings file read)
 
     bool productsLoaded() const { return !products.baseNames.isEmpty(); }
@@ -30,8 +28,6 @@ struct Workspace {
     LoadBaseResult loadProducts(const LoadProgress& progress);
     // The diary compares the day against the profile's norms of the open date.
     void refreshNorms();
-    // Hands what the diary remembered as eaten to the search's list of used products.
-    void shareRecentProducts();
     // Everything the open profile keeps besides its settings (the day, product corrections).
     bool saveExtra();
     // Empties the open day and the profile's lists (switching profiles).

@@ -221,7 +221,7 @@ void EntryPanel::applyChosen(const ChosenProduct& chosen)
     m_product.id = chosen.id;
     gram1->setEnabled(true);
     sComboBox31->setEnabled(true);
-    if (m_ws.recent.prefillWeight && chosen.used && !chosen.lastWeight.isEmpty())
+    if (m_ws.products.used.prefillWeight && chosen.used && !chosen.lastWeight.isEmpty())
         setGrams(chosen.lastWeight);
     gram1Change();
     if (!Edit2->hasFocus())
@@ -272,9 +272,8 @@ void EntryPanel::valueTyped()
 bool EntryPanel::add_itemClick()
 {
     readFields();
-    if (!addProductEntry(m_ws.day, m_ws.diary, m_entry, m_product, m_ws.recent))
+    if (!addProductEntry(m_ws.day, m_ws.diary, m_entry, m_product, m_ws.products.used))
         return false;
-    m_ws.shareRecentProducts();
     m_chosenKey.clear();
     writeValueFields();
     Edit2->clear(); // the search lists the used products for the next entry
@@ -321,7 +320,7 @@ bool EntryPanel::eventFilter(QObject* watched, QEvent* event)
     }
     if ((watched == gram1 || watched == sComboBox31->lineEdit()) && isEnter(key)) {
         add_itemClick();
-        m_ws.recent.prefillWeight = false;
+        m_ws.products.used.prefillWeight = false;
         return true;
     }
     return false;

@@ -1,5 +1,5 @@
 #include "diary/productentry.h"
-#include "diary/recentproducts.h"
+#include "foods/usedproducts.h"
 #include "diaryfixture.h"
 #include "support/testregistry.h"
 
@@ -141,7 +141,7 @@ void TestDiaryEntry::eatAddsTheTopRow()
     fx.open(kDay);
     fx.session.animalFats = L({"сливочное масло"});
     fx.day.sg.setRow(1, entry("14:00", "Суп", "300", "2", "3", "10", "100"));
-    RecentProducts recent;
+    UsedProducts recent;
     ProductEntry e;
     e.name = QStringLiteral("Сливочное масло");
     e.grams = QStringLiteral("20,");
@@ -164,8 +164,8 @@ void TestDiaryEntry::eatAddsTheTopRow()
     QCOMPARE(L({e.name, e.protein, e.fat, e.carbs, e.kcal, e.breadUnits, e.extra}),
              L({"", "0", "0", "0", "0", "0", ""}));
     QVERIFY(!p.chosen);
-    QCOMPARE(recent.names, L({"сливочное масло"}));
-    QCOMPARE(recent.weights, L({"20"}));
+    QCOMPARE(recent.names(), L({"сливочное масло"}));
+    QCOMPARE(recent.lastWeight(QStringLiteral("Сливочное масло")), QStringLiteral("20"));
     QCOMPARE(recent.store.row(0), L({"Сливочное масло", "0,5", "82,5", "0,8", "748", "50"}));
     QVERIFY(recent.prefillWeight);
     QCOMPARE(fx.session.settings.lastFoodTime, QTime(12, 0));
@@ -177,7 +177,7 @@ void TestDiaryEntry::eatAddsTheTopRow()
     e.grams = QStringLiteral("10");
     p = product(0.5, 82.5, 0.8, 748);
     QVERIFY(addProductEntry(fx.day, fx.env, e, p, recent));
-    QCOMPARE(recent.weights, L({"10"}));
+    QCOMPARE(recent.lastWeight(QStringLiteral("Сливочное масло")), QStringLiteral("10"));
     QCOMPARE(recent.store.rowCount(), 1);
 }
 
@@ -185,7 +185,7 @@ void TestDiaryEntry::eatWaterFeedsTheWaterLog()
 {
     DiaryFixture fx;
     fx.open(kDay);
-    RecentProducts recent;
+    UsedProducts recent;
     ProductEntry e;
     e.name = QStringLiteral("Вода");
     e.grams = QStringLiteral("250");
@@ -205,13 +205,13 @@ void TestDiaryEntry::eatNothingWithoutName()
 {
     DiaryFixture fx;
     fx.open(kDay);
-    RecentProducts recent;
+    UsedProducts recent;
     ProductEntry e;
     e.name = QStringLiteral("  ");
     EntryProduct p = product(1, 1, 1, 10);
     QVERIFY(!addProductEntry(fx.day, fx.env, e, p, recent));
     QCOMPARE(fx.column(1), QStringList());
-    QVERIFY(recent.names.isEmpty());
+    QVERIFY(recent.names().isEmpty());
     QVERIFY(!QFileInfo::exists(fx.session.dayPath));
 }
 
