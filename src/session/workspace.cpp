@@ -34,7 +34,11 @@ LoadBaseResult Workspace::loadProducts(const LoadProgress& progress)
 void Workspace::refreshNorms()
 {
     const QDate date = day.date.isValid() ? day.date : session.clock.today();
-    const ProfileNorms n = normsForDate(session.settings, plan, date);
+    setNorms(normsForDate(session.settings, plan, date));
+}
+
+void Workspace::setNorms(const ProfileNorms& n)
+{
     diary.norms.limit = n.limit;
     diary.norms.protein = n.protein;
     diary.norms.fat = n.fat;

@@ -4,6 +4,7 @@
 #include "diary/openday.h"
 #include "foods/baseloader.h"
 #include "foods/productbase.h"
+#include "health/profilenorms.h"
 #include "health/weekdayplan.h"
 
 namespace kk {
@@ -28,6 +29,8 @@ struct Workspace {
     LoadBaseResult loadProducts(const LoadProgress& progress);
     // The diary compares the day against the profile's norms of the open date.
     void refreshNorms();
+    // ... or against norms the Profile page has just computed.
+    void setNorms(const ProfileNorms& norms);
     // Everything the open profile keeps besides its settings (the day, product corrections).
     bool saveExtra();
     // Empties the open day and the profile's lists (switching profiles).

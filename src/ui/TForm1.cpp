@@ -81,10 +81,7 @@ TForm1::TForm1(Workspace& workspace, Opener& opener, const DriveProbe& drives, C
     mealsLayout->addWidget(m_mealsPage);
 
     connect(m_profilePage, &ProfilePage::normsChanged, this, [this](const ProfileNorms& n) {
-        m_ws.diary.norms.limit = n.limit;
-        m_ws.diary.norms.protein = n.protein;
-        m_ws.diary.norms.fat = n.fat;
-        m_ws.diary.norms.carbs = n.carbs;
+        m_ws.setNorms(n);
         if (m_session.profile.isEmpty())
             return;
         recalculate(m_ws.day, m_ws.diary);

@@ -1,11 +1,13 @@
 #include "health/profilenorms.h"
 
 #include "core/profilesettings.h"
+#include "support/normstext.h"
 #include "support/testregistry.h"
 
 #include <QTest>
 
 using namespace kk;
+using namespace kk::test;
 
 namespace {
 
@@ -39,18 +41,6 @@ WeekdayPlan mondayPlan()
 
 const QDate kMonday(2026, 12, 14);
 const QDate kTuesday(2026, 12, 15);
-
-QString normsText(const ProfileNorms& n)
-{
-    return QStringLiteral("%1 kg, %2 kcal, %3/%4/%5 g, %6 ml%7")
-        .arg(n.weight)
-        .arg(n.limit)
-        .arg(n.protein)
-        .arg(n.fat)
-        .arg(n.carbs)
-        .arg(n.waterNorm)
-        .arg(n.manual ? QStringLiteral(", manual") : QString());
-}
 
 } // namespace
 

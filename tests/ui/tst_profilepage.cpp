@@ -5,6 +5,7 @@
 #include "support/fakes.h"
 #include "support/tempprofile.h"
 #include "support/sessionfixture.h"
+#include "support/normstext.h"
 #include "support/testregistry.h"
 #include "ui/ProfilePage.h"
 #include "ui/TForm7.h"
@@ -74,18 +75,6 @@ struct Fixture : SessionFixture {
 
     ProfileNorms lastNorms() const { return norms.last().at(0).value<ProfileNorms>(); }
 };
-
-QString normsText(const ProfileNorms& n)
-{
-    return QStringLiteral("%1 kg, %2 kcal, %3/%4/%5 g, %6 ml%7")
-        .arg(n.weight)
-        .arg(n.limit)
-        .arg(n.protein)
-        .arg(n.fat)
-        .arg(n.carbs)
-        .arg(n.waterNorm)
-        .arg(n.manual ? QStringLiteral(", manual") : QString());
-}
 
 } // namespace
 
