@@ -8,12 +8,12 @@
 #include "core/session.h"
 #include "core/platform/clipboard.h"
 #include "core/platform/opener.h"
-#include "ui/TForm1.h"
-#include "ui/TForm3.h"
-#include "ui/TForm35.h"
+#include "ui/main/TForm1.h"
+#include "ui/login/TForm3.h"
+#include "ui/login/TForm35.h"
 #include "foods/productfiles.h"
 #include "session/workspace.h"
-#include "ui/qtprompts.h"
+#include "ui/common/qtprompts.h"
 
 #include <QApplication>
 #include <QDir>

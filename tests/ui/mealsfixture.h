@@ -11,7 +11,7 @@
 #include "support/fakeprompts.h"
 #include "support/fakes.h"
 #include "support/tempprofile.h"
-#include "ui/MealsPage.h"
+#include "ui/meals/MealsPage.h"
 
 #include <QHash>
 #include <QTest>

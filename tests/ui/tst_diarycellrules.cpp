@@ -1,8 +1,8 @@
 #include "core/session.h"
 #include "diary/diaryenv.h"
 #include "support/testregistry.h"
-#include "ui/ColorText.h"
-#include "ui/DiaryCellRules.h"
+#include "ui/meals/ColorText.h"
+#include "ui/meals/DiaryCellRules.h"
 
 #include "diary/diaryfixture.h"
 

@@ -8,12 +8,12 @@
 #include "support/fakes.h"
 #include "support/tempprofile.h"
 #include "support/testregistry.h"
-#include "ui/EntryPanel.h"
-#include "ui/MealsPage.h"
-#include "ui/ProfilePage.h"
-#include "ui/TForm1.h"
-#include "ui/TForm3.h"
-#include "ui/TForm35.h"
+#include "ui/meals/EntryPanel.h"
+#include "ui/meals/MealsPage.h"
+#include "ui/profile/ProfilePage.h"
+#include "ui/main/TForm1.h"
+#include "ui/login/TForm3.h"
+#include "ui/login/TForm35.h"
 
 #include <QAbstractItemModel>
 #include <QAction>

@@ -1,5 +1,5 @@
 #include "support/testregistry.h"
-#include "ui/GridModel.h"
+#include "ui/common/GridModel.h"
 
 #include <QAbstractItemModelTester>
 #include <QFont>

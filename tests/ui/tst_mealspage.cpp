@@ -2,14 +2,14 @@
 #include "foods/poiskgrid.h"
 #include "mealsfixture.h"
 #include "support/testregistry.h"
-#include "ui/DiaryGrid.h"
-#include "ui/EntryPanel.h"
-#include "ui/GridModel.h"
-#include "ui/SearchPanel.h"
-#include "ui/SummaryPanel.h"
-#include "ui/TForm15.h"
-#include "ui/TForm16.h"
-#include "ui/TForm19.h"
+#include "ui/meals/DiaryGrid.h"
+#include "ui/meals/EntryPanel.h"
+#include "ui/common/GridModel.h"
+#include "ui/meals/SearchPanel.h"
+#include "ui/meals/SummaryPanel.h"
+#include "ui/common/TForm15.h"
+#include "ui/common/TForm16.h"
+#include "ui/common/TForm19.h"
 
 #include <QAction>
 #include <QApplication>

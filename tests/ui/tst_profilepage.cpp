@@ -7,8 +7,8 @@
 #include "support/sessionfixture.h"
 #include "support/normstext.h"
 #include "support/testregistry.h"
-#include "ui/ProfilePage.h"
-#include "ui/TForm7.h"
+#include "ui/profile/ProfilePage.h"
+#include "ui/profile/TForm7.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,8 +1,8 @@
 #include "support/fakes.h"
 #include "support/testregistry.h"
-#include "ui/TForm15.h"
-#include "ui/TForm16.h"
-#include "ui/TForm19.h"
+#include "ui/common/TForm15.h"
+#include "ui/common/TForm16.h"
+#include "ui/common/TForm19.h"
 
 #include <QCheckBox>
 #include <QLabel>

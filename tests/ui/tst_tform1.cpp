@@ -5,7 +5,7 @@
 #include "support/tempprofile.h"
 #include "support/testregistry.h"
 #include "session/workspace.h"
-#include "ui/TForm1.h"
+#include "ui/main/TForm1.h"
 
 #include <QAction>
 #include <QApplication>

@@ -6,9 +6,9 @@
 #include "support/tempprofile.h"
 #include "support/sessionfixture.h"
 #include "support/testregistry.h"
-#include "ui/TForm1.h"
-#include "ui/TForm3.h"
-#include "ui/TForm31.h"
+#include "ui/main/TForm1.h"
+#include "ui/login/TForm3.h"
+#include "ui/login/TForm31.h"
 
 #include <QCalendarWidget>
 #include <QCheckBox>

@@ -6,7 +6,7 @@
 #include "support/tempprofile.h"
 #include "support/sessionfixture.h"
 #include "support/testregistry.h"
-#include "ui/TForm7.h"
+#include "ui/profile/TForm7.h"
 
 #include <QAbstractItemModel>
 #include <QCheckBox>

@@ -1,7 +1,7 @@
-#include "ui/ProfilePage.h"
+#include "ui/profile/ProfilePage.h"
 
-#include "ui/NumberKeyFilter.h"
-#include "ui/TForm7.h"
+#include "ui/common/NumberKeyFilter.h"
+#include "ui/profile/TForm7.h"
 
 #include "core/platform/prompts.h"
 #include "core/session.h"

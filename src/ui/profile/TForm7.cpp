@@ -1,7 +1,7 @@
-#include "ui/TForm7.h"
+#include "ui/profile/TForm7.h"
 
-#include "ui/GridModel.h"
-#include "ui/NumberKeyFilter.h"
+#include "ui/common/GridModel.h"
+#include "ui/common/NumberKeyFilter.h"
 
 #include "core/datafolder.h"
 #include "core/platform/prompts.h"

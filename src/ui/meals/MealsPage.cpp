@@ -1,4 +1,4 @@
-#include "ui/MealsPage.h"
+#include "ui/meals/MealsPage.h"
 
 #include "core/platform/clock.h"
 #include "core/session.h"
@@ -7,14 +7,14 @@
 #include "diary/diarycells.h"
 #include "health/profilenorms.h"
 #include "session/workspace.h"
-#include "ui/DiaryGrid.h"
-#include "ui/EntryPanel.h"
-#include "ui/NumberKeyFilter.h"
-#include "ui/SearchPanel.h"
-#include "ui/SummaryPanel.h"
-#include "ui/TForm15.h"
-#include "ui/TForm16.h"
-#include "ui/TForm19.h"
+#include "ui/meals/DiaryGrid.h"
+#include "ui/meals/EntryPanel.h"
+#include "ui/common/NumberKeyFilter.h"
+#include "ui/meals/SearchPanel.h"
+#include "ui/meals/SummaryPanel.h"
+#include "ui/common/TForm15.h"
+#include "ui/common/TForm16.h"
+#include "ui/common/TForm19.h"
 
 #include <QDateEdit>
 #include <QEvent>

@@ -1,4 +1,4 @@
-#include "ui/SearchPanel.h"
+#include "ui/meals/SearchPanel.h"
 
 #include "core/datafolder.h"
 #include "core/session.h"
@@ -8,7 +8,7 @@
 #include "foods/poiskgrid.h"
 #include "foods/productfiles.h"
 #include "session/workspace.h"
-#include "ui/GridModel.h"
+#include "ui/common/GridModel.h"
 
 #include <QApplication>
 #include <QHeaderView>

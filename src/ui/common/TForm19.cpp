@@ -1,4 +1,4 @@
-#include "ui/TForm19.h"
+#include "ui/common/TForm19.h"
 
 #include <QGridLayout>
 #include <QLabel>

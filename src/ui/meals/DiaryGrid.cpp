@@ -1,4 +1,4 @@
-#include "ui/DiaryGrid.h"
+#include "ui/meals/DiaryGrid.h"
 
 #include "core/platform/clipboard.h"
 #include "core/session.h"
@@ -12,11 +12,11 @@
 #include "diary/diarydelete.h"
 #include "diary/diarysort.h"
 #include "session/workspace.h"
-#include "ui/DiaryDelegate.h"
-#include "ui/GridModel.h"
-#include "ui/TForm15.h"
-#include "ui/TForm16.h"
-#include "ui/TForm19.h"
+#include "ui/meals/DiaryDelegate.h"
+#include "ui/common/GridModel.h"
+#include "ui/common/TForm15.h"
+#include "ui/common/TForm16.h"
+#include "ui/common/TForm19.h"
 
 #include <QFontMetrics>
 #include <QHeaderView>

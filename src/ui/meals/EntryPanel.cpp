@@ -1,10 +1,10 @@
-#include "ui/EntryPanel.h"
+#include "ui/meals/EntryPanel.h"
 
 #include "core/session.h"
 #include "foods/productsearch.h"
 #include "session/workspace.h"
-#include "ui/NumberKeyFilter.h"
-#include "ui/SearchPanel.h"
+#include "ui/common/NumberKeyFilter.h"
+#include "ui/meals/SearchPanel.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>

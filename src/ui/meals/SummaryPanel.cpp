@@ -1,9 +1,9 @@
-#include "ui/SummaryPanel.h"
+#include "ui/meals/SummaryPanel.h"
 
 #include "core/profilesettings.h"
 #include "diary/daytotals.h"
 #include "health/roundint.h"
-#include "ui/ColorText.h"
+#include "ui/meals/ColorText.h"
 
 #include <QEvent>
 #include <QGridLayout>

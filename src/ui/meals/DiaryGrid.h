@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/DiaryCellRules.h"
+#include "ui/meals/DiaryCellRules.h"
 
 #include <QDate>
 #include <QTableView>

@@ -1,4 +1,4 @@
-#include "ui/TForm35.h"
+#include "ui/login/TForm35.h"
 
 #include <QCoreApplication>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "ui/TForm3.h"
+#include "ui/login/TForm3.h"
 
 #include "core/autostart.h"
 #include "core/datafolder.h"

@@ -1,4 +1,4 @@
-#include "ui/ColorText.h"
+#include "ui/meals/ColorText.h"
 
 #include <QHash>
 

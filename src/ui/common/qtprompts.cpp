@@ -1,4 +1,4 @@
-#include "ui/qtprompts.h"
+#include "ui/common/qtprompts.h"
 
 #include <QApplication>
 #include <QFileDialog>

@@ -1,4 +1,4 @@
-#include "ui/TForm15.h"
+#include "ui/common/TForm15.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>

@@ -1,4 +1,4 @@
-#include "ui/TForm31.h"
+#include "ui/login/TForm31.h"
 
 #include "core/platform/prompts.h"
 #include "core/session.h"

@@ -1,10 +1,10 @@
-#include "ui/TForm1.h"
+#include "ui/main/TForm1.h"
 
-#include "ui/MealsPage.h"
-#include "ui/ProfilePage.h"
-#include "ui/TForm3.h"
-#include "ui/TForm31.h"
-#include "ui/TForm35.h"
+#include "ui/meals/MealsPage.h"
+#include "ui/profile/ProfilePage.h"
+#include "ui/login/TForm3.h"
+#include "ui/login/TForm31.h"
+#include "ui/login/TForm35.h"
 
 #include "core/datafolder.h"
 #include "core/files.h"

@@ -1,4 +1,4 @@
-#include "ui/TForm16.h"
+#include "ui/common/TForm16.h"
 
 #include "core/platform/clock.h"
 

@@ -1,4 +1,4 @@
-#include "ui/NumberKeyFilter.h"
+#include "ui/common/NumberKeyFilter.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>

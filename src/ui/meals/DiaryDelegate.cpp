@@ -1,6 +1,6 @@
-#include "ui/DiaryDelegate.h"
+#include "ui/meals/DiaryDelegate.h"
 
-#include "ui/GridModel.h"
+#include "ui/common/GridModel.h"
 
 #include <QPainter>
 #include <QPainterPath>

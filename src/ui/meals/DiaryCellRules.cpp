@@ -1,4 +1,4 @@
-#include "ui/DiaryCellRules.h"
+#include "ui/meals/DiaryCellRules.h"
 
 #include "core/profilesettings.h"
 #include "core/text.h"
@@ -6,7 +6,7 @@
 #include "diary/daygrids.h"
 #include "diary/diarycolumns.h"
 #include "diary/diarynumbers.h"
-#include "ui/ColorText.h"
+#include "ui/meals/ColorText.h"
 
 namespace kk {
 

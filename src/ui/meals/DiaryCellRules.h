@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/GridModel.h"
+#include "ui/common/GridModel.h"
 
 #include <QColor>
 #include <QString>

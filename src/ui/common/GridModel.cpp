@@ -1,4 +1,4 @@
-#include "ui/GridModel.h"
+#include "ui/common/GridModel.h"
 
 #include <QFont>
 
