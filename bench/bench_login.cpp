@@ -1,7 +1,9 @@
 // Log-in of a profile with both built-in bases: settings, the day file and the product load.
-#include "core/login.h"
+#include "core/platform/clipboard.h"
 #include "core/platform/clock.h"
+#include "core/platform/drives.h"
 #include "core/platform/machinestore.h"
+#include "core/platform/opener.h"
 #include "core/platform/prompts.h"
 #include "core/session.h"
 #include "session/workspace.h"
@@ -39,6 +41,27 @@ private:
     QHash<QString, QVariant> m_values;
 };
 
+class NullClipboard final : public kk::Clipboard {
+public:
+    QString text() const override { return {}; }
+    void setText(const QString&) override {}
+    void setImage(const QImage&) override {}
+};
+
+class NullOpener final : public kk::Opener {
+public:
+    bool openFile(const QString&) override { return false; }
+    bool openFolder(const QString&) override { return false; }
+    bool openUrl(const QString&) override { return false; }
+    bool hasCalculator() const override { return false; }
+    bool openCalculator() override { return false; }
+};
+
+class FixedDrives final : public kk::DriveProbe {
+public:
+    kk::DriveType driveType(const QString&) const override { return kk::DriveType::Fixed; }
+};
+
 } // namespace
 
 static void BM_LoginBothBases(benchmark::State& state)
@@ -58,13 +81,16 @@ static void BM_LoginBothBases(benchmark::State& state)
     MemoryStore store;
     NullPrompts prompts;
     kk::SystemClock clock;
+    NullClipboard clipboard;
+    NullOpener opener;
+    FixedDrives drives;
+    const kk::AppServices services{store, prompts, clock, clipboard, opener, drives};
     for (auto _ : state) {
-        kk::Session session(store, prompts, clock);
-        session.dataFolder = data;
-        session.profiles = {QStringLiteral("Оля")};
-        kk::Workspace ws(session);
-        const auto r = kk::login(session, QStringLiteral("Оля"), QString(), QDate(2026, 12, 5),
-                                 kk::workspaceLoginSteps(ws, {}));
+        kk::Workspace ws(services);
+        ws.session.dataFolder = data;
+        ws.session.profiles = {QStringLiteral("Оля")};
+        kk::addProfileParts(ws);
+        const auto r = ws.login(QStringLiteral("Оля"), QString(), QDate(2026, 12, 5));
         benchmark::DoNotOptimize(r);
     }
 }

@@ -2,22 +2,17 @@
 #include "app/quitsignals.h"
 #include "app/singleinstance.h"
 #include "core/datafolder.h"
+#include "core/platform/clipboard.h"
 #include "core/platform/clock.h"
 #include "core/platform/drives.h"
 #include "core/platform/machinestore.h"
-#include "core/session.h"
-#include "core/platform/clipboard.h"
 #include "core/platform/opener.h"
-#include "ui/main/TForm1.h"
-#include "ui/login/TForm3.h"
-#include "ui/login/TForm35.h"
-#include "foods/productfiles.h"
-#include "session/workspace.h"
 #include "ui/common/qtprompts.h"
+#include "ui/login/TForm3.h"
+#include "ui/main/TForm1.h"
+#include "ui/main/compositionroot.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QFileInfo>
 #include <QLocale>
 #include <QSessionManager>
 #include <QStandardPaths>
@@ -53,30 +48,22 @@ int main(int argc, char** argv)
 
     QtPrompts prompts;
     SystemClock clock;
-    Session session(*store, prompts, clock);
-    session.programFolder = withSlash(QCoreApplication::applicationDirPath());
-    session.appDataFolder = withSlash(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
-
     auto drives = makeSystemDriveProbe();
-    DataFolderContext ctx{session.programFolder, session.appDataFolder, *store, *drives, prompts};
+    auto opener = makeDesktopOpener();
+    auto clipboard = makeSystemClipboard();
+    const AppServices services{*store, prompts, clock, *clipboard, *opener, *drives};
+
+    ProgramFolders folders;
+    folders.program = withSlash(QCoreApplication::applicationDirPath());
+    folders.appData = withSlash(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
+    DataFolderContext ctx{folders.program, folders.appData, *store, *drives, prompts};
     const auto data = resolveDataFolder(ctx);
     if (!data)
         return 1;
-    session.dataFolder = *data;
-    session.profiles = listProfiles(session.dataFolder);
+    folders.data = *data;
 
-    session.animalFats = readAnimalFats(session.dataFolder);
-    Workspace workspace(session);
-
-    auto opener = makeDesktopOpener();
-    auto clipboard = makeSystemClipboard();
-    TForm1 form(workspace, *opener, *drives, *clipboard);
-    TForm35* loading = form.loadingWindow();
-    form.profileWindow()->setLoginSteps(workspaceLoginSteps(workspace, [loading](int done, int total) {
-        if (!loading->isVisible())
-            loading->show();
-        loading->setProgress(done, total);
-    }));
+    MainComposition program = composeProgram(services, folders);
+    TForm1& form = *program.window;
 
     // A profile named on the command line is logged into once the profile window shows.
     const QStringList args = QCoreApplication::arguments();

@@ -137,17 +137,14 @@ CreateProfileResult createProfile(const QString& dataFolder, const QString& name
     return CreateProfileResult::Created;
 }
 
-bool deleteProfile(const QString& dataFolder, const QString& name, QStringList& profiles, Prompts& prompts,
-                   const DeleteProfileSteps& steps)
+bool confirmDeleteProfile(const QString& name, Prompts& prompts)
 {
-    if (steps.saveDay)
-        steps.saveDay();
-    if (!prompts.confirm(QStringLiteral(
-            "Вы точно хотите удалить профиль \"%1\" и все данные без возможности восстановиления?")
-                             .arg(name)))
-        return false;
-    if (steps.switchToSelection)
-        steps.switchToSelection();
+    return prompts.confirm(
+        QStringLiteral("Вы точно хотите удалить профиль \"%1\" и все данные без возможности восстановиления?").arg(name));
+}
+
+bool deleteProfile(const QString& dataFolder, const QString& name, QStringList& profiles, Prompts& prompts)
+{
     profiles.removeAll(name);
     const QString listPath = dataFolder + QStringLiteral("data/profile.ini");
     QString error;
@@ -162,9 +159,14 @@ bool deleteProfile(const QString& dataFolder, const QString& name, QStringList& 
     return !QFileInfo::exists(folder);
 }
 
+QString writeFailureText(const QString& path, const QString& reason)
+{
+    return QStringLiteral("Не удалось сохранить файл \"%1\": %2").arg(QDir::toNativeSeparators(path), reason);
+}
+
 void reportWriteFailure(Prompts& prompts, const QString& path, const QString& reason)
 {
-    prompts.error(QStringLiteral("Не удалось сохранить файл \"%1\": %2").arg(QDir::toNativeSeparators(path), reason));
+    prompts.error(writeFailureText(path, reason));
 }
 
 } // namespace kk

@@ -3,7 +3,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <functional>
 #include <optional>
 
 namespace kk {
@@ -49,16 +48,15 @@ enum class CreateProfileResult { Cancelled, Created, FolderFailed };
 // Asks whether to create the profile, creates its folder and the shared "data" folder.
 CreateProfileResult createProfile(const QString& dataFolder, const QString& name, Prompts& prompts);
 
-struct DeleteProfileSteps {
-    std::function<void()> saveDay;            // before the question
-    std::function<void()> switchToSelection;  // after OK: save again, show the profile window
-};
-// Asks, removes the name from `profiles`, writes "data/profile.ini" and deletes the folder.
-// Returns false when the user cancelled or a step failed (failures are shown).
-bool deleteProfile(const QString& dataFolder, const QString& name, QStringList& profiles, Prompts& prompts,
-                   const DeleteProfileSteps& steps);
+// The question before a profile is deleted.
+bool confirmDeleteProfile(const QString& name, Prompts& prompts);
+// Removes the name from `profiles`, writes "data/profile.ini" and deletes the folder.
+// Returns false when a step failed (failures are shown).
+bool deleteProfile(const QString& dataFolder, const QString& name, QStringList& profiles, Prompts& prompts);
 
-// Shows that a profile file could not be written.
+// The message that a profile file could not be written.
+QString writeFailureText(const QString& path, const QString& reason);
+// Shows that message.
 void reportWriteFailure(Prompts& prompts, const QString& path, const QString& reason);
 
 } // namespace kk

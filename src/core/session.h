@@ -1,11 +1,13 @@
 #pragma once
 
+#include "core/files.h"
 #include "core/profilesettings.h"
 
 #include <QString>
 
-#include <functional>
 #include <QStringList>
+
+#include <optional>
 
 namespace kk {
 
@@ -13,8 +15,8 @@ class Clock;
 class MachineStore;
 class Prompts;
 
-// Process-wide state shared by the windows and the operations: folders, the open profile
-// and its settings. Created once in main and passed by reference.
+// The folders, the open profile and its settings, with the services the domain operations
+// report through. A plain part of the workspace, which owns it.
 struct Session {
     Session(MachineStore& s, Prompts& p, Clock& c) : store(s), prompts(p), clock(c) {}
 
@@ -33,9 +35,7 @@ struct Session {
     ColumnWidths widths;
     bool resetColumnWidths = false;  // "Сброс ширины столбцов" of the profile window
 
-    QStringList productCorrections;  // lines of "data/redact.csv"
     QStringList animalFats;          // names of "data/fats.ini"
-    std::function<bool()> saveExtra; // owners of further profile files hook in here
 
     QString profileFolder() const { return dataFolder + profile + QLatin1Char('/'); }
     QString profileFile(const QString& name) const { return profileFolder() + name; }
@@ -45,11 +45,10 @@ struct Session {
 // Reads "settings.ini" and "ColWidths2.ini" of the current profile into the session.
 SettingsReadResult readProfileSettings(Session& session);
 
-// Writes the settings files of the open profile; failures are shown through Prompts.
-bool saveProfileSettings(Session& session);
+// Writes the settings files of the open profile; the error text when one failed.
+std::optional<QString> saveProfileSettings(Session& session);
 
-// Saves what belongs to the open profile (on close and when a newer copy takes over):
-// the settings, the product corrections and whatever `saveExtra` adds (the open day ...).
-bool saveOpenProfile(Session& session);
+// The code page of files that are not UTF-8 (the machine store's "codepage").
+FallbackCodepage fallbackCodepage(const Session& session);
 
 } // namespace kk

@@ -115,13 +115,6 @@ DayLoadResult loaddata(OpenDay& day, const QString& path, const DayLoadInput& in
     return result;
 }
 
-FallbackCodepage fallbackCodepage(const Session& session)
-{
-    return session.store.integer(QString::fromLatin1(store::Codepage), 0) == 1
-               ? FallbackCodepage::System
-               : FallbackCodepage::Windows1251;
-}
-
 DaySaveResult saveOpenDay(Session& session, OpenDay& day)
 {
     if (session.dayPath.isEmpty())

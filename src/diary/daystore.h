@@ -58,10 +58,7 @@ double burnedTotal(const TextGrid& activities);
 
 QString dayCommentHint(const QString& comment);
 
-FallbackCodepage fallbackCodepage(const Session& session);
-
-// "Сохранить" for the session's current day: failures are shown through the session's
-// prompts. Also what closing and the hand-over call (Session::saveExtra).
+// Writes the session's current day; failures are shown through the session's prompts.
 DaySaveResult saveOpenDay(Session& session, OpenDay& day);
 
 } // namespace kk

@@ -10,8 +10,6 @@ const DaySummary& recalculate(OpenDay& day, DiaryEnv& env)
 {
     day.summary =
         peresch1(day.sg, TotalsOptions::from(env.session.settings), env.norms, day.burned, day.waterMl);
-    if (env.afterTotals)
-        env.afterTotals(day.summary);
     return day.summary;
 }
 
@@ -34,10 +32,7 @@ DayLoadResult loadDay(OpenDay& day, DiaryEnv& env, const QString& path)
     in.options = TotalsOptions::from(env.session.settings);
     in.norms = env.norms;
     in.now = env.session.clock.now().time();
-    const DayLoadResult r = loaddata(day, path, in);
-    if (env.afterTotals)
-        env.afterTotals(day.summary);
-    return r;
+    return loaddata(day, path, in);
 }
 
 } // namespace kk

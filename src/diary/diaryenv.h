@@ -4,21 +4,17 @@
 #include "diary/daytotals.h"
 #include "diary/openday.h"
 
-#include <functional>
-
 namespace kk {
 
 struct Session;
 
-// What the diary operations read and call besides the open day: the session (folders,
-// profile, day-file path, settings, animal-fat list, prompts, clock), the profile norms,
-// and the views to refresh after the totals change.
+// What the diary operations read besides the open day: the session (folders, profile,
+// day-file path, settings, animal-fat list, prompts, clock) and the norms of the day.
 struct DiaryEnv {
     explicit DiaryEnv(Session& s) : session(s) {}
 
     Session& session;
     DayNorms norms;
-    std::function<void(const DaySummary&)> afterTotals; // e.g. the day rating
     DaySaveResult lastSave;                             // of the last save an operation made
 };
 
@@ -28,7 +24,7 @@ const DaySummary& recalculate(OpenDay& day, DiaryEnv& env);
 bool saveDay(OpenDay& day, DiaryEnv& env);
 // The end of every change: recalculate, then save.
 bool recalcAndSave(OpenDay& day, DiaryEnv& env);
-// loaddata with the session's folders, settings and clock, then afterTotals.
+// loaddata with the session's folders, settings and clock.
 DayLoadResult loadDay(OpenDay& day, DiaryEnv& env, const QString& path);
 
 } // namespace kk

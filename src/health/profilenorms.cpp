@@ -97,12 +97,13 @@ std::optional<PlanUpdate> applyWeekdayPlan(ProfileSettings& s, const WeekdayPlan
 
 ProfileNorms normsForDate(const ProfileSettings& settings, const WeekdayPlan& plan, const QDate& date)
 {
+    // Without a plan row for that weekday, the norms the profile keeps hold as they are.
     ProfileSettings s = settings;
     ProfileContext ctx;
     ctx.newProfile = false;
     ctx.waterMaximum = s.waterNorm;
     if (!applyWeekdayPlan(s, plan, date, ctx))
-        recalculateProfile(s, ctx);
+        return profileNorms(settings);
     return profileNorms(s);
 }
 

@@ -1,92 +1,155 @@
 #include "session/workspace.h"
 
-#include "core/login.h"
+#include "core/datafolder.h"
 #include "core/platform/clock.h"
-#include "core/session.h"
-#include "diary/daystore.h"
-#include "foods/productfiles.h"
+#include "core/platform/prompts.h"
 #include "core/text.h"
-#include "health/profilenorms.h"
+#include "diary/diarycells.h"
 
-#include <QFileInfo>
+#include <algorithm>
 
 namespace kk {
 
-Workspace::Workspace(Session& s) : session(s), diary(s)
+Workspace::Workspace(const AppServices& s, QObject* parent)
+    : QObject(parent), services(s), session(s.store, s.prompts, s.clock), diary(session)
 {
-    session.saveExtra = [this] { return saveExtra(); };
 }
 
-LoadBaseResult Workspace::loadProducts(const LoadProgress& progress)
+Workspace::~Workspace() = default;
+
+void Workspace::addPart(std::unique_ptr<ProfilePart> part)
 {
-    LoadBaseOptions options;
-    options.dataFolder = session.dataFolder;
-    options.baseRu = session.settings.baseRu;
-    options.baseUsda = session.settings.baseUsda;
-    options.extraColumnHeader = session.settings.extraColumnName;
-    options.fallback = fallbackCodepage(session);
-    options.progress = progress;
-    const LoadBaseResult r = loadbase(products, options);
-    session.productCorrections = products.baseEdits;
-    return r;
+    m_parts.push_back(std::move(part));
+}
+
+LoginResult Workspace::login(const QString& typedName, const QString& typedPassword, const QDate& date)
+{
+    const LoginChoice choice = chooseProfile(session, typedName, typedPassword);
+    if (choice.result != LoginResult::LoggedIn)
+        return choice.result;
+
+    session.profile = choice.name;
+    session.dayPath = session.profileFile(formatDate(date) + QStringLiteral(".txt"));
+    newProfile = choice.created;
+
+    // Parts load by stage; within a stage, in the order they were added.
+    std::vector<ProfilePart*> order;
+    for (const auto& p : m_parts)
+        order.push_back(p.get());
+    std::stable_sort(order.begin(), order.end(),
+                     [](const ProfilePart* a, const ProfilePart* b) { return a->stage() < b->stage(); });
+    const LoginContext ctx{choice.name, date, choice.created};
+    for (ProfilePart* part : order)
+        part->load(ctx);
+    Q_EMIT profileOpened();
+    return LoginResult::LoggedIn;
+}
+
+bool Workspace::saveProfile(SaveReason reason)
+{
+    if (!isOpen())
+        return true;
+    Q_EMIT aboutToSave();
+    bool ok = true;
+    for (const auto& part : m_parts) {
+        if (const std::optional<QString> error = part->save(reason)) {
+            session.prompts.error(*error);
+            ok = false;
+        }
+    }
+    return ok;
+}
+
+void Workspace::closeParts()
+{
+    for (const auto& part : m_parts)
+        part->close();
+    session.profile.clear();
+    session.dayPath.clear();
+    newProfile = false;
+    Q_EMIT profileClosed();
+}
+
+bool Workspace::switchProfile()
+{
+    if (!isOpen())
+        return true;
+    const bool saved = saveProfile(SaveReason::Switch);
+    closeParts();
+    return saved;
+}
+
+bool Workspace::deleteOpenProfile()
+{
+    if (!isOpen())
+        return false;
+    const QString name = session.profile;
+    saveProfile(SaveReason::Explicit);
+    if (!confirmDeleteProfile(name, session.prompts))
+        return false;
+    // Switching away saves it once more and forgets it: it is never written again.
+    switchProfile();
+    return deleteProfile(session.dataFolder, name, session.profiles, session.prompts);
+}
+
+DayNorms Workspace::dayNormsFor(const QDate& date) const
+{
+    const ProfileNorms n = normsForDate(session.settings, plan, date);
+    return {n.limit, n.protein, n.fat, n.carbs};
 }
 
 void Workspace::refreshNorms()
 {
-    const QDate date = day.date.isValid() ? day.date : session.clock.today();
-    setNorms(normsForDate(session.settings, plan, date));
+    diary.norms = dayNormsFor(day.date.isValid() ? day.date : session.clock.today());
 }
 
-void Workspace::setNorms(const ProfileNorms& n)
+void Workspace::profileNormsChanged()
 {
-    diary.norms.limit = n.limit;
-    diary.norms.protein = n.protein;
-    diary.norms.fat = n.fat;
-    diary.norms.carbs = n.carbs;
+    refreshNorms();
+    if (isOpen())
+        recalculate(day, diary);
+    Q_EMIT normsChanged();
 }
 
-bool Workspace::saveExtra()
+void Workspace::setWeightFromProfile(const QString& weight)
 {
-    session.productCorrections = products.baseEdits;
-    if (session.dayPath.isEmpty())
-        return true;
-    return saveOpenDay(session, day).ok();
+    if (!isOpen() || session.dayPath.isEmpty() || weight == day.weight)
+        return;
+    kk::setDayWeight(day, diary, weight);
+    Q_EMIT dayWeightChanged(weight);
+    dayWasEdited();
 }
 
-void Workspace::closeProfile()
+void Workspace::setDayWeight(const QString& weight)
 {
-    day.reset(session.clock.now().time());
-    day.loadedDate.clear();
-    products.favourites.clear();
-    // What one profile ate lately is not offered to the next one.
-    products.used.clear();
-    // The next profile may choose other built-in bases: they load again at its log-in.
-    products.baseNames.clear();
-    session.dayPath.clear();
+    if (session.dayPath.isEmpty() || weight == day.weight)
+        return;
+    const bool today = kk::setDayWeight(day, diary, weight);
+    if (today && !weight.isEmpty())
+        Q_EMIT profileWeightChanged(weight);
+    dayWasEdited();
 }
 
-LoginSteps workspaceLoginSteps(Workspace& ws, LoadProgress progress)
+void Workspace::dayWasEdited()
 {
-    LoginSteps steps;
-    steps.loadWeekdayPlan = [&ws] { ws.plan.load(ws.session.profileFolder()); };
-    steps.settingsRead = [&ws](const SettingsReadResult& read) {
-        ws.createdAtLogin = !read.read;
-        ProfileContext ctx;
-        recalculateProfile(ws.session.settings, ctx);
-        ws.refreshNorms();
-    };
-    steps.openDay = [&ws](const QString& path) {
-        ws.day.date = parseDate(QFileInfo(path).completeBaseName()).value_or(ws.session.clock.today());
-        ws.refreshNorms();
-        loadDay(ws.day, ws.diary, path);
-        ws.day.loadedDate = formatDate(ws.day.date);
-    };
-    steps.loadProfileLists = [&ws] {
-        ws.products.favourites = readFavourites(ws.session.profileFolder(), fallbackCodepage(ws.session));
-    };
-    steps.productsLoaded = [&ws] { return ws.productsLoaded(); };
-    steps.loadProducts = [&ws, progress] { ws.loadProducts(progress); };
-    return steps;
+    if (diary.lastSave.status == DaySaveStatus::ProfileFolderFailed) {
+        diary.lastSave = DaySaveResult();
+        Q_EMIT profileFolderFailed();
+    }
+    Q_EMIT dayEdited();
+}
+
+void Workspace::dayWasChanged()
+{
+    Q_EMIT dayChanged();
+}
+
+void Workspace::setGoalText(const QString& text)
+{
+    if (text == goalText)
+        return;
+    goalText = text;
+    Q_EMIT goalTextChanged(text);
 }
 
 } // namespace kk

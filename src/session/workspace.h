@@ -1,43 +1,107 @@
 #pragma once
 
+#include "core/login.h"
+#include "core/session.h"
 #include "diary/diaryenv.h"
 #include "diary/openday.h"
 #include "foods/baseloader.h"
 #include "foods/productbase.h"
 #include "health/profilenorms.h"
 #include "health/weekdayplan.h"
+#include "session/appservices.h"
+#include "session/profilepart.h"
+
+#include <QObject>
+
+#include <memory>
+#include <vector>
 
 namespace kk {
 
-struct LoginSteps;
-struct Session;
+// The owner of the open profile's state: folders and settings (the session), the product
+// tables, the weekday plan, the open day with its diary environment, and the state the
+// pages share. Pages call its operations and follow its signals; no page sets another
+// page's controls. Each feature that keeps files adds one ProfilePart.
+class Workspace : public QObject {
+    Q_OBJECT
+public:
+    explicit Workspace(const AppServices& services, QObject* parent = nullptr);
+    ~Workspace() override;
 
-// The domain state the windows share besides the session: the product tables, the open
-// day with its diary environment, the weekday plan.
-struct Workspace {
-    explicit Workspace(Session& s);
-
-    Session& session;
+    AppServices services;
+    Session session;
     ProductBase products;
     WeekdayPlan plan;
     OpenDay day;
     DiaryEnv diary;
-    bool createdAtLogin = false; // the last log-in created the profile (no settings file read)
 
+    bool sortAscending = true; // header-sort direction shared by every grid, for the run
+    // The profile was created by this log-in and no limit has been typed yet: its limit and
+    // water norm follow the recommendation.
+    bool newProfile = false;
+    QString goalText; // "До цели: ... кг | " of the Profile page, shown off the Meals page
+
+    bool isOpen() const { return !session.profile.isEmpty(); }
     bool productsLoaded() const { return !products.baseNames.isEmpty(); }
-    // Loads the built-in and user bases with the profile's options.
-    LoadBaseResult loadProducts(const LoadProgress& progress);
-    // The diary compares the day against the profile's norms of the open date.
+    double dayKcal() const { return day.summary.sums.kcal; }
+    int dayWater() const { return day.waterMl; }
+
+    // Parts save in the order they are added and load by stage, then in that order.
+    void addPart(std::unique_ptr<ProfilePart> part);
+
+    // Checks the password, creates the profile after a question, then loads every part
+    // and opens `date`. Every profile starts from default settings, so nothing of the
+    // previous profile (its password least of all) carries over.
+    LoginResult login(const QString& typedName, const QString& typedPassword, const QDate& date);
+    // Saves every part; each failure is shown. False when anything was not written.
+    bool saveProfile(SaveReason reason);
+    // "Выбрать профиль": saves, then forgets the profile (bases reload at the next log-in).
+    bool switchProfile();
+    // "Удалить профиль": asks, switches away and deletes the folder. True when deleted.
+    bool deleteOpenProfile();
+
+    // The Profile page recalculated its norms: the diary follows (keeping the weekday
+    // plan of the open day) and the day is recalculated.
+    void profileNormsChanged();
+    // The diary's norms on `date`: the profile's, with that weekday's plan applied.
+    DayNorms dayNormsFor(const QDate& date) const;
+    // The diary's norms for the open day.
     void refreshNorms();
-    // ... or against norms the Profile page has just computed.
-    void setNorms(const ProfileNorms& norms);
-    // Everything the open profile keeps besides its settings (the day, product corrections).
-    bool saveExtra();
-    // Empties the open day and the profile's lists (switching profiles).
-    void closeProfile();
+    // A weight typed on the Profile page becomes the open day's weight.
+    void setWeightFromProfile(const QString& weight);
+    // "Сегодня мой Вес" left with `weight`: stored with the day; on today's page the
+    // profile's weight follows.
+    void setDayWeight(const QString& weight);
+    // A page changed the open day's diary, water or weight (already recalculated and saved).
+    void dayWasEdited();
+    // A page opened another day.
+    void dayWasChanged();
+    void setGoalText(const QString& text);
+    // The product load's progress, for the loading window.
+    void reportProgress(int done, int total) { Q_EMIT loadProgress(done, total); }
+
+Q_SIGNALS:
+    void profileOpened();
+    void profileClosed();
+    // The pages copy what their controls hold into the settings.
+    void aboutToSave();
+    void dayChanged();
+    void dayEdited();
+    void normsChanged();
+    void dayWeightChanged(const QString& weight);
+    void profileWeightChanged(const QString& weight);
+    void goalTextChanged(const QString& text);
+    void loadProgress(int done, int total);
+    // The profile folder could not be created: the main window closes.
+    void profileFolderFailed();
+
+private:
+    void closeParts();
+
+    std::vector<std::unique_ptr<ProfilePart>> m_parts;
 };
 
-// The log-in steps that fill the workspace; `progress` shows the product load.
-LoginSteps workspaceLoginSteps(Workspace& ws, LoadProgress progress);
+// The parts of everything built so far, in the order the close and switch lists save them.
+void addProfileParts(Workspace& ws);
 
 } // namespace kk

@@ -207,18 +207,12 @@ void TestDataFolder::deleteOnlyProfileLeavesEmptyList()
     QStringList profiles = listProfiles(d.folder());
     QCOMPARE(profiles, QStringList{QStringLiteral("Петя")});
     FakePrompts prompts;
-    QStringList steps;
-    DeleteProfileSteps hooks{[&] { steps << QStringLiteral("save"); }, [&] { steps << QStringLiteral("switch"); }};
 
     prompts.answers = {false};
-    QVERIFY(!deleteProfile(d.folder(), QStringLiteral("Петя"), profiles, prompts, hooks));
-    QCOMPARE(steps, QStringList{QStringLiteral("save")});
-    QVERIFY(QFileInfo::exists(d.path(QStringLiteral("Петя/01.12.2026.txt"))));
-
-    QVERIFY(deleteProfile(d.folder(), QStringLiteral("Петя"), profiles, prompts, hooks));
+    QVERIFY(!confirmDeleteProfile(QStringLiteral("Петя"), prompts));
     QCOMPARE(prompts.lastText(), QStringLiteral(
         "Вы точно хотите удалить профиль \"Петя\" и все данные без возможности восстановиления?"));
-    QCOMPARE(steps, (QStringList{QStringLiteral("save"), QStringLiteral("save"), QStringLiteral("switch")}));
+    QVERIFY(deleteProfile(d.folder(), QStringLiteral("Петя"), profiles, prompts));
     QVERIFY(profiles.isEmpty());
     QVERIFY(!QFileInfo::exists(d.path(QStringLiteral("Петя"))));
     QCOMPARE(d.bytes(QStringLiteral("data/profile.ini")), QByteArray("\xEF\xBB\xBF"));
@@ -231,7 +225,7 @@ void TestDataFolder::deleteRefusesSharedFolders()
     QStringList profiles;
     FakePrompts prompts;
     for (const QString& name : {QStringLiteral("data"), QString(), QStringLiteral("../x")}) {
-        QVERIFY(!deleteProfile(d.folder(), name, profiles, prompts, {}));
+        QVERIFY(!deleteProfile(d.folder(), name, profiles, prompts));
         QVERIFY(QFileInfo::exists(d.path(QStringLiteral("data/redact.csv"))));
     }
 }

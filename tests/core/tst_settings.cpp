@@ -278,18 +278,15 @@ void TestSettings::sessionSavesAndReportsFailure()
     d.copyFixture(QStringLiteral("core/widths.ini"), QStringLiteral("Ира/ColWidths2.ini"));
     QVERIFY(readProfileSettings(session).read);
     QCOMPARE(session.widths.poiskWidth, 420);
-    session.productCorrections = {QStringLiteral("Гречка;13;3;60;330;50;;")};
-    QVERIFY(saveOpenProfile(session));
+    QCOMPARE(saveProfileSettings(session), std::nullopt);
     QCOMPARE(d.bytes(QStringLiteral("Ира/settings.ini")), fixtureBytes(QStringLiteral("core/settings_full.ini")));
-    QCOMPARE(TryToLoadFile(d.path(QStringLiteral("data/redact.csv"))), session.productCorrections);
-    QVERIFY(prompts.calls.isEmpty());
 
-    // The profile folder is a file: the failure reaches the user.
+    // The profile folder is a file: the failure comes back as the message to show.
     session.profile = QStringLiteral("blocked");
     d.put(QStringLiteral("blocked"), "x");
-    QVERIFY(!saveOpenProfile(session));
-    QCOMPARE(prompts.texts(QStringLiteral("error")).size(), 1);
-    QVERIFY(prompts.lastText().startsWith(QStringLiteral("Не удалось сохранить файл")));
+    const std::optional<QString> error = saveProfileSettings(session);
+    QVERIFY(error);
+    QVERIFY2(error->startsWith(QStringLiteral("Не удалось сохранить файл")), qPrintable(*error));
 }
 
 KK_TEST(TestSettings)

@@ -46,7 +46,6 @@ private Q_SLOTS:
     void readingsAndWorkoutFiles();
     void saveGuards();
     void typedSemicolonsNeverSplitLines();
-    void closingSavesTheOpenDay();
     void dayChange();
 };
 
@@ -289,17 +288,6 @@ void TestDayFile::typedSemicolonsNeverSplitLines()
     QCOMPARE(lines.at(0), QStringLiteral("день, второй строка"));
     QCOMPARE(lines.at(1), QStringLiteral("Сыр, твёрдый;30;7;9;0;110;;0;;08:00;с хлебом, и маслом;;;;;;;"));
     QCOMPARE(lines.at(4), QStringLiteral("70,5"));
-}
-
-void TestDayFile::closingSavesTheOpenDay()
-{
-    DiaryFixture fx;
-    fx.open(kDay);
-    fx.session.saveExtra = [&fx] { return saveOpenDay(fx.session, fx.day).ok(); };
-    fx.day.sg.setRow(1, entry("08:00", "Сыр", "30", "7", "9", "0", "110"));
-    QVERIFY(saveOpenProfile(fx.session));
-    QVERIFY(fx.data.bytes(QStringLiteral("Анна/01.03.2026.txt")).contains("Сыр;30;7;9;0;110;"));
-    QVERIFY(QFileInfo::exists(fx.profileFile(QStringLiteral("settings.ini"))));
 }
 
 void TestDayFile::dayChange()

@@ -1,13 +1,10 @@
-// The log-in fills the workspace: products, the weekday plan, the day; closing saves it.
+// The owner of the profile state: the log-in loads its parts, saves write them in order,
+// switching forgets the profile.
 #include "core/files.h"
-#include "core/login.h"
-#include "core/session.h"
+#include "diary/dayfile.h"
 #include "diary/diarycolumns.h"
-#include "session/workspace.h"
-#include "support/fakeprompts.h"
-#include "support/fakes.h"
-#include "support/tempprofile.h"
 #include "support/testregistry.h"
+#include "support/workspacefixture.h"
 
 #include <QFileInfo>
 #include <QTest>
@@ -15,81 +12,236 @@
 using namespace kk;
 using namespace kk::test;
 
+namespace {
+
+// Writes down what the workspace asks of it.
+class RecordingPart final : public ProfilePart {
+public:
+    RecordingPart(QString name, LoginStage stage, QStringList& log, std::optional<QString> saveError = {})
+        : m_name(std::move(name)), m_stage(stage), m_log(log), m_saveError(std::move(saveError))
+    {
+    }
+    LoginStage stage() const override { return m_stage; }
+    void load(const LoginContext& ctx) override
+    {
+        m_log << m_name + QStringLiteral(" load ") + ctx.profile + QLatin1Char(' ') + formatDate(ctx.date);
+    }
+    std::optional<QString> save(SaveReason) override
+    {
+        m_log << m_name + QStringLiteral(" save");
+        return m_saveError;
+    }
+    void close() override { m_log << m_name + QStringLiteral(" close"); }
+
+private:
+    QString m_name;
+    LoginStage m_stage;
+    QStringList& m_log;
+    std::optional<QString> m_saveError;
+};
+
+QStringList dayNames(const OpenDay& day)
+{
+    QStringList names;
+    for (int r = 0; r < day.sg.rowCount(); ++r)
+        names << day.sg.at(r, DiaryCol::Name);
+    return names;
+}
+
+} // namespace
+
 class TestWorkspace : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    void partsLoadByStageAndSaveInOrder();
+    void failedSavesAreReported();
     void loginLoadsProductsAndDay();
     void closingSavesDayAndCorrections();
+    void switchingProfilesCarriesNothingOver();
+    void newProfileStartsFromDefaults();
+    void weightTravelsBetweenProfileAndDay();
 };
+
+void TestWorkspace::partsLoadByStageAndSaveInOrder()
+{
+    WorkspaceFixture f(false);
+    f.addProfile(QStringLiteral("Оля"));
+    QStringList log;
+    f.ws.addPart(std::make_unique<RecordingPart>(QStringLiteral("day"), LoginStage::Day, log));
+    f.ws.addPart(std::make_unique<RecordingPart>(QStringLiteral("settings"), LoginStage::Settings, log));
+    f.ws.addPart(std::make_unique<RecordingPart>(QStringLiteral("products"), LoginStage::Products, log));
+    f.ws.addPart(std::make_unique<RecordingPart>(QStringLiteral("plan"), LoginStage::WeekdayPlan, log));
+    f.ws.addPart(std::make_unique<RecordingPart>(QStringLiteral("lists"), LoginStage::ProfileLists, log));
+    int opened = 0;
+    QObject::connect(&f.ws, &Workspace::profileOpened, [&] { log << QStringLiteral("opened"); ++opened; });
+
+    QCOMPARE(f.ws.login(QStringLiteral(" Оля "), QString(), QDate(2026, 3, 5)), LoginResult::LoggedIn);
+    QCOMPARE(log, (QStringList{"plan load Оля 05.03.2026", "settings load Оля 05.03.2026", "day load Оля 05.03.2026",
+                               "lists load Оля 05.03.2026", "products load Оля 05.03.2026", "opened"}));
+    QCOMPARE(f.session.profile, QStringLiteral("Оля"));
+    QCOMPARE(f.session.dayPath, f.dir.path(QStringLiteral("Оля/05.03.2026.txt")));
+
+    log.clear();
+    QVERIFY(f.ws.saveProfile(SaveReason::Close));
+    QCOMPARE(log, (QStringList{"day save", "settings save", "products save", "plan save", "lists save"}));
+
+    log.clear();
+    QVERIFY(f.ws.switchProfile());
+    QCOMPARE(log, (QStringList{"day save", "settings save", "products save", "plan save", "lists save", "day close",
+                               "settings close", "products close", "plan close", "lists close"}));
+    QVERIFY(!f.ws.isOpen());
+    QVERIFY(f.session.dayPath.isEmpty());
+
+    // Nothing is saved while no profile is open.
+    log.clear();
+    QVERIFY(f.ws.saveProfile(SaveReason::Close));
+    QVERIFY(log.isEmpty());
+    QCOMPARE(opened, 1);
+}
+
+void TestWorkspace::failedSavesAreReported()
+{
+    WorkspaceFixture f(false);
+    f.addProfile(QStringLiteral("Оля"));
+    QStringList log;
+    f.ws.addPart(std::make_unique<RecordingPart>(QStringLiteral("a"), LoginStage::Day, log, QStringLiteral("нет места")));
+    f.ws.addPart(std::make_unique<RecordingPart>(QStringLiteral("b"), LoginStage::Day, log));
+    QCOMPARE(f.ws.login(QStringLiteral("Оля"), QString(), QDate(2026, 3, 5)), LoginResult::LoggedIn);
+    log.clear();
+    QVERIFY(!f.ws.saveProfile(SaveReason::Explicit));
+    // The other parts are saved all the same.
+    QCOMPARE(log, (QStringList{"a save", "b save"}));
+    QCOMPARE(f.prompts.texts(QStringLiteral("error")), QStringList{QStringLiteral("нет места")});
+
+    // A real write failure: the settings file is a folder.
+    WorkspaceFixture g;
+    g.addProfile(QStringLiteral("Лена"));
+    QCOMPARE(g.ws.login(QStringLiteral("Лена"), QString(), QDate(2026, 3, 5)), LoginResult::LoggedIn);
+    QVERIFY(QFile::remove(g.dir.path(QStringLiteral("Лена/settings.ini"))));
+    QVERIFY(QDir().mkpath(g.dir.path(QStringLiteral("Лена/settings.ini"))));
+    QVERIFY(!g.ws.saveProfile(SaveReason::Close));
+    const QStringList errors = g.prompts.texts(QStringLiteral("error"));
+    QCOMPARE(errors.size(), 1);
+    QVERIFY2(errors.first().startsWith(QStringLiteral("Не удалось сохранить файл")), qPrintable(errors.first()));
+}
 
 void TestWorkspace::loginLoadsProductsAndDay()
 {
-    TempData d;
-    d.copyFixture(QStringLiteral("diary/full_day.txt"), QStringLiteral("Лена/05.12.2026.txt"));
-    d.put(QStringLiteral("Лена/favorit.ini"), QByteArray("\xEF\xBB\xBF") + QStringLiteral("Гречка (ядрица) сухая\r\n").toUtf8());
-    FakeStore store;
-    FakePrompts prompts;
-    FakeClock clock;
-    Session session(store, prompts, clock);
-    session.dataFolder = d.folder();
-    session.profiles = {QStringLiteral("Лена")};
-    Workspace ws(session);
-
+    WorkspaceFixture f;
+    f.dir.copyFixture(QStringLiteral("diary/full_day.txt"), QStringLiteral("Лена/05.12.2026.txt"));
+    f.dir.put(QStringLiteral("Лена/favorit.ini"),
+              QByteArray("\xEF\xBB\xBF") + QStringLiteral("Гречка (ядрица) сухая\r\n").toUtf8());
+    f.session.profiles = {QStringLiteral("Лена")};
     int calls = 0;
     int lastTotal = 0;
-    const LoginSteps steps = workspaceLoginSteps(ws, [&](int, int total) {
+    QObject::connect(&f.ws, &Workspace::loadProgress, [&](int, int total) {
         ++calls;
         lastTotal = total;
     });
-    QCOMPARE(login(session, QStringLiteral("Лена"), QString(), QDate(2026, 12, 5), steps), LoginResult::LoggedIn);
-    QVERIFY(ws.productsLoaded());
-    QVERIFY(ws.products.baseNames.size() > 9000);
+
+    QCOMPARE(f.ws.login(QStringLiteral("Лена"), QString(), QDate(2026, 12, 5)), LoginResult::LoggedIn);
+    QVERIFY(f.ws.products.baseNames.size() > 9000);
     QVERIFY(lastTotal > 9000);
     QVERIFY(calls >= lastTotal); // once a line, and once at the start
-    QCOMPARE(ws.products.favourites, QStringList{QStringLiteral("Гречка (ядрица) сухая")});
-    QCOMPARE(ws.day.date, QDate(2026, 12, 5));
-    QCOMPARE(ws.day.comment, QStringLiteral("Хороший день"));
-    QStringList names;
-    for (int r = 0; r < ws.day.sg.rowCount(); ++r)
-        names << ws.day.sg.at(r, DiaryCol::Name);
-    QVERIFY(names.contains(QStringLiteral("Овсянка")));
-    QVERIFY(names.contains(QStringLiteral("Котлета")));
+    QCOMPARE(f.ws.products.favourites, QStringList{QStringLiteral("Гречка (ядрица) сухая")});
+    QCOMPARE(f.ws.day.date, QDate(2026, 12, 5));
+    QCOMPARE(f.ws.day.comment, QStringLiteral("Хороший день"));
+    QVERIFY(dayNames(f.ws.day).contains(QStringLiteral("Овсянка")));
+    QVERIFY(dayNames(f.ws.day).contains(QStringLiteral("Котлета")));
 
     // A second log-in of the run does not load the bases again ...
     calls = 0;
-    login(session, QStringLiteral("Лена"), QString(), QDate(2026, 12, 6), steps);
+    f.ws.login(QStringLiteral("Лена"), QString(), QDate(2026, 12, 6));
     QCOMPARE(calls, 0);
     // ... unless the profile was switched, which may change the chosen bases.
-    ws.products.used.remember(QStringLiteral("гречка"), QStringLiteral("150"));
-    ws.closeProfile();
-    QVERIFY(!ws.products.used.contains(QStringLiteral("гречка")));
-    login(session, QStringLiteral("Лена"), QString(), QDate(2026, 12, 6), steps);
+    f.ws.products.used.remember(QStringLiteral("гречка"), QStringLiteral("150"));
+    f.ws.switchProfile();
+    QVERIFY(!f.ws.products.used.contains(QStringLiteral("гречка")));
+    QVERIFY(f.ws.products.favourites.isEmpty());
+    f.ws.login(QStringLiteral("Лена"), QString(), QDate(2026, 12, 6));
     QVERIFY(calls > 9000);
-    QVERIFY(prompts.texts(QStringLiteral("error")).isEmpty());
+    QVERIFY(f.prompts.texts(QStringLiteral("error")).isEmpty());
 }
 
 void TestWorkspace::closingSavesDayAndCorrections()
 {
-    TempData d;
-    d.copyFixture(QStringLiteral("diary/full_day.txt"), QStringLiteral("Лена/05.12.2026.txt"));
-    const QByteArray before = d.bytes(QStringLiteral("Лена/05.12.2026.txt"));
-    FakeStore store;
-    FakePrompts prompts;
-    FakeClock clock;
-    Session session(store, prompts, clock);
-    session.dataFolder = d.folder();
-    session.profiles = {QStringLiteral("Лена")};
-    Workspace ws(session);
-    QCOMPARE(login(session, QStringLiteral("Лена"), QString(), QDate(2026, 12, 5), workspaceLoginSteps(ws, {})),
-             LoginResult::LoggedIn);
-    ws.day.comment = QStringLiteral("Изменено");
-    ws.products.baseEdits = {QStringLiteral("Гречка (ядрица) сухая;13;3;60;330;50;;")};
-    QVERIFY(saveOpenProfile(session));
-    const QStringList lines = TryToLoadFile(d.path(QStringLiteral("Лена/05.12.2026.txt")));
+    WorkspaceFixture f;
+    f.dir.copyFixture(QStringLiteral("diary/full_day.txt"), QStringLiteral("Лена/05.12.2026.txt"));
+    const QByteArray before = f.dir.bytes(QStringLiteral("Лена/05.12.2026.txt"));
+    f.session.profiles = {QStringLiteral("Лена")};
+    f.session.animalFats = {QStringLiteral("Сало")};
+    QCOMPARE(f.ws.login(QStringLiteral("Лена"), QString(), QDate(2026, 12, 5)), LoginResult::LoggedIn);
+    f.ws.day.comment = QStringLiteral("Изменено");
+    f.ws.products.baseEdits = {QStringLiteral("Гречка (ядрица) сухая;13;3;60;330;50;;")};
+    QVERIFY(f.ws.saveProfile(SaveReason::Close));
+    const QStringList lines = TryToLoadFile(f.dir.path(QStringLiteral("Лена/05.12.2026.txt")));
     QCOMPARE(lines.value(0), QStringLiteral("Изменено"));
-    QVERIFY(d.bytes(QStringLiteral("Лена/05.12.2026.txt")) != before);
-    QCOMPARE(TryToLoadFile(d.path(QStringLiteral("data/redact.csv"))), ws.products.baseEdits);
-    QVERIFY(QFileInfo::exists(d.path(QStringLiteral("Лена/settings.ini"))));
+    QVERIFY(f.dir.bytes(QStringLiteral("Лена/05.12.2026.txt")) != before);
+    QCOMPARE(TryToLoadFile(f.dir.path(QStringLiteral("data/redact.csv"))), f.ws.products.baseEdits);
+    QCOMPARE(TryToLoadFile(f.dir.path(QStringLiteral("data/fats.ini"))), QStringList{QStringLiteral("Сало")});
+    QVERIFY(QFileInfo::exists(f.dir.path(QStringLiteral("Лена/settings.ini"))));
+}
+
+void TestWorkspace::switchingProfilesCarriesNothingOver()
+{
+    WorkspaceFixture f;
+    f.addProfile(QStringLiteral("A"), QStringLiteral("secret"));
+    f.dir.put(QStringLiteral("B/settings.ini"), "B\r\n0\r\n170\r\n"); // too short to be read
+    f.session.profiles.append(QStringLiteral("B"));
+    QCOMPARE(f.ws.login(QStringLiteral("A"), QStringLiteral("wrong"), QDate(2026, 1, 1)), LoginResult::WrongPassword);
+    QVERIFY(!f.ws.isOpen());
+    QCOMPARE(f.ws.login(QStringLiteral("A"), QStringLiteral("secret"), QDate(2026, 1, 1)), LoginResult::LoggedIn);
+    QVERIFY(!f.session.settings.password.isEmpty());
+    QCOMPARE(f.session.settings.limit, 1800);
+    f.ws.switchProfile();
+    QCOMPARE(f.ws.login(QStringLiteral("B"), QString(), QDate(2026, 1, 1)), LoginResult::LoggedIn);
+    QVERIFY(f.session.settings.password.isEmpty());
+    QVERIFY(f.session.settings.personName.isEmpty());
+    QVERIFY(f.ws.saveProfile(SaveReason::Explicit));
+    QCOMPARE(TryToLoadFile(f.dir.path(QStringLiteral("B/settings.ini"))).value(57), QString());
+}
+
+void TestWorkspace::newProfileStartsFromDefaults()
+{
+    WorkspaceFixture f;
+    QCOMPARE(f.ws.login(QStringLiteral("Новенький"), QString(), QDate(2026, 1, 1)), LoginResult::LoggedIn);
+    QCOMPARE(f.prompts.lastText(), QStringLiteral("Профиля \"Новенький\" не существует, создать?"));
+    QVERIFY(f.ws.newProfile);
+    QCOMPARE(f.session.settings.waterNorm, 1499);
+    QCOMPARE(f.session.settings.activityIndex, 1);
+
+    // A cancelled creation opens nothing.
+    f.ws.switchProfile();
+    f.prompts.answers = {false};
+    QCOMPARE(f.ws.login(QStringLiteral("Другой"), QString(), QDate(2026, 1, 1)), LoginResult::Cancelled);
+    QVERIFY(!f.ws.isOpen());
+}
+
+void TestWorkspace::weightTravelsBetweenProfileAndDay()
+{
+    WorkspaceFixture f;
+    f.addProfile(QStringLiteral("Оля"));
+    QCOMPARE(f.ws.login(QStringLiteral("Оля"), QString(), QDate(2026, 12, 12)), LoginResult::LoggedIn);
+    QStringList seen;
+    QObject::connect(&f.ws, &Workspace::dayWeightChanged, [&](const QString& w) { seen << QStringLiteral("day ") + w; });
+    QObject::connect(&f.ws, &Workspace::profileWeightChanged,
+                     [&](const QString& w) { seen << QStringLiteral("profile ") + w; });
+
+    // Typed on the Profile page: the day's weight, in the day file at once.
+    f.ws.setWeightFromProfile(QStringLiteral("64,5"));
+    QCOMPARE(f.ws.day.weight, QStringLiteral("64,5"));
+    OpenDay reread;
+    loaddata(reread, f.session.dayPath, DayLoadInput());
+    QCOMPARE(reread.weight, QStringLiteral("64,5"));
+
+    // Typed as today's weight on the Meals page: the profile's weight follows.
+    f.ws.setDayWeight(QStringLiteral("64"));
+    QCOMPARE(seen, (QStringList{"day 64,5", "profile 64"}));
+
+    // Another day's weight stays with that day.
+    f.ws.day.date = QDate(2026, 12, 1);
+    f.ws.setDayWeight(QStringLiteral("70"));
+    QCOMPARE(seen.size(), 2);
 }
 
 KK_TEST(TestWorkspace)

@@ -45,8 +45,11 @@ struct MealsFixture {
     FakePrompts prompts;
     FakeClock clock;
     FakeClipboard clipboard;
-    Session session{store, prompts, clock};
-    Workspace ws{session};
+    FakeOpener opener;
+    FakeDrives drives;
+    AppServices services{store, prompts, clock, clipboard, opener, drives};
+    Workspace ws{services};
+    Session& session = ws.session;
     std::unique_ptr<MealsPage> page;
 
     MealsFixture()
@@ -83,9 +86,9 @@ struct MealsFixture {
         ws.diary.norms = {2000, 100, 70, 250};
         loadDay(ws.day, ws.diary, session.dayPath);
         ws.day.loadedDate = formatDate(date);
-        page = std::make_unique<MealsPage>(ws, clipboard);
+        page = std::make_unique<MealsPage>(ws);
         page->resize(1140, 700);
-        page->profileOpened();
+        Q_EMIT ws.profileOpened();
         page->show();
         page->activateWindow();
         if (!QTest::qWaitForWindowActive(page.get()))

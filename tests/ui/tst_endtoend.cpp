@@ -4,6 +4,7 @@
 #include "core/session.h"
 #include "diary/diarycolumns.h"
 #include "session/workspace.h"
+#include "ui/main/compositionroot.h"
 #include "support/fakeprompts.h"
 #include "support/fakes.h"
 #include "support/tempprofile.h"
@@ -20,8 +21,10 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
@@ -44,26 +47,24 @@ void TestEndToEnd::createEatEditSwitchAndClose()
     FakeOpener opener;
     FakeDrives drives;
     FakeClipboard clipboard;
-    Session session(store, prompts, clock);
-    session.programFolder = d.path(QStringLiteral("prog/"));
-    session.dataFolder = d.path(QStringLiteral("nk/"));
-    Workspace ws(session);
-    TForm1 form(ws, opener, drives, clipboard);
-    int progress = 0;
-    form.profileWindow()->setLoginSteps(workspaceLoginSteps(ws, [&](int done, int total) {
-        progress = done;
-        form.loadingWindow()->setProgress(done, total);
-    }));
+    const AppServices services{store, prompts, clock, clipboard, opener, drives};
+    ProgramFolders folders{d.path(QStringLiteral("prog/")), d.path(QStringLiteral("appdata/")), d.path(QStringLiteral("nk/"))};
+    MainComposition program = composeProgram(services, folders);
+    Workspace& ws = *program.workspace;
+    Session& session = ws.session;
+    TForm1& form = *program.window;
+    auto* progressBar = form.loadingWindow()->findChild<QProgressBar*>();
+    QVERIFY(progressBar);
     form.show();
 
     // A new profile: the question, then the log-in with both bases loading.
     TForm3* w = form.profileWindow();
     w->show();
     w->sComboBox1->setEditText(QStringLiteral("Проверка"));
-    QVERIFY(w->sButton1Click());
+    QTest::mouseClick(w->sButton1, Qt::LeftButton);
     QCOMPARE(prompts.texts(QStringLiteral("confirm")),
              QStringList{QStringLiteral("Профиля \"Проверка\" не существует, создать?")});
-    QVERIFY(progress > 9000);
+    QVERIFY(progressBar->value() > 9000);
     QCOMPARE(form.windowTitle(), QStringLiteral("Калькулятор калорий Маво - Проверка"));
 
     // The Profile tab: a woman of 35, 165 cm, 62 kg; the norms appear.
@@ -79,9 +80,15 @@ void TestEndToEnd::createEatEditSwitchAndClose()
     QVERIFY(label24);
     QVERIFY2(label24->text().contains(QRegularExpression(QStringLiteral("\\d{3,4}"))), qPrintable(label24->text()));
 
-    // The Meals page: "гре", the first buckwheat with the keyboard, 150 g, "Съесть".
-    form.sPageControl1->setCurrentIndex(1);
+    // The weight typed on the Profile tab is today's weight on the Meals page and in the day file.
     MealsPage* meals = form.mealsPage();
+    QCOMPARE(meals->sEdit6->text(), QStringLiteral("62"));
+    QVERIFY(d.bytes(QStringLiteral("nk/Проверка/12.12.2026.txt")).contains("1%%\r\n0\r\n62\r\n"));
+
+    // The Meals page: "гре", the first buckwheat with the keyboard, 150 g, "Съесть".
+    QTest::mouseClick(form.sPageControl1->tabBar(), Qt::LeftButton, {},
+                      form.sPageControl1->tabBar()->tabRect(1).center());
+    QCOMPARE(form.sPageControl1->currentIndex(), 1);
     EntryPanel* entry = meals->entry;
     entry->Edit2->setFocus();
     entry->Edit2->insert(QStringLiteral("гре"));
@@ -145,7 +152,8 @@ void TestEndToEnd::createEatEditSwitchAndClose()
 
     // Back in, the entry is there; closing writes the window values.
     w->sComboBox1->setEditText(QStringLiteral("Проверка"));
-    QVERIFY(w->sButton1Click());
+    QTest::mouseClick(w->sButton1, Qt::LeftButton);
+    QVERIFY(form.isVisible());
     QVERIFY(ws.day.summary.hasEntries);
     form.close();
     QVERIFY(store.contains(QStringLiteral("fullscreen")));

@@ -483,7 +483,7 @@ void TestMealsPage::previousAndNextDay()
                                         QStringLiteral("71,2")));
     fx.openPage();
     Page p{fx};
-    QSignalSpy changed(&p.page(), &MealsPage::dayChanged);
+    QSignalSpy changed(&fx.ws, &Workspace::dayChanged);
     QCOMPARE(p.page().sEdit6->text(), QStringLiteral("70,8"));
 
     QTest::mouseClick(p.page().sBitBtn30, Qt::LeftButton);
@@ -513,7 +513,7 @@ void TestMealsPage::todaysWeight()
     MealsFixture fx;
     fx.openPage();
     Page p{fx};
-    QSignalSpy weight(&p.page(), &MealsPage::dayWeightEntered);
+    QSignalSpy weight(&fx.ws, &Workspace::profileWeightChanged); // today's weight is the profile's
     QLineEdit* w = p.page().sEdit6;
     w->setFocus();
     QTest::keyClicks(w, QStringLiteral("71.5.x"));
@@ -521,7 +521,6 @@ void TestMealsPage::todaysWeight()
     QTest::keyClick(w, Qt::Key_Return);
     QCOMPARE(weight.size(), 1);
     QCOMPARE(weight.first().at(0).toString(), QStringLiteral("71,5"));
-    QVERIFY(weight.first().at(1).toBool()); // the day shown is today
     QVERIFY(fx.dayBytes(kDay).contains("1%%\r\n0\r\n71,5\r\n"));
 
     w->clear();

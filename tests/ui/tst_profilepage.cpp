@@ -4,7 +4,7 @@
 #include "support/fakeprompts.h"
 #include "support/fakes.h"
 #include "support/tempprofile.h"
-#include "support/sessionfixture.h"
+#include "support/workspacefixture.h"
 #include "support/normstext.h"
 #include "support/testregistry.h"
 #include "ui/profile/ProfilePage.h"
@@ -26,15 +26,13 @@ using namespace kk::test;
 
 namespace {
 
-struct Fixture : SessionFixture {
-    WeekdayPlan plan;
-    ProfilePage page{session, plan};
-    QSignalSpy norms{&page, &ProfilePage::normsChanged};
-    QSignalSpy goal{&page, &ProfilePage::goalTextChanged};
+struct Fixture : WorkspaceFixture {
+    ProfilePage page{ws};
+    QSignalSpy norms{&ws, &Workspace::normsChanged};
+    QSignalSpy goal{&ws, &Workspace::goalTextChanged};
 
-    Fixture()
+    Fixture() : WorkspaceFixture(false)
     {
-        session.dataFolder = dir.folder();
         session.profile = QStringLiteral("Маша");
         session.dayPath = session.profileFile(QStringLiteral("12.12.2026.txt"));
         page.resize(1140, 700);
@@ -67,13 +65,29 @@ struct Fixture : SessionFixture {
     // The man of the worked example: 30 years, 180 cm, 80 kg, sedentary, losing weight.
     void fillWorkedExample()
     {
-        page.loadFromSettings(true);
+        open(true);
         type("sEdit2", QStringLiteral("30"));
         type("rost", QStringLiteral("180"));
         type("ves", QStringLiteral("80"));
     }
 
-    ProfileNorms lastNorms() const { return norms.last().at(0).value<ProfileNorms>(); }
+    // The log-in has filled the settings: the page shows them.
+    void open(bool newProfile)
+    {
+        ws.newProfile = newProfile;
+        Q_EMIT ws.profileOpened();
+    }
+
+    // The norms the diary now measures the day against, with the page's weight and water.
+    ProfileNorms lastNorms() const
+    {
+        ProfileNorms n = page.norms();
+        n.limit = ws.diary.norms.limit;
+        n.protein = ws.diary.norms.protein;
+        n.fat = ws.diary.norms.fat;
+        n.carbs = ws.diary.norms.carbs;
+        return n;
+    }
 };
 
 } // namespace
@@ -121,8 +135,8 @@ void TestProfilePage::workedExampleOfANewProfile()
     QCOMPARE(normsText(f.page.norms()), normsText(f.lastNorms()));
 
     f.type("sEdit10", QStringLiteral("72.5"));
-    QCOMPARE(f.page.goalText(), QStringLiteral("До цели: 7,5 кг | "));
-    QCOMPARE(f.goal.last().at(0).toString(), f.page.goalText());
+    QCOMPARE(f.ws.goalText, QStringLiteral("До цели: 7,5 кг | "));
+    QCOMPARE(f.goal.last().at(0).toString(), f.ws.goalText);
 
     // Waist 85 and neck 38 give about 16,1 % of body fat.
     f.type("tal1", QStringLiteral("85"));
@@ -136,10 +150,10 @@ void TestProfilePage::typedLimitStopsFollowingUntilAutoBoxes()
 {
     Fixture f;
     f.fillWorkedExample();
-    QVERIFY(f.page.isNewProfile());
-    QSignalSpy weight(&f.page, &ProfilePage::weightTyped);
+    QVERIFY(f.ws.newProfile);
+    QSignalSpy weight(&f.ws, &Workspace::dayWeightChanged);
     QTest::keyClick(f.edit("sEdit3"), Qt::Key_End); // any key released in the limit
-    QVERIFY(!f.page.isNewProfile());
+    QVERIFY(!f.ws.newProfile);
 
     f.type("ves", QStringLiteral("90"));
     QCOMPARE(weight.last().at(0).toString(), QStringLiteral("90"));
@@ -234,7 +248,7 @@ void TestProfilePage::resetAndRefusedStates()
 void TestProfilePage::goalsSexAndAgeShowWhatTheyChange()
 {
     Fixture f;
-    f.page.loadFromSettings(false);
+    f.open(false);
     QVERIFY(f.child<QLineEdit>("bed1")->isHidden());
     QVERIFY(!f.child<QLabel>("Image14")->isHidden());
     QVERIFY(f.child<QLabel>("Image2")->isHidden());
@@ -309,7 +323,7 @@ void TestProfilePage::keyFilters()
     QFETCH(QString, typed);
     QFETCH(QString, shown);
     Fixture f;
-    f.page.loadFromSettings(false);
+    f.open(false);
     f.type(field.toLatin1().constData(), typed);
     QCOMPARE(f.edit(field.toLatin1().constData())->text(), shown);
     QTest::keyClick(f.edit(field.toLatin1().constData()), Qt::Key_Backspace);
@@ -375,7 +389,7 @@ void TestProfilePage::loadShowsStoredProfileAndStoreWritesItsLines()
     s.waterNormText = QStringLiteral("1800");
     s.waterNorm = 1800;
     s.autoWater = true;
-    f.page.loadFromSettings(false);
+    f.open(false);
 
     QCOMPARE(f.norms.size(), 1);
     QCOMPARE(normsText(f.lastNorms()), QStringLiteral("62.5 kg, 1650 kcal, 82/55/206 g, 1312 ml"));
@@ -390,7 +404,7 @@ void TestProfilePage::loadShowsStoredProfileAndStoreWritesItsLines()
     QVERIFY(f.child<QCheckBox>("sCheckBox7")->isChecked());
     QVERIFY(!f.child<QCheckBox>("sCheckBox6")->isChecked());
     QVERIFY(f.label("Label68").startsWith(QStringLiteral("Приблизительно жира в организме: ")));
-    QCOMPARE(f.page.goalText(), QStringLiteral("До цели: 4,5 кг | "));
+    QCOMPARE(f.ws.goalText, QStringLiteral("До цели: 4,5 кг | "));
 
     f.edit("sEdit4")->setText(QStringLiteral("Мария Петровна"));
     f.child<QRadioButton>("sRadioButton2")->click();
@@ -457,7 +471,7 @@ void TestProfilePage::presetOfThePreviousProfileDoesNotCarryOver()
     f.session.settings.shareProtein = QStringLiteral("25");
     f.session.settings.shareFat = QStringLiteral("25");
     f.session.settings.shareCarbs = QStringLiteral("50");
-    f.page.loadFromSettings(false);
+    f.open(false);
     w->prepare(0);
     QCOMPARE(w->sEdit1->text() + QLatin1Char(':') + w->sEdit2->text() + QLatin1Char(':') + w->sEdit3->text(),
              QStringLiteral("25:25:50"));

@@ -4,18 +4,58 @@
 #include "support/fakes.h"
 #include "support/tempprofile.h"
 #include "support/testregistry.h"
+#include "core/skins.h"
 #include "session/workspace.h"
+#include "ui/login/TForm3.h"
+#include "ui/profile/ProfilePage.h"
 #include "ui/main/TForm1.h"
+#include "ui/main/compositionroot.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QSystemTrayIcon>
 #include <QTabWidget>
 #include <QTest>
 
 using namespace kk;
 using namespace kk::test;
+
+namespace {
+
+// The program over scripted services: the owner, its parts and the main window.
+struct MainFixture {
+    TempData dir;
+    FakeStore store;
+    FakePrompts prompts;
+    FakeClock clock;
+    FakeClipboard clipboard;
+    FakeOpener opener;
+    FakeDrives drives;
+    AppServices services{store, prompts, clock, clipboard, opener, drives};
+    MainComposition program;
+
+    void compose()
+    {
+        program = composeProgram(services, {dir.path(QStringLiteral("prog/")), dir.path(QStringLiteral("appdata/")),
+                                            dir.folder()});
+    }
+    Workspace& ws() { return *program.workspace; }
+    TForm1& form() { return *program.window; }
+
+    // Types the profile's name into the profile window and clicks "Вход".
+    void login(const QString& name)
+    {
+        TForm3* w = form().profileWindow();
+        w->show();
+        w->sComboBox1->setEditText(name);
+        QTest::mouseClick(w->sButton1, Qt::LeftButton);
+    }
+};
+
+} // namespace
 
 class TestTForm1 : public QObject {
     Q_OBJECT
@@ -32,15 +72,9 @@ private Q_SLOTS:
 
 void TestTForm1::pagesAndMenus()
 {
-    FakeStore store;
-    FakePrompts prompts;
-    FakeClock clock;
-    Session session(store, prompts, clock);
-    FakeOpener opener;
-    FakeDrives drives;
-    Workspace ws(session);
-    FakeClipboard clipboard;
-    TForm1 form(ws, opener, drives, clipboard);
+    MainFixture f;
+    f.compose();
+    TForm1& form = f.form();
     QCOMPARE(form.windowTitle(), QStringLiteral("Калькулятор калорий Маво"));
     auto* pages = form.findChild<QTabWidget*>(QStringLiteral("sPageControl1"));
     QVERIFY(pages);
@@ -81,50 +115,38 @@ void TestTForm1::geometryCorrection()
 
 void TestTForm1::closeSavesProfileAndWindowValues()
 {
-    TempData d;
-    FakeStore store;
-    FakePrompts prompts;
-    FakeClock clock;
-    Session session(store, prompts, clock);
-    session.dataFolder = d.folder();
-    session.profile = QStringLiteral("Вера");
-    session.settings.personName = QStringLiteral("Вера");
-    session.animalFats = {QStringLiteral("Сало")};
-    {
-        FakeOpener opener;
-    FakeDrives drives;
-    Workspace ws(session);
-    FakeClipboard clipboard;
-    TForm1 form(ws, opener, drives, clipboard);
-        form.profileOpened(); // as after a log-in: the page shows the profile
-        form.show();
-        form.setGeometry(30, 40, 900, 650);
-        form.close();
-    }
-    QCOMPARE(TryToLoadFile(d.path(QStringLiteral("Вера/settings.ini"))).value(0), QStringLiteral("Вера"));
-    QCOMPARE(TryToLoadFile(d.path(QStringLiteral("data/fats.ini"))), QStringList{QStringLiteral("Сало")});
-    QCOMPARE(store.integer(QStringLiteral("fullscreen"), -1), 0);
-    QCOMPARE(store.integer(QStringLiteral("width"), -1), 900);
-    QVERIFY(store.contains(QStringLiteral("fontsize")));
-    QVERIFY(prompts.calls.isEmpty());
+    MainFixture f;
+    f.dir.put(QStringLiteral("data/fats.ini"), "\xEF\xBB\xBF\xD0\xA1\xD0\xB0\xD0\xBB\xD0\xBE\r\n"); // "Сало"
+    f.compose();
+    f.form().show();
+    f.login(QStringLiteral("Вера"));
+    QVERIFY(f.form().isVisible());
+    QCOMPARE(f.form().windowTitle(), QStringLiteral("Калькулятор калорий Маво - Вера"));
+    auto* name = f.form().profilePage()->findChild<QLineEdit*>(QStringLiteral("sEdit4"));
+    name->setFocus();
+    QTest::keyClicks(name, QStringLiteral("Vera"));
+    f.form().setGeometry(30, 40, 900, 650);
+    f.form().close();
+    f.program = MainComposition();
+
+    QCOMPARE(TryToLoadFile(f.dir.path(QStringLiteral("Вера/settings.ini"))).value(0), QStringLiteral("Vera"));
+    QCOMPARE(TryToLoadFile(f.dir.path(QStringLiteral("data/fats.ini"))), QStringList{QStringLiteral("Сало")});
+    QCOMPARE(f.store.integer(QStringLiteral("fullscreen"), -1), 0);
+    QCOMPARE(f.store.integer(QStringLiteral("width"), -1), 900);
+    QVERIFY(f.store.contains(QStringLiteral("fontsize")));
+    QVERIFY(f.prompts.texts(QStringLiteral("error")).isEmpty());
 }
 
 void TestTForm1::closeWhileMaximisedKeepsGeometry()
 {
     TempData d;
-    FakeStore store;
+    MainFixture f;
+    FakeStore& store = f.store;
     store.setValue(QStringLiteral("width"), 777);
     store.setValue(QStringLiteral("fontsize"), 9);
-    FakePrompts prompts;
-    FakeClock clock;
-    Session session(store, prompts, clock);
-    session.dataFolder = d.folder();
     {
-        FakeOpener opener;
-    FakeDrives drives;
-    Workspace ws(session);
-    FakeClipboard clipboard;
-    TForm1 form(ws, opener, drives, clipboard);
+        f.compose();
+        TForm1& form = f.form();
         form.showMaximized();
         QTRY_VERIFY(form.isMaximized());
         form.setFontSize(14);
@@ -138,37 +160,22 @@ void TestTForm1::closeWhileMaximisedKeepsGeometry()
 void TestTForm1::closeWithoutProfileWritesNoProfileFile()
 {
     TempData d;
-    FakeStore store;
-    FakePrompts prompts;
-    FakeClock clock;
-    Session session(store, prompts, clock);
-    session.dataFolder = d.folder();
-    session.animalFats = {QStringLiteral("Сало")};
-    {
-        FakeOpener opener;
-    FakeDrives drives;
-    Workspace ws(session);
-    FakeClipboard clipboard;
-    TForm1 form(ws, opener, drives, clipboard);
-        form.show();
-        form.close();
-    }
-    QVERIFY(QDir(d.folder()).isEmpty());
+    MainFixture f;
+    f.compose();
+    f.ws().session.animalFats = {QStringLiteral("Сало")};
+    f.form().show();
+    f.form().close();
+    QVERIFY(QDir(f.dir.folder()).isEmpty());
 }
 
 void TestTForm1::minimiseToTray()
 {
-    FakeStore store;
-    FakePrompts prompts;
-    FakeClock clock;
-    Session session(store, prompts, clock);
-    session.profile = QStringLiteral("Вера");
-    FakeOpener opener;
-    FakeDrives drives;
-    Workspace ws(session);
-    FakeClipboard clipboard;
-    TForm1 form(ws, opener, drives, clipboard);
+    MainFixture f;
+    f.compose();
+    TForm1& form = f.form();
     form.show();
+    f.login(QStringLiteral("Вера"));
+    Session& session = f.ws().session;
     form.showMinimized();
     QTest::qWait(50);
     QVERIFY(form.isVisible()); // without the option a plain minimise
@@ -185,21 +192,20 @@ void TestTForm1::minimiseToTray()
 
 void TestTForm1::skinsFromStyleSheets()
 {
-    TempData d;
-    d.put(QStringLiteral("prog/skins/Светлая.qss"), "QWidget { color: #010203; }");
-    d.put(QStringLiteral("prog/skins/Тёмная.qss"), "QWidget { color: #040506; }");
-    d.put(QStringLiteral("prog/skins/readme.txt"), "not a skin");
-    FakeStore store;
-    FakePrompts prompts;
-    FakeClock clock;
-    Session session(store, prompts, clock);
-    session.programFolder = d.path(QStringLiteral("prog/"));
-    FakeOpener opener;
-    FakeDrives drives;
-    Workspace ws(session);
-    FakeClipboard clipboard;
-    TForm1 form(ws, opener, drives, clipboard);
-    QCOMPARE(form.skinNames(), (QStringList{QStringLiteral("Светлая"), QStringLiteral("Тёмная")}));
+    MainFixture f;
+    f.dir.put(QStringLiteral("prog/skins/Светлая.qss"), "QWidget { color: #010203; }");
+    f.dir.put(QStringLiteral("prog/skins/Тёмная.qss"), "QWidget { color: #040506; }");
+    f.dir.put(QStringLiteral("prog/skins/readme.txt"), "not a skin");
+    f.compose();
+    TForm1& form = f.form();
+    FakeStore& store = f.store;
+    Session& session = f.ws().session;
+    QStringList items;
+    for (int i = 0; i < form.sComboBox2->count(); ++i)
+        items << form.sComboBox2->itemText(i);
+    QCOMPARE(items, (QStringList{QStringLiteral("Светлая"), QStringLiteral("Тёмная")}));
+    QCOMPARE(readSkin(session.programFolder, QStringLiteral("readme")), std::nullopt);
+    QCOMPARE(readSkin(session.programFolder, QStringLiteral("../skins/Тёмная")), std::nullopt);
     form.sComboBox2->setCurrentText(QStringLiteral("Тёмная"));
     QVERIFY(qApp->styleSheet().contains(QStringLiteral("#040506")));
     QCOMPARE(store.text(QStringLiteral("skin")), QStringLiteral("Тёмная"));

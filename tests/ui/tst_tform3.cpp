@@ -4,7 +4,7 @@
 #include "support/fakeprompts.h"
 #include "support/fakes.h"
 #include "support/tempprofile.h"
-#include "support/sessionfixture.h"
+#include "support/workspacefixture.h"
 #include "support/testregistry.h"
 #include "ui/main/TForm1.h"
 #include "ui/login/TForm3.h"
@@ -23,21 +23,9 @@ using namespace kk::test;
 
 namespace {
 
-struct Fixture : SessionFixture {
-    FakeOpener opener;
-    FakeDrives drives;
-    Fixture()
-    {
-        qputenv("XDG_CONFIG_HOME", dir.path(QStringLiteral("config")).toUtf8());
-    }
+struct Fixture : WorkspaceFixture {
+    Fixture() { qputenv("XDG_CONFIG_HOME", dir.path(QStringLiteral("config")).toUtf8()); }
     ~Fixture() { qunsetenv("XDG_CONFIG_HOME"); }
-    void addProfile(const QString& name, const QString& password)
-    {
-        ProfileSettings s;
-        s.personName = name;
-        s.password = scramblePassword(password);
-        savesettings(dir.path(name), s, ColumnWidths());
-    }
 };
 
 } // namespace
@@ -57,7 +45,7 @@ void TestTForm3::commandLineWithPasswordWaits()
 {
     Fixture f;
     f.addProfile(QStringLiteral("Маша"), QStringLiteral("Пароль1"));
-    TForm3 w(f.session, f.opener, f.drives);
+    TForm3 w(f.ws);
     w.setCommandLineProfile(QStringLiteral("Маша"));
     w.show();
     QTRY_VERIFY(f.prompts.texts(QStringLiteral("balloon")).size() == 1);
@@ -75,7 +63,7 @@ void TestTForm3::newNameAsksAndCancelKeepsWindow()
 {
     Fixture f;
     f.addProfile(QStringLiteral("Маша"), QString());
-    TForm3 w(f.session, f.opener, f.drives);
+    TForm3 w(f.ws);
     w.show();
     QVERIFY(!w.sPanel2->isVisible());
     QCOMPARE(w.sComboBox1->count(), 1);
@@ -93,20 +81,20 @@ void TestTForm3::newNameAsksAndCancelKeepsWindow()
 void TestTForm3::refusedCharactersAndChosenDate()
 {
     Fixture f;
-    TForm3 w(f.session, f.opener, f.drives);
+    TForm3 w(f.ws);
     w.show();
     w.sComboBox1->setEditText(QString());
     QTest::keyClicks(w.sComboBox1->lineEdit(), QStringLiteral("An:na?/"));
     QCOMPARE(w.sComboBox1->currentText(), QStringLiteral("Anna"));
     w.sMonthCalendar1->setSelectedDate(QDate(2026, 11, 30));
-    QVERIFY(w.sButton1Click());
+    QTest::mouseClick(w.sButton1, Qt::LeftButton);
     QCOMPARE(f.session.dayPath, f.dir.path(QStringLiteral("Anna/30.11.2026.txt")));
 }
 
 void TestTForm3::autostartBoxes()
 {
     Fixture f;
-    TForm3 w(f.session, f.opener, f.drives);
+    TForm3 w(f.ws);
     w.show();
     w.sComboBox1->setEditText(QStringLiteral("Маша"));
     QVERIFY(!w.sCheckBox1->isEnabled());
@@ -125,7 +113,7 @@ void TestTForm3::autostartBoxes()
 void TestTForm3::closingWhileLoginRequiredAsks()
 {
     Fixture f;
-    TForm3 w(f.session, f.opener, f.drives);
+    TForm3 w(f.ws);
     w.setLoginRequired(true);
     w.show();
     f.prompts.answers = {false};
@@ -141,9 +129,7 @@ void TestTForm3::passwordWindow()
 {
     Fixture f;
     f.addProfile(QStringLiteral("Маша"), QStringLiteral("old"));
-    f.session.profiles = {QStringLiteral("Маша")};
-    QCOMPARE(login(f.session, QStringLiteral("Маша"), QStringLiteral("old"), QDate(2026, 1, 1), {}),
-             LoginResult::LoggedIn);
+    QCOMPARE(f.ws.login(QStringLiteral("Маша"), QStringLiteral("old"), QDate(2026, 1, 1)), LoginResult::LoggedIn);
     TForm31 w(f.session);
     w.prepare();
     QVERIFY(w.sEdit1->isEnabled());

@@ -13,6 +13,9 @@ public:
     virtual bool openFile(const QString& path) = 0;
     virtual bool openFolder(const QString& path) = 0;
     virtual bool openUrl(const QString& url) = 0;
+    // The desktop's calculator: whether one is installed, and starting it.
+    virtual bool hasCalculator() const = 0;
+    virtual bool openCalculator() = 0;
 };
 
 std::unique_ptr<Opener> makeDesktopOpener();

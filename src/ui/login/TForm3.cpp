@@ -1,5 +1,7 @@
 #include "ui/login/TForm3.h"
 
+#include "session/workspace.h"
+
 #include "core/autostart.h"
 #include "core/datafolder.h"
 #include "core/platform/clock.h"
@@ -37,8 +39,8 @@ QString programPath()
 
 } // namespace
 
-TForm3::TForm3(Session& session, Opener& opener, const DriveProbe& drives, QWidget* parent)
-    : QDialog(parent), m_session(session), m_opener(opener), m_drives(drives)
+TForm3::TForm3(Workspace& ws, QWidget* parent)
+    : QDialog(parent), m_ws(ws), m_session(ws.session), m_opener(ws.services.opener), m_drives(ws.services.drives)
 {
     setObjectName(QStringLiteral("TForm3"));
     setWindowTitle(QStringLiteral("Калькулятор калорий Маво"));
@@ -256,7 +258,7 @@ bool TForm3::sButton1Click()
 {
     m_session.resetColumnWidths = sCheckBox3->isChecked();
     const QDate date = sMonthCalendar1->selectedDate();
-    const LoginResult r = login(m_session, sComboBox1->currentText(), sMaskEdit1->text(), date, m_steps);
+    const LoginResult r = m_ws.login(sComboBox1->currentText(), sMaskEdit1->text(), date);
     if (r == LoginResult::WrongPassword) {
         sMaskEdit1->setFocus();
         m_session.prompts.balloon(sMaskEdit1, QString(), QStringLiteral("Пароль не совпал"));
@@ -267,7 +269,6 @@ bool TForm3::sButton1Click()
     m_loginRequired = false;
     sMaskEdit1->clear();
     hide();
-    Q_EMIT loggedIn();
     accept();
     return true;
 }

@@ -17,6 +17,7 @@ namespace kk {
 
 class DriveProbe;
 class Opener;
+class Workspace;
 struct Session;
 
 // Profile selection "Калькулятор калорий Маво - 4.60": pick or type a profile, enter its
@@ -24,9 +25,8 @@ struct Session;
 class TForm3 : public QDialog {
     Q_OBJECT
 public:
-    TForm3(Session& session, Opener& opener, const DriveProbe& drives, QWidget* parent = nullptr);
+    explicit TForm3(Workspace& ws, QWidget* parent = nullptr);
 
-    void setLoginSteps(LoginSteps steps) { m_steps = std::move(steps); }
     // A profile name from the command line, logged into once the window is shown.
     void setCommandLineProfile(const QString& name) { m_commandLine = name; }
     // Set while switching profiles: closing the window then ends the program.
@@ -54,9 +54,6 @@ public:
     QToolButton* sBitBtn4 = nullptr;
     QLabel* Image2 = nullptr;
 
-Q_SIGNALS:
-    void loggedIn();
-
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -68,10 +65,10 @@ private:
     void autostartClick();
     void showFolder();
 
+    Workspace& m_ws;
     Session& m_session;
     Opener& m_opener;
     const DriveProbe& m_drives;
-    LoginSteps m_steps;
     QString m_password;
     QString m_commandLine;
     bool m_loginRequired = false;

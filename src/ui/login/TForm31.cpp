@@ -75,8 +75,9 @@ bool TForm31::sBitBtn2Click()
     }
     const QString before = m_session.settings.password;
     m_session.settings.password = scramblePassword(fresh);
-    if (!saveProfileSettings(m_session)) {
+    if (const std::optional<QString> error = saveProfileSettings(m_session)) {
         m_session.settings.password = before;
+        m_session.prompts.error(*error);
         return false;
     }
     m_session.prompts.message(fresh.isEmpty() ? QStringLiteral("Пароль на вход в профиль был снят.")

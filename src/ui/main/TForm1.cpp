@@ -6,27 +6,20 @@
 #include "ui/login/TForm31.h"
 #include "ui/login/TForm35.h"
 
-#include "core/datafolder.h"
-#include "core/files.h"
 #include "core/phrases.h"
 #include "core/platform/clock.h"
 #include "core/platform/machinestore.h"
+#include "core/platform/opener.h"
 #include "core/session.h"
-#include "diary/diaryenv.h"
-#include "health/profilenorms.h"
+#include "core/skins.h"
 #include "session/workspace.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QDir>
-#include <QFile>
 #include <QLabel>
-#include <QLineEdit>
 #include <QHeaderView>
 #include <QMenu>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTableView>
 #include <QRandomGenerator>
 #include <QMenuBar>
@@ -49,7 +42,7 @@ const QStringList& TForm1::pageCaptions()
     return captions;
 }
 
-TForm1::TForm1(Workspace& workspace, Opener& opener, const DriveProbe& drives, Clipboard& clipboard, QWidget* parent)
+TForm1::TForm1(Workspace& workspace, QWidget* parent)
     : QMainWindow(parent), m_ws(workspace), m_session(workspace.session)
 {
     setObjectName(QStringLiteral("TForm1"));
@@ -66,34 +59,21 @@ TForm1::TForm1(Workspace& workspace, Opener& opener, const DriveProbe& drives, C
     }
     setCentralWidget(sPageControl1);
 
-    m_profilePage = new ProfilePage(m_session, m_ws.plan, sPageControl1->widget(0));
+    m_profilePage = new ProfilePage(m_ws, sPageControl1->widget(0));
     auto* profileLayout = new QVBoxLayout(sPageControl1->widget(0));
     profileLayout->setContentsMargins(0, 0, 0, 0);
     profileLayout->addWidget(m_profilePage);
-    connect(m_profilePage, &ProfilePage::goalTextChanged, this, [this](const QString& text) {
-        setGoalText(text);
-        if (sPageControl1->currentIndex() != 1)
-            Label44->setText(text);
-    });
-    m_mealsPage = new MealsPage(m_ws, clipboard, sPageControl1->widget(1));
+    m_mealsPage = new MealsPage(m_ws, sPageControl1->widget(1));
     auto* mealsLayout = new QVBoxLayout(sPageControl1->widget(1));
     mealsLayout->setContentsMargins(0, 0, 0, 0);
     mealsLayout->addWidget(m_mealsPage);
 
-    connect(m_profilePage, &ProfilePage::normsChanged, this, [this](const ProfileNorms& n) {
-        m_ws.setNorms(n);
-        if (m_session.profile.isEmpty())
-            return;
-        recalculate(m_ws.day, m_ws.diary);
-        m_mealsPage->refreshDay();
-    });
-    connect(m_mealsPage, &MealsPage::dayEdited, this, &TForm1::dayTotalsToProfile);
-    connect(m_mealsPage, &MealsPage::dayChanged, this, &TForm1::dayTotalsToProfile);
-    connect(m_mealsPage, &MealsPage::dayWeightEntered, this, [this](const QString& weight, bool today) {
-        if (today && !weight.isEmpty())
-            m_profilePage->ves->setText(weight);
-    });
-    connect(m_mealsPage, &MealsPage::profileFolderFailed, this, &QWidget::close);
+    // The pages subscribed first, so they are filled before the window shows.
+    connect(&m_ws, &Workspace::profileOpened, this, &TForm1::profileOpened);
+    connect(&m_ws, &Workspace::goalTextChanged, this, &TForm1::showGoalText);
+    connect(&m_ws, &Workspace::profileFolderFailed, this, &QWidget::close);
+    connect(&m_ws, &Workspace::aboutToSave, this,
+            [this] { m_session.settings.mainTab = sPageControl1->currentIndex(); });
 
     Label44 = new QLabel(this);
     Label44->setObjectName(QStringLiteral("Label44"));
@@ -140,15 +120,19 @@ TForm1::TForm1(Workspace& workspace, Opener& opener, const DriveProbe& drives, C
 
     m_form35 = new TForm35(this);
     m_form31 = new TForm31(m_session, this);
-    m_form3 = new TForm3(m_session, opener, drives, this);
-    connect(m_form3, &TForm3::loggedIn, this, &TForm1::profileOpened);
+    m_form3 = new TForm3(m_ws, this);
+    connect(&m_ws, &Workspace::loadProgress, this, [this](int done, int total) {
+        if (!m_form35->isVisible())
+            m_form35->show();
+        m_form35->setProgress(done, total);
+    });
 
     buildMenus();
 
     sComboBox2 = new QComboBox(this);
     sComboBox2->setObjectName(QStringLiteral("sComboBox2"));
     sComboBox2->setToolTip(QStringLiteral("Оформление"));
-    sComboBox2->addItems(skinNames());
+    sComboBox2->addItems(listSkins(m_session.programFolder));
     sComboBox2->setCurrentIndex(-1);
     menuBar()->setCornerWidget(sComboBox2);
     connect(sComboBox2, &QComboBox::currentTextChanged, this, [this] { sComboBox2Change(); });
@@ -168,12 +152,7 @@ void TForm1::buildMenus()
     menu->setObjectName(QStringLiteral("N2"));
     QAction* c1 = menu->addAction(QStringLiteral("Сохранить"));
     c1->setObjectName(QStringLiteral("C1"));
-    connect(c1, &QAction::triggered, this, [this] {
-        if (m_session.profile.isEmpty())
-            return;
-        collectSettings();
-        saveOpenProfile(m_session);
-    });
+    connect(c1, &QAction::triggered, this, [this] { m_ws.saveProfile(SaveReason::Explicit); });
     QAction* d2 = menu->addAction(QStringLiteral("Выбрать профиль"));
     d2->setObjectName(QStringLiteral("D2"));
     connect(d2, &QAction::triggered, this, &TForm1::D2Click);
@@ -210,16 +189,10 @@ void TForm1::buildMenus()
     connect(n70, &QAction::triggered, this, [this] { setFontSize(fontSize() - 1); });
 
     // The desktop's calculator, when one is installed.
-    QString calculator;
-    for (const char* name : {"gnome-calculator", "kcalc", "galculator", "mate-calc", "qalculate-gtk"}) {
-        calculator = QStandardPaths::findExecutable(QString::fromLatin1(name));
-        if (!calculator.isEmpty())
-            break;
-    }
-    if (!calculator.isEmpty()) {
+    if (m_ws.services.opener.hasCalculator()) {
         QAction* d1 = menuBar()->addAction(QStringLiteral("Калькулятор"));
         d1->setObjectName(QStringLiteral("D1"));
-        connect(d1, &QAction::triggered, this, [calculator] { QProcess::startDetached(calculator, {}); });
+        connect(d1, &QAction::triggered, this, [this] { m_ws.services.opener.openCalculator(); });
     }
 }
 
@@ -283,16 +256,7 @@ void TForm1::Timer8Timer()
     if (sPageControl1->currentIndex() == 1)
         Label44->setText(QStringLiteral("Прошло времени: ") + elapsed.left(elapsed.size() - 3));
     else
-        Label44->setText(m_goalText);
-}
-
-QStringList TForm1::skinNames() const
-{
-    QStringList names;
-    const QDir dir(m_session.programFolder + QStringLiteral("skins"));
-    for (const QString& file : dir.entryList({QStringLiteral("*.qss")}, QDir::Files, QDir::Name))
-        names.append(file.left(file.size() - 4));
-    return names;
+        Label44->setText(m_ws.goalText);
 }
 
 void TForm1::sComboBox2Change()
@@ -302,10 +266,10 @@ void TForm1::sComboBox2Change()
         return;
     m_session.store.setValue(QString::fromLatin1(store::Skin), name);
     m_session.settings.skin = name;
-    QFile file(m_session.programFolder + QStringLiteral("skins/") + name + QStringLiteral(".qss"));
-    if (!file.open(QIODevice::ReadOnly))
+    const std::optional<QString> sheet = readSkin(m_session.programFolder, name);
+    if (!sheet)
         return; // a missing skin file leaves the look as it is
-    qApp->setStyleSheet(QString::fromUtf8(file.readAll()));
+    qApp->setStyleSheet(*sheet);
     m_activeSkin = name;
 }
 
@@ -332,9 +296,6 @@ void TForm1::profileOpened()
     setWindowTitle(QStringLiteral("Калькулятор калорий Маво - ") + m_session.profile);
     applySkinSettings();
     m_form35->hide();
-    m_profilePage->loadFromSettings(m_ws.createdAtLogin);
-    m_mealsPage->profileOpened();
-    dayTotalsToProfile();
     Label44->clear();
     if (m_session.settings.mainTab >= 0 && m_session.settings.mainTab < sPageControl1->count())
         sPageControl1->setCurrentIndex(m_session.settings.mainTab);
@@ -342,14 +303,16 @@ void TForm1::profileOpened()
         show();
 }
 
+void TForm1::showGoalText()
+{
+    if (sPageControl1->currentIndex() != 1)
+        Label44->setText(m_ws.goalText);
+}
+
 void TForm1::D2Click()
 {
-    if (!m_session.profile.isEmpty()) {
-        collectSettings();
-        saveOpenProfile(m_session);
-        m_ws.closeProfile();
-        m_mealsPage->profileClosed();
-    }
+    m_mealsPage->hideTransient();
+    m_ws.switchProfile();
     Label44->clear();
     m_form3->setLoginRequired(true);
     hide();
@@ -358,23 +321,15 @@ void TForm1::D2Click()
 
 void TForm1::N12Click()
 {
-    if (m_session.profile.isEmpty())
+    if (!m_ws.isOpen())
         return;
-    const QString name = m_session.profile;
-    bool switched = false;
-    DeleteProfileSteps steps;
-    steps.saveDay = [this] { m_ws.saveExtra(); };
-    steps.switchToSelection = [this, &switched] {
-        D2Click();
-        switched = true;
-    };
-    deleteProfile(m_session.dataFolder, name, m_session.profiles, m_session.prompts, steps);
-    if (!switched)
-        return;
-    // The deleted profile must never be written again.
-    m_session.profile.clear();
-    m_session.dayPath.clear();
+    if (!m_ws.deleteOpenProfile() && m_ws.isOpen())
+        return; // cancelled
+    Label44->clear();
+    m_form3->setLoginRequired(true);
     m_form3->refresh();
+    hide();
+    m_form3->show();
 }
 
 void TForm1::restoreFromTray()
@@ -413,30 +368,7 @@ void TForm1::saveAll()
         st.setValue(QString::fromLatin1(store::FontSize), fontSize());
     }
     st.sync();
-    if (!m_session.profile.isEmpty()) {
-        collectSettings();
-        saveOpenProfile(m_session);
-        if (!m_session.animalFats.isEmpty()) {
-            const QString path = m_session.dataFile(QStringLiteral("data/fats.ini"));
-            QString error;
-            if (!writeTextFile(path, m_session.animalFats, &error))
-                reportWriteFailure(m_session.prompts, path, error);
-        }
-    }
-}
-
-void TForm1::collectSettings()
-{
-    m_profilePage->storeToSettings();
-    m_mealsPage->storeColumnWidths();
-    m_session.settings.mainTab = sPageControl1->currentIndex();
-}
-
-void TForm1::dayTotalsToProfile()
-{
-    if (m_session.profile.isEmpty())
-        return;
-    m_profilePage->setDayTotals(m_ws.day.summary.sums.kcal, m_ws.day.waterMl);
+    m_ws.saveProfile(SaveReason::Close);
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event)
@@ -449,10 +381,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
 
 void TForm1::saveForHandOver()
 {
-    if (m_session.profile.isEmpty())
-        return;
-    collectSettings();
-    saveOpenProfile(m_session);
+    m_ws.saveProfile(SaveReason::HandOver);
 }
 
 void TForm1::closeEvent(QCloseEvent* event)

@@ -12,23 +12,20 @@ class QTimer;
 
 namespace kk {
 
-class Clipboard;
-class DriveProbe;
 class MealsPage;
-class Opener;
 class ProfilePage;
 class TForm3;
 class TForm31;
 class TForm35;
+class Workspace;
 struct Session;
-struct Workspace;
 
-// The main window "Калькулятор калорий Маво" with its eleven pages.
+// The main window "Калькулятор калорий Маво": hosts the eleven pages, the menus, the status
+// line, the tray icon and the profile windows. The pages talk through the workspace.
 class TForm1 : public QMainWindow {
     Q_OBJECT
 public:
-    TForm1(Workspace& workspace, Opener& opener, const DriveProbe& drives, Clipboard& clipboard,
-           QWidget* parent = nullptr);
+    explicit TForm1(Workspace& workspace, QWidget* parent = nullptr);
 
     TForm3* profileWindow() const { return m_form3; }
     TForm31* passwordWindow() const { return m_form31; }
@@ -45,8 +42,7 @@ public:
     void D2Click();
     // "Удалить профиль".
     void N12Click();
-    // After a log-in: caption and the window shown.
-    void profileOpened();
+
 
     static const QStringList& pageCaptions();
 
@@ -58,8 +54,6 @@ public:
     QLabel* motivatorLabel = nullptr;
     QComboBox* sComboBox2 = nullptr; // skin selector
 
-    // Names of "skins/*.qss" beside the program, without the extension.
-    QStringList skinNames() const;
     // The selector's change: applies and remembers the skin.
     void sComboBox2Change();
     // Applies the profile's skin options after a log-in (line 6 and "switch off skins").
@@ -69,8 +63,6 @@ public:
 
     // Timer8's work: the hint and the status text.
     void Timer8Timer();
-    // The goal text the status label shows off the meals page.
-    void setGoalText(const QString& text) { m_goalText = text; }
     QSystemTrayIcon* TrayIcon1 = nullptr;
 
     // Point size of the window and its grids; no bounds.
@@ -97,17 +89,15 @@ private:
     ProfilePage* m_profilePage = nullptr;
     MealsPage* m_mealsPage = nullptr;
 
-    // Copies what the pages hold into the settings before they are written.
-    void collectSettings();
-    // The Profile tab follows the day's eaten kcal and water.
-    void dayTotalsToProfile();
+    // After a log-in: caption, skin, page and the window shown.
+    void profileOpened();
+    void showGoalText();
     TForm3* m_form3 = nullptr;
     TForm31* m_form31 = nullptr;
     TForm35* m_form35 = nullptr;
     bool m_closing = false;
     QStringList m_phrases;
     QString m_activeSkin;
-    QString m_goalText;
 };
 
 } // namespace kk

@@ -18,7 +18,7 @@ class GridModel;
 class TForm15;
 class TForm16;
 class TForm19;
-struct Workspace;
+class Workspace;
 
 // The diary grid `sg` of the Meals page over the open day's rows: clicks into cells open
 // the number, time and comment windows, Ctrl or Shift clicks mark rows, the header sorts,

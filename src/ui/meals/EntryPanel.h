@@ -14,7 +14,7 @@ namespace kk {
 
 class SearchPanel;
 struct ChosenProduct;
-struct Workspace;
+class Workspace;
 
 // The entry fields above the diary: the search field `Edit2` that drives the search panel,
 // the values for the weight (`bel1`, `jir1`, `ugl1`, `cal1`, `sEdit25`), the weight `gram1`,

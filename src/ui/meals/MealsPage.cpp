@@ -5,7 +5,6 @@
 #include "diary/daychange.h"
 #include "diary/daystore.h"
 #include "diary/diarycells.h"
-#include "health/profilenorms.h"
 #include "session/workspace.h"
 #include "ui/meals/DiaryGrid.h"
 #include "ui/meals/EntryPanel.h"
@@ -34,7 +33,7 @@ constexpr int kSearchPanelMaxWidth = 720;
 
 } // namespace
 
-MealsPage::MealsPage(Workspace& ws, Clipboard& clipboard, QWidget* parent) : QWidget(parent), m_ws(ws)
+MealsPage::MealsPage(Workspace& ws, QWidget* parent) : QWidget(parent), m_ws(ws)
 {
     setObjectName(QStringLiteral("MealsPage"));
     m_form15 = new TForm15(this);
@@ -42,9 +41,9 @@ MealsPage::MealsPage(Workspace& ws, Clipboard& clipboard, QWidget* parent) : QWi
     m_form19 = new TForm19(this);
 
     summary = new SummaryPanel(this);
-    pc2 = new SearchPanel(ws, m_sortAscending, this);
+    pc2 = new SearchPanel(ws, ws.sortAscending, this);
     entry = new EntryPanel(ws, pc2, this);
-    sg = new DiaryGrid(ws, clipboard, m_sortAscending, m_form15, m_form16, m_form19, this);
+    sg = new DiaryGrid(ws, ws.services.clipboard, ws.sortAscending, m_form15, m_form16, m_form19, this);
     sg->setPickerTime([this] { return entry->sTimePicker1->time(); });
 
     auto* layout = new QVBoxLayout(this);
@@ -66,6 +65,15 @@ MealsPage::MealsPage(Workspace& ws, Clipboard& clipboard, QWidget* parent) : QWi
     });
     connect(m_form19, &TForm19::commentEntered, this, &MealsPage::commentEntered);
     sg->installEventFilter(this);
+
+    connect(&ws, &Workspace::profileOpened, this, &MealsPage::profileOpened);
+    connect(&ws, &Workspace::profileClosed, this, &MealsPage::profileClosed);
+    connect(&ws, &Workspace::normsChanged, this, &MealsPage::refreshDay);
+    connect(&ws, &Workspace::aboutToSave, this, &MealsPage::storeColumnWidths);
+    connect(&ws, &Workspace::dayWeightChanged, this, [this](const QString& weight) {
+        sEdit6->setText(weight);
+        refreshDay();
+    });
 }
 
 MealsPage::~MealsPage() = default;
@@ -177,11 +185,7 @@ void MealsPage::showDay()
 void MealsPage::afterEdit()
 {
     refreshDay();
-    if (m_ws.diary.lastSave.status == DaySaveStatus::ProfileFolderFailed) {
-        m_ws.diary.lastSave = DaySaveResult();
-        Q_EMIT profileFolderFailed();
-    }
-    Q_EMIT dayEdited();
+    m_ws.dayWasEdited();
 }
 
 void MealsPage::goToDay(const QDate& date)
@@ -199,18 +203,12 @@ void MealsPage::sDateEdit1Change()
 {
     if (m_filling || m_ws.session.profile.isEmpty())
         return;
-    const WeekdayNormsFn plan = [this](const QDate& date, DayNorms& norms) {
-        const ProfileNorms n = normsForDate(m_ws.session.settings, m_ws.plan, date);
-        norms.limit = n.limit;
-        norms.protein = n.protein;
-        norms.fat = n.fat;
-        norms.carbs = n.carbs;
-    };
+    const WeekdayNormsFn plan = [this](const QDate& date, DayNorms& norms) { norms = m_ws.dayNormsFor(date); };
     hideTransient();
     if (!changeDay(m_ws.day, m_ws.diary, sDateEdit1->date(), plan).loaded)
         return;
     showDay();
-    Q_EMIT dayChanged();
+    m_ws.dayWasChanged();
 }
 
 void MealsPage::sBitBtn30Click()
@@ -227,12 +225,7 @@ void MealsPage::sBitBtn45Click()
 
 void MealsPage::sEdit6Exit()
 {
-    if (m_ws.session.dayPath.isEmpty() || sEdit6->text() == m_ws.day.weight)
-        return;
-    const QString weight = sEdit6->text();
-    const bool today = setDayWeight(m_ws.day, m_ws.diary, weight);
-    if (!weight.isEmpty())
-        Q_EMIT dayWeightEntered(weight, today);
+    m_ws.setDayWeight(sEdit6->text());
 }
 
 void MealsPage::sBitBtn85Click()

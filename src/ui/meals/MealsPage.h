@@ -10,7 +10,6 @@ class QPushButton;
 
 namespace kk {
 
-class Clipboard;
 class DiaryGrid;
 class EntryPanel;
 class SearchPanel;
@@ -18,7 +17,7 @@ class SummaryPanel;
 class TForm15;
 class TForm16;
 class TForm19;
-struct Workspace;
+class Workspace;
 
 // The main window's page "Приемы пищи": the open day's diary `sg` with its date, weight
 // and comment, the entry fields with the product search `Edit2` and its panel `pc2`, and
@@ -27,7 +26,7 @@ struct Workspace;
 class MealsPage : public QWidget {
     Q_OBJECT
 public:
-    MealsPage(Workspace& ws, Clipboard& clipboard, QWidget* parent = nullptr);
+    explicit MealsPage(Workspace& ws, QWidget* parent = nullptr);
     ~MealsPage() override;
 
     // After a log-in, once ws.day holds the chosen day: fills every control.
@@ -70,18 +69,10 @@ public:
     void sBitBtn85Click();
 
 Q_SIGNALS:
-    // Another day is shown (the other pages' date fields and the statistics follow).
-    void dayChanged();
-    // The diary changed through this page (entries, weights, times, comments).
-    void dayEdited();
-    // "Сегодня мой Вес" was left with a weight; `today` when the day shown is today.
-    void dayWeightEntered(const QString& weight, bool today);
     // The water gauge was clicked.
     void waterCounterRequested();
     // "Добавить новый продукт" in the search panel.
     void addProductRequested();
-    // The profile folder could not be created on a save: the main window must close.
-    void profileFolderFailed();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -100,7 +91,6 @@ private:
     TForm16* m_form16 = nullptr;
     TForm19* m_form19 = nullptr;
     QLabel* m_weightLabel = nullptr;
-    bool m_sortAscending = true; // the header-sort direction of the page's grids, for the run
     bool m_filling = false;
 };
 

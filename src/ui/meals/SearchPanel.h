@@ -14,7 +14,7 @@ class QTableView;
 namespace kk {
 
 class GridModel;
-struct Workspace;
+class Workspace;
 
 // The search panel `pc2` that opens over the diary: the result grid `poisk` with the
 // category list `ctg` on its first tab, and the online tab with `poisk2`. It shows what

@@ -5,6 +5,7 @@
 
 #include "core/platform/prompts.h"
 #include "core/session.h"
+#include "session/workspace.h"
 #include "health/calorielimit.h"
 #include "health/profilecalc.h"
 
@@ -103,8 +104,7 @@ QWidget* resultCard(QWidget* parent, QLabel* value, QLabel* caption)
 
 } // namespace
 
-ProfilePage::ProfilePage(Session& session, WeekdayPlan& plan, QWidget* parent)
-    : QWidget(parent), m_session(session), m_plan(plan)
+ProfilePage::ProfilePage(Workspace& ws, QWidget* parent) : QWidget(parent), m_ws(ws)
 {
     setObjectName(QStringLiteral("ProfilePage"));
     auto* grid = new QGridLayout(this);
@@ -120,7 +120,14 @@ ProfilePage::ProfilePage(Session& session, WeekdayPlan& plan, QWidget* parent)
     sButton1->hide();
     connect(sButton1, &QPushButton::clicked, this, &ProfilePage::recalculate);
     connectInputs();
-    showSex(m_session.settings.sexIndex);
+    showSex(m_ws.session.settings.sexIndex);
+
+    connect(&m_ws, &Workspace::profileOpened, this, &ProfilePage::loadFromSettings);
+    connect(&m_ws, &Workspace::aboutToSave, this, &ProfilePage::storeToSettings);
+    connect(&m_ws, &Workspace::profileWeightChanged, this, [this](const QString& weight) {
+        if (ves->text() != weight)
+            ves->setText(weight);
+    });
 }
 
 ProfilePage::~ProfilePage() = default;
@@ -296,7 +303,7 @@ void ProfilePage::connectInputs()
     for (QLineEdit* e : {sEdit2, rost, ves, tal1, she1, bed1})
         connect(e, &QLineEdit::textChanged, this, &ProfilePage::inputChanged);
     connect(sEdit4, &QLineEdit::textChanged, this,
-            [this](const QString& text) { m_session.settings.personName = text; });
+            [this](const QString& text) { m_ws.session.settings.personName = text; });
     connect(sComboBox1, &QComboBox::currentIndexChanged, this, &ProfilePage::sComboBox1Change);
     connect(sComboBox4, &QComboBox::currentIndexChanged, this, [this] {
         sComboBox4->setToolTip(sComboBox4->currentText());
@@ -317,18 +324,17 @@ bool ProfilePage::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyRelease && !static_cast<QKeyEvent*>(event)->isAutoRepeat()) {
         if (watched == sEdit3)
-            m_newProfile = false; // the user keeps a limit of their own now
+            m_ws.newProfile = false; // the user keeps a limit of their own now
         else if (watched == ves)
-            Q_EMIT weightTyped(ves->text());
+            m_ws.setWeightFromProfile(ves->text());
     }
     return QWidget::eventFilter(watched, event);
 }
 
-void ProfilePage::loadFromSettings(bool newProfile)
+void ProfilePage::loadFromSettings()
 {
     m_loading = true;
-    m_newProfile = newProfile;
-    const ProfileSettings& s = m_session.settings;
+    const ProfileSettings& s = m_ws.session.settings;
     {
         const QSignalBlocker b1(sComboBox1), b2(sComboBox4), b3(sCheckBox6), b4(sCheckBox7);
         sComboBox1->setCurrentIndex(s.sexIndex >= 0 && s.sexIndex <= 1 ? s.sexIndex : -1);
@@ -364,7 +370,7 @@ void ProfilePage::loadFromSettings(bool newProfile)
 
 void ProfilePage::storeToSettings()
 {
-    ProfileSettings& s = m_session.settings;
+    ProfileSettings& s = m_ws.session.settings;
     s.personName = sEdit4->text();
     if (sComboBox1->currentIndex() >= 0)
         s.sexIndex = sComboBox1->currentIndex();
@@ -383,15 +389,9 @@ void ProfilePage::storeToSettings()
     s.autoWater = sCheckBox7->isChecked();
 }
 
-void ProfilePage::setDayTotals(double kcal, int water)
-{
-    m_dayKcal = kcal;
-    m_dayWater = water;
-}
-
 ProfileNorms ProfilePage::norms() const
 {
-    return profileNorms(m_session.settings);
+    return profileNorms(m_ws.session.settings);
 }
 
 TForm7* ProfilePage::customNormsWindow()
@@ -399,13 +399,13 @@ TForm7* ProfilePage::customNormsWindow()
     if (!m_form7) {
         // A window of its own, not a child of the page, so that its controls (sEdit1..3,
         // sComboBox1 ...) never shadow the page's when looked up by name.
-        m_form7 = std::make_unique<TForm7>(m_session, m_plan);
+        m_form7 = std::make_unique<TForm7>(m_ws.session, m_ws.plan);
         m_form7->setWindowModality(Qt::ApplicationModal);
         connect(m_form7.get(), &TForm7::settingsChanged, this, &ProfilePage::syncFromNormsWindow);
         // Saved norms set a limit of the user's own, as typing one does.
-        connect(m_form7.get(), &TForm7::normsSaved, this, [this] { m_newProfile = false; });
-        connect(m_form7.get(), &TForm7::weekdayPlanApplyRequested, this,
-                &ProfilePage::weekdayPlanApplyRequested);
+        connect(m_form7.get(), &TForm7::normsSaved, this, [this] { m_ws.newProfile = false; });
+        // The weekday plan changed: today's row applies to the open day again.
+        connect(m_form7.get(), &TForm7::weekdayPlanApplyRequested, &m_ws, &Workspace::profileNormsChanged);
     }
     return m_form7.get();
 }
@@ -414,7 +414,7 @@ void ProfilePage::sBitBtn41Click()
 {
     storeToSettings();
     TForm7* w = customNormsWindow();
-    w->prepare(m_dayKcal);
+    w->prepare(m_ws.dayKcal());
     // Kept above the main window although it is not its child.
     w->winId();
     if (w->windowHandle() && window()->windowHandle())
@@ -426,10 +426,10 @@ void ProfilePage::sBitBtn41Click()
 ProfileContext ProfilePage::context() const
 {
     ProfileContext ctx;
-    ctx.profileOpen = !m_session.dayPath.isEmpty();
-    ctx.newProfile = m_newProfile;
-    ctx.dayKcal = m_dayKcal;
-    ctx.dayWater = m_dayWater;
+    ctx.profileOpen = !m_ws.session.dayPath.isEmpty();
+    ctx.newProfile = m_ws.newProfile;
+    ctx.dayKcal = m_ws.dayKcal();
+    ctx.dayWater = m_ws.dayWater();
     ctx.waterMaximum = m_waterMaximum;
     return ctx;
 }
@@ -444,11 +444,11 @@ void ProfilePage::inputChanged()
 
 void ProfilePage::recalculate()
 {
-    const ProfileUpdate u = recalculateProfile(m_session.settings, context());
+    const ProfileUpdate u = recalculateProfile(m_ws.session.settings, context());
     if (u.limit)
-        setTextQuietly(sEdit3, m_session.settings.limitText);
+        setTextQuietly(sEdit3, m_ws.session.settings.limitText);
     if (u.water) {
-        setTextQuietly(waterLimitEdit, m_session.settings.waterNormText);
+        setTextQuietly(waterLimitEdit, m_ws.session.settings.waterNormText);
         if (u.water->maximum)
             m_waterMaximum = *u.water->maximum;
     }
@@ -458,7 +458,7 @@ void ProfilePage::recalculate()
     if (!m_loading)
         publishNorms();
     if (u.profile.outcome == ProfileOutcome::Refused) {
-        m_session.prompts.message(u.profile.message);
+        m_ws.session.prompts.message(u.profile.message);
         (u.profile.focus == ProfileFocus::Age ? sEdit2 : rost)->setFocus();
     }
 }
@@ -488,7 +488,7 @@ void ProfilePage::showProfile(const ProfileResult& r)
 
 void ProfilePage::showNorms()
 {
-    const NormDisplay d = normDisplay(m_session.settings);
+    const NormDisplay d = normDisplay(m_ws.session.settings);
     sEdit27->setText(d.protein);
     sEdit28->setText(d.fat);
     sEdit29->setText(d.carbs);
@@ -516,20 +516,19 @@ void ProfilePage::sComboBox1Change()
 
 void ProfilePage::sEdit10Change()
 {
-    m_session.settings.edit10 = sEdit10->text();
+    m_ws.session.settings.edit10 = sEdit10->text();
     setGoalText(goalDistanceText(ves->text(), sEdit10->text()));
 }
 
 void ProfilePage::setGoalText(const QString& text)
 {
-    m_goalText = text;
-    Q_EMIT goalTextChanged(text);
+    m_ws.setGoalText(text);
 }
 
 void ProfilePage::sEdit3Change()
 {
-    m_session.settings.limitText = sEdit3->text();
-    const LimitResult r = changeCalorieLimit(m_session.settings, m_dayKcal);
+    m_ws.session.settings.limitText = sEdit3->text();
+    const LimitResult r = changeCalorieLimit(m_ws.session.settings, m_ws.dayKcal());
     if (r.norms)
         showNorms();
     if (!m_loading)
@@ -538,12 +537,12 @@ void ProfilePage::sEdit3Change()
 
 void ProfilePage::waterLimitEditChange()
 {
-    ProfileSettings& s = m_session.settings;
+    ProfileSettings& s = m_ws.session.settings;
     s.waterNormText = waterLimitEdit->text();
-    const WaterGauge g = waterGauge(s.waterNormText, m_dayWater, m_waterMaximum);
+    const WaterGauge g = waterGauge(s.waterNormText, m_ws.dayWater(), m_waterMaximum);
     if (!g.maximum) {
         // The norm stays as it was until the field holds whole millilitres again.
-        m_session.prompts.balloon(waterLimitEdit, QString(),
+        m_ws.session.prompts.balloon(waterLimitEdit, QString(),
                                   QStringLiteral("Норма воды указывается целым числом миллилитров"));
         return;
     }
@@ -555,7 +554,7 @@ void ProfilePage::waterLimitEditChange()
 
 void ProfilePage::syncFromNormsWindow()
 {
-    const ProfileSettings& s = m_session.settings;
+    const ProfileSettings& s = m_ws.session.settings;
     {
         const QSignalBlocker block(sCheckBox6);
         sCheckBox6->setChecked(s.autoLimit);
@@ -572,7 +571,7 @@ void ProfilePage::publishNorms(bool force)
     if (!force && m_published == n)
         return;
     m_published = n;
-    Q_EMIT normsChanged(n);
+    m_ws.profileNormsChanged();
 }
 
 } // namespace kk

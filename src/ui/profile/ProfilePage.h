@@ -17,33 +17,28 @@ class QRadioButton;
 namespace kk {
 
 class TForm7;
-class WeekdayPlan;
-struct Session;
+class Workspace;
 
 // The main window's page "Профиль": the person's body data and the norms derived from it
 // (daily calorie norm, recommended limit, body mass index, water norm, body-fat estimate).
-// Every input change recalculates at once; the results live in the session's settings.
+// Every input change recalculates at once; the results live in the workspace's settings,
+// and the workspace passes the norms and the weight on to the other pages.
 class ProfilePage : public QWidget {
     Q_OBJECT
 public:
-    ProfilePage(Session& session, WeekdayPlan& plan, QWidget* parent = nullptr);
+    explicit ProfilePage(Workspace& ws, QWidget* parent = nullptr);
     ~ProfilePage() override;
 
     // After a log-in, once the day is open: fills the controls from the settings, applies
-    // the limit and recalculates. `newProfile`: the profile has just been created, so its
-    // limit and water norm follow the recommendation until a key is typed in the limit.
-    void loadFromSettings(bool newProfile = false);
+    // the limit and recalculates. A new profile's limit and water norm follow the
+    // recommendation until a key is typed in the limit.
+    void loadFromSettings();
     // Copies the controls into the settings (before they are saved).
     void storeToSettings();
     // The hidden button "Посчитать" (sButton1Click).
     void recalculate();
-    // The open day's eaten kilocalories and water (ml), which the limit change and the
-    // water hint report.
-    void setDayTotals(double kcal, int water);
 
     ProfileNorms norms() const;
-    QString goalText() const { return m_goalText; }
-    bool isNewProfile() const { return m_newProfile; }
     // "Установить свою норму БЖУ", created on first use.
     TForm7* customNormsWindow();
     // "Задать лимит БЖУ" (sBitBtn41Click): opens the norms window modally.
@@ -84,16 +79,6 @@ public:
     QLabel* Image14 = nullptr;       // shown for a man
     QLabel* Image2 = nullptr;        // shown for a woman
 
-Q_SIGNALS:
-    // The limit, gram norms, weight or water norm changed (and once after every load).
-    void normsChanged(kk::ProfileNorms norms);
-    // The goal distance ("До цели: ... кг | ") for the main window's status label.
-    void goalTextChanged(const QString& text);
-    // A key was released in the weight field: the day's weight fields take the weight.
-    void weightTyped(const QString& weight);
-    // The norms window saved with the weekday plan on: today's weekday row applies again.
-    void weekdayPlanApplyRequested();
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -116,16 +101,11 @@ private:
     void setGoalText(const QString& text);
     void publishNorms(bool force = false);
 
-    Session& m_session;
-    WeekdayPlan& m_plan;
+    Workspace& m_ws;
     QButtonGroup* m_goal = nullptr;
     std::unique_ptr<TForm7> m_form7;
-    bool m_newProfile = false;
     bool m_loading = false;
-    double m_dayKcal = 0;
-    int m_dayWater = 0;
     int m_waterMaximum = 1500;
-    QString m_goalText;
     std::optional<ProfileNorms> m_published;
 };
 

@@ -1,0 +1,23 @@
+#pragma once
+
+namespace kk {
+
+class Clipboard;
+class Clock;
+class DriveProbe;
+class MachineStore;
+class Opener;
+class Prompts;
+
+// Everything that leaves the process, handed to the owner and the windows by reference:
+// the program passes the system implementations, the tests their fakes.
+struct AppServices {
+    MachineStore& store;
+    Prompts& prompts;
+    Clock& clock;
+    Clipboard& clipboard;
+    Opener& opener;
+    const DriveProbe& drives;
+};
+
+} // namespace kk

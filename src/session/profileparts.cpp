@@ -1,0 +1,177 @@
+// The profile parts of the features built so far. The order of addProfileParts is the
+// order of every save: the day, the settings, the product corrections, the animal-fat list.
+#include "session/workspace.h"
+
+#include "core/datafolder.h"
+#include "core/files.h"
+#include "core/platform/clock.h"
+#include "core/text.h"
+#include "diary/daystore.h"
+#include "foods/productfiles.h"
+
+#include <QFileInfo>
+
+namespace kk {
+
+namespace {
+
+class PartBase : public ProfilePart {
+public:
+    explicit PartBase(Workspace& ws) : m_ws(ws) {}
+
+protected:
+    Workspace& m_ws;
+    Session& session() { return m_ws.session; }
+};
+
+// "chered.ini": the weekday plan, read before the settings.
+class WeekdayPlanPart final : public PartBase {
+public:
+    using PartBase::PartBase;
+    LoginStage stage() const override { return LoginStage::WeekdayPlan; }
+    void load(const LoginContext&) override { m_ws.plan.load(session().profileFolder()); }
+    std::optional<QString> save(SaveReason) override { return std::nullopt; } // saved by its window
+    void close() override { m_ws.plan = WeekdayPlan(); }
+};
+
+// "settings.ini" and "ColWidths2.ini", then the profile's norms.
+class SettingsPart final : public PartBase {
+public:
+    using PartBase::PartBase;
+    LoginStage stage() const override { return LoginStage::Settings; }
+    void load(const LoginContext& ctx) override
+    {
+        Session& s = session();
+        s.settings = ProfileSettings();
+        s.widths = ColumnWidths();
+        if (ctx.created) {
+            s.settings.waterNorm = 1499;
+            s.settings.mainTab = 0;
+            s.settings.activityIndex = 1;
+        }
+        s.settings.limit = 0;
+        const SettingsReadResult read = readProfileSettings(s);
+        // A profile without a settings file starts as a new one: its limit follows the
+        // recommendation until the user types one.
+        m_ws.newProfile = !read.read;
+        recalculateProfile(s.settings, ProfileContext());
+        m_ws.refreshNorms();
+    }
+    std::optional<QString> save(SaveReason) override { return saveProfileSettings(session()); }
+    void close() override {}
+};
+
+// The open day: loaded at the log-in, written by every save.
+class DayPart final : public PartBase {
+public:
+    using PartBase::PartBase;
+    LoginStage stage() const override { return LoginStage::Day; }
+    void load(const LoginContext& ctx) override
+    {
+        OpenDay& day = m_ws.day;
+        day.date = ctx.date.isValid() ? ctx.date : session().clock.today();
+        m_ws.refreshNorms();
+        loadDay(day, m_ws.diary, session().dayPath);
+        day.loadedDate = formatDate(day.date);
+    }
+    std::optional<QString> save(SaveReason) override
+    {
+        Session& s = session();
+        if (s.dayPath.isEmpty())
+            return std::nullopt;
+        const DaySaveResult r = savedata(m_ws.day, s.dayPath, s.dataFolder, s.profile);
+        if (r.status == DaySaveStatus::ProfileFolderFailed)
+            return r.message;
+        if (r.status == DaySaveStatus::WriteFailed)
+            return writeFailureText(r.failedPath, r.error);
+        return std::nullopt;
+    }
+    void close() override
+    {
+        m_ws.day.reset(session().clock.now().time());
+        m_ws.day.loadedDate.clear();
+    }
+};
+
+// "favorit.ini" and the recently eaten products of the profile.
+class FavouritesPart final : public PartBase {
+public:
+    using PartBase::PartBase;
+    LoginStage stage() const override { return LoginStage::ProfileLists; }
+    void load(const LoginContext&) override
+    {
+        m_ws.products.favourites = readFavourites(session().profileFolder(), fallbackCodepage(session()));
+    }
+    std::optional<QString> save(SaveReason) override { return std::nullopt; } // saved on every change
+    void close() override
+    {
+        m_ws.products.favourites.clear();
+        // What one profile ate lately is not offered to the next one.
+        m_ws.products.used.clear();
+    }
+};
+
+// The product bases, loaded at the first log-in after a start or a switch, and the
+// corrections of built-in products ("data/redact.csv").
+class ProductsPart final : public PartBase {
+public:
+    using PartBase::PartBase;
+    LoginStage stage() const override { return LoginStage::Products; }
+    void load(const LoginContext&) override
+    {
+        if (m_ws.productsLoaded())
+            return;
+        const Session& s = session();
+        LoadBaseOptions options;
+        options.dataFolder = s.dataFolder;
+        options.baseRu = s.settings.baseRu;
+        options.baseUsda = s.settings.baseUsda;
+        options.extraColumnHeader = s.settings.extraColumnName;
+        options.fallback = fallbackCodepage(s);
+        Workspace* ws = &m_ws;
+        options.progress = [ws](int done, int total) { ws->reportProgress(done, total); };
+        loadbase(m_ws.products, options);
+    }
+    std::optional<QString> save(SaveReason) override
+    {
+        if (m_ws.products.baseEdits.isEmpty())
+            return std::nullopt;
+        const QString path = session().dataFile(QStringLiteral("data/redact.csv"));
+        QString error;
+        if (!writeTextFile(path, m_ws.products.baseEdits, &error))
+            return writeFailureText(path, error);
+        return std::nullopt;
+    }
+    // The next profile may choose other built-in bases: they load again at its log-in.
+    void close() override { m_ws.products.baseNames.clear(); }
+};
+
+// "data/fats.ini", the animal-fat list shared by all profiles.
+class AnimalFatsPart final : public PartBase {
+public:
+    using PartBase::PartBase;
+    LoginStage stage() const override { return LoginStage::ProfileLists; }
+    void load(const LoginContext&) override {}
+    std::optional<QString> save(SaveReason) override
+    {
+        QString error;
+        if (!saveAnimalFats(session().dataFolder, session().animalFats, &error))
+            return writeFailureText(session().dataFile(QStringLiteral("data/fats.ini")), error);
+        return std::nullopt;
+    }
+    void close() override {}
+};
+
+} // namespace
+
+void addProfileParts(Workspace& ws)
+{
+    ws.addPart(std::make_unique<DayPart>(ws));
+    ws.addPart(std::make_unique<SettingsPart>(ws));
+    ws.addPart(std::make_unique<ProductsPart>(ws));
+    ws.addPart(std::make_unique<AnimalFatsPart>(ws));
+    ws.addPart(std::make_unique<WeekdayPlanPart>(ws));
+    ws.addPart(std::make_unique<FavouritesPart>(ws));
+}
+
+} // namespace kk
