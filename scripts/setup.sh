@@ -26,7 +26,9 @@ kk_install_packages() {
             exit 1
         fi
     fi
-    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -q || true
+    if ! "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -q; then
+        echo "apt-get update failed: the package lists may be stale; trying the install anyway" >&2
+    fi
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
 }
 
@@ -37,5 +39,5 @@ kk_build() {
     if [ ! -f "$build/build.ninja" ]; then
         cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release
     fi
-    cmake --build "$build" -j 2
+    cmake --build "$build" -j "$(nproc)"
 }

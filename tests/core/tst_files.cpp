@@ -12,6 +12,7 @@
 
 using namespace kk;
 using namespace kk::test;
+using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
@@ -81,10 +82,10 @@ void TestFiles::lineEnds_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QStringList>("expected");
-    QTest::newRow("crlf final") << QByteArray("a\r\nb\r\n") << QStringList{"a", "b"};
-    QTest::newRow("lf no final") << QByteArray("a\nb") << QStringList{"a", "b"};
-    QTest::newRow("cr only") << QByteArray("a\rb\r") << QStringList{"a", "b"};
-    QTest::newRow("empty line kept") << QByteArray("a\r\n\r\nb") << QStringList{"a", "", "b"};
+    QTest::newRow("crlf final") << QByteArray("a\r\nb\r\n") << QStringList{u"a"_s, u"b"_s};
+    QTest::newRow("lf no final") << QByteArray("a\nb") << QStringList{u"a"_s, u"b"_s};
+    QTest::newRow("cr only") << QByteArray("a\rb\r") << QStringList{u"a"_s, u"b"_s};
+    QTest::newRow("empty line kept") << QByteArray("a\r\n\r\nb") << QStringList{u"a"_s, u""_s, u"b"_s};
     QTest::newRow("empty file") << QByteArray() << QStringList{};
     QTest::newRow("bom only") << QByteArray("\xEF\xBB\xBF") << QStringList{};
 }

@@ -1,6 +1,7 @@
 // The owner of the profile state: the log-in loads its parts, saves write them in order,
 // switching forgets the profile.
 #include "core/files.h"
+#include "core/profilesettings.h"
 #include "diary/dayfile.h"
 #include "diary/diarycolumns.h"
 #include "support/testregistry.h"
@@ -11,6 +12,7 @@
 
 using namespace kk;
 using namespace kk::test;
+using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
@@ -60,6 +62,7 @@ private Q_SLOTS:
     void switchingProfilesCarriesNothingOver();
     void newProfileStartsFromDefaults();
     void weightTravelsBetweenProfileAndDay();
+    void weekdayPlanHoldsAfterLoginAndProfileChanges();
 };
 
 void TestWorkspace::partsLoadByStageAndSaveInOrder()
@@ -76,19 +79,19 @@ void TestWorkspace::partsLoadByStageAndSaveInOrder()
     QObject::connect(&f.ws, &Workspace::profileOpened, [&] { log << QStringLiteral("opened"); ++opened; });
 
     QCOMPARE(f.ws.login(QStringLiteral(" Оля "), QString(), QDate(2026, 3, 5)), LoginResult::LoggedIn);
-    QCOMPARE(log, (QStringList{"plan load Оля 05.03.2026", "settings load Оля 05.03.2026", "day load Оля 05.03.2026",
-                               "lists load Оля 05.03.2026", "products load Оля 05.03.2026", "opened"}));
+    QCOMPARE(log, (QStringList{u"plan load Оля 05.03.2026"_s, u"settings load Оля 05.03.2026"_s, u"day load Оля 05.03.2026"_s,
+                               u"lists load Оля 05.03.2026"_s, u"products load Оля 05.03.2026"_s, u"opened"_s}));
     QCOMPARE(f.session.profile, QStringLiteral("Оля"));
     QCOMPARE(f.session.dayPath, f.dir.path(QStringLiteral("Оля/05.03.2026.txt")));
 
     log.clear();
     QVERIFY(f.ws.saveProfile(SaveReason::Close));
-    QCOMPARE(log, (QStringList{"day save", "settings save", "products save", "plan save", "lists save"}));
+    QCOMPARE(log, (QStringList{u"day save"_s, u"settings save"_s, u"products save"_s, u"plan save"_s, u"lists save"_s}));
 
     log.clear();
     QVERIFY(f.ws.switchProfile());
-    QCOMPARE(log, (QStringList{"day save", "settings save", "products save", "plan save", "lists save", "day close",
-                               "settings close", "products close", "plan close", "lists close"}));
+    QCOMPARE(log, (QStringList{u"day save"_s, u"settings save"_s, u"products save"_s, u"plan save"_s, u"lists save"_s, u"day close"_s,
+                               u"settings close"_s, u"products close"_s, u"plan close"_s, u"lists close"_s}));
     QVERIFY(!f.ws.isOpen());
     QVERIFY(f.session.dayPath.isEmpty());
 
@@ -110,7 +113,7 @@ void TestWorkspace::failedSavesAreReported()
     log.clear();
     QVERIFY(!f.ws.saveProfile(SaveReason::Explicit));
     // The other parts are saved all the same.
-    QCOMPARE(log, (QStringList{"a save", "b save"}));
+    QCOMPARE(log, (QStringList{u"a save"_s, u"b save"_s}));
     QCOMPARE(f.prompts.texts(QStringLiteral("error")), QStringList{QStringLiteral("нет места")});
 
     // A real write failure: the settings file is a folder.
@@ -236,12 +239,43 @@ void TestWorkspace::weightTravelsBetweenProfileAndDay()
 
     // Typed as today's weight on the Meals page: the profile's weight follows.
     f.ws.setDayWeight(QStringLiteral("64"));
-    QCOMPARE(seen, (QStringList{"day 64,5", "profile 64"}));
+    QCOMPARE(seen, (QStringList{u"day 64,5"_s, u"profile 64"_s}));
 
     // Another day's weight stays with that day.
     f.ws.day.date = QDate(2026, 12, 1);
     f.ws.setDayWeight(QStringLiteral("70"));
     QCOMPARE(seen.size(), 2);
+}
+
+void TestWorkspace::weekdayPlanHoldsAfterLoginAndProfileChanges()
+{
+    WorkspaceFixture f;
+    ProfileSettings s;
+    s.limitText = QStringLiteral("1500");
+    s.weekdayNorms = true;
+    savesettings(f.dir.path(QStringLiteral("Оля")), s, ColumnWidths());
+    f.session.profiles = {QStringLiteral("Оля")};
+    QStringList plan;
+    for (int day = 0; day < 7; ++day)
+        plan << QStringLiteral("100;50;200;1800");
+    QVERIFY(writeTextFile(f.dir.path(QStringLiteral("Оля/chered.ini")), plan));
+
+    QCOMPARE(f.ws.login(QStringLiteral("Оля"), QString(), QDate(2026, 12, 14)), LoginResult::LoggedIn);
+    const auto norms = [&f] {
+        const DayNorms& n = f.ws.diary.norms;
+        return QStringLiteral("%1 kcal %2/%3/%4").arg(n.limit).arg(n.protein).arg(n.fat).arg(n.carbs);
+    };
+    QCOMPARE(norms(), QStringLiteral("1800 kcal 100/50/200"));
+    // The Profile page recalculated (a weight was typed): the plan still holds.
+    f.ws.profileNormsChanged();
+    QCOMPARE(norms(), QStringLiteral("1800 kcal 100/50/200"));
+    const DayNorms other = f.ws.dayNormsFor(QDate(2026, 12, 17));
+    QCOMPARE(other.limit, 1800.0);
+    QCOMPARE(other.carbs, 200.0);
+    // Without the plan the profile's own limit holds.
+    f.session.settings.weekdayNorms = false;
+    f.ws.profileNormsChanged();
+    QCOMPARE(f.ws.diary.norms.limit, 1500.0);
 }
 
 KK_TEST(TestWorkspace)

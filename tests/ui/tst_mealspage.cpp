@@ -342,7 +342,7 @@ void TestMealsPage::smallWindowsEditCells()
     f19.sEdit1->setText(txt("Разгрузочный"));
     QTest::mouseClick(f19.sBitBtn2, Qt::LeftButton);
     QCOMPARE(p.page().sBitBtn85->toolTip(), txt("Разгрузочный"));
-    QVERIFY(fx.dayBytes(kDay).startsWith(QByteArray("\xEF\xBB\xBF") + txt("Разгрузочный\r\n").toUtf8()));
+    QVERIFY(fx.dayBytes(kDay).startsWith(QByteArray("\xEF\xBB\xBF").append(txt("Разгрузочный\r\n").toUtf8())));
     QCOMPARE(p.cell(p.rowOf(txt("Кофе")), DiaryCol::Comment), txt("без сахара, крепкий"));
 
     // A click elsewhere closes an open window without applying it.

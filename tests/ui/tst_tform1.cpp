@@ -22,6 +22,7 @@
 
 using namespace kk;
 using namespace kk::test;
+using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
@@ -81,8 +82,8 @@ void TestTForm1::pagesAndMenus()
     QStringList captions;
     for (int i = 0; i < pages->count(); ++i)
         captions << pages->tabText(i);
-    QCOMPARE(captions, (QStringList{"Профиль", "Приемы пищи", "Статистика", "Продукты", "Сжигатель", "Тренировки",
-                                    "Замеры", "Фотоотчеты", "Показания", "Форум", "Информация"}));
+    QCOMPARE(captions, (QStringList{u"Профиль"_s, u"Приемы пищи"_s, u"Статистика"_s, u"Продукты"_s, u"Сжигатель"_s, u"Тренировки"_s,
+                                    u"Замеры"_s, u"Фотоотчеты"_s, u"Показания"_s, u"Форум"_s, u"Информация"_s}));
     QCOMPARE(pages->currentIndex(), 1);
 
     const int size = form.fontSize();
