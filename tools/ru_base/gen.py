@@ -1,5 +1,6 @@
 # Builds data/ru_base.csv from the product tables in tools/ru_base/d*.py.
 # Usage: python3 tools/ru_base/gen.py [--publish] [OUT.csv]
+# Where the values come from: SOURCES.md.
 #
 # Identifiers are kept in published_ids.csv (id;name): a published product keeps its
 # identifier for good, whatever the order of the tables; a new product gets the next free
