@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QRegularExpression>
 #include <QSet>
 #include <QStringDecoder>
@@ -60,6 +61,10 @@ struct BaseCheck {
     int atwaterFailures = 0;
     QStringList formatErrors;
     QStringList atwaterExamples;
+    QHash<QString, QString> names; // identifier -> name
+    QStringList repeatedNames;     // compared as the search compares them
+    int carbFoods = 0;             // lines with at least 10 g carbohydrates
+    int carbFoodsWithIndex = 0;
 };
 
 QString formatError(const QString& line)
@@ -76,8 +81,13 @@ QString formatError(const QString& line)
     }
     if (toNumber(f.at(1)) + toNumber(f.at(2)) + toNumber(f.at(3)) > 101)
         return QStringLiteral("more than 100 g of nutrients in 100 g");
-    if (!f.at(5).isEmpty() && !parseInt(f.at(5)))
-        return QStringLiteral("GI not a whole number");
+    if (!f.at(5).isEmpty()) {
+        const auto gi = parseInt(f.at(5));
+        if (!gi || *gi < 0 || *gi > 110)
+            return QStringLiteral("GI not a whole number from 0 to 110");
+        if (toNumber(f.at(3)) <= 0)
+            return QStringLiteral("GI without carbohydrates");
+    }
     if (f.at(7).isEmpty())
         return QStringLiteral("no identifier");
     bool ok = false;
@@ -110,6 +120,7 @@ BaseCheck checkBaseFile(const QString& path)
         check.formatErrors.append(QStringLiteral("not UTF-8"));
     const QStringList lines = decodeLines(bytes);
     QSet<QString> ids;
+    QSet<QString> folded;
     for (int i = 0; i < lines.size(); ++i) {
         const QString& line = lines.at(i);
         ++check.lines;
@@ -124,6 +135,17 @@ BaseCheck checkBaseFile(const QString& path)
             check.formatErrors.append(QStringLiteral("line %1: %2: %3").arg(i + 1).arg(error, line));
             continue;
         }
+        const QStringList f = line.split(QLatin1Char(';'));
+        check.names.insert(f.at(7), f.at(0));
+        const QString key = foldForSearch(f.at(0));
+        if (folded.contains(key))
+            check.repeatedNames.append(f.at(0));
+        folded.insert(key);
+        if (toNumber(f.at(3)) >= 10) {
+            ++check.carbFoods;
+            if (!f.at(5).isEmpty())
+                ++check.carbFoodsWithIndex;
+        }
         if (!passesAtwater(line)) {
             ++check.atwaterFailures;
             if (check.atwaterExamples.size() < 10)
@@ -137,6 +159,32 @@ QString firstErrors(const QStringList& errors)
 {
     return QString::number(errors.size()) + QStringLiteral(" errors, first: ") +
            errors.mid(0, 10).join(QLatin1String(" | "));
+}
+
+// Identifiers once published with their names (tools/ru_base/published_ids.csv, "id;name").
+QStringList publishedIdsMismatches(const QHash<QString, QString>& names)
+{
+    const QString path =
+        QDir::cleanPath(fixturePath(QStringLiteral("../../tools/ru_base/published_ids.csv")));
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {QStringLiteral("cannot read ") + path};
+    QStringList out;
+    QSet<QString> published;
+    for (const QString& line : decodeLines(file.readAll())) {
+        const qsizetype sep = line.indexOf(QLatin1Char(';'));
+        const QString id = line.left(sep);
+        const QString name = line.mid(sep + 1);
+        published.insert(id);
+        if (!names.contains(id))
+            out.append(id + QStringLiteral(" missing (was ") + name + QLatin1Char(')'));
+        else if (names.value(id) != name)
+            out.append(id + QStringLiteral(" was ") + name + QStringLiteral(", now ") + names.value(id));
+    }
+    for (auto it = names.begin(); it != names.end(); ++it)
+        if (!published.contains(it.key()))
+            out.append(it.key() + QStringLiteral(" not published: ") + it.value());
+    return out;
 }
 
 QStringList namesFound(const SearchResult& r)
@@ -158,6 +206,8 @@ private Q_SLOTS:
     void russianBaseLines();
     void englishBaseLines();
     void resourcesLoadAndSearch();
+    void russianSearchShowsIndex_data();
+    void russianSearchShowsIndex();
 };
 
 void TestBuiltinBases::exceptions_data()
@@ -193,6 +243,13 @@ void TestBuiltinBases::russianBaseLines()
     QVERIFY2(c.atwaterFailures == 0,
              qPrintable(QStringLiteral("%1 lines fail the energy check: ").arg(c.atwaterFailures) +
                         c.atwaterExamples.join(QLatin1String(" | "))));
+    QVERIFY2(c.repeatedNames.isEmpty(), qPrintable(c.repeatedNames.join(QLatin1String(" | "))));
+    QVERIFY2(c.carbFoodsWithIndex * 100 >= c.carbFoods * 85,
+             qPrintable(QStringLiteral("%1 of %2 carbohydrate foods with a glycaemic index")
+                            .arg(c.carbFoodsWithIndex)
+                            .arg(c.carbFoods)));
+    const QStringList ids = publishedIdsMismatches(c.names);
+    QVERIFY2(ids.isEmpty(), qPrintable(firstErrors(ids)));
 }
 
 void TestBuiltinBases::englishBaseLines()
@@ -236,6 +293,43 @@ void TestBuiltinBases::resourcesLoadAndSearch()
         std::any_of(buckwheat.begin(), buckwheat.end(),
                     [](const QString& n) { return n.contains(QStringLiteral("греч"), Qt::CaseInsensitive); }),
         qPrintable(buckwheat.mid(0, 10).join(QLatin1String(" | "))));
+}
+
+// Everyday carbohydrate words: most products the search lists for them show a glycaemic index.
+void TestBuiltinBases::russianSearchShowsIndex_data()
+{
+    QTest::addColumn<QString>("word");
+    for (const char* word : {"хлеб", "каша", "макароны", "картофель", "рис", "печенье", "сок"})
+        QTest::newRow(word) << QString::fromUtf8(word);
+}
+
+void TestBuiltinBases::russianSearchShowsIndex()
+{
+    QFETCH(QString, word);
+    TempData data;
+    LoadBaseOptions o;
+    o.dataFolder = data.folder();
+    o.baseUsda = false;
+    ProductBase base;
+    loadbase(base, o);
+    // Upper case: the search compares case-insensitively.
+    const SearchResult r = searchProducts(base, SearchRequest{word.toUpper(), {}, false});
+    int rows = 0;
+    int withIndex = 0;
+    QStringList without;
+    for (int row = 1; row < r.poisk.rowCount(); ++row) {
+        if (r.poisk.at(row, PoiskCol::Name).isEmpty())
+            continue;
+        ++rows;
+        if (!r.poisk.at(row, PoiskCol::GI).isEmpty())
+            ++withIndex;
+        else
+            without.append(r.poisk.at(row, PoiskCol::Name));
+    }
+    QVERIFY2(rows >= 5, qPrintable(QStringLiteral("%1 products found").arg(rows)));
+    QVERIFY2(withIndex * 5 >= rows * 4,
+             qPrintable(QStringLiteral("%1 of %2 with an index; without: ").arg(withIndex).arg(rows) +
+                        without.join(QLatin1String(" | "))));
 }
 
 KK_TEST(TestBuiltinBases)

@@ -1,5 +1,11 @@
 # Builds data/ru_base.csv from the product tables in tools/ru_base/d*.py.
-# Usage: python3 tools/ru_base/gen.py [OUT.csv]
+# Usage: python3 tools/ru_base/gen.py [--publish] [OUT.csv]
+# Where the values come from: SOURCES.md.
+#
+# Identifiers are kept in published_ids.csv (id;name): a published product keeps its
+# identifier for good, whatever the order of the tables; a new product gets the next free
+# one. --publish appends the new products to published_ids.csv. Lines are written in
+# identifier order.
 import glob, os, sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -68,8 +74,50 @@ for r in ROWS:
         raise SystemExit('duplicate name: %s' % r[0])
     seen[key] = 1
 
-out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(HERE, '..', '..', 'data', 'ru_base.csv')
+PUBLISHED = os.path.join(HERE, 'published_ids.csv')
+
+def read_published(path):
+    by_name = {}
+    with open(path, encoding='utf-8') as fh:
+        for no, line in enumerate(fh, 1):
+            line = line.rstrip('\n')
+            if not line:
+                continue
+            ident, _, name = line.partition(';')
+            if not ident.isdigit() or not name:
+                raise SystemExit('%s line %d: expected id;name' % (path, no))
+            by_name[name] = int(ident)
+    return by_name
+
+args = [a for a in sys.argv[1:] if a != '--publish']
+publish = '--publish' in sys.argv[1:]
+published = read_published(PUBLISHED)
+names = set(r[0] for r in ROWS)
+gone = sorted((i, n) for n, i in published.items() if n not in names)
+if gone:
+    raise SystemExit('published products missing from the tables (an identifier never changes '
+                     'its name):\n' + '\n'.join('%d;%s' % g for g in gone))
+
+next_id = max(published.values(), default=100000) + 1
+lines, new = [], []
+for name, p, f, c, k, gi, cat in ROWS:
+    ident = published.get(name)
+    if ident is None:
+        ident = next_id
+        next_id += 1
+        new.append((ident, name))
+    lines.append((ident, ';'.join([name, fmt(p), fmt(f), fmt(c), fmt(k), gi, cat, str(ident), ''])))
+lines.sort()
+
+out = args[0] if args else os.path.join(HERE, '..', '..', 'data', 'ru_base.csv')
 with open(out, 'w', encoding='utf-8', newline='\n') as fh:
-    for i, (name, p, f, c, k, gi, cat) in enumerate(ROWS):
-        fh.write(';'.join([name, fmt(p), fmt(f), fmt(c), fmt(k), gi, cat, str(100001 + i), '']) + '\n')
+    for _, line in lines:
+        fh.write(line + '\n')
 print(len(ROWS), 'rows ->', out)
+if new and publish:
+    with open(PUBLISHED, 'a', encoding='utf-8', newline='\n') as fh:
+        for ident, name in new:
+            fh.write('%d;%s\n' % (ident, name))
+    print(len(new), 'new products published ->', PUBLISHED)
+elif new:
+    print(len(new), 'new products not yet in published_ids.csv (run with --publish)')
