@@ -11,6 +11,7 @@
 #include "ui/login/TForm3.h"
 #include "ui/main/TForm1.h"
 #include "ui/main/compositionroot.h"
+#include "session/workspace.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -64,6 +65,11 @@ int main(int argc, char** argv)
 
     MainComposition program = composeProgram(services, folders);
     TForm1& form = *program.window;
+    Workspace& ws = *program.workspace;
+    QObject::connect(&ws, &Workspace::profileOpened, &instance,
+                     [&] { instance.setState(QStringLiteral("OPEN ") + ws.session.profile); });
+    QObject::connect(&ws, &Workspace::profileClosed, &instance,
+                     [&] { instance.setState(QStringLiteral("SELECTING")); });
 
     // A profile named on the command line is logged into once the profile window shows.
     const QStringList args = QCoreApplication::arguments();
@@ -95,6 +101,7 @@ int main(int argc, char** argv)
 
     form.applyStoredGeometry();
     form.show();
+    instance.setState(QStringLiteral("SELECTING"));
     form.firstShow();
     if (quitting)
         return 0;

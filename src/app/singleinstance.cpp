@@ -54,6 +54,8 @@ void SingleInstance::onConnection()
                     Q_EMIT handOverRequested();
                 else if (line == "SHOW")
                     Q_EMIT showRequested();
+                else if (line == "STATE")
+                    socket->write(m_state.toUtf8() + '\n');
             }
         });
     }

@@ -9,7 +9,8 @@ namespace kk {
 
 // One running copy per user: a newer copy asks the older one to save and quit, waits
 // until it has gone, then takes its place. Carried by a local socket named after the
-// user; "HANDOVER 1" is the hand-over request, "SHOW" brings the main window back.
+// user; "HANDOVER 1" is the hand-over request, "SHOW" brings the main window back, "STATE"
+// is answered with one line saying what the copy is doing (see setState).
 class SingleInstance : public QObject {
     Q_OBJECT
 public:
@@ -23,6 +24,9 @@ public:
 
     // Starts answering later copies.
     bool listen(const QString& name);
+    // The answer to "STATE": "STARTING", "SELECTING" while the profile window waits,
+    // "OPEN <profile>" once a profile is open.
+    void setState(const QString& state) { m_state = state; }
 
 Q_SIGNALS:
     void handOverRequested();
@@ -32,6 +36,7 @@ private:
     void onConnection();
 
     QLocalServer* m_server;
+    QString m_state = QStringLiteral("STARTING");
 };
 
 } // namespace kk

@@ -4,7 +4,9 @@
 #include "support/testregistry.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
+#include <QLocalSocket>
 #include <QProcess>
 #include <QTest>
 
@@ -23,7 +25,8 @@ private Q_SLOTS:
 
 private:
     QProcess* start(const QStringList& args);
-    bool waitListening(int ms = 15000) const;
+    // Asks the running copy what it is doing until it answers `state`.
+    bool waitState(const QString& state, int ms = 15000) const;
     void writeStore(const QString& extra = {});
 
     std::unique_ptr<TempData> m_dir;
@@ -76,14 +79,25 @@ QProcess* TestHandOver::start(const QStringList& args)
 }
 
 // The running copy answers on a local socket in TMPDIR.
-bool TestHandOver::waitListening(int ms) const
+bool TestHandOver::waitState(const QString& state, int ms) const
 {
-    const QString socket = m_dir->path(QStringLiteral("sock/MavoMutex-kktest"));
-    for (int waited = 0; waited < ms; waited += 50) {
-        if (QFileInfo::exists(socket))
-            return true;
+    const QString socketPath = m_dir->path(QStringLiteral("sock/MavoMutex-kktest"));
+    QElapsedTimer timer;
+    timer.start();
+    QString last;
+    while (timer.elapsed() < ms) {
+        QLocalSocket socket;
+        socket.connectToServer(socketPath);
+        if (socket.waitForConnected(500)) {
+            socket.write("STATE\n");
+            if (socket.waitForBytesWritten(500) && socket.waitForReadyRead(1000))
+                last = QString::fromUtf8(socket.readLine().trimmed());
+            if (last == state)
+                return true;
+        }
         QTest::qWait(50);
     }
+    qWarning("last state: %s", qPrintable(last));
     return false;
 }
 
@@ -92,8 +106,7 @@ void TestHandOver::olderCopyWithProfileSavesAndQuits()
     m_dir->copyFixture(QStringLiteral("core/settings_1251.ini"), QStringLiteral("data/Иван/settings.ini"));
     QProcess* older = start({QStringLiteral("Иван")});
     QVERIFY(older->waitForStarted());
-    QVERIFY(waitListening());
-    QTest::qWait(1500); // the profile is open once the window shows
+    QVERIFY(waitState(QStringLiteral("OPEN Иван")));
 
     QProcess* newer = start({});
     QVERIFY(newer->waitForStarted());
@@ -111,22 +124,20 @@ void TestHandOver::olderCopyWithProfileSavesAndQuits()
     QVERIFY(QFileInfo::exists(m_dir->path(QStringLiteral("data/Иван/") + today + QStringLiteral(".txt"))));
 
     // The newer copy runs on and now answers the next copy itself.
-    QTest::qWait(500);
+    QVERIFY(waitState(QStringLiteral("SELECTING")));
     QCOMPARE(newer->state(), QProcess::Running);
-    QVERIFY(waitListening());
 }
 
 void TestHandOver::olderCopyWithoutProfileQuitsSavingNothing()
 {
     QProcess* older = start({});
-    QVERIFY(waitListening());
-    QTest::qWait(300);
+    QVERIFY(waitState(QStringLiteral("SELECTING")));
     QProcess* newer = start({});
     QVERIFY(older->waitForFinished(15000));
     QCOMPARE(older->exitCode(), 0);
     QCOMPARE(QDir(m_dir->path(QStringLiteral("data"))).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
              QStringList{});
-    QTest::qWait(300);
+    QVERIFY(waitState(QStringLiteral("SELECTING")));
     QCOMPARE(newer->state(), QProcess::Running);
 }
 
@@ -135,10 +146,11 @@ void TestHandOver::runCopyAllowsTwoCopies()
     writeStore(QStringLiteral("runcopy=1\n"));
     QProcess* first = start({});
     QVERIFY(first->waitForStarted());
-    QTest::qWait(800);
+    // Side-by-side copies answer no socket, so there is no readiness to ask for: both must
+    // still be running a while after the second one started.
     QProcess* second = start({});
     QVERIFY(second->waitForStarted());
-    QTest::qWait(1200);
+    QTest::qWait(1500);
     QCOMPARE(first->state(), QProcess::Running);
     QCOMPARE(second->state(), QProcess::Running);
     QVERIFY(!QFileInfo::exists(m_dir->path(QStringLiteral("sock/MavoMutex-kktest"))));
@@ -148,8 +160,7 @@ void TestHandOver::terminateSavesTheProfile()
 {
     m_dir->copyFixture(QStringLiteral("core/settings_1251.ini"), QStringLiteral("data/Иван/settings.ini"));
     QProcess* app = start({QStringLiteral("Иван")});
-    QVERIFY(waitListening());
-    QTest::qWait(1500);
+    QVERIFY(waitState(QStringLiteral("OPEN Иван")));
     app->terminate(); // SIGTERM, as when the desktop session ends
     QVERIFY(app->waitForFinished(15000));
     QCOMPARE(app->exitStatus(), QProcess::NormalExit);
@@ -158,8 +169,7 @@ void TestHandOver::terminateSavesTheProfile()
 
     // Also while the profile window waits for a log-in.
     QProcess* waiting = start({});
-    QVERIFY(waitListening());
-    QTest::qWait(500);
+    QVERIFY(waitState(QStringLiteral("SELECTING")));
     waiting->terminate();
     QVERIFY(waiting->waitForFinished(15000));
     QCOMPARE(waiting->exitStatus(), QProcess::NormalExit);
