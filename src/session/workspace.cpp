@@ -144,6 +144,17 @@ void Workspace::dayWasChanged()
     Q_EMIT dayChanged();
 }
 
+void Workspace::settingsWereChanged()
+{
+    if (isOpen()) {
+        recalculate(day, diary);
+        Q_EMIT settingsChanged();
+        Q_EMIT dayEdited();
+    } else {
+        Q_EMIT settingsChanged();
+    }
+}
+
 void Workspace::setGoalText(const QString& text)
 {
     if (text == goalText)

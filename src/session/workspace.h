@@ -77,6 +77,9 @@ public:
     // A page opened another day.
     void dayWasChanged();
     void setGoalText(const QString& text);
+    // An option of the settings changed: the open day is recalculated with it and every
+    // page applies it at once.
+    void settingsWereChanged();
     // The product load's progress, for the loading window.
     void reportProgress(int done, int total) { Q_EMIT loadProgress(done, total); }
 
@@ -88,6 +91,7 @@ Q_SIGNALS:
     void dayChanged();
     void dayEdited();
     void normsChanged();
+    void settingsChanged();
     void dayWeightChanged(const QString& weight);
     void profileWeightChanged(const QString& weight);
     void goalTextChanged(const QString& text);

@@ -69,6 +69,7 @@ MealsPage::MealsPage(Workspace& ws, QWidget* parent) : QWidget(parent), m_ws(ws)
     connect(&ws, &Workspace::profileOpened, this, &MealsPage::profileOpened);
     connect(&ws, &Workspace::profileClosed, this, &MealsPage::profileClosed);
     connect(&ws, &Workspace::normsChanged, this, &MealsPage::refreshDay);
+    connect(&ws, &Workspace::settingsChanged, this, &MealsPage::applySettings);
     connect(&ws, &Workspace::aboutToSave, this, &MealsPage::storeColumnWidths);
     connect(&ws, &Workspace::dayWeightChanged, this, [this](const QString& weight) {
         sEdit6->setText(weight);
