@@ -50,7 +50,7 @@ bool writeAutostart(const QString& programPath, bool enabled, bool withProfile, 
     if (!enabled) {
         if (QFile::exists(file) && !QFile::remove(file)) {
             if (error)
-                *error = QStringLiteral("cannot remove %1").arg(file);
+                *error = QStringLiteral("не удалось удалить \"%1\"").arg(file);
             return false;
         }
         return true;

@@ -4,6 +4,7 @@
 #include "core/platform/drives.h"
 #include "core/platform/machinestore.h"
 #include "core/platform/prompts.h"
+#include "core/text.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -121,6 +122,23 @@ QStringList listProfiles(const QString& dataFolder)
         out.append(name);
     }
     return out;
+}
+
+std::optional<QString> profileNameProblem(const QString& name)
+{
+    if (name.isEmpty())
+        return QStringLiteral("Имя профиля не может состоять из одних пробелов.");
+    if (isReservedProfileName(name))
+        return QStringLiteral("Имя \"%1\" занято программой, выберите другое имя профиля.").arg(name);
+    if (removeSpecial(name) != name)
+        return QStringLiteral("Имя профиля не может содержать символы \" * / : < > ? \\ ` |");
+    for (const QChar c : name)
+        if (c.category() == QChar::Other_Control || c.category() == QChar::Other_Format)
+            return QStringLiteral("Имя профиля не может содержать служебные символы.");
+    // A folder name holds at most 255 bytes on the usual file systems.
+    if (name.toUtf8().size() > 255)
+        return QStringLiteral("Имя профиля слишком длинное, сократите его.");
+    return std::nullopt;
 }
 
 CreateProfileResult createProfile(const QString& dataFolder, const QString& name, Prompts& prompts)

@@ -44,6 +44,9 @@ bool isReservedProfileName(const QString& name);
 bool isForbiddenProfileChar(QChar c);
 QStringList listProfiles(const QString& dataFolder);
 
+// Why `name` (already trimmed) cannot be a profile's folder name; none when it can.
+std::optional<QString> profileNameProblem(const QString& name);
+
 enum class CreateProfileResult { Cancelled, Created, FolderFailed };
 // Asks whether to create the profile, creates its folder and the shared "data" folder.
 CreateProfileResult createProfile(const QString& dataFolder, const QString& name, Prompts& prompts);

@@ -9,6 +9,8 @@
 #include <QSaveFile>
 #include <QStringDecoder>
 
+#include <cerrno>
+
 namespace kk {
 
 namespace {
@@ -83,14 +85,53 @@ QByteArray encodeLines(const QStringList& lines, const TextWriteOptions& options
     return text.toUtf8();
 }
 
+namespace {
+
+// The reason shown to the user, in the program's language: from the system's error code
+// when it tells more, else from the file's error kind.
+QString fileErrorText(QFileDevice::FileError e, int systemError = 0)
+{
+    switch (systemError) {
+    case ENOSPC:
+        return QStringLiteral("на диске нет места");
+    case EACCES:
+    case EPERM:
+        return QStringLiteral("нет прав на запись");
+    case EROFS:
+        return QStringLiteral("диск доступен только для чтения");
+    case EIO:
+        return QStringLiteral("ошибка ввода-вывода");
+    default:
+        break;
+    }
+    switch (e) {
+    case QFileDevice::PermissionsError:
+        return QStringLiteral("нет прав на запись");
+    case QFileDevice::OpenError:
+        return QStringLiteral("файл не открывается для записи");
+    case QFileDevice::WriteError:
+    case QFileDevice::ResourceError:
+        return QStringLiteral("ошибка записи, возможно, диск заполнен");
+    case QFileDevice::RenameError:
+        return QStringLiteral("не удалось заменить старый файл новым");
+    default:
+        return QStringLiteral("ошибка файловой системы");
+    }
+}
+
+} // namespace
+
 bool writeAll(QIODevice& device, const QByteArray& data, QString* error)
 {
     qint64 done = 0;
     while (done < data.size()) {
         const qint64 n = device.write(data.constData() + done, data.size() - done);
         if (n <= 0) {
-            if (error)
-                *error = device.errorString();
+            const int systemError = errno;
+            if (error) {
+                auto* file = qobject_cast<QFileDevice*>(&device);
+                *error = fileErrorText(file ? file->error() : QFileDevice::WriteError, systemError);
+            }
             return false;
         }
         done += n;
@@ -103,22 +144,26 @@ bool writeBinaryFile(const QString& path, const QByteArray& data, QString* error
     const QFileInfo info(path);
     if (!QDir().mkpath(info.absolutePath())) {
         if (error)
-            *error = QStringLiteral("cannot create folder %1").arg(info.absolutePath());
+            *error = QStringLiteral("не удалось создать папку \"%1\"").arg(QDir::toNativeSeparators(info.absolutePath()));
         return false;
     }
     QSaveFile file(path);
+    errno = 0;
     if (!file.open(QIODevice::WriteOnly)) {
+        const int systemError = errno;
         if (error)
-            *error = file.errorString();
+            *error = fileErrorText(file.error(), systemError);
         return false;
     }
     if (!writeAll(file, data, error)) {
         file.cancelWriting();
         return false;
     }
+    errno = 0;
     if (!file.commit()) {
+        const int systemError = errno;
         if (error)
-            *error = file.errorString();
+            *error = fileErrorText(file.error(), systemError);
         return false;
     }
     return true;

@@ -3,8 +3,10 @@
 #include "core/datafolder.h"
 #include "core/files.h"
 #include "core/platform/machinestore.h"
+#include "core/platform/prompts.h"
 #include "core/session.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace kk {
@@ -21,16 +23,29 @@ QString storedPassword(const QString& dataFolder, const QString& profile)
 LoginChoice chooseProfile(Session& session, const QString& typedName, const QString& typedPassword)
 {
     LoginChoice choice;
-    const QString password = storedPassword(session.dataFolder, typedName.trimmed());
+    QString name = typedName.isEmpty() ? QStringLiteral("Новый") : typedName.trimmed();
+    if (const std::optional<QString> problem = profileNameProblem(name)) {
+        session.prompts.error(*problem);
+        choice.result = LoginResult::InvalidName;
+        return choice;
+    }
+    const QString password = storedPassword(session.dataFolder, name);
     if (!password.isEmpty() && typedPassword != password) {
         choice.result = LoginResult::WrongPassword;
         return choice;
     }
 
     session.store.setValue(QString::fromLatin1(store::Profile), typedName);
-    QString name = typedName.isEmpty() ? QStringLiteral("Новый") : typedName;
-    name = name.trimmed();
 
+    const QString folder = session.dataFolder + name;
+    if (session.profiles.contains(name) && !QFileInfo(folder).isDir()) {
+        // Listed, but its folder has gone (deleted by hand, a drive removed): made anew.
+        if (!QDir().mkpath(folder)) {
+            session.prompts.error(QStringLiteral(
+                "Не могу создать папку для профиля, возможно не обладаю достаточными правами."));
+            return choice;
+        }
+    }
     if (!session.profiles.contains(name)) {
         const CreateProfileResult r = createProfile(session.dataFolder, name, session.prompts);
         // A profile whose folder could not be made is never opened (the failure was shown).

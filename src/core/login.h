@@ -10,7 +10,7 @@ namespace kk {
 
 struct Session;
 
-enum class LoginResult { WrongPassword, Cancelled, LoggedIn };
+enum class LoginResult { WrongPassword, Cancelled, InvalidName, LoggedIn };
 
 struct LoginChoice {
     LoginResult result = LoginResult::Cancelled;
@@ -22,8 +22,10 @@ struct LoginChoice {
 // when the profile has none or no settings file.
 QString storedPassword(const QString& dataFolder, const QString& profile);
 
-// The first steps of a log-in: checks the password of `typedName`, remembers the name in
-// the machine store and creates the profile after a question when it does not exist.
+// The first steps of a log-in: refuses a name that cannot be a folder (the reason is
+// shown), checks the password of `typedName`, remembers the name in the machine store and
+// creates the profile after a question when it does not exist. A profile whose folder
+// cannot be made is never opened.
 LoginChoice chooseProfile(Session& session, const QString& typedName, const QString& typedPassword);
 
 } // namespace kk

@@ -37,7 +37,7 @@ DaySaveResult writeReadings(const TextGrid& readings, const QString& path)
     DaySaveResult result;
     if (readings.at(1, DayReadingCol::Time).isEmpty()) {
         if (QFileInfo::exists(path) && !QFile::remove(path))
-            result = {DaySaveStatus::WriteFailed, QString(), path, QStringLiteral("cannot remove the file")};
+            result = {DaySaveStatus::WriteFailed, QString(), path, QStringLiteral("не удалось удалить файл")};
         return result;
     }
     if (!writeTextFile(path, readingsFileLines(readings), &result.error)) {

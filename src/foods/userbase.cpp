@@ -2,6 +2,7 @@
 
 #include "core/files.h"
 
+#include <QDir>
 #include <QFile>
 
 namespace kk {
@@ -26,7 +27,7 @@ bool copyPrevious(const QString& from, const QString& to, QString* error)
         return true;
     if (!file.open(QIODevice::ReadOnly)) {
         if (error)
-            *error = file.errorString();
+            *error = QStringLiteral("не удалось прочитать \"%1\"").arg(QDir::toNativeSeparators(from));
         return false;
     }
     return writeBinaryFile(to, file.readAll(), error);

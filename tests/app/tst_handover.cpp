@@ -133,6 +133,7 @@ void TestHandOver::olderCopyWithoutProfileQuitsSavingNothing()
     QProcess* older = start({});
     QVERIFY(waitState(QStringLiteral("SELECTING")));
     QProcess* newer = start({});
+    QVERIFY(newer->waitForStarted());
     QVERIFY(older->waitForFinished(15000));
     QCOMPARE(older->exitCode(), 0);
     QCOMPARE(QDir(m_dir->path(QStringLiteral("data"))).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),

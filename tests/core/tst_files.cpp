@@ -8,6 +8,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTest>
 
 using namespace kk;
@@ -28,7 +29,7 @@ protected:
     {
         const qint64 room = m_limit - written.size();
         if (room <= 0) {
-            setErrorString(QStringLiteral("No space left on device"));
+            setErrorString(QStringLiteral("на диске нет места"));
             return -1;
         }
         const qint64 n = qMin(room, len);
@@ -116,12 +117,15 @@ void TestFiles::writeFailureIsReported()
     FailDevice device(5);
     QString error;
     QVERIFY(!writeAll(device, QByteArray(100, 'x'), &error));
-    QCOMPARE(error, QStringLiteral("No space left on device"));
+    // The reason is told in the program's language, never in the system's English.
+    const QRegularExpression latin(QStringLiteral("[A-Za-z]"));
+    QCOMPARE(error, QStringLiteral("ошибка записи, возможно, диск заполнен"));
 
     TempData d;
     d.put(QStringLiteral("blocker"), "file, not a folder");
     QVERIFY(!writeTextFile(d.path(QStringLiteral("blocker/settings.ini")), {QStringLiteral("x")}, &error));
-    QVERIFY(!error.isEmpty());
+    QVERIFY(error.startsWith(QStringLiteral("не удалось создать папку")));
+    QVERIFY(!error.left(24).contains(latin));
 }
 
 void TestFiles::deleteFolderRemovesReadOnlyTree()

@@ -8,6 +8,7 @@
 #include "support/sessionfixture.h"
 #include "support/testregistry.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QTest>
 
@@ -42,6 +43,8 @@ private Q_SLOTS:
     void passwordIsComparedExactly();
     void newProfileAsksAndCancelStops();
     void autostartEntry();
+    void namesThatCannotBeFoldersAreRefused_data();
+    void namesThatCannotBeFoldersAreRefused();
 };
 
 void TestLogin::passwordIsComparedExactly_data()
@@ -107,6 +110,46 @@ void TestLogin::autostartEntry()
     QVERIFY(writeAutostart(program, false, false, QString()));
     QVERIFY(!QFileInfo::exists(autostartFile()));
     qunsetenv("XDG_CONFIG_HOME");
+}
+
+void TestLogin::namesThatCannotBeFoldersAreRefused_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message"); // empty: accepted
+    const QString reserved = QStringLiteral("занято программой");
+    QTest::newRow("dot") << "." << reserved;
+    QTest::newRow("dot dot") << ".." << reserved;
+    QTest::newRow("shared data folder") << "data" << reserved;
+    QTest::newRow("recipes folder") << "recipes" << reserved;
+    QTest::newRow("Data differs in case: a name") << "Data" << QString();
+    QTest::newRow("blanks only") << "   " << "одних пробелов";
+    QTest::newRow("slash") << "a/b" << "не может содержать символы";
+    QTest::newRow("colon") << "Маша:1" << "не может содержать символы";
+    QTest::newRow("line break") << "Ма\nша" << "служебные символы";
+    QTest::newRow("255 bytes") << QString(127, QChar(0x0416)) + QLatin1Char('a') << QString();
+    QTest::newRow("256 bytes") << QString(128, QChar(0x0416)) << "слишком длинное";
+    QTest::newRow("300 letters") << QString(300, QLatin1Char('a')) << "слишком длинное";
+    QTest::newRow("ordinary") << "Маша 2" << QString();
+}
+
+void TestLogin::namesThatCannotBeFoldersAreRefused()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
+    Fixture f;
+    const LoginChoice c = chooseProfile(f.session, typed, QString());
+    if (message.isEmpty()) {
+        QCOMPARE(c.result, LoginResult::LoggedIn);
+        QVERIFY(QFileInfo(f.dir.path(typed.trimmed())).isDir());
+        return;
+    }
+    QCOMPARE(c.result, LoginResult::InvalidName);
+    QVERIFY2(f.prompts.lastText().contains(message), qPrintable(f.prompts.lastText()));
+    // Nothing was asked, created or remembered.
+    QCOMPARE(f.prompts.texts(QStringLiteral("confirm")), QStringList());
+    QVERIFY(!f.store.contains(QStringLiteral("profile")));
+    QCOMPARE(QDir(f.dir.folder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+    QVERIFY(!QFileInfo::exists(f.dir.path(QStringLiteral("settings.ini"))));
 }
 
 KK_TEST(TestLogin)
