@@ -39,6 +39,7 @@ class TestSettings : public QObject {
 private Q_SLOTS:
     void fullFileReadsBackByteForByte();
     void shortFileKeepsDefaults();
+    void newProfileFile();
     void windows1251FileWithSexWord();
     void lineRules_data();
     void lineRules();
@@ -84,6 +85,14 @@ void TestSettings::shortFileKeepsDefaults()
     QVERIFY(!r.read);
     QCOMPARE(s, ProfileSettings());
     QCOMPARE(s.toLines().size(), 98);
+}
+
+void TestSettings::newProfileFile()
+{
+    // A new profile's file, and the same values read back from it.
+    const QByteArray fresh = fixtureBytes(QStringLiteral("core/settings_new.ini"));
+    QCOMPARE(encodeLines(ProfileSettings().toLines()), fresh);
+    QCOMPARE(read(decodeLines(fresh)), ProfileSettings());
 }
 
 void TestSettings::windows1251FileWithSexWord()
