@@ -39,18 +39,26 @@ QStringList splitFields(const QString& line, QChar separator, int count)
 {
     QStringList out;
     out.reserve(count);
-    const QString text = line + separator;
-    int start = 0;
-    while (out.size() < count) {
-        const int sep = text.indexOf(separator, start);
+    qsizetype start = 0;
+    while (out.size() < count && start <= line.size()) {
+        qsizetype sep = line.indexOf(separator, start);
         if (sep < 0)
-            break;
-        out.append(text.mid(start, sep - start));
+            sep = line.size();
+        out.append(line.mid(start, sep - start));
         start = sep + 1;
     }
     while (out.size() < count)
         out.append(QString());
     return out;
+}
+
+QString storableField(QString text)
+{
+    text.replace(QLatin1Char(';'), QLatin1Char(','));
+    text.replace(QLatin1String("\r\n"), QLatin1String(" "));
+    text.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return text;
 }
 
 QString removeSpecial(const QString& text)
