@@ -43,5 +43,7 @@ std::optional<QDate> parseDate(const QString& text);    // dd.mm.yyyy, d.m.yyyy 
 QString formatTime(const QTime& time);                  // hh:mm
 QString formatLongTime(const QTime& time);              // hh:mm:ss
 std::optional<QTime> parseTime(const QString& text);    // h:mm or h:mm:ss
+// Minutes (with seconds as a fraction) since midnight of a time cell, or -1.
+double minutesOfDay(const QString& time);
 
 } // namespace kk

@@ -40,6 +40,7 @@ private Q_SLOTS:
     void twoEntriesGiveTheDocumentedLines();
     void fullDayLoads();
     void savedDayLoadsTheSame();
+    void everySectionRoundTripsByteForByte();
     void malformedFilesKeepValidLines_data();
     void malformedFilesKeepValidLines();
     void veryLongLineAndPercentInName();
@@ -142,6 +143,23 @@ void TestDayFile::savedDayLoadsTheSame()
     QCOMPARE(fx.data.bytes(QStringLiteral("Анна/01.03.2026.txt")), first);
     QCOMPARE(fileLines(fx.profileFile(QStringLiteral("med/01.03.2026.txt"))),
              L({"07:00;Давление;120/80;утро;"}));
+}
+
+void TestDayFile::everySectionRoundTripsByteForByte()
+{
+    DiaryFixture fx;
+    const QByteArray day = fixtureBytes(QStringLiteral("diary/every_section.txt"));
+    const QByteArray med = fixtureBytes(QStringLiteral("diary/every_section_med.txt"));
+    fx.data.put(QStringLiteral("Анна/01.03.2026.txt"), day);
+    fx.data.put(QStringLiteral("Анна/med/01.03.2026.txt"), med);
+    fx.open(kDay);
+    QCOMPARE(entryCount(fx.day.sg), 2);
+    QCOMPARE(fx.day.activities.rowCount(), 3);
+    QCOMPARE(fx.day.water.rowCount(), 3);
+    QCOMPARE(fx.day.readings.rowCount(), 3);
+    QVERIFY(saveDay(fx.day, fx.env));
+    QCOMPARE(fx.data.bytes(QStringLiteral("Анна/01.03.2026.txt")), day);
+    QCOMPARE(fx.data.bytes(QStringLiteral("Анна/med/01.03.2026.txt")), med);
 }
 
 void TestDayFile::malformedFilesKeepValidLines_data()

@@ -5,7 +5,9 @@
 #include "diary/diarynumbers.h"
 #include "diary/diaryorder.h"
 #include "diary/diarytotals.h"
-#include "diary/regroup.h"
+#include "health/readings.h"
+#include "health/reminders.h"
+#include "training/workout.h"
 #include "diaryfixture.h"
 #include "support/testregistry.h"
 
