@@ -324,7 +324,7 @@ const QList<SettingsLine>& settingsLines()
         text   (24, &S::shareCarbs,                  QStringLiteral("50"),     Text::unlessEmpty),
         flag   (25, &S::noBreadUnits,                false,                    Flag::one),
         flag   (26, &S::noGlycIndex,                 false,                    Flag::notZero),
-        text   (27, &S::edit10,                      QString(),                Text::unlessEmpty),
+        text   (27, &S::goalWeight,                      QString(),                Text::unlessEmpty),
         flag   (28, &S::sortEarlyFirst,              false,                    Flag::one),
         flag   (29, &S::noComments,                  false,                    Flag::notZero),
         flag   (30, &S::noSkins,                     false,                    Flag::turnsOn),

@@ -43,7 +43,7 @@ struct ProfileSettings {
     QString shareCarbs;               // 24
     bool noBreadUnits{};              // 25
     bool noGlycIndex{};               // 26
-    QString edit10;                   // 27
+    QString goalWeight;                   // 27: sEdit10
     bool sortEarlyFirst{};            // 28
     bool noComments{};                // 29
     bool noSkins{};                   // 30

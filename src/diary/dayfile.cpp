@@ -5,7 +5,7 @@
 #include "diary/daygrids.h"
 #include "diary/diarycolumns.h"
 #include "diary/diarynumbers.h"
-#include "diary/diarysubtotals.h"
+#include "diary/totalrows.h"
 
 namespace kk {
 

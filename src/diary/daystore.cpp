@@ -7,7 +7,7 @@
 #include "core/text.h"
 #include "diary/dayfile.h"
 #include "diary/diarycolumns.h"
-#include "diary/diarytotals.h"
+#include "diary/recalculation.h"
 #include "health/readings.h"
 #include "training/workout.h"
 

@@ -180,7 +180,7 @@ void TestSettings::lineRules()
     else if (field == QLatin1String("series"))
         got = s.weightSeries[0] ? QStringLiteral("1") : QStringLiteral("0");
     else if (field == QLatin1String("goalWeight"))
-        got = s.edit10;
+        got = s.goalWeight;
     QCOMPARE(got, expected);
 }
 

@@ -114,7 +114,7 @@ void TestDayFile::fullDayLoads()
     QCOMPARE(d.waterMl, 250);
     QCOMPARE(d.water.row(1), L({"08:15", "250", ""}));
     QCOMPARE(d.summary.sums.kcal, 704.0 + 405);
-    QCOMPARE(d.summary.label59, QStringLiteral("829/2000"));
+    QCOMPARE(d.summary.netKcalText, QStringLiteral("829/2000"));
 }
 
 void TestDayFile::savedDayLoadsTheSame()
@@ -334,7 +334,7 @@ void TestDayFile::dayChange()
     QCOMPARE(fx.session.dayPath, fx.profileFile(QStringLiteral("01.03.2026.txt")));
     QCOMPARE(fx.day.loadedDate, QStringLiteral("01.03.2026"));
     QVERIFY(planned.isEmpty()); // the weekday plan is off
-    QCOMPARE(fx.day.summary.slabel13, QStringLiteral("1109/2000"));
+    QCOMPARE(fx.day.summary.eatenKcalText, QStringLiteral("1109/2000"));
 
     // The same date again does not reload what is on screen.
     fx.day.sg.removeRow(1);
@@ -348,7 +348,7 @@ void TestDayFile::dayChange()
     QVERIFY(!r.load.fileFound);
     QCOMPARE(planned, QList<QDate>{kDay.addDays(1)});
     QCOMPARE(fx.env.norms.limit, 1700.0);
-    QCOMPARE(fx.day.summary.slabel13, QStringLiteral("0/1700"));
+    QCOMPARE(fx.day.summary.eatenKcalText, QStringLiteral("0/1700"));
     QCOMPARE(fx.column(1), QStringList());
 }
 
