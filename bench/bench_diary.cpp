@@ -4,7 +4,7 @@
 #include "diary/daygrids.h"
 #include "diary/daystore.h"
 #include "diary/diarycolumns.h"
-#include "diary/diarytotals.h"
+#include "diary/recalculation.h"
 #include "diary/openday.h"
 
 #include <QTemporaryDir>

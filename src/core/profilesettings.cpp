@@ -6,14 +6,12 @@
 
 #include <QDir>
 
+#include <climits>
+#include <functional>
+
 namespace kk {
 
 namespace {
-
-QString flag(bool on)
-{
-    return on ? QStringLiteral("1") : QStringLiteral("0");
-}
 
 QString joinWidths(const QList<int>& widths, bool trailing)
 {
@@ -52,45 +50,369 @@ QString storablePassword(const QString& stored)
     return stored;
 }
 
+using S = ProfileSettings;
+
+struct ReadContext {
+    bool resetWidths = false;
+    SettingsReadResult& result;
+};
+
+// One line of "settings.ini": a new profile's value, how the line is read back into the
+// settings and how it is written from them.
+struct SettingsLine {
+    int number = 0;
+    std::function<void(S&)> setNew;
+    std::function<void(const QString& text, S&, ReadContext&)> read;
+    std::function<QString(const S&)> write;
+    // Read only from files with more than this many lines; lines up to 88 are read as
+    // empty from shorter files. A line added later passes its own number.
+    int readFrom = 0;
+    // Read after every other line, as its rule depends on them.
+    bool late = false;
+};
+
+// The reference a row reads and writes: a member pointer, or item() of an array member.
+template <typename Ref> decltype(auto) at(S& s, Ref ref)
+{
+    return std::invoke(ref, s);
+}
+template <typename Ref> decltype(auto) at(const S& s, Ref ref)
+{
+    return std::invoke(ref, s);
+}
+
+template <typename T, std::size_t N> auto item(T (S::*array)[N], int i)
+{
+    return [array, i](auto& s) -> auto& { return (s.*array)[i]; };
+}
+
+// How a "0"/"1" line is read back.
+enum class Flag {
+    one,            // "1" is on, anything else off
+    notZero,        // "0" is off, anything else on
+    turnsOn,        // "1" turns it on, anything else leaves it
+    turnsOff,       // "0" turns it off, anything else leaves it
+    oneOrZero,      // "1" on, "0" off, anything else leaves it
+    oneUnlessEmpty, // an empty line leaves it, "1" is on, anything else off
+};
+
+template <typename Ref> SettingsLine flag(int n, Ref ref, bool fresh, Flag rule)
+{
+    return {n, [=](S& s) { at(s, ref) = fresh; },
+            [=](const QString& t, S& s, ReadContext&) {
+                bool& v = at(s, ref);
+                const bool one = t == QLatin1String("1");
+                const bool zero = t == QLatin1String("0");
+                switch (rule) {
+                case Flag::one: v = one; break;
+                case Flag::notZero: v = !zero; break;
+                case Flag::turnsOn: v = v || one; break;
+                case Flag::turnsOff: v = v && !zero; break;
+                case Flag::oneOrZero: v = one || (v && !zero); break;
+                case Flag::oneUnlessEmpty: v = t.isEmpty() ? v : one; break;
+                }
+            },
+            [=](const S& s) { return at(s, ref) ? QStringLiteral("1") : QStringLiteral("0"); }};
+}
+
+// How a text line is read back.
+enum class Text {
+    any,         // the line as it is
+    unlessEmpty, // an empty line leaves the value
+    emptyIsZero, // an empty line reads as "0"
+};
+
+template <typename Ref> SettingsLine text(int n, Ref ref, const QString& fresh, Text rule = Text::any)
+{
+    return {n, [=](S& s) { at(s, ref) = fresh; },
+            [=](const QString& t, S& s, ReadContext&) {
+                if (rule == Text::unlessEmpty && t.isEmpty())
+                    return;
+                at(s, ref) = rule == Text::emptyIsZero && t.isEmpty() ? QStringLiteral("0") : t;
+            },
+            [=](const S& s) { return at(s, ref); }};
+}
+
+// A whole number; a line that is no integer in [min, max] leaves the value.
+SettingsLine whole(int n, int S::*ref, int fresh, int min = INT_MIN, int max = INT_MAX)
+{
+    return {n, [=](S& s) { s.*ref = fresh; },
+            [=](const QString& t, S& s, ReadContext&) {
+                if (const auto i = parseInt(t); i && *i >= min && *i <= max)
+                    s.*ref = *i;
+            },
+            [=](const S& s) { return QString::number(s.*ref); }};
+}
+
+// A number written with two decimals; a line that is no number reads as 0.
+SettingsLine decimal(int n, double S::*ref, double fresh)
+{
+    return {n, [=](S& s) { s.*ref = fresh; },
+            [=](const QString& t, S& s, ReadContext&) { s.*ref = toNumber(t, 0); },
+            [=](const S& s) { return truncDigits(2, s.*ref); }};
+}
+
+// A line this program writes with the same text always and never reads.
+SettingsLine fixed(int n, const QString& text)
+{
+    return {n, [](S&) {}, [](const QString&, S&, ReadContext&) {}, [=](const S&) { return text; }};
+}
+
+// Column widths "w;w;...;"; fields that are not integers leave their columns.
+SettingsLine widths(int n, QList<int> S::*ref, int columns)
+{
+    return {n, [=](S& s) { s.*ref = QList<int>(columns, 64); },
+            [=](const QString& t, S& s, ReadContext& c) {
+                if (!c.resetWidths)
+                    applyWidths(t, s.*ref);
+            },
+            [=](const S& s) { return joinWidths(s.*ref, true); }, 0, true};
+}
+
+// A line that is written and never read back.
+SettingsLine writtenOnly(SettingsLine row)
+{
+    row.read = [](const QString&, S&, ReadContext&) {};
+    return row;
+}
+
+SettingsLine since(int lines, SettingsLine row)
+{
+    row.readFrom = lines;
+    return row;
+}
+
+SettingsLine sexLine()
+{
+    return {1, [](S& s) { s.sexIndex = 0; },
+            [](const QString& t, S& s, ReadContext& c) {
+                if (t == QStringLiteral("Мужчина")) {
+                    s.sexIndex = 0;
+                    c.result.sexFromWord = true;
+                } else if (t == QStringLiteral("Женщина")) {
+                    s.sexIndex = 1;
+                    c.result.sexFromWord = true;
+                } else if (const auto i = parseInt(t)) {
+                    s.sexIndex = *i;
+                }
+                if (s.sexIndex == -1)
+                    s.sexIndex = 1;
+                if (s.sexIndex < 0 || s.sexIndex > 1)
+                    s.sexIndex = 0;
+            },
+            [](const S& s) { return QString::number(s.sexIndex); }};
+}
+
+// The limit field's text, and its value rounded; an empty field is a limit of 0.
+SettingsLine limitLine(const QString& fresh)
+{
+    return {4,
+            [=](S& s) {
+                s.limitText = fresh;
+                s.limit = int(roundEven(toNumber(fresh, 0)));
+            },
+            [](const QString& t, S& s, ReadContext&) {
+                s.limitText = t;
+                s.limit = t.isEmpty() ? 0 : int(roundEven(toNumber(t, s.limit)));
+            },
+            [](const S& s) { return s.limitText; }};
+}
+
+// The water norm's text; a text that is no integer keeps the field and sets the norm
+// to `fallback`.
+SettingsLine waterNormLine(int fallback)
+{
+    return {14,
+            [=](S& s) {
+                s.waterNormText.clear();
+                s.waterNorm = fallback;
+            },
+            [=](const QString& t, S& s, ReadContext&) {
+                if (t.isEmpty())
+                    return;
+                if (const auto i = parseInt(t)) {
+                    s.waterNormText = t;
+                    s.waterNorm = *i;
+                } else {
+                    s.waterNorm = fallback;
+                }
+            },
+            [](const S& s) { return s.waterNormText; }};
+}
+
+// Sixteen measure names, each followed by ";".
+SettingsLine measureSelectorsLine()
+{
+    return {31, [](S& s) { s.measureSelectors = QStringList(16); },
+            [](const QString& t, S& s, ReadContext&) {
+                if (t.isEmpty())
+                    return;
+                const QStringList f = t.split(QLatin1Char(';'));
+                for (int k = 0; k < 16 && k < f.size(); ++k)
+                    s.measureSelectors[k] = f.at(k);
+            },
+            [](const S& s) {
+                QString line;
+                for (int i = 0; i < 16; ++i)
+                    line += s.measureSelectors.value(i) + QLatin1Char(';');
+                return line;
+            }};
+}
+
+// "Только основная информация" (line 50) keeps the widths of the statistics columns
+// it hides.
+SettingsLine statWidthsLine()
+{
+    SettingsLine row = widths(33, &S::statColumnWidths, S::kStatColumns);
+    row.read = [](const QString& t, S& s, ReadContext& c) {
+        if (!c.resetWidths)
+            applyWidths(t, s.statColumnWidths, [&](int col) {
+                return !(s.statMainOnly && (col == 3 || col == 5 || col == 7 || col == 9));
+            });
+    };
+    return row;
+}
+
+SettingsLine passwordLine()
+{
+    SettingsLine row = text(57, &S::password, QString());
+    row.write = [](const S& s) { return storablePassword(s.password); };
+    return row;
+}
+
+// The time of the last meal, hh:mm:ss; a line that is no time leaves it.
+SettingsLine lastFoodTimeLine()
+{
+    return {68, [](S& s) { s.lastFoodTime = QTime(); },
+            [](const QString& t, S& s, ReadContext&) {
+                if (const auto time = parseTime(t); !t.isEmpty() && time)
+                    s.lastFoodTime = *time;
+            },
+            [](const S& s) { return s.lastFoodTime.isValid() ? formatLongTime(s.lastFoodTime) : QString(); }};
+}
+
+// Every line of the file, in line order.
+const QList<SettingsLine>& settingsLines()
+{
+    // clang-format off
+    static const QList<SettingsLine> rows = {
+        //   line  value                             new profile               read back
+        text   ( 0, &S::personName,                  QString()),
+        sexLine(),
+        text   ( 2, &S::height,                      QString()),
+        text   ( 3, &S::weight,                      QString()),
+        limitLine(                                   QStringLiteral("1500")),
+        whole  ( 5, &S::mainTab,                     0),
+        text   ( 6, &S::skin,                        QString()),
+        text   ( 7, &S::age,                         QString()),
+        flag   ( 8, &S::tray,                        false,                    Flag::turnsOn),
+        fixed  ( 9,                                  QStringLiteral("0")),
+        fixed  (10,                                  QStringLiteral("0")),
+        flag   (11, &S::searchHistory,               false,                    Flag::turnsOn),
+        fixed  (12,                                  QString()),
+        flag   (13, &S::onlyUsedItems,               false,                    Flag::turnsOn),
+        waterNormLine(                               1499),
+        whole  (15, &S::goal,                        0,                        0, 2),
+        whole  (16, &S::activityIndex,               1),
+        flag   (17, &S::customNorms,                 false,                    Flag::oneUnlessEmpty),
+        decimal(18, &S::customProtein,               0),
+        decimal(19, &S::customFat,                   0),
+        decimal(20, &S::customCarbs,                 0),
+        fixed  (21,                                  QStringLiteral("0")),
+        text   (22, &S::shareProtein,                QStringLiteral("20"),     Text::unlessEmpty),
+        text   (23, &S::shareFat,                    QStringLiteral("30"),     Text::unlessEmpty),
+        text   (24, &S::shareCarbs,                  QStringLiteral("50"),     Text::unlessEmpty),
+        flag   (25, &S::noBreadUnits,                false,                    Flag::one),
+        flag   (26, &S::noGlycIndex,                 false,                    Flag::notZero),
+        text   (27, &S::goalWeight,                      QString(),                Text::unlessEmpty),
+        flag   (28, &S::sortEarlyFirst,              false,                    Flag::one),
+        flag   (29, &S::noComments,                  false,                    Flag::notZero),
+        flag   (30, &S::noSkins,                     false,                    Flag::turnsOn),
+        measureSelectorsLine(),
+        flag   (32, &S::noExtendedBorders,           false,                    Flag::one),
+        statWidthsLine(),
+        widths (34, &S::diaryColumnWidths,           S::kDiaryColumns),
+        text   (35, &S::statDays,                    QString(),                Text::unlessEmpty),
+        flag   (36, &S::showEachTime,                false,                    Flag::one),
+        flag   (37, &S::separateMeals,               false,                    Flag::one),
+        text   (38, &S::waist,                       QString()),
+        text   (39, &S::neck,                        QString()),
+        text   (40, &S::hips,                        QStringLiteral("0"),      Text::emptyIsZero),
+        fixed  (41,                                  QString()),
+        fixed  (42,                                  QStringLiteral("0")),
+        flag   (43, &S::showReadingTime,             false,                    Flag::turnsOn),
+        text   (44, &S::breadUnitGrams,              QStringLiteral("12"),     Text::unlessEmpty),
+        flag   (45, &S::noSharedBase,                false,                    Flag::turnsOn),
+        text   (46, &S::newMealMinutes,              QStringLiteral("60"),     Text::unlessEmpty),
+        flag   (47, &S::roundEnergyFactors,          true,                     Flag::turnsOff),
+        flag   (48, &S::noGlycLoad,                  false,                    Flag::notZero),
+        flag   (49, &S::weekdayNorms,                false,                    Flag::one),
+        flag   (50, &S::statMainOnly,                false,                    Flag::one),
+        flag   (51, &S::tabsOnTop,                   false,                    Flag::turnsOn),
+        flag   (52, &S::noExerciseComments,          false,                    Flag::one),
+        flag   (53, &S::noAnimation,                 false,                    Flag::one),
+        flag   (54, &S::noHints,                     false,                    Flag::one),
+        flag   (55, &S::oldWeightChoice,             false,                    Flag::one),
+        flag   (56, &S::templatesAtTime,             false,                    Flag::one),
+        passwordLine(),
+        flag   (58, &S::portions,                    false,                    Flag::one),
+        flag   (59, item(&S::weightSeries, 0),       true,                     Flag::oneOrZero),
+        flag   (60, item(&S::weightSeries, 1),       true,                     Flag::oneOrZero),
+        flag   (61, item(&S::weightSeries, 2),       true,                     Flag::oneOrZero),
+        fixed  (62,                                  QStringLiteral("0")),
+        flag   (63, &S::noStars,                     false,                    Flag::turnsOn),
+        text   (64, item(&S::waterQuick, 0),         QStringLiteral("200"),    Text::unlessEmpty),
+        text   (65, item(&S::waterQuick, 1),         QStringLiteral("100"),    Text::unlessEmpty),
+        text   (66, item(&S::waterQuick, 2),         QStringLiteral("50"),     Text::unlessEmpty),
+        text   (67, item(&S::waterQuick, 3),         QString(),                Text::unlessEmpty),
+        lastFoodTimeLine(),
+        text   (69, &S::alarmSound,                  QStringLiteral("data\\eat.mp3"), Text::unlessEmpty),
+        flag   (70, &S::threeExtraFields,            false,                    Flag::one),
+        flag   (71, &S::noProductReminders,          false,                    Flag::one),
+        flag   (72, &S::tabsWithoutCaptions,         false,                    Flag::one),
+        text   (73, item(&S::gaugeColors, 0),        QString(),                Text::unlessEmpty),
+        text   (74, item(&S::gaugeColors, 1),        QString(),                Text::unlessEmpty),
+        text   (75, item(&S::gaugeColors, 2),        QString(),                Text::unlessEmpty),
+        text   (76, item(&S::gaugeColors, 3),        QString(),                Text::unlessEmpty),
+        flag   (77, &S::gaugesAtBottom,              false,                    Flag::one),
+        text   (78, item(&S::colors, 0),             QString(),                Text::unlessEmpty),
+        text   (79, item(&S::colors, 1),             QString(),                Text::unlessEmpty),
+        text   (80, item(&S::colors, 2),             QString(),                Text::unlessEmpty),
+        text   (81, item(&S::colors, 3),             QString(),                Text::unlessEmpty),
+        writtenOnly(flag(82, &S::notifyNewVersions,  true,                     Flag::one)),
+        flag   (83, &S::autoLimit,                   false,                    Flag::one),
+        flag   (84, &S::autoWater,                   false,                    Flag::one),
+        flag   (85, &S::sharedTemplates,             false,                    Flag::one),
+        text   (86, &S::syncDays,                    QString(),                Text::unlessEmpty),
+        text   (87, &S::syncStamp,                   QString()),
+        flag   (88, &S::autoSync,                    false,                    Flag::one),
+        since(89, flag(89, &S::animalFats,           false,                    Flag::one)),
+        since(89, flag(90, &S::baseRu,               true,                     Flag::notZero)),
+        since(89, flag(91, &S::baseUsda,             true,                     Flag::notZero)),
+        since(89, flag(92, &S::extraColumn,          false,                    Flag::one)),
+        since(89, text(93, &S::extraColumnName,      QString())),
+        since(94, flag(94, &S::addAtTop,             false,                    Flag::one)),
+        since(95, whole(95, &S::csvEncoding,         0)),
+        since(96, whole(96, &S::readEncoding,        0)),
+        since(97, text(97, &S::hiddenNews,           QString())),
+    };
+    // clang-format on
+    return rows;
+}
+
 } // namespace
+
+ProfileSettings::ProfileSettings()
+{
+    for (const SettingsLine& row : settingsLines())
+        row.setNew(*this);
+}
 
 QStringList ProfileSettings::toLines() const
 {
-    QStringList l;
-    l.reserve(kLineCount);
-    l << personName << QString::number(sexIndex) << height << weight << limitText          // 0-4
-      << QString::number(mainTab) << skin << age << flag(tray)                            // 5-8
-      << QStringLiteral("0") << QStringLiteral("0") << flag(searchHistory) << QString()   // 9-12
-      << flag(onlyUsedItems) << waterNormText << QString::number(goal)                     // 13-15
-      << QString::number(activityIndex) << flag(customNorms)                               // 16-17
-      << truncDigits(2, customProtein) << truncDigits(2, customFat) << truncDigits(2, customCarbs) // 18-20
-      << QStringLiteral("0") << shareProtein << shareFat << shareCarbs                     // 21-24
-      << flag(noBreadUnits) << flag(noGlycIndex) << edit10 << flag(sortEarlyFirst)         // 25-28
-      << flag(noComments) << flag(noSkins);                                                // 29-30
-    QString selectors;
-    for (int i = 0; i < 16; ++i)
-        selectors += measureSelectors.value(i) + QLatin1Char(';');
-    l << selectors << flag(noExtendedBorders)                                               // 31-32
-      << joinWidths(statColumnWidths, true) << joinWidths(diaryColumnWidths, true)          // 33-34
-      << statDays << flag(showEachTime) << flag(separateMeals) << waist << neck << hips     // 35-40
-      << QString() << QStringLiteral("0") << flag(showReadingTime) << breadUnitGrams       // 41-44
-      << flag(noSharedBase) << newMealMinutes << flag(roundEnergyFactors) << flag(noGlycLoad) // 45-48
-      << flag(weekdayNorms) << flag(statMainOnly) << flag(tabsOnTop)                       // 49-51
-      << flag(noExerciseComments) << flag(noAnimation) << flag(noHints)                    // 52-54
-      << flag(oldWeightChoice) << flag(templatesAtTime) << storablePassword(password) << flag(portions)      // 55-58
-      << flag(weightSeries[0]) << flag(weightSeries[1]) << flag(weightSeries[2])           // 59-61
-      << QStringLiteral("0") << flag(noStars)                                              // 62-63
-      << waterQuick[0] << waterQuick[1] << waterQuick[2] << waterQuick[3]                  // 64-67
-      << (lastFoodTime.isValid() ? formatLongTime(lastFoodTime) : QString()) << alarmSound // 68-69
-      << flag(threeExtraFields) << flag(noProductReminders) << flag(tabsWithoutCaptions)   // 70-72
-      << gaugeColors[0] << gaugeColors[1] << gaugeColors[2] << gaugeColors[3]              // 73-76
-      << flag(gaugesAtBottom) << colors[0] << colors[1] << colors[2] << colors[3]          // 77-81
-      << flag(notifyNewVersions) << flag(autoLimit) << flag(autoWater)                     // 82-84
-      << flag(sharedTemplates) << syncDays << syncStamp << flag(autoSync)                  // 85-88
-      << flag(animalFats) << flag(baseRu) << flag(baseUsda) << flag(extraColumn)           // 89-92
-      << extraColumnName << flag(addAtTop) << QString::number(csvEncoding)                 // 93-95
-      << QString::number(readEncoding) << hiddenNews;                                      // 96-97
-    Q_ASSERT(l.size() == kLineCount);
+    QStringList l(kLineCount);
+    for (const SettingsLine& row : settingsLines())
+        l[row.number] = row.write(*this);
     return l;
 }
 
@@ -100,180 +422,11 @@ SettingsReadResult readSettingsLines(const QStringList& lines, ProfileSettings& 
     if (lines.size() < 6)
         return result;
     result.read = true;
-    const auto line = [&](int n) { return lines.value(n); };
-    const auto isOne = [&](int n) { return line(n) == QLatin1String("1"); };
-    const auto notZero = [&](int n) { return line(n) != QLatin1String("0"); };
-    const auto setIfOne = [&](int n, bool& target) {
-        if (isOne(n))
-            target = true;
-    };
-    const auto textIfNotEmpty = [&](int n, QString& target) {
-        if (!line(n).isEmpty())
-            target = line(n);
-    };
-
-    const auto read = [&](int n) {
-        switch (n) {
-        case 0: s.personName = line(0); break;
-        case 1: {
-            const QString v = line(1);
-            if (v == QStringLiteral("Мужчина")) {
-                s.sexIndex = 0;
-                result.sexFromWord = true;
-            } else if (v == QStringLiteral("Женщина")) {
-                s.sexIndex = 1;
-                result.sexFromWord = true;
-            } else if (const auto i = parseInt(v)) {
-                s.sexIndex = *i;
-            }
-            if (s.sexIndex == -1)
-                s.sexIndex = 1;
-            if (s.sexIndex < 0 || s.sexIndex > 1)
-                s.sexIndex = 0;
-            break;
-        }
-        case 2: s.height = line(2); break;
-        case 3: s.weight = line(3); break;
-        case 4:
-            s.limitText = line(4);
-            s.limit = line(4).isEmpty() ? 0 : int(roundEven(toNumber(line(4), s.limit)));
-            break;
-        case 5: if (const auto i = parseInt(line(5))) s.mainTab = *i; break;
-        case 6: s.skin = line(6); break;
-        case 7: s.age = line(7); break;
-        case 8: setIfOne(8, s.tray); break;
-        case 11: setIfOne(11, s.searchHistory); break;
-        case 13: setIfOne(13, s.onlyUsedItems); break;
-        case 14:
-            if (!line(14).isEmpty()) {
-                if (const auto i = parseInt(line(14))) {
-                    s.waterNormText = line(14);
-                    s.waterNorm = *i;
-                } else {
-                    s.waterNorm = 1499;
-                }
-            }
-            break;
-        case 15:
-            if (const auto i = parseInt(line(15)); i && *i >= 0 && *i <= 2)
-                s.goal = *i;
-            break;
-        case 16: if (const auto i = parseInt(line(16))) s.activityIndex = *i; break;
-        case 17: if (!line(17).isEmpty()) s.customNorms = isOne(17); break;
-        case 18: s.customProtein = toNumber(line(18), 0); break;
-        case 19: s.customFat = toNumber(line(19), 0); break;
-        case 20: s.customCarbs = toNumber(line(20), 0); break;
-        case 22: textIfNotEmpty(22, s.shareProtein); break;
-        case 23: textIfNotEmpty(23, s.shareFat); break;
-        case 24: textIfNotEmpty(24, s.shareCarbs); break;
-        case 25: s.noBreadUnits = isOne(25); break;
-        case 26: s.noGlycIndex = notZero(26); break;
-        case 27: textIfNotEmpty(27, s.edit10); break;
-        case 28: s.sortEarlyFirst = isOne(28); break;
-        case 29: s.noComments = notZero(29); break;
-        case 30:
-            if (isOne(30))
-                s.noSkins = true;
-            break;
-        case 31:
-            if (!line(31).isEmpty()) {
-                const QStringList f = line(31).split(QLatin1Char(';'));
-                for (int k = 0; k < 16 && k < f.size(); ++k)
-                    s.measureSelectors[k] = f.at(k);
-            }
-            break;
-        case 32: s.noExtendedBorders = isOne(32); break;
-        case 33:
-            if (!resetWidths)
-                applyWidths(line(33), s.statColumnWidths, [&](int c) {
-                    return !(s.statMainOnly && (c == 3 || c == 5 || c == 7 || c == 9));
-                });
-            break;
-        case 34:
-            if (!resetWidths)
-                applyWidths(line(34), s.diaryColumnWidths);
-            break;
-        case 35: textIfNotEmpty(35, s.statDays); break;
-        case 36: s.showEachTime = isOne(36); break;
-        case 37: s.separateMeals = isOne(37); break;
-        case 38: s.waist = line(38); break;
-        case 39: s.neck = line(39); break;
-        case 40: s.hips = line(40).isEmpty() ? QStringLiteral("0") : line(40); break;
-        case 41: break;
-        case 43: setIfOne(43, s.showReadingTime); break;
-        case 44: textIfNotEmpty(44, s.breadUnitGrams); break;
-        case 45: setIfOne(45, s.noSharedBase); break;
-        case 46: textIfNotEmpty(46, s.newMealMinutes); break;
-        case 47:
-            if (line(47) == QLatin1String("0"))
-                s.roundEnergyFactors = false;
-            break;
-        case 48: s.noGlycLoad = notZero(48); break;
-        case 49: s.weekdayNorms = isOne(49); break;
-        case 50: s.statMainOnly = isOne(50); break;
-        case 51: setIfOne(51, s.tabsOnTop); break;
-        case 52: s.noExerciseComments = isOne(52); break;
-        case 53: s.noAnimation = isOne(53); break;
-        case 54: s.noHints = isOne(54); break;
-        case 55: s.oldWeightChoice = isOne(55); break;
-        case 56: s.templatesAtTime = isOne(56); break;
-        case 57: s.password = line(57); break;
-        case 58: s.portions = isOne(58); break;
-        case 59: case 60: case 61:
-            if (isOne(n))
-                s.weightSeries[n - 59] = true;
-            else if (line(n) == QLatin1String("0"))
-                s.weightSeries[n - 59] = false;
-            break;
-        case 63: setIfOne(63, s.noStars); break;
-        case 64: case 65: case 66: case 67: textIfNotEmpty(n, s.waterQuick[n - 64]); break;
-        case 68:
-            if (!line(68).isEmpty())
-                if (const auto t = parseTime(line(68)))
-                    s.lastFoodTime = *t;
-            break;
-        case 69: textIfNotEmpty(69, s.alarmSound); break;
-        case 70: s.threeExtraFields = isOne(70); break;
-        case 71: s.noProductReminders = isOne(71); break;
-        case 72: s.tabsWithoutCaptions = isOne(72); break;
-        case 73: case 74: case 75: case 76: textIfNotEmpty(n, s.gaugeColors[n - 73]); break;
-        case 77: s.gaugesAtBottom = isOne(77); break;
-        case 78: case 79: case 80: case 81: textIfNotEmpty(n, s.colors[n - 78]); break;
-        case 83: s.autoLimit = isOne(83); break;
-        case 84: s.autoWater = isOne(84); break;
-        case 85: s.sharedTemplates = isOne(85); break;
-        case 86: textIfNotEmpty(86, s.syncDays); break;
-        case 87: s.syncStamp = line(87); break;
-        case 88: s.autoSync = isOne(88); break;
-        case 89: s.animalFats = isOne(89); break;
-        case 90: s.baseRu = notZero(90); break;
-        case 91: s.baseUsda = notZero(91); break;
-        case 92: s.extraColumn = isOne(92); break;
-        case 93: s.extraColumnName = line(93); break;
-        case 94: s.addAtTop = isOne(94); break;
-        case 95: if (const auto i = parseInt(line(95))) s.csvEncoding = *i; break;
-        case 96: if (const auto i = parseInt(line(96))) s.readEncoding = *i; break;
-        case 97: s.hiddenNews = line(97); break;
-        default: break;
-        }
-    };
-
-    static const QList<int> order = [] {
-        QList<int> o = {0, 83, 1, 2, 3, 4, 5, 6, 7, 8, 11, 13, 14, 15, 16, 22, 23, 24, 17, 18, 19, 20,
-                        25, 26, 27, 28, 29, 30, 31, 35, 32, 36, 37, 38, 39, 40, 41, 43, 44, 45, 47, 46,
-                        48, 49, 50, 33, 51, 52, 53, 54, 55, 56, 57, 58, 59, 60, 61, 63, 64, 65, 66, 67, 68,
-                        69, 70, 71, 72, 73, 74, 75, 76, 77, 78, 79, 80, 81, 84, 85, 86, 87, 88};
-        return o;
-    }();
-    for (int n : order)
-        read(n);
-    if (lines.size() > 89)
-        for (int n = 89; n <= 93; ++n)
-            read(n);
-    for (int n = 94; n <= 97; ++n)
-        if (lines.size() > n)
-            read(n);
-    read(34);
+    ReadContext context{resetWidths, result};
+    for (bool late : {false, true})
+        for (const SettingsLine& row : settingsLines())
+            if (row.late == late && lines.size() > row.readFrom)
+                row.read(lines.value(row.number), s, context);
     // The built-in bases: at least one stays on.
     if (!s.baseRu && !s.baseUsda)
         s.baseRu = true;

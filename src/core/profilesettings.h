@@ -8,105 +8,108 @@
 namespace kk {
 
 // "settings.ini": 98 positional lines of a profile's personal data and preferences.
-// Each member is the value of one line (its number in the comment); constant lines are
-// written by the writer alone. Defaults are the window defaults of a new profile.
+// Each member is the value of one line (its number in the comment). The lines, with a
+// new profile's values and the read-back rules, are one table in profilesettings.cpp.
 struct ProfileSettings {
     static constexpr int kLineCount = 98;
     static constexpr int kStatColumns = 14;
     static constexpr int kDiaryColumns = 16; // diary columns 0..11, 14, 15, 16, 13
 
-    QString personName;                  // 0
-    int sexIndex = 0;                    // 1: 0 "Мужчина", 1 "Женщина"
-    QString height;                      // 2
-    QString weight;                      // 3
-    QString limitText = QStringLiteral("1500"); // 4
-    int limit = 1500;                    //   line 4 as a number
-    int mainTab = 0;                     // 5
-    QString skin;                        // 6
-    QString age;                         // 7
-    bool tray = false;                   // 8
-    bool searchHistory = false;          // 11
-    bool onlyUsedItems = false;          // 13
-    QString waterNormText;               // 14: the field's text
-    int waterNorm = 1499;                //   the norm in ml
-    int goal = 0;                        // 15: 0 lose, 1 keep, 2 gain
-    int activityIndex = 1;               // 16
-    bool customNorms = false;            // 17
-    double customProtein = 0;            // 18
-    double customFat = 0;                // 19
-    double customCarbs = 0;              // 20
-    QString shareProtein = QStringLiteral("20"); // 22
-    QString shareFat = QStringLiteral("30");     // 23
-    QString shareCarbs = QStringLiteral("50");   // 24
-    bool noBreadUnits = false;           // 25
-    bool noGlycIndex = false;            // 26
-    QString edit10;                      // 27
-    bool sortEarlyFirst = false;         // 28
-    bool noComments = false;             // 29
-    bool noSkins = false;                // 30
-    QStringList measureSelectors = QStringList(16); // 31
-    bool noExtendedBorders = false;      // 32
-    QList<int> statColumnWidths = QList<int>(kStatColumns, 64);  // 33
-    QList<int> diaryColumnWidths = QList<int>(kDiaryColumns, 64); // 34
-    QString statDays;                    // 35
-    bool showEachTime = false;           // 36
-    bool separateMeals = false;          // 37
-    QString waist;                       // 38
-    QString neck;                        // 39
-    QString hips = QStringLiteral("0");  // 40
-    bool showReadingTime = false;        // 43
-    QString breadUnitGrams = QStringLiteral("12"); // 44
-    bool noSharedBase = false;           // 45
-    QString newMealMinutes = QStringLiteral("60"); // 46
-    bool roundEnergyFactors = true;      // 47
-    bool noGlycLoad = false;             // 48
-    bool weekdayNorms = false;           // 49
-    bool statMainOnly = false;           // 50
-    bool tabsOnTop = false;              // 51
-    bool noExerciseComments = false;     // 52
-    bool noAnimation = false;            // 53
-    bool noHints = false;                // 54
-    bool oldWeightChoice = false;        // 55
-    bool templatesAtTime = false;        // 56
-    QString password;                    // 57, scrambled as stored
-    bool portions = false;               // 58
-    bool weightSeries[3] = {true, true, true}; // 59, 60, 61
-    bool noStars = false;                // 63
-    QString waterQuick[4] = {QStringLiteral("200"), QStringLiteral("100"), QStringLiteral("50"), QString()}; // 64-67
-    QTime lastFoodTime;                  // 68 (invalid = none)
-    QString alarmSound = QStringLiteral("data\\eat.mp3"); // 69
-    bool threeExtraFields = false;       // 70
-    bool noProductReminders = false;     // 71
-    bool tabsWithoutCaptions = false;    // 72
-    QString gaugeColors[4];              // 73-76
-    bool gaugesAtBottom = false;         // 77
-    QString colors[4];                   // 78-81
-    bool notifyNewVersions = true;       // 82
-    bool autoLimit = false;              // 83
-    bool autoWater = false;              // 84
-    bool sharedTemplates = false;        // 85
-    QString syncDays;                    // 86
-    QString syncStamp;                   // 87
-    bool autoSync = false;               // 88
-    bool animalFats = false;             // 89
-    bool baseRu = true;                  // 90
-    bool baseUsda = true;                // 91
-    bool extraColumn = false;            // 92
-    QString extraColumnName;             // 93
-    bool addAtTop = false;               // 94
-    int csvEncoding = 0;                 // 95: "Default", "UTF8"
-    int readEncoding = 0;                // 96: "Windows-1251", "Default"
-    QString hiddenNews;                  // 97
+    // A new profile's values.
+    ProfileSettings();
 
-    QStringList toLines() const;
+    QString personName;               // 0
+    int sexIndex{};                   // 1: 0 "Мужчина", 1 "Женщина"
+    QString height;                   // 2
+    QString weight;                   // 3
+    QString limitText;                // 4
+    int limit{};                      //   line 4 as a number
+    int mainTab{};                    // 5
+    QString skin;                     // 6
+    QString age;                      // 7
+    bool tray{};                      // 8
+    bool searchHistory{};             // 11
+    bool onlyUsedItems{};             // 13
+    QString waterNormText;            // 14: the field's text
+    int waterNorm{};                  //   the norm in ml
+    int goal{};                       // 15: 0 lose, 1 keep, 2 gain
+    int activityIndex{};              // 16
+    bool customNorms{};               // 17
+    double customProtein{};           // 18
+    double customFat{};               // 19
+    double customCarbs{};             // 20
+    QString shareProtein;             // 22
+    QString shareFat;                 // 23
+    QString shareCarbs;               // 24
+    bool noBreadUnits{};              // 25
+    bool noGlycIndex{};               // 26
+    QString goalWeight;                   // 27: sEdit10
+    bool sortEarlyFirst{};            // 28
+    bool noComments{};                // 29
+    bool noSkins{};                   // 30
+    QStringList measureSelectors;     // 31
+    bool noExtendedBorders{};         // 32
+    QList<int> statColumnWidths{};  // 33
+    QList<int> diaryColumnWidths{}; // 34
+    QString statDays;                 // 35
+    bool showEachTime{};              // 36
+    bool separateMeals{};             // 37
+    QString waist;                    // 38
+    QString neck;                     // 39
+    QString hips;                     // 40
+    bool showReadingTime{};           // 43
+    QString breadUnitGrams;           // 44
+    bool noSharedBase{};              // 45
+    QString newMealMinutes;           // 46
+    bool roundEnergyFactors{};        // 47
+    bool noGlycLoad{};                // 48
+    bool weekdayNorms{};              // 49
+    bool statMainOnly{};              // 50
+    bool tabsOnTop{};                 // 51
+    bool noExerciseComments{};        // 52
+    bool noAnimation{};               // 53
+    bool noHints{};                   // 54
+    bool oldWeightChoice{};           // 55
+    bool templatesAtTime{};           // 56
+    QString password;                 // 57, scrambled as stored
+    bool portions{};                  // 58
+    bool weightSeries[3] = {};        // 59, 60, 61
+    bool noStars{};                   // 63
+    QString waterQuick[4];            // 64-67
+    QTime lastFoodTime;               // 68 (invalid = none)
+    QString alarmSound;               // 69
+    bool threeExtraFields{};          // 70
+    bool noProductReminders{};        // 71
+    bool tabsWithoutCaptions{};       // 72
+    QString gaugeColors[4];           // 73-76
+    bool gaugesAtBottom{};            // 77
+    QString colors[4];                // 78-81
+    bool notifyNewVersions{};         // 82
+    bool autoLimit{};                 // 83
+    bool autoWater{};                 // 84
+    bool sharedTemplates{};           // 85
+    QString syncDays;                 // 86
+    QString syncStamp;                // 87
+    bool autoSync{};                  // 88
+    bool animalFats{};                // 89
+    bool baseRu{};                    // 90
+    bool baseUsda{};                  // 91
+    bool extraColumn{};               // 92
+    QString extraColumnName;          // 93
+    bool addAtTop{};                  // 94
+    int csvEncoding{};                // 95: "Default", "UTF8"
+    int readEncoding{};               // 96: "Windows-1251", "Default"
+    QString hiddenNews;               // 97
+
+    QStringList toLines() const;     
 
     bool operator==(const ProfileSettings&) const = default;
 };
 
 // What reading "settings.ini" found, for the caller's follow-up actions.
 struct SettingsReadResult {
-    bool read = false;          // false: fewer than 6 lines or no file; only the limit is recalculated
-    bool sexFromWord = false;
+    bool read = false;                // false: fewer than 6 lines or no file; only the limit is recalculated
+    bool sexFromWord = false;        
 };
 
 // Applies the lines to `s` by the read-back rules: values that do not parse leave the
@@ -120,9 +123,9 @@ struct ColumnWidths {
     QList<int> activities = QList<int>(4, 64);   // 2
     QList<int> workout = QList<int>(9, 64);      // 3
     QList<int> products = QList<int>(14, 64);    // 4
-    int poiskWidth = 400;                        // 5
+    int poiskWidth = 400;             // 5
 
-    QStringList toLines() const;
+    QStringList toLines() const;     
     void readLines(const QStringList& lines);
 
     bool operator==(const ColumnWidths&) const = default;
@@ -135,9 +138,9 @@ QString unscramblePassword(const QString& stored);
 bool isPasswordStorable(const QString& password);
 
 struct SaveSettingsResult {
-    bool ok = true;
-    QString failedPath;
-    QString error;
+    bool ok = true;                  
+    QString failedPath;              
+    QString error;                   
 };
 
 // Writes "settings.ini" and "ColWidths2.ini" of the profile folder (UTF-8 with BOM).

@@ -39,18 +39,26 @@ QStringList splitFields(const QString& line, QChar separator, int count)
 {
     QStringList out;
     out.reserve(count);
-    const QString text = line + separator;
-    int start = 0;
-    while (out.size() < count) {
-        const int sep = text.indexOf(separator, start);
+    qsizetype start = 0;
+    while (out.size() < count && start <= line.size()) {
+        qsizetype sep = line.indexOf(separator, start);
         if (sep < 0)
-            break;
-        out.append(text.mid(start, sep - start));
+            sep = line.size();
+        out.append(line.mid(start, sep - start));
         start = sep + 1;
     }
     while (out.size() < count)
         out.append(QString());
     return out;
+}
+
+QString storableField(QString text)
+{
+    text.replace(QLatin1Char(';'), QLatin1Char(','));
+    text.replace(QLatin1String("\r\n"), QLatin1String(" "));
+    text.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return text;
 }
 
 QString removeSpecial(const QString& text)
@@ -224,6 +232,30 @@ std::optional<QTime> parseTime(const QString& text)
     if (!t.isValid())
         return std::nullopt;
     return t;
+}
+
+double minutesOfDay(const QString& time)
+{
+    // "hh:mm" and "h:mm" directly; other forms (seconds, blanks) by the core rule.
+    const qsizetype n = time.size();
+    if ((n == 4 || n == 5) && time.at(n - 3) == QLatin1Char(':')) {
+        int value[2] = {0, 0};
+        bool ok = true;
+        for (qsizetype i = 0; i < n && ok; ++i) {
+            if (i == n - 3)
+                continue;
+            const char16_t u = time.at(i).unicode();
+            ok = u >= '0' && u <= '9';
+            int& part = value[i < n - 3 ? 0 : 1];
+            part = part * 10 + (u - '0');
+        }
+        if (ok)
+            return value[0] < 24 && value[1] < 60 ? value[0] * 60 + value[1] : -1;
+    }
+    const auto t = parseTime(time);
+    if (!t)
+        return -1;
+    return t->hour() * 60 + t->minute() + t->second() / 60.0;
 }
 
 } // namespace kk

@@ -14,7 +14,11 @@ namespace kk {
 
 QString getparam(const QString& line, int n);
 QString getnum(const QString& line, int n);
+// The first `count` fields of a line, padded with empty fields.
 QStringList splitFields(const QString& line, QChar separator, int count);
+// Profile files have no escaping: a ";" would split a field and a line break the line.
+// Text typed by the user is stored with "," in place of ";" and a blank for a line break.
+QString storableField(QString text);
 QString removeSpecial(const QString& text);
 QString antiDrob(const QString& number);
 QString truncDigits(int digits, double x);
@@ -39,5 +43,7 @@ std::optional<QDate> parseDate(const QString& text);    // dd.mm.yyyy, d.m.yyyy 
 QString formatTime(const QTime& time);                  // hh:mm
 QString formatLongTime(const QTime& time);              // hh:mm:ss
 std::optional<QTime> parseTime(const QString& text);    // h:mm or h:mm:ss
+// Minutes (with seconds as a fraction) since midnight of a time cell, or -1.
+double minutesOfDay(const QString& time);
 
 } // namespace kk

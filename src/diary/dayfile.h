@@ -16,8 +16,9 @@ QString dayFilePath(const QString& profileFolder, const QDate& date);
 QString readingsFilePath(const QString& profileFolder, const QDate& date);
 QString workoutFilePath(const QString& profileFolder, const QDate& date);
 
-// The lines of the day file: comment, food lines, then the sections "1%%" to "6%%".
-// The nutrient totals are summed from the food lines written.
+// The lines of the day file: comment, food lines, then the sections "1%%" to "5%%" of
+// the diary and the other features, and "6%%". The nutrient totals are summed from the
+// food lines written.
 QStringList dayFileLines(const OpenDay& day);
 // One food line: 18 fields of diary row `row`.
 QString foodLine(const TextGrid& sg, int row);
@@ -31,9 +32,5 @@ void readDayFileLines(const QStringList& lines, OpenDay& day);
 bool endsFoodLines(const QString& line);
 // Appends a diary row for a food line (empty numbers become "0").
 void appendFoodRow(TextGrid& sg, const QString& line);
-
-QStringList readingsFileLines(const TextGrid& readings);
-void readReadingsLines(const QStringList& lines, TextGrid& readings);
-void readWorkoutLines(const QStringList& lines, OpenDay& day);
 
 } // namespace kk

@@ -93,15 +93,6 @@ bool hasEntries(const TextGrid& sg)
     return isEntry(sg, 1);
 }
 
-QString storableField(QString text)
-{
-    text.replace(QLatin1Char(';'), QLatin1Char(','));
-    text.replace(QLatin1String("\r\n"), QLatin1String(" "));
-    text.replace(QLatin1Char('\r'), QLatin1Char(' '));
-    text.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    return text;
-}
-
 bool isMarked(const TextGrid& sg, int row)
 {
     return sg.at(row, DiaryCol::Mark) == QLatin1String("1");

@@ -22,10 +22,6 @@ int entryCount(const TextGrid& sg);
 // The diary has no entry once the first data row has no time.
 bool hasEntries(const TextGrid& sg);
 
-// Profile files have no escaping: a ";" would split a field and a line break the line.
-// Text typed by the user is stored with "," in place of ";" and a blank for a line break.
-QString storableField(QString text);
-
 bool isMarked(const TextGrid& sg, int row);
 void clearMarks(TextGrid& sg);
 

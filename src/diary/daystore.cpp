@@ -7,8 +7,9 @@
 #include "core/text.h"
 #include "diary/dayfile.h"
 #include "diary/diarycolumns.h"
-#include "diary/diarytotals.h"
-#include "diary/regroup.h"
+#include "diary/recalculation.h"
+#include "health/readings.h"
+#include "training/workout.h"
 
 #include <QDir>
 #include <QFile>
@@ -105,7 +106,7 @@ DayLoadResult loaddata(OpenDay& day, const QString& path, const DayLoadInput& in
         readReadingsLines(TryToLoadFile(readings, in.fallback), day.readings);
     const QString workout = siblingFile(path, QStringLiteral("training2"));
     if (QFileInfo(workout).isFile())
-        readWorkoutLines(TryToLoadFile(workout, in.fallback), day);
+        readWorkoutLines(TryToLoadFile(workout, in.fallback), day.workoutHeader, day.workout);
     result.commentHint = dayCommentHint(day.comment);
     day.burned = burnedTotal(day.activities);
     day.summary = peresch1(day.sg, in.options, in.norms, day.burned, day.waterMl);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/files.h"
-#include "diary/daytotals.h"
+#include "diary/totalstypes.h"
 #include "diary/openday.h"
 
 #include <QString>

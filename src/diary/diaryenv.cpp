@@ -2,7 +2,7 @@
 
 #include "core/platform/clock.h"
 #include "core/session.h"
-#include "diary/diarytotals.h"
+#include "diary/recalculation.h"
 
 namespace kk {
 

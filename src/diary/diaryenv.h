@@ -1,7 +1,7 @@
 #pragma once
 
 #include "diary/daystore.h"
-#include "diary/daytotals.h"
+#include "diary/totalstypes.h"
 #include "diary/openday.h"
 
 namespace kk {

@@ -51,30 +51,6 @@ bool isValidEntry(TextGrid& sg, int r)
 
 } // namespace
 
-double minutesOfDay(const QString& time)
-{
-    // "hh:mm" and "h:mm" directly; other forms (seconds, blanks) by the core rule.
-    const qsizetype n = time.size();
-    if ((n == 4 || n == 5) && time.at(n - 3) == QLatin1Char(':')) {
-        int value[2] = {0, 0};
-        bool ok = true;
-        for (qsizetype i = 0; i < n && ok; ++i) {
-            if (i == n - 3)
-                continue;
-            const char16_t u = time.at(i).unicode();
-            ok = u >= '0' && u <= '9';
-            int& part = value[i < n - 3 ? 0 : 1];
-            part = part * 10 + (u - '0');
-        }
-        if (ok)
-            return value[0] < 24 && value[1] < 60 ? value[0] * 60 + value[1] : -1;
-    }
-    const auto t = parseTime(time);
-    if (!t)
-        return -1;
-    return t->hour() * 60 + t->minute() + t->second() / 60.0;
-}
-
 int cleanDiaryRows(TextGrid& sg)
 {
     int r = 1;

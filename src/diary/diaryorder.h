@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/text.h"
 #include "core/textgrid.h"
 
 namespace kk {
@@ -21,8 +22,5 @@ int mealGapMinutes(const QString& text);
 // Column 10: the earliest entry is meal 1; an entry more than `gap` minutes after the
 // entry before it starts the next meal. Expects the rows sorted by sortDiaryByTime.
 void numberMeals(TextGrid& sg, int gapMinutes, bool earlyFirst);
-
-// Minutes (with seconds as a fraction) since midnight of an entry's time, or -1.
-double minutesOfDay(const QString& time);
 
 } // namespace kk

@@ -1,23 +1,15 @@
 #pragma once
 
 #include "core/textgrid.h"
-#include "diary/daytotals.h"
+#include "diary/totalstypes.h"
 #include "diary/undohistory.h"
+#include "training/workout.h"
 
 #include <QDate>
 #include <QString>
 #include <QTime>
 
 namespace kk {
-
-// Line 0 of the day's workout file.
-struct WorkoutHeader {
-    QString program; // sComboBox33
-    QString start;   // sTimePicker4, "hh:mm"
-    QString end;     // sTimePicker5
-    QString mood;    // sComboBox5
-    QString notes;   // sMemo1
-};
 
 // The day shown in the main window: its diary, activities, water log, readings and
 // workout, and the values the day file stores besides them.

@@ -16,23 +16,6 @@ namespace {
 
 constexpr int kFields = 15;
 
-// Fields of a ";" line, as splitFields gives them, without copying the whole line first.
-QStringList fieldsOf(const QString& line)
-{
-    QStringList out;
-    out.reserve(kFields);
-    qsizetype start = 0;
-    while (out.size() < kFields && start <= line.size()) {
-        qsizetype sep = line.indexOf(QLatin1Char(';'), start);
-        if (sep < 0)
-            sep = line.size();
-        out.append(line.mid(start, sep - start));
-        start = sep + 1;
-    }
-    while (out.size() < kFields)
-        out.append(QString());
-    return out;
-}
 
 bool valuesAreNumbers(const QStringList& f)
 {
@@ -59,7 +42,7 @@ void fillUserTable(ProductBase& base, LoadBaseResult& result)
                 ++result.skippedUserLines;
             continue;
         }
-        const QStringList f = fieldsOf(line);
+        const QStringList f = splitFields(line, QLatin1Char(';'), kFields);
         if (!valuesAreNumbers(f)) {
             ++result.skippedUserLines;
             continue;
@@ -82,7 +65,7 @@ void fillBaseTable(ProductBase& base, const LoadProgress& progress, LoadBaseResu
     base.baseNames.reserve(total);
     base.baseTable.truncate(1);
     for (int i = 0; i < total; ++i) {
-        const QStringList f = fieldsOf(base.builtinLines.at(i));
+        const QStringList f = splitFields(base.builtinLines.at(i), QLatin1Char(';'), kFields);
         if (f.at(1).isEmpty()) {
             ++result.droppedBuiltinLines;
         } else {
@@ -114,7 +97,7 @@ void applyBaseEdits(ProductBase& base, LoadBaseResult& result)
         return;
     QHash<QString, Edit> edits;
     for (const QString& line : std::as_const(base.baseEdits)) {
-        QStringList f = fieldsOf(line);
+        QStringList f = splitFields(line, QLatin1Char(';'), kFields);
         const QString name = f.at(0);
         if (edits.contains(name))
             continue; // the first line of a name counts

@@ -1,6 +1,7 @@
 #include "foods/userbase.h"
 
 #include "core/files.h"
+#include "core/text.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,15 +11,6 @@ namespace kk {
 namespace {
 
 constexpr int kSavedColumns[] = {0, 1, 2, 3, 4, 5, 8, 9, 10, 11, 12, 13};
-
-QString cleanCell(QString text)
-{
-    text.replace(QLatin1Char(';'), QLatin1Char(','));
-    text.replace(QLatin1String("\r\n"), QLatin1String(" "));
-    text.replace(QLatin1Char('\r'), QLatin1Char(' '));
-    text.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    return text;
-}
 
 bool copyPrevious(const QString& from, const QString& to, QString* error)
 {
@@ -39,7 +31,7 @@ QString userBaseLine(const TextGrid& userTable, int row)
 {
     QString line;
     for (const int c : kSavedColumns)
-        line += cleanCell(userTable.cell(row, c)) + QLatin1Char(';');
+        line += storableField(userTable.cell(row, c)) + QLatin1Char(';');
     return line;
 }
 

@@ -112,14 +112,14 @@ GramLabels gramLabels(const QString& protein, const QString& fat, const QString&
                       Nutrient changed)
 {
     GramLabels g;
-    g.label5 = kcalLabel(protein, factors.protein);
-    g.label6 = kcalLabel(fat, factors.fat);
-    g.label7 = kcalLabel(carbs, factors.protein);
+    g.proteinKcalText = kcalLabel(protein, factors.protein);
+    g.fatKcalText = kcalLabel(fat, factors.fat);
+    g.carbsKcalText = kcalLabel(carbs, factors.protein);
     g.total = gramsKcal(protein, fat, carbs, factors);
     // The two spellings of the prefix are what the window has always shown.
     const QString prefix =
         changed == Nutrient::Carbs ? QStringLiteral("Суммарно: ") : QStringLiteral("Сумарно: ");
-    g.label8 = prefix + truncDigits(1, g.total) + kKcal;
+    g.totalKcalText = prefix + truncDigits(1, g.total) + kKcal;
     if (changed == Nutrient::Protein)
         g.hiddenTotal = QString::number(roundToInt(g.total));
     return g;

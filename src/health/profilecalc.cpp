@@ -15,14 +15,14 @@ const QChar kLineBreak = QLatin1Char('\n');
 void showReset(ProfileResult& r, const QString& reason)
 {
     r.outcome = ProfileOutcome::Reset;
-    r.label24 = reason;
-    r.label49 = QString();
-    r.label48 = QString();
-    r.label50 = QString();
-    r.label51 = QString();
-    r.label2 = QStringLiteral("Лимит калорий");
-    r.label11 = QStringLiteral("ИМТ");
-    r.label43 = QStringLiteral("Норма воды");
+    r.dailyNormText = reason;
+    r.dailyNormCaption = QString();
+    r.bodyMassClassText = QString();
+    r.waterNormCaption = QString();
+    r.recommendedLimitCaption = QString();
+    r.recommendedLimitText = QStringLiteral("Лимит калорий");
+    r.bmiText = QStringLiteral("ИМТ");
+    r.waterNormText = QStringLiteral("Норма воды");
 }
 
 void refuse(ProfileResult& r, const QString& message, ProfileFocus focus)
@@ -72,9 +72,9 @@ void showBodyMass(const Body& b, ProfileResult& r)
 {
     const double metres = b.height / 100;
     r.bmi = b.weight / (metres * metres);
-    r.label11Visible = b.age >= 18;
-    r.label11 = QStringLiteral("ИМТ: ") + truncDigits(1, r.bmi);
-    r.label48 = bodyMassClass(r.bmi);
+    r.bmiVisible = b.age >= 18;
+    r.bmiText = QStringLiteral("ИМТ: ") + truncDigits(1, r.bmi);
+    r.bodyMassClassText = bodyMassClass(r.bmi);
 }
 
 void showLimits(const ProfileInputs& in, const Body& b, ProfileResult& r)
@@ -82,8 +82,8 @@ void showLimits(const ProfileInputs& in, const Body& b, ProfileResult& r)
     const bool woman = in.sexIndex == 1;
     const double basal = 9.99 * b.weight + 6.25 * b.height - 4.92 * b.age + (woman ? -161 : 5);
     r.dailyNorm = basal * activityFactor(in.activityIndex);
-    r.label24 = QString::number(roundToInt(r.dailyNorm)) + kKcal;
-    r.label49 = QStringLiteral("Суточная норма калорий");
+    r.dailyNormText = QString::number(roundToInt(r.dailyNorm)) + kKcal;
+    r.dailyNormCaption = QStringLiteral("Суточная норма калорий");
 
     double losing = r.dailyNorm * 80 / 100;
     const double floor = woman ? 1200 : 1500;
@@ -91,16 +91,16 @@ void showLimits(const ProfileInputs& in, const Body& b, ProfileResult& r)
         losing = floor;
     const double gaining = r.dailyNorm * 120 / 100;
 
-    r.label51 = QStringLiteral("Рекомендуемый лимит");
+    r.recommendedLimitCaption = QStringLiteral("Рекомендуемый лимит");
     if (in.goal == 1) {
         r.recommended = r.dailyNorm;
-        r.label2 = truncDigits(1, r.dailyNorm) + kKcal;
+        r.recommendedLimitText = truncDigits(1, r.dailyNorm) + kKcal;
     } else if (in.goal == 2) {
         r.recommended = gaining;
-        r.label2 = truncDigits(1, gaining) + kKcal;
+        r.recommendedLimitText = truncDigits(1, gaining) + kKcal;
     } else {
         r.recommended = losing;
-        r.label2 = QString::number(roundToInt(losing)) + kKcal;
+        r.recommendedLimitText = QString::number(roundToInt(losing)) + kKcal;
     }
     if (in.newProfile || in.autoLimit)
         r.limitText = QString::number(roundToInt(r.recommended));
@@ -112,8 +112,8 @@ void showWater(const ProfileInputs& in, const Body& b, ProfileResult& r)
     const QString rounded = QString::number(roundToInt(r.waterNorm));
     if (in.newProfile || in.autoWater)
         r.waterText = rounded;
-    r.label43 = rounded + QStringLiteral(" мл");
-    r.label50 = QStringLiteral("Норма чистой воды");
+    r.waterNormText = rounded + QStringLiteral(" мл");
+    r.waterNormCaption = QStringLiteral("Норма чистой воды");
 }
 
 QString fatHint(bool woman)
@@ -208,8 +208,8 @@ ProfileResult calculateProfile(const ProfileInputs& in)
     r.clearManualNorms = in.autoLimit;
     if (!in.profileOpen)
         return r;
-    r.label68 = QString();
-    r.label44 = goalDistanceText(in.weight, in.goalWeight);
+    r.bodyFatText = QString();
+    r.goalDistance = goalDistanceText(in.weight, in.goalWeight);
 
     Body b;
     if (!readBody(in, r, b))
@@ -229,8 +229,8 @@ ProfileResult calculateProfile(const ProfileInputs& in)
     showWater(in, b, r);
     if (const auto fat = bodyFatEstimate(in.sexIndex, b.height, in.waist, in.neck, in.hips)) {
         r.bodyFat = fat->percent;
-        r.label68 = fat->label;
-        r.label68Hint = fat->hint;
+        r.bodyFatText = fat->label;
+        r.bodyFatHint = fat->hint;
     }
     return r;
 }

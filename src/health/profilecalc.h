@@ -27,7 +27,7 @@ struct ProfileInputs {
 
 enum class ProfileOutcome {
     NoProfile, // nothing shown changes
-    Reset,     // the reset state: label24 holds the reason
+    Reset,     // the reset state: dailyNormText holds the reason
     Refused,   // age or height out of range: message shown, other labels keep their texts
     Calculated,
 };
@@ -39,18 +39,18 @@ struct ProfileResult {
     ProfileOutcome outcome = ProfileOutcome::NoProfile;
     bool clearManualNorms = false; // auto limit on: norms follow the shares again
 
-    std::optional<QString> label24; // daily norm or the reset reason
-    std::optional<QString> label49; // its caption
-    std::optional<QString> label11; // body mass index
-    std::optional<bool> label11Visible;
-    std::optional<QString> label48; // body mass class
-    std::optional<QString> label2;  // recommended limit
-    std::optional<QString> label51; // its caption
-    std::optional<QString> label43; // water norm
-    std::optional<QString> label50; // its caption
-    std::optional<QString> label68; // body-fat estimate
-    std::optional<QString> label68Hint;
-    std::optional<QString> label44; // goal distance
+    std::optional<QString> dailyNormText;           // Label24: daily norm or the reset reason
+    std::optional<QString> dailyNormCaption;        // sLabel49
+    std::optional<QString> bmiText;                 // Label11: body mass index
+    std::optional<bool> bmiVisible;                 // Label11
+    std::optional<QString> bodyMassClassText;       // sLabel48
+    std::optional<QString> recommendedLimitText;    // Label2
+    std::optional<QString> recommendedLimitCaption; // sLabel51
+    std::optional<QString> waterNormText;           // Label43
+    std::optional<QString> waterNormCaption;        // sLabel50
+    std::optional<QString> bodyFatText;             // Label68: body-fat estimate
+    std::optional<QString> bodyFatHint;             // Label68
+    std::optional<QString> goalDistance;            // Label44
 
     QString message; // message box text for Refused
     ProfileFocus focus = ProfileFocus::None;

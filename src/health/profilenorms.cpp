@@ -43,7 +43,7 @@ ProfileInputs profileInputs(const ProfileSettings& s, const ProfileContext& ctx)
     in.weight = s.weight;
     in.activityIndex = s.activityIndex;
     in.goal = s.goal;
-    in.goalWeight = s.edit10;
+    in.goalWeight = s.goalWeight;
     in.waist = s.waist;
     in.neck = s.neck;
     in.hips = s.hips;

@@ -39,6 +39,7 @@ class TestSettings : public QObject {
 private Q_SLOTS:
     void fullFileReadsBackByteForByte();
     void shortFileKeepsDefaults();
+    void newProfileFile();
     void windows1251FileWithSexWord();
     void lineRules_data();
     void lineRules();
@@ -86,6 +87,14 @@ void TestSettings::shortFileKeepsDefaults()
     QCOMPARE(s.toLines().size(), 98);
 }
 
+void TestSettings::newProfileFile()
+{
+    // A new profile's file, and the same values read back from it.
+    const QByteArray fresh = fixtureBytes(QStringLiteral("core/settings_new.ini"));
+    QCOMPARE(encodeLines(ProfileSettings().toLines()), fresh);
+    QCOMPARE(read(decodeLines(fresh)), ProfileSettings());
+}
+
 void TestSettings::windows1251FileWithSexWord()
 {
     TempData d;
@@ -130,6 +139,11 @@ void TestSettings::lineRules_data()
     QTest::newRow("17 empty changes nothing") << 17 << "" << "custom" << "0";
     QTest::newRow("time back") << 68 << "07:05:00" << "time" << "07:05:00";
     QTest::newRow("bad time ignored") << 68 << "99:99" << "time" << "";
+    QTest::newRow("82 is never read") << 82 << "0" << "notify" << "1";
+    QTest::newRow("59 zero hides the series") << 59 << "0" << "series" << "0";
+    QTest::newRow("59 junk leaves it shown") << 59 << "x" << "series" << "1";
+    QTest::newRow("goal weight empty leaves") << 27 << "" << "goalWeight" << "";
+    QTest::newRow("goal weight") << 27 << "65" << "goalWeight" << "65";
 }
 
 void TestSettings::lineRules()
@@ -161,6 +175,12 @@ void TestSettings::lineRules()
         got = s.customNorms ? QStringLiteral("1") : QStringLiteral("0");
     else if (field == QLatin1String("time"))
         got = s.lastFoodTime.isValid() ? s.lastFoodTime.toString(QStringLiteral("hh:mm:ss")) : QString();
+    else if (field == QLatin1String("notify"))
+        got = s.notifyNewVersions ? QStringLiteral("1") : QStringLiteral("0");
+    else if (field == QLatin1String("series"))
+        got = s.weightSeries[0] ? QStringLiteral("1") : QStringLiteral("0");
+    else if (field == QLatin1String("goalWeight"))
+        got = s.goalWeight;
     QCOMPARE(got, expected);
 }
 

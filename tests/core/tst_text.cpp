@@ -7,6 +7,7 @@
 #include <QTest>
 
 using namespace kk;
+using namespace Qt::Literals::StringLiterals;
 
 class TestText : public QObject {
     Q_OBJECT
@@ -15,7 +16,10 @@ private Q_SLOTS:
     void getparamFields();
     void getnumFields_data();
     void getnumFields();
+    void splitFieldsPadsAndCuts_data();
     void splitFieldsPadsAndCuts();
+    void storableField_data();
+    void storableField();
     void removeSpecialKeepsLetters();
     void truncDigitsRule_data();
     void truncDigitsRule();
@@ -75,14 +79,45 @@ void TestText::getnumFields()
     QCOMPARE(getnum(line, n), expected);
 }
 
+void TestText::splitFieldsPadsAndCuts_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("short line padded") << "a;b" << 4 << QStringList{u"a"_s, u"b"_s, u""_s, u""_s};
+    QTest::newRow("long line cut") << "a;b;c;d" << 2 << QStringList{u"a"_s, u"b"_s};
+    QTest::newRow("trailing separator is one empty field") << "a;b;" << 3 << QStringList{u"a"_s, u"b"_s, u""_s};
+    QTest::newRow("trailing separator, more asked") << "a;b;" << 4 << QStringList{u"a"_s, u"b"_s, u""_s, u""_s};
+    QTest::newRow("empty line") << "" << 2 << QStringList{u""_s, u""_s};
+    QTest::newRow("empty fields kept") << ";;x" << 3 << QStringList{u""_s, u""_s, u"x"_s};
+    QTest::newRow("exactly count") << "1;2;3" << 3 << QStringList{u"1"_s, u"2"_s, u"3"_s};
+}
+
 void TestText::splitFieldsPadsAndCuts()
 {
-    QCOMPARE(splitFields(QStringLiteral("a;b"), QLatin1Char(';'), 4),
-             (QStringList{QStringLiteral("a"), QStringLiteral("b"), QString(), QString()}));
-    QCOMPARE(splitFields(QStringLiteral("a;b;c;d"), QLatin1Char(';'), 2),
-             (QStringList{QStringLiteral("a"), QStringLiteral("b")}));
-    QCOMPARE(splitFields(QStringLiteral("a;b;"), QLatin1Char(';'), 3),
-             (QStringList{QStringLiteral("a"), QStringLiteral("b"), QString()}));
+    QFETCH(QString, line);
+    QFETCH(int, count);
+    QFETCH(QStringList, expected);
+    QCOMPARE(splitFields(line, QLatin1Char(';'), count), expected);
+}
+
+void TestText::storableField_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("plain") << "Гречка 1,5" << "Гречка 1,5";
+    QTest::newRow("separator becomes comma") << "a;b;" << "a,b,";
+    QTest::newRow("CRLF is one blank") << "a\r\nb" << "a b";
+    QTest::newRow("lone CR and LF") << "a\rb\nc" << "a b c";
+    QTest::newRow("empty") << "" << "";
+}
+
+void TestText::storableField()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, stored);
+    QCOMPARE(kk::storableField(typed), stored);
+    QCOMPARE(splitFields(kk::storableField(typed), QLatin1Char(';'), 2).at(1), QString());
 }
 
 void TestText::removeSpecialKeepsLetters()

@@ -40,6 +40,7 @@ private Q_SLOTS:
     void twoEntriesGiveTheDocumentedLines();
     void fullDayLoads();
     void savedDayLoadsTheSame();
+    void everySectionRoundTripsByteForByte();
     void malformedFilesKeepValidLines_data();
     void malformedFilesKeepValidLines();
     void veryLongLineAndPercentInName();
@@ -112,7 +113,7 @@ void TestDayFile::fullDayLoads()
     QCOMPARE(d.waterMl, 250);
     QCOMPARE(d.water.row(1), L({"08:15", "250", ""}));
     QCOMPARE(d.summary.sums.kcal, 704.0 + 405);
-    QCOMPARE(d.summary.label59, QStringLiteral("829/2000"));
+    QCOMPARE(d.summary.netKcalText, QStringLiteral("829/2000"));
 }
 
 void TestDayFile::savedDayLoadsTheSame()
@@ -141,6 +142,23 @@ void TestDayFile::savedDayLoadsTheSame()
     QCOMPARE(fx.data.bytes(QStringLiteral("Анна/01.03.2026.txt")), first);
     QCOMPARE(fileLines(fx.profileFile(QStringLiteral("med/01.03.2026.txt"))),
              L({"07:00;Давление;120/80;утро;"}));
+}
+
+void TestDayFile::everySectionRoundTripsByteForByte()
+{
+    DiaryFixture fx;
+    const QByteArray day = fixtureBytes(QStringLiteral("diary/every_section.txt"));
+    const QByteArray med = fixtureBytes(QStringLiteral("diary/every_section_med.txt"));
+    fx.data.put(QStringLiteral("Анна/01.03.2026.txt"), day);
+    fx.data.put(QStringLiteral("Анна/med/01.03.2026.txt"), med);
+    fx.open(kDay);
+    QCOMPARE(entryCount(fx.day.sg), 2);
+    QCOMPARE(fx.day.activities.rowCount(), 3);
+    QCOMPARE(fx.day.water.rowCount(), 3);
+    QCOMPARE(fx.day.readings.rowCount(), 3);
+    QVERIFY(saveDay(fx.day, fx.env));
+    QCOMPARE(fx.data.bytes(QStringLiteral("Анна/01.03.2026.txt")), day);
+    QCOMPARE(fx.data.bytes(QStringLiteral("Анна/med/01.03.2026.txt")), med);
 }
 
 void TestDayFile::malformedFilesKeepValidLines_data()
@@ -304,7 +322,7 @@ void TestDayFile::dayChange()
     QCOMPARE(fx.session.dayPath, fx.profileFile(QStringLiteral("01.03.2026.txt")));
     QCOMPARE(fx.day.loadedDate, QStringLiteral("01.03.2026"));
     QVERIFY(planned.isEmpty()); // the weekday plan is off
-    QCOMPARE(fx.day.summary.slabel13, QStringLiteral("1109/2000"));
+    QCOMPARE(fx.day.summary.eatenKcalText, QStringLiteral("1109/2000"));
 
     // The same date again does not reload what is on screen.
     fx.day.sg.removeRow(1);
@@ -318,7 +336,7 @@ void TestDayFile::dayChange()
     QVERIFY(!r.load.fileFound);
     QCOMPARE(planned, QList<QDate>{kDay.addDays(1)});
     QCOMPARE(fx.env.norms.limit, 1700.0);
-    QCOMPARE(fx.day.summary.slabel13, QStringLiteral("0/1700"));
+    QCOMPARE(fx.day.summary.eatenKcalText, QStringLiteral("0/1700"));
     QCOMPARE(fx.column(1), QStringList());
 }
 

@@ -1,11 +1,13 @@
 #include "core/text.h"
 #include "diary/daygrids.h"
-#include "diary/daysummary.h"
+#include "diary/summarylabels.h"
 #include "diary/diarycolumns.h"
 #include "diary/diarynumbers.h"
 #include "diary/diaryorder.h"
-#include "diary/diarytotals.h"
-#include "diary/regroup.h"
+#include "diary/recalculation.h"
+#include "health/readings.h"
+#include "health/reminders.h"
+#include "training/workout.h"
 #include "diaryfixture.h"
 #include "support/testregistry.h"
 
@@ -201,7 +203,7 @@ void TestDiaryTotals::recalculationIsStable()
     const DaySummary second = peresch1(sg, options(true), {2000, 100, 70, 250}, 0, 0);
     QCOMPARE(sg, once);
     QCOMPARE(second.sums.kcal, first.sums.kcal);
-    QCOMPARE(second.slabel13, QStringLiteral("440/2000"));
+    QCOMPARE(second.eatenKcalText, QStringLiteral("440/2000"));
 }
 
 void TestDiaryTotals::noEntries()
@@ -212,15 +214,15 @@ void TestDiaryTotals::noEntries()
     QCOMPARE(sg.rowCount(), 2);
     QCOMPARE(sg.row(1), QStringList(20));
     QVERIFY(!d.hasEntries);
-    QCOMPARE(d.slabel13, QStringLiteral("0/1800"));
+    QCOMPARE(d.eatenKcalText, QStringLiteral("0/1800"));
     QCOMPARE(d.protein.norm, QStringLiteral("0/90"));
     QCOMPARE(d.protein.percent, QString());
-    QCOMPARE(d.label300, QString());
+    QCOMPARE(d.limitStateText, QString());
     QCOMPARE(d.breadUnitsLabel, QString());
     QCOMPARE(d.kcalGauge, 0);
     // The balance against the limit still shows what the activities burned.
-    QCOMPARE(d.label59, QStringLiteral("-150/1800"));
-    QCOMPARE(d.label59Hint, QStringLiteral("0 ккал с едой - 150 ккал сожжено"));
+    QCOMPARE(d.netKcalText, QStringLiteral("-150/1800"));
+    QCOMPARE(d.netKcalHint, QStringLiteral("0 ккал с едой - 150 ккал сожжено"));
     QCOMPARE(d.waterHint, QStringLiteral("Вода: 500 мл. "));
 }
 
@@ -278,21 +280,21 @@ void TestDiaryTotals::labels()
     o.roundEnergyFactors = roundFactors;
     const DaySummary d = summariseDay(sums, true, o, {limit, 100, 0, 0}, burned, 0);
     QFETCH(QString, label300);
-    QCOMPARE(d.label300, label300);
+    QCOMPARE(d.limitStateText, label300);
     QFETCH(bool, red);
-    QCOMPARE(d.label300Color, red ? QColor(Qt::red) : QColor(Qt::black));
+    QCOMPARE(d.limitStateColor, red ? QColor(Qt::red) : QColor(Qt::black));
     QCOMPARE(d.protein.norm, proteinLabels.at(0));
     QCOMPARE(d.protein.percent, proteinLabels.at(1));
     QCOMPARE(d.protein.excess, proteinLabels.at(2));
     QFETCH(QString, label59);
-    QCOMPARE(d.label59, label59);
+    QCOMPARE(d.netKcalText, label59);
     QFETCH(QString, label59Hint);
-    QCOMPARE(d.label59Hint, label59Hint);
+    QCOMPARE(d.netKcalHint, label59Hint);
     QFETCH(int, kcalPercent);
     QCOMPARE(d.percents.kcal, kcalPercent);
     // A norm of 0 shows no percentage and adds nothing to the energy from nutrients.
     QCOMPARE(d.fat.percent, QString());
-    QCOMPARE(d.slabel13,
+    QCOMPARE(d.eatenKcalText,
              QString::number(qRound64(kcal)) + QLatin1Char('/') + QString::number(qRound64(limit)));
 }
 
@@ -316,7 +318,7 @@ void TestDiaryTotals::balanceBreadUnitsLoadAndAnimalFats()
     QCOMPARE(d.animalFatsLabel, QStringLiteral("Животных жиров 20 из 50 г. (жив. 40% / раст. 60 %)\n"
                                                "Животных белков 10 из 100 г. (жив. 10% / раст. 90 %)"));
     QCOMPARE(d.energyFromNutrients, 100 * 4 + 50 * 9 + 200 * 4.0);
-    QCOMPARE(d.slabel13Hint, QStringLiteral("1650 ккал по БЖУ"));
+    QCOMPARE(d.eatenKcalHint, QStringLiteral("1650 ккал по БЖУ"));
     QCOMPARE((QList<int>{d.percents.protein, d.percents.fat, d.percents.carbs}), (QList<int>{100, 71, 80}));
 
     o.animalFats = false;

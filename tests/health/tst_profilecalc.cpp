@@ -53,18 +53,18 @@ private Q_SLOTS:
         in.newProfile = true;
         const ProfileResult r = calculateProfile(in);
         QCOMPARE(r.outcome, ProfileOutcome::Calculated);
-        QCOMPARE(r.label24, QStringLiteral("2138 ккал"));
-        QCOMPARE(r.label49, QStringLiteral("Суточная норма калорий"));
-        QCOMPARE(r.label2, QStringLiteral("1710 ккал"));
-        QCOMPARE(r.label51, QStringLiteral("Рекомендуемый лимит"));
+        QCOMPARE(r.dailyNormText, QStringLiteral("2138 ккал"));
+        QCOMPARE(r.dailyNormCaption, QStringLiteral("Суточная норма калорий"));
+        QCOMPARE(r.recommendedLimitText, QStringLiteral("1710 ккал"));
+        QCOMPARE(r.recommendedLimitCaption, QStringLiteral("Рекомендуемый лимит"));
         QCOMPARE(r.limitText, QStringLiteral("1710"));
-        QCOMPARE(r.label11, QStringLiteral("ИМТ: 24,6"));
-        QCOMPARE(r.label11Visible, true);
-        QCOMPARE(r.label48, QStringLiteral("Нормальный вес"));
-        QCOMPARE(r.label43, QStringLiteral("1680 мл"));
-        QCOMPARE(r.label50, QStringLiteral("Норма чистой воды"));
+        QCOMPARE(r.bmiText, QStringLiteral("ИМТ: 24,6"));
+        QCOMPARE(r.bmiVisible, true);
+        QCOMPARE(r.bodyMassClassText, QStringLiteral("Нормальный вес"));
+        QCOMPARE(r.waterNormText, QStringLiteral("1680 мл"));
+        QCOMPARE(r.waterNormCaption, QStringLiteral("Норма чистой воды"));
         QCOMPARE(r.waterText, QStringLiteral("1680"));
-        QCOMPARE(r.label68, QString());
+        QCOMPARE(r.bodyFatText, QString());
         QCOMPARE(r.currentWeight, 80.0);
         QVERIFY(qAbs(r.dailyNorm - 2137.92) < 1e-9);
         QVERIFY(qAbs(r.recommended - 1710.336) < 1e-9);
@@ -94,8 +94,8 @@ private Q_SLOTS:
         in.autoWater = autoWater;
         const ProfileResult r = calculateProfile(in);
         // The recommendation is shown whatever the flags say.
-        QCOMPARE(r.label2, QStringLiteral("1806 ккал"));
-        QCOMPARE(r.label43, QStringLiteral("1890 мл"));
+        QCOMPARE(r.recommendedLimitText, QStringLiteral("1806 ккал"));
+        QCOMPARE(r.waterNormText, QStringLiteral("1890 мл"));
         QCOMPARE(r.limitText.has_value(), fetched<bool>("limitWritten"));
         QCOMPARE(r.waterText.has_value(), fetched<bool>("waterWritten"));
         QCOMPARE(r.clearManualNorms, autoLimit);
@@ -178,18 +178,18 @@ private Q_SLOTS:
         const ProfileResult r = calculateProfile(in);
         QCOMPARE(int(r.outcome), outcome);
         // The body-fat label is emptied first, whatever follows.
-        QCOMPARE(r.label68, QString());
+        QCOMPARE(r.bodyFatText, QString());
         QVERIFY(!r.limitText && !r.waterText);
         if (r.outcome == ProfileOutcome::Reset) {
-            QCOMPARE(r.label24, text);
-            QCOMPARE(r.label2, QStringLiteral("Лимит калорий"));
-            QCOMPARE(r.label11, QStringLiteral("ИМТ"));
-            QCOMPARE(r.label43, QStringLiteral("Норма воды"));
-            for (const auto& caption : {r.label49, r.label48, r.label50, r.label51})
+            QCOMPARE(r.dailyNormText, text);
+            QCOMPARE(r.recommendedLimitText, QStringLiteral("Лимит калорий"));
+            QCOMPARE(r.bmiText, QStringLiteral("ИМТ"));
+            QCOMPARE(r.waterNormText, QStringLiteral("Норма воды"));
+            for (const auto& caption : {r.dailyNormCaption, r.bodyMassClassText, r.waterNormCaption, r.recommendedLimitCaption})
                 QCOMPARE(caption, QString());
         } else {
             QCOMPARE(r.message, text);
-            QVERIFY(!r.label24 && !r.label2 && !r.label11 && !r.label48);
+            QVERIFY(!r.dailyNormText && !r.recommendedLimitText && !r.bmiText && !r.bodyMassClassText);
             QCOMPARE(r.currentWeight, 80.0);
         }
     }
@@ -202,7 +202,7 @@ private Q_SLOTS:
         const ProfileResult r = calculateProfile(in);
         QCOMPARE(r.outcome, ProfileOutcome::NoProfile);
         QVERIFY(r.clearManualNorms);
-        QVERIFY(!r.label24 && !r.label68 && !r.label44 && !r.limitText);
+        QVERIFY(!r.dailyNormText && !r.bodyFatText && !r.goalDistance && !r.limitText);
     }
 
     void zeroWeightWithDecimalsCountsAs70()
@@ -212,7 +212,7 @@ private Q_SLOTS:
         const ProfileResult r = calculateProfile(in);
         QCOMPARE(r.outcome, ProfileOutcome::Calculated);
         QCOMPARE(r.currentWeight, 70.0);
-        QCOMPARE(r.label43, QStringLiteral("1470 мл"));
+        QCOMPARE(r.waterNormText, QStringLiteral("1470 мл"));
     }
 
     void limitByGoalSexAndActivity_data()
@@ -259,8 +259,8 @@ private Q_SLOTS:
     {
         QFETCH(ProfileInputs, in);
         const ProfileResult r = calculateProfile(in);
-        QCOMPARE(r.label24, fetched<QString>("label24"));
-        QCOMPARE(r.label2, fetched<QString>("label2"));
+        QCOMPARE(r.dailyNormText, fetched<QString>("label24"));
+        QCOMPARE(r.recommendedLimitText, fetched<QString>("label2"));
         QCOMPARE(r.limitText, fetched<QString>("limit"));
     }
 
@@ -308,9 +308,9 @@ private Q_SLOTS:
         in.weight = weight;
         in.age = age;
         const ProfileResult r = calculateProfile(in);
-        QCOMPARE(r.label11, fetched<QString>("label11"));
-        QCOMPARE(r.label11Visible, fetched<bool>("visible"));
-        QCOMPARE(r.label48, fetched<QString>("klass"));
+        QCOMPARE(r.bmiText, fetched<QString>("label11"));
+        QCOMPARE(r.bmiVisible, fetched<bool>("visible"));
+        QCOMPARE(r.bodyMassClassText, fetched<QString>("klass"));
     }
 
     void bodyFat_data()
@@ -376,12 +376,12 @@ private Q_SLOTS:
         in.neck = fetched<QString>("neck");
         in.hips = fetched<QString>("hips");
         const ProfileResult r = calculateProfile(in);
-        QCOMPARE(r.label68, label);
+        QCOMPARE(r.bodyFatText, label);
         QCOMPARE(r.bodyFat.has_value(), !label.isEmpty());
         if (!label.isEmpty())
-            QCOMPARE(r.label68Hint->count(QLatin1Char('\n')), sex == 1 ? 4 : 3);
+            QCOMPARE(r.bodyFatHint->count(QLatin1Char('\n')), sex == 1 ? 4 : 3);
         else
-            QVERIFY(!r.label68Hint);
+            QVERIFY(!r.bodyFatHint);
     }
 
     void bodyFatClasses_data()
@@ -436,7 +436,7 @@ private Q_SLOTS:
         ProfileInputs in = man80();
         in.weight = fetched<QString>("weight");
         in.goalWeight = fetched<QString>("goal");
-        QCOMPARE(calculateProfile(in).label44, text);
+        QCOMPARE(calculateProfile(in).goalDistance, text);
     }
 
     void sexChangeShowsHips_data()

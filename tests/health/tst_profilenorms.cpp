@@ -74,8 +74,8 @@ private Q_SLOTS:
         ProfileSettings s = man80();
         s.weight = QStringLiteral("90");
         const ProfileUpdate u = recalculateProfile(s, ProfileContext());
-        QCOMPARE(u.profile.label2, QStringLiteral("1806 ккал"));
-        QCOMPARE(u.profile.label43, QStringLiteral("1890 мл"));
+        QCOMPARE(u.profile.recommendedLimitText, QStringLiteral("1806 ккал"));
+        QCOMPARE(u.profile.waterNormText, QStringLiteral("1890 мл"));
         QVERIFY(!u.limit && !u.water);
         QCOMPARE(s.limitText, QStringLiteral("1500"));
         QCOMPARE(s.waterNormText, QStringLiteral("2000"));
@@ -100,7 +100,7 @@ private Q_SLOTS:
         s.autoWater = true;
         const ProfileSettings before = s;
         const ProfileUpdate u = recalculateProfile(s, ProfileContext());
-        QCOMPARE(u.profile.label24, QStringLiteral("Ошибка в данных"));
+        QCOMPARE(u.profile.dailyNormText, QStringLiteral("Ошибка в данных"));
         QVERIFY(!u.limit && !u.water && !u.norms);
         QCOMPARE(s, before);
     }

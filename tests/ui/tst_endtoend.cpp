@@ -119,7 +119,7 @@ void TestEndToEnd::createEatEditSwitchAndClose()
     QCOMPARE(sg.at(row, DiaryCol::Grams), QStringLiteral("150"));
     QCOMPARE(sg.at(row, DiaryCol::Time), QStringLiteral("09:30"));
     QVERIFY(ws.day.summary.sums.kcal > 400 && ws.day.summary.sums.kcal < 520); // 150 g of dry buckwheat
-    QCOMPARE(meals->findChild<QLabel*>(QStringLiteral("Label300"))->text(), ws.day.summary.label300);
+    QCOMPARE(meals->findChild<QLabel*>(QStringLiteral("Label300"))->text(), ws.day.summary.limitStateText);
     QStringList texts;
     for (int r = 1; r < sg.rowCount(); ++r)
         texts << sg.at(r, DiaryCol::Name);

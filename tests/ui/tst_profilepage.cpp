@@ -382,7 +382,7 @@ void TestProfilePage::loadShowsStoredProfileAndStoreWritesItsLines()
     s.limitText = QStringLiteral("1650");
     s.goal = 2;
     s.activityIndex = 3;
-    s.edit10 = QStringLiteral("58");
+    s.goalWeight = QStringLiteral("58");
     s.waist = QStringLiteral("70");
     s.neck = QStringLiteral("32");
     s.hips = QStringLiteral("96");

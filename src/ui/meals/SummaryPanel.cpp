@@ -1,7 +1,7 @@
 #include "ui/meals/SummaryPanel.h"
 
 #include "core/profilesettings.h"
-#include "diary/daytotals.h"
+#include "diary/totalstypes.h"
 #include "health/roundint.h"
 #include "ui/meals/ColorText.h"
 
@@ -165,11 +165,11 @@ void SummaryPanel::applyNorms(const DayNorms& norms, int waterNorm, const Profil
 void SummaryPanel::showSummary(const DaySummary& s, int waterMl)
 {
     setGauge(sGauge1, s.kcalGauge);
-    slabel13->setText(s.slabel13);
-    slabel13->setToolTip(s.slabel13Hint);
-    Label42->setToolTip(s.label42Hint);
-    Label300->setText(s.label300);
-    Label300->setStyleSheet(QStringLiteral("color: %1;").arg(s.label300Color.name()));
+    slabel13->setText(s.eatenKcalText);
+    slabel13->setToolTip(s.eatenKcalHint);
+    Label42->setToolTip(s.nutrientKcalHint);
+    Label300->setText(s.limitStateText);
+    Label300->setStyleSheet(QStringLiteral("color: %1;").arg(s.limitStateColor.name()));
     const std::pair<const NutrientView*, std::array<QWidget*, 4>> nutrients[] = {
         {&s.protein, {sGauge2, slabel14, label200, Label100}},
         {&s.fat, {sGauge4, slabel19, Label201, Label101}},

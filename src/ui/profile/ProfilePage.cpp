@@ -350,7 +350,7 @@ void ProfilePage::loadFromSettings()
     setTextQuietly(sEdit2, s.age);
     setTextQuietly(rost, s.height);
     setTextQuietly(ves, s.weight);
-    setTextQuietly(sEdit10, s.edit10);
+    setTextQuietly(sEdit10, s.goalWeight);
     setTextQuietly(tal1, s.waist);
     setTextQuietly(she1, s.neck);
     setTextQuietly(bed1, s.hips);
@@ -379,7 +379,7 @@ void ProfilePage::storeToSettings()
     s.weight = ves->text();
     s.activityIndex = sComboBox4->currentIndex();
     s.goal = qMax(0, m_goal->checkedId());
-    s.edit10 = sEdit10->text();
+    s.goalWeight = sEdit10->text();
     s.waist = tal1->text();
     s.neck = she1->text();
     s.hips = bed1->text();
@@ -469,21 +469,21 @@ void ProfilePage::showProfile(const ProfileResult& r)
         if (text)
             label->setText(*text);
     };
-    put(Label24, r.label24);
-    put(sLabel49, r.label49);
-    put(Label11, r.label11);
-    put(sLabel48, r.label48);
-    put(Label2, r.label2);
-    put(sLabel51, r.label51);
-    put(Label43, r.label43);
-    put(sLabel50, r.label50);
-    put(Label68, r.label68);
-    if (r.label68Hint)
-        Label68->setToolTip(*r.label68Hint);
-    if (r.label11Visible)
-        Label11->setVisible(*r.label11Visible);
-    if (r.label44)
-        setGoalText(*r.label44);
+    put(Label24, r.dailyNormText);
+    put(sLabel49, r.dailyNormCaption);
+    put(Label11, r.bmiText);
+    put(sLabel48, r.bodyMassClassText);
+    put(Label2, r.recommendedLimitText);
+    put(sLabel51, r.recommendedLimitCaption);
+    put(Label43, r.waterNormText);
+    put(sLabel50, r.waterNormCaption);
+    put(Label68, r.bodyFatText);
+    if (r.bodyFatHint)
+        Label68->setToolTip(*r.bodyFatHint);
+    if (r.bmiVisible)
+        Label11->setVisible(*r.bmiVisible);
+    if (r.goalDistance)
+        setGoalText(*r.goalDistance);
 }
 
 void ProfilePage::showNorms()
@@ -516,7 +516,7 @@ void ProfilePage::sComboBox1Change()
 
 void ProfilePage::sEdit10Change()
 {
-    m_ws.session.settings.edit10 = sEdit10->text();
+    m_ws.session.settings.goalWeight = sEdit10->text();
     setGoalText(goalDistanceText(ves->text(), sEdit10->text()));
 }
 

@@ -339,10 +339,10 @@ void TForm7::gramChange(Nutrient changed)
     m_fields.carbs = ugl2->text();
     const GramLabels g = gramLabels(m_fields.protein, m_fields.fat, m_fields.carbs,
                                     KcalFactors::forRounding(m_session.settings.roundEnergyFactors), changed);
-    Label5->setText(g.label5);
-    Label6->setText(g.label6);
-    Label7->setText(g.label7);
-    Label8->setText(g.label8);
+    Label5->setText(g.proteinKcalText);
+    Label6->setText(g.fatKcalText);
+    Label7->setText(g.carbsKcalText);
+    Label8->setText(g.totalKcalText);
     if (g.hiddenTotal)
         sEdit4->setText(*g.hiddenTotal);
 }

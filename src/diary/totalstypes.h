@@ -71,11 +71,11 @@ struct DaySummary {
     QString glycLoadLabel;   // GNlabel
     QString waterHint;       // waterGauge
     int netGauge = 0;        // Gauge10
-    QString label59, label59Hint;
-    QString slabel13, slabel13Hint;
-    QString label42Hint;
-    QString label300;
-    QColor label300Color = Qt::black;
+    QString netKcalText, netKcalHint;     // Label59: eaten less burned / limit
+    QString eatenKcalText, eatenKcalHint; // slabel13: eaten / limit
+    QString nutrientKcalHint;             // Label42
+    QString limitStateText;               // Label300: percent of the limit or the excess
+    QColor limitStateColor = Qt::black;   // Label300
     int kcalGauge = 0;       // sGauge1
     QString animalFatsLabel; // sLabel18, shown only when not empty
 };

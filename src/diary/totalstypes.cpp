@@ -1,4 +1,4 @@
-#include "diary/daytotals.h"
+#include "diary/totalstypes.h"
 
 #include "core/profilesettings.h"
 

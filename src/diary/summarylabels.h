@@ -1,6 +1,6 @@
 #pragma once
 
-#include "diary/daytotals.h"
+#include "diary/totalstypes.h"
 
 namespace kk {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/textgrid.h"
-#include "diary/daytotals.h"
+#include "diary/totalstypes.h"
 
 namespace kk {
 

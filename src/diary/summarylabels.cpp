@@ -1,4 +1,4 @@
-#include "diary/daysummary.h"
+#include "diary/summarylabels.h"
 
 #include "core/text.h"
 #include "diary/diarynumbers.h"
@@ -50,25 +50,25 @@ void setLimitLabels(DaySummary& d, const DayNorms& n, double burned)
 {
     const double k = d.sums.kcal;
     d.netGauge = static_cast<int>(roundEven(k - burned));
-    d.label59 = r(k - burned) + QLatin1Char('/') + r(n.limit);
-    d.label59Hint =
+    d.netKcalText = r(k - burned) + QLatin1Char('/') + r(n.limit);
+    d.netKcalHint =
         burned > 0 ? r(k) + QStringLiteral(" ккал с едой - ") + r(burned) + QStringLiteral(" ккал сожжено")
                    : r(k);
-    d.slabel13 = r(k) + QLatin1Char('/') + r(n.limit);
-    d.label42Hint = r(d.energyFromNutrients) + QStringLiteral(" ккал по БЖУ");
+    d.eatenKcalText = r(k) + QLatin1Char('/') + r(n.limit);
+    d.nutrientKcalHint = r(d.energyFromNutrients) + QStringLiteral(" ккал по БЖУ");
     if (!d.hasEntries)
         return;
     if (d.energyFromNutrients != 0)
-        d.slabel13Hint = d.label42Hint;
+        d.eatenKcalHint = d.nutrientKcalHint;
     const QString percent = QString::number(d.percents.kcal) + QLatin1Char('%');
     if (n.limit >= k) {
-        d.label300 = percent;
-        d.label300Color = Qt::black;
+        d.limitStateText = percent;
+        d.limitStateColor = Qt::black;
     } else {
-        d.label300 = QLatin1Char('+') + truncDigits(2, static_cast<double>(roundEven(k)) - n.limit);
+        d.limitStateText = QLatin1Char('+') + truncDigits(2, static_cast<double>(roundEven(k)) - n.limit);
         if (n.limit != 0)
-            d.label300 += QStringLiteral(" | ") + percent;
-        d.label300Color = Qt::red;
+            d.limitStateText += QStringLiteral(" | ") + percent;
+        d.limitStateColor = Qt::red;
     }
     d.kcalGauge = static_cast<int>(roundEven(k));
 }

@@ -1,9 +1,9 @@
-#include "diary/diarytotals.h"
+#include "diary/recalculation.h"
 
 #include "diary/daygrids.h"
-#include "diary/daysummary.h"
+#include "diary/summarylabels.h"
 #include "diary/diaryorder.h"
-#include "diary/diarysubtotals.h"
+#include "diary/totalrows.h"
 
 namespace kk {
 

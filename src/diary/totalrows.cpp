@@ -1,4 +1,4 @@
-#include "diary/diarysubtotals.h"
+#include "diary/totalrows.h"
 
 #include "core/text.h"
 #include "diary/daygrids.h"
