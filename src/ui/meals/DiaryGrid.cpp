@@ -11,6 +11,7 @@
 #include "diary/diarycolumns.h"
 #include "diary/diarydelete.h"
 #include "diary/diarysort.h"
+#include "diary/entryfields.h"
 #include "session/workspace.h"
 #include "ui/meals/DiaryDelegate.h"
 #include "ui/common/GridModel.h"
@@ -143,9 +144,6 @@ DiaryGrid::DiaryGrid(Workspace& ws, Clipboard& clipboard, bool& sortAscending, T
     connect(this, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& pos) { PopupMenu->popup(viewport()->mapToGlobal(pos)); });
 
-    connect(m_form15, &TForm15::numberEntered, this, &DiaryGrid::numberEntered);
-    connect(m_form16, &TForm16::timeChosen, this, &DiaryGrid::timeChosen);
-    connect(m_form19, &TForm19::commentEntered, this, &DiaryGrid::commentEntered);
     applySettings();
 }
 
@@ -235,7 +233,6 @@ void DiaryGrid::refresh()
     m_model->refresh();
     // The rows a small window was opened for may have moved: it closes unapplied.
     closeSmallWindows();
-    m_editRow = -1;
     if (m_model->rowCount() > 0)
         setCurrentIndex(m_model->index(qMin(row, m_model->rowCount() - 1), col));
 }
@@ -317,27 +314,37 @@ void DiaryGrid::sgMouseDown(int row, int col, Qt::MouseButton button, Qt::Keyboa
     updateMenu(hasTime);
     if (!hasTime)
         return;
-    m_editRow = row;
-    m_editCol = col;
-    m_editName = sg.at(row, DiaryCol::Name);
+    const EditTarget target{row, col, sg.at(row, DiaryCol::Name)};
     // A marking click only marks; the right button only selects for the menu.
     if (button != Qt::LeftButton || marking)
         return;
+    // Each small window answers the cell it was opened for.
     switch (static_cast<DiaryCol>(col)) {
     case DiaryCol::Grams:
-        m_form15->openAt(globalPos, int(toNumber(sg.at(row, DiaryCol::Grams), 0)),
-                         int(CommentMode::DiaryCell));
+        m_form15->ask(globalPos, entryWholeGrams(sg, row), [this, target](int grams) {
+            const int r = editedRow(target);
+            if (r > 0 && setEntryWholeGrams(m_ws.day, m_ws.diary, r, grams, m_ws.products.baseTable,
+                                            m_ws.products.userTable))
+                edited();
+        });
         break;
     case DiaryCol::Time:
-        m_form16->openAt(globalPos, parseTime(sg.at(row, DiaryCol::Time)).value_or(QTime(0, 0)),
-                         int(CommentMode::DiaryCell));
+        m_form16->ask(globalPos, entryTime(sg, row), [this, target](QTime time, bool wholeMeal) {
+            const int r = editedRow(target);
+            if (r > 0 && setEntryTime(m_ws.day, m_ws.diary, r, time, wholeMeal))
+                edited();
+        });
         break;
     case DiaryCol::Comment:
     case DiaryCol::Field1:
     case DiaryCol::Field2:
     case DiaryCol::Field3:
         if (!sg.at(row, DiaryCol::Meal).trimmed().isEmpty())
-            m_form19->openAt(globalPos, sg.cell(row, col), int(CommentMode::DiaryCell));
+            m_form19->ask(globalPos, sg.cell(row, col), [this, target](const QString& text) {
+                const int r = editedRow(target);
+                if (r > 0 && setEntryComment(m_ws.day, m_ws.diary, r, target.col, text))
+                    edited();
+            });
         break;
     case DiaryCol::Meal:
         setCurrentCell(row, colIndex(DiaryCol::Name));
@@ -362,41 +369,13 @@ void DiaryGrid::headerClicked(int col)
     edited();
 }
 
-int DiaryGrid::editedRow() const
+int DiaryGrid::editedRow(const EditTarget& target) const
 {
     const TextGrid& sg = m_ws.day.sg;
-    if (m_editRow < 1 || m_editRow >= sg.rowCount() || !isEntry(sg, m_editRow) ||
-        sg.at(m_editRow, DiaryCol::Name) != m_editName)
+    if (target.row < 1 || target.row >= sg.rowCount() || !isEntry(sg, target.row) ||
+        sg.at(target.row, DiaryCol::Name) != target.name)
         return -1;
-    return m_editRow;
-}
-
-void DiaryGrid::numberEntered(int mode, int value)
-{
-    const int row = editedRow();
-    if (mode != int(CommentMode::DiaryCell) || row < 0)
-        return;
-    if (setEntryWeight(m_ws.day, m_ws.diary, row, QString::number(value), m_ws.products.baseTable,
-                       m_ws.products.userTable))
-        edited();
-}
-
-void DiaryGrid::timeChosen(int mode, const QTime& time, bool wholeMeal)
-{
-    const int row = editedRow();
-    if (mode != int(CommentMode::DiaryCell) || row < 0)
-        return;
-    if (setEntryTime(m_ws.day, m_ws.diary, row, time, wholeMeal))
-        edited();
-}
-
-void DiaryGrid::commentEntered(int mode, const QString& text)
-{
-    const int row = editedRow();
-    if (mode != int(CommentMode::DiaryCell) || row < 0)
-        return;
-    if (setEntryComment(m_ws.day, m_ws.diary, row, m_editCol, text))
-        edited();
+    return target.row;
 }
 
 bool DiaryGrid::eventFilter(QObject* watched, QEvent* event)

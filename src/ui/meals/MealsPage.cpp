@@ -65,7 +65,6 @@ MealsPage::MealsPage(Workspace& ws, Clipboard& clipboard, QWidget* parent) : QWi
         pc2->hide();
         Q_EMIT addProductRequested();
     });
-    connect(m_form19, &TForm19::commentEntered, this, &MealsPage::commentEntered);
     sg->installEventFilter(this);
 }
 
@@ -243,15 +242,11 @@ void MealsPage::sEdit6Exit()
 void MealsPage::sBitBtn85Click()
 {
     const QPoint below = sBitBtn85->mapToGlobal(QPoint(sBitBtn85->width(), sBitBtn85->height()));
-    m_form19->openAt(below + QPoint(m_form19->sizeHint().width() - sBitBtn85->width(), 0), m_ws.day.comment,
-                     int(CommentMode::DayComment));
-}
-
-void MealsPage::commentEntered(int mode, const QString& text)
-{
-    if (mode != int(CommentMode::DayComment) || m_ws.session.dayPath.isEmpty())
-        return;
-    sBitBtn85->setToolTip(setDayComment(m_ws.day, m_ws.diary, text));
+    m_form19->ask(below + QPoint(m_form19->sizeHint().width() - sBitBtn85->width(), 0), m_ws.day.comment,
+                  [this](const QString& text) {
+                      if (!m_ws.session.dayPath.isEmpty())
+                          sBitBtn85->setToolTip(setDayComment(m_ws.day, m_ws.diary, text));
+                  });
 }
 
 void MealsPage::hideTransient()
