@@ -53,35 +53,6 @@ int defaultWidth(int col, const ProfileSettings& s, const QFont& font, const QSt
     return w;
 }
 
-bool columnShown(int col, const ProfileSettings& s)
-{
-    switch (static_cast<DiaryCol>(col)) {
-    case DiaryCol::Mark:
-    case DiaryCol::ProductId:
-        return false;
-    case DiaryCol::GI:
-        return !s.noGlycIndex;
-    case DiaryCol::BreadUnits:
-        return !s.noBreadUnits;
-    case DiaryCol::GlycLoad:
-        return !s.noGlycLoad;
-    case DiaryCol::Comment:
-        return !s.noComments;
-    case DiaryCol::Reminder:
-        return !s.noProductReminders;
-    case DiaryCol::Field1:
-    case DiaryCol::Field2:
-    case DiaryCol::Field3:
-        return s.threeExtraFields;
-    case DiaryCol::AnimalFat:
-        return s.animalFats;
-    case DiaryCol::Extra:
-        return s.extraColumn;
-    default:
-        return true;
-    }
-}
-
 // Header pictures for the reminder and animal-fat columns, the user's name for the
 // additional column.
 class DiaryModel final : public GridModel {
@@ -252,7 +223,7 @@ void DiaryGrid::applySettings()
             if (s.diaryColumnWidths.at(i) > 0)
                 widths[kStoredColumns[i]] = s.diaryColumnWidths.at(i);
     for (int c = 0; c < widths.size(); ++c) {
-        const bool shown = columnShown(c, s);
+        const bool shown = diaryColumnShown(c, s);
         setColumnHidden(c, !shown);
         if (shown)
             setColumnWidth(c, widths.at(c));

@@ -3,7 +3,7 @@
 #include "core/profilesettings.h"
 #include "diary/daytotals.h"
 #include "health/roundint.h"
-#include "ui/meals/ColorText.h"
+#include "core/colortext.h"
 
 #include <QEvent>
 #include <QGridLayout>
