@@ -1,5 +1,6 @@
 #include "ui/meals/DiaryGrid.h"
 
+#include "core/gridwidths.h"
 #include "core/platform/clipboard.h"
 #include "core/session.h"
 #include "core/text.h"
@@ -27,10 +28,6 @@
 namespace kk {
 
 namespace {
-
-// The order of the widths in "settings.ini".
-constexpr int kStoredColumns[ProfileSettings::kDiaryColumns] = {0, 1, 2,  3,  4,  5,  6,  7,
-                                                                8, 9, 10, 11, 14, 15, 16, 13};
 
 // Widths for a profile that has none stored yet: wide enough for the header caption, and
 // the name column for the day's total label.
@@ -213,15 +210,11 @@ void DiaryGrid::applySettings()
     const ProfileSettings& s = m_ws.session.settings;
     m_look =
         DiaryLook::from(s, palette().color(QPalette::AlternateBase), palette().color(QPalette::WindowText));
-    const bool stored = s.diaryColumnWidths != ProfileSettings().diaryColumnWidths;
-    QList<int> widths(colIndex(DiaryCol::Count));
-    for (int c = 0; c < widths.size(); ++c)
-        widths[c] =
+    QList<int> defaults(colIndex(DiaryCol::Count));
+    for (int c = 0; c < defaults.size(); ++c)
+        defaults[c] =
             defaultWidth(c, s, font(), m_model->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString());
-    if (stored)
-        for (int i = 0; i < ProfileSettings::kDiaryColumns && i < s.diaryColumnWidths.size(); ++i)
-            if (s.diaryColumnWidths.at(i) > 0)
-                widths[kStoredColumns[i]] = s.diaryColumnWidths.at(i);
+    const QList<int> widths = diaryWidths(s.diaryColumnWidths, defaults);
     for (int c = 0; c < widths.size(); ++c) {
         const bool shown = diaryColumnShown(c, s);
         setColumnHidden(c, !shown);
@@ -233,12 +226,13 @@ void DiaryGrid::applySettings()
 
 void DiaryGrid::storeColumnWidths()
 {
-    QList<int>& out = m_ws.session.settings.diaryColumnWidths;
-    out = QList<int>(ProfileSettings::kDiaryColumns);
-    for (int i = 0; i < ProfileSettings::kDiaryColumns; ++i) {
-        const int c = kStoredColumns[i];
-        out[i] = isColumnHidden(c) ? -1 : columnWidth(c);
+    QList<int> widths;
+    QList<bool> hidden;
+    for (int c = 0; c < m_model->columnCount(); ++c) {
+        widths.append(columnWidth(c));
+        hidden.append(isColumnHidden(c));
     }
+    m_ws.session.settings.diaryColumnWidths = storedDiaryWidths(widths, hidden);
 }
 
 int DiaryGrid::currentGridRow() const

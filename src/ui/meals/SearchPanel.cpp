@@ -1,6 +1,7 @@
 #include "ui/meals/SearchPanel.h"
 
 #include "core/datafolder.h"
+#include "core/gridwidths.h"
 #include "core/session.h"
 #include "core/text.h"
 #include "foods/categories.h"
@@ -24,9 +25,6 @@
 namespace kk {
 
 namespace {
-
-const QList<int> kPoiskDefaultWidths = {268, 47, 50, 47, 51, 3, 2};
-constexpr int kGiMinWidth = 25;
 
 // Proteins, fats and carbohydrates of the results are shown to one decimal.
 class PoiskDelegate final : public QStyledItemDelegate {
@@ -231,29 +229,22 @@ void SearchPanel::moveSelection(int delta)
 
 void SearchPanel::applySettings()
 {
-    const ColumnWidths& w = m_ws.session.widths;
-    const bool stored = w.poisk != ColumnWidths().poisk;
-    for (int c = 0; c < int(PoiskCol::Count); ++c) {
-        if (c == int(PoiskCol::Mark))
-            continue;
-        int width =
-            stored && c < w.poisk.size() && w.poisk.at(c) > 0 ? w.poisk.at(c) : kPoiskDefaultWidths.at(c);
-        if (c == int(PoiskCol::GI))
-            width = qMax(width, kGiMinWidth);
-        poisk->setColumnWidth(c, width);
-    }
-    const int gridWidth = w.poiskWidth > 100 ? w.poiskWidth : ColumnWidths().poiskWidth;
-    sSplitter1->setSizes({gridWidth, 170});
+    const QList<int> widths = poiskWidths(m_ws.session.widths);
+    for (int c = 0; c < widths.size(); ++c)
+        if (c != int(PoiskCol::Mark))
+            poisk->setColumnWidth(c, widths.at(c));
+    sSplitter1->setSizes({poiskGridWidth(m_ws.session.widths), 170});
 }
 
 void SearchPanel::storeColumnWidths()
 {
-    ColumnWidths& w = m_ws.session.widths;
-    w.poisk = QList<int>(int(PoiskCol::Count));
-    for (int c = 0; c < int(PoiskCol::Count); ++c)
-        w.poisk[c] = poisk->isColumnHidden(c) ? -1 : poisk->columnWidth(c);
-    if (poisk->width() > 100)
-        w.poiskWidth = poisk->width();
+    QList<int> widths;
+    QList<bool> hidden;
+    for (int c = 0; c < int(PoiskCol::Count); ++c) {
+        widths.append(poisk->columnWidth(c));
+        hidden.append(poisk->isColumnHidden(c));
+    }
+    storePoiskWidths(m_ws.session.widths, widths, hidden, poisk->width());
 }
 
 void SearchPanel::poiskMouseDown(int row, Qt::MouseButton button)
