@@ -11,6 +11,7 @@
 #include "ui/login/TForm31.h"
 
 #include <QCalendarWidget>
+#include <QDir>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
@@ -145,26 +146,43 @@ void TestTForm3::passwordWindow()
     QCOMPARE(login(f.session, QStringLiteral("Маша"), QStringLiteral("old"), QDate(2026, 1, 1), {}),
              LoginResult::LoggedIn);
     TForm31 w(f.session);
-    w.prepare();
-    QVERIFY(w.sEdit1->isEnabled());
-    w.sEdit1->setText(QStringLiteral("wrong"));
-    w.sEdit2->setText(QStringLiteral("new"));
-    QVERIFY(!w.sBitBtn2Click());
+    const auto fill = [&w](const QString& old, const QString& fresh) {
+        w.prepare();
+        w.show();
+        // One key event per character, Cyrillic included.
+        for (const auto& [edit, text] : {std::pair{w.sEdit1, old}, std::pair{w.sEdit2, fresh}})
+            for (const QChar c : text)
+                QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(c), {});
+        QTest::mouseClick(w.sBitBtn2, Qt::LeftButton);
+    };
+    fill(QStringLiteral("wrong"), QStringLiteral("new"));
+    QVERIFY(w.isVisible());
     QCOMPARE(f.prompts.lastText(), QStringLiteral("sEdit1||Указан не верный старый пароль!"));
+    QCOMPARE(storedPassword(f.session.dataFolder, QStringLiteral("Маша")), QStringLiteral("old"));
 
-    w.sEdit1->setText(QStringLiteral("old"));
-    QVERIFY(w.sBitBtn2Click());
+    fill(QStringLiteral("old"), QStringLiteral("new"));
+    QVERIFY(!w.isVisible());
     QCOMPARE(f.prompts.lastText(), QStringLiteral("Установлен новый пароль на вход в профиль!"));
     QCOMPARE(storedPassword(f.session.dataFolder, QStringLiteral("Маша")), QStringLiteral("new"));
 
-    w.prepare();
-    w.sEdit1->setText(QStringLiteral("new"));
-    w.sEdit2->setText(QStringLiteral("У")); // would scramble into a line break
-    QVERIFY(!w.sBitBtn2Click());
-    QCOMPARE(storedPassword(f.session.dataFolder, QStringLiteral("Маша")), QStringLiteral("new"));
+    // A failed save keeps the password the file holds, in memory too.
+    const QString settings = f.session.profileFile(QStringLiteral("settings.ini"));
+    QVERIFY(QFile::remove(settings));
+    QVERIFY(QDir().mkpath(settings + QStringLiteral("/blocked")));
+    fill(QStringLiteral("new"), QStringLiteral("newer"));
+    QVERIFY(w.isVisible());
+    QVERIFY(f.prompts.lastText().contains(QStringLiteral("Не удалось сохранить файл")));
+    QCOMPARE(unscramblePassword(f.session.settings.password), QStringLiteral("new"));
+    QVERIFY(QDir(settings).removeRecursively());
 
-    w.sEdit2->clear();
-    QVERIFY(w.sBitBtn2Click());
+    w.reject();
+    fill(QStringLiteral("new"), QStringLiteral("У")); // would scramble into a line break
+    QVERIFY(w.isVisible());
+    QCOMPARE(f.prompts.lastText(), QStringLiteral("sEdit2||Этот пароль нельзя сохранить: выберите другие символы."));
+
+    w.reject();
+    fill(QStringLiteral("new"), QString());
+    QVERIFY(!w.isVisible());
     QCOMPARE(f.prompts.lastText(), QStringLiteral("Пароль на вход в профиль был снят."));
     QCOMPARE(storedPassword(f.session.dataFolder, QStringLiteral("Маша")), QString());
 }
