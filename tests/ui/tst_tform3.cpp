@@ -15,6 +15,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -52,6 +53,8 @@ private Q_SLOTS:
     void autostartBoxes();
     void closingWhileLoginRequiredAsks();
     void passwordWindow();
+    void removableDriveWarning_data();
+    void removableDriveWarning();
 };
 
 void TestTForm3::commandLineWithPasswordWaits()
@@ -100,7 +103,8 @@ void TestTForm3::refusedCharactersAndChosenDate()
     QTest::keyClicks(w.sComboBox1->lineEdit(), QStringLiteral("An:na?/"));
     QCOMPARE(w.sComboBox1->currentText(), QStringLiteral("Anna"));
     w.sMonthCalendar1->setSelectedDate(QDate(2026, 11, 30));
-    QVERIFY(w.sButton1Click());
+    QTest::mouseClick(w.sButton1, Qt::LeftButton);
+    QVERIFY(!w.isVisible());
     QCOMPARE(f.session.dayPath, f.dir.path(QStringLiteral("Anna/30.11.2026.txt")));
 }
 
@@ -185,6 +189,34 @@ void TestTForm3::passwordWindow()
     QVERIFY(!w.isVisible());
     QCOMPARE(f.prompts.lastText(), QStringLiteral("Пароль на вход в профиль был снят."));
     QCOMPARE(storedPassword(f.session.dataFolder, QStringLiteral("Маша")), QString());
+}
+
+void TestTForm3::removableDriveWarning_data()
+{
+    QTest::addColumn<bool>("removable");
+    QTest::addColumn<bool>("sameDrive");
+    QTest::addColumn<bool>("warned");
+    QTest::newRow("program on a removable drive, profiles elsewhere") << true << false << true;
+    QTest::newRow("program and profiles on one removable drive") << true << true << false;
+    QTest::newRow("program on a fixed drive") << false << false << false;
+}
+
+void TestTForm3::removableDriveWarning()
+{
+    QFETCH(bool, removable);
+    QFETCH(bool, sameDrive);
+    QFETCH(bool, warned);
+    Fixture f;
+    f.drives.type = removable ? DriveType::Removable : DriveType::Fixed;
+    f.drives.prefix = sameDrive ? f.session.dataFolder : QStringLiteral("/media/usb/");
+    f.session.programFolder = f.drives.prefix + QStringLiteral("kk/");
+    TForm3 w(f.session, f.opener, f.drives);
+    w.show();
+    QCOMPARE(!w.Image2->isHidden(), removable);
+    const QStringList balloons = f.prompts.texts(QStringLiteral("balloon"));
+    QCOMPARE(balloons.size(), warned ? 1 : 0);
+    if (warned)
+        QVERIFY(balloons.first().startsWith(QStringLiteral("sedit1||Вы работает с съемного устройства")));
 }
 
 KK_TEST(TestTForm3)
