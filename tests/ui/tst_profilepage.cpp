@@ -7,6 +7,7 @@
 #include "support/sessionfixture.h"
 #include "support/normstext.h"
 #include "support/testregistry.h"
+#include "modeltesters.h"
 #include "ui/profile/ProfilePage.h"
 #include "ui/profile/TForm7.h"
 
@@ -38,6 +39,7 @@ struct Fixture : SessionFixture {
         session.dataFolder = dir.folder();
         session.profile = QStringLiteral("Маша");
         session.dayPath = session.profileFile(QStringLiteral("12.12.2026.txt"));
+        testModelsUnder(&page);
         page.resize(1140, 700);
         page.show();
         page.activateWindow();

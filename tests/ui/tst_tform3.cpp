@@ -6,6 +6,7 @@
 #include "support/tempprofile.h"
 #include "support/sessionfixture.h"
 #include "support/testregistry.h"
+#include "modeltesters.h"
 #include "ui/main/TForm1.h"
 #include "ui/login/TForm3.h"
 #include "ui/login/TForm31.h"
@@ -62,6 +63,7 @@ void TestTForm3::commandLineWithPasswordWaits()
     Fixture f;
     f.addProfile(QStringLiteral("Маша"), QStringLiteral("Пароль1"));
     TForm3 w(f.session, f.opener, f.drives);
+    testModelsUnder(&w);
     w.setCommandLineProfile(QStringLiteral("Маша"));
     w.show();
     QTRY_VERIFY(f.prompts.texts(QStringLiteral("balloon")).size() == 1);
@@ -80,6 +82,7 @@ void TestTForm3::newNameAsksAndCancelKeepsWindow()
     Fixture f;
     f.addProfile(QStringLiteral("Маша"), QString());
     TForm3 w(f.session, f.opener, f.drives);
+    testModelsUnder(&w);
     w.show();
     QVERIFY(!w.sPanel2->isVisible());
     QCOMPARE(w.sComboBox1->count(), 1);
@@ -98,6 +101,7 @@ void TestTForm3::refusedCharactersAndChosenDate()
 {
     Fixture f;
     TForm3 w(f.session, f.opener, f.drives);
+    testModelsUnder(&w);
     w.show();
     w.sComboBox1->setEditText(QString());
     QTest::keyClicks(w.sComboBox1->lineEdit(), QStringLiteral("An:na?/"));
@@ -112,6 +116,7 @@ void TestTForm3::autostartBoxes()
 {
     Fixture f;
     TForm3 w(f.session, f.opener, f.drives);
+    testModelsUnder(&w);
     w.show();
     w.sComboBox1->setEditText(QStringLiteral("Маша"));
     QVERIFY(!w.sCheckBox1->isEnabled());
@@ -131,6 +136,7 @@ void TestTForm3::closingWhileLoginRequiredAsks()
 {
     Fixture f;
     TForm3 w(f.session, f.opener, f.drives);
+    testModelsUnder(&w);
     w.setLoginRequired(true);
     w.show();
     f.prompts.answers = {false};
@@ -211,6 +217,7 @@ void TestTForm3::removableDriveWarning()
     f.drives.prefix = sameDrive ? f.session.dataFolder : QStringLiteral("/media/usb/");
     f.session.programFolder = f.drives.prefix + QStringLiteral("kk/");
     TForm3 w(f.session, f.opener, f.drives);
+    testModelsUnder(&w);
     w.show();
     QCOMPARE(!w.Image2->isHidden(), removable);
     const QStringList balloons = f.prompts.texts(QStringLiteral("balloon"));

@@ -6,6 +6,7 @@
 #include "support/tempprofile.h"
 #include "support/sessionfixture.h"
 #include "support/testregistry.h"
+#include "modeltesters.h"
 #include "ui/profile/TForm7.h"
 
 #include <QAbstractItemModel>
@@ -41,6 +42,7 @@ struct Fixture : SessionFixture {
     }
     void open()
     {
+        testModelsUnder(&w);
         w.prepare(0);
         w.show();
     }
