@@ -60,6 +60,7 @@ public:
 class FixedDrives final : public kk::DriveProbe {
 public:
     kk::DriveType driveType(const QString&) const override { return kk::DriveType::Fixed; }
+    QString rootOf(const QString&) const override { return QStringLiteral("/"); }
 };
 
 } // namespace

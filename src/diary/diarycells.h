@@ -23,13 +23,10 @@ bool setEntryWeight(OpenDay& day, DiaryEnv& env, int row, const QString& number,
 // cleared, "Вода" entries take their water-log row along. Recalculates and saves.
 bool setEntryTime(OpenDay& day, DiaryEnv& env, int currentRow, const QTime& time, bool wholeMeal);
 
-// Which text the comment window edits.
-enum class CommentMode { DiaryCell = 0, DayComment = 7 };
-
-// Mode 0: the text goes into a comment or additional-field cell (11, 14, 15, 16) of an
+// The text goes into a comment or additional-field cell (11, 14, 15, 16) of an
 // entry, and the day is saved.
 bool setEntryComment(OpenDay& day, DiaryEnv& env, int row, int column, const QString& text);
-// Mode 7: the day's comment; saves and returns the new hint of the comment button.
+// The day's comment; saves and returns the new hint of the comment button.
 QString setDayComment(OpenDay& day, DiaryEnv& env, const QString& text);
 
 // "Сегодня мой Вес" left with a text: it becomes the day's weight and the day is saved.

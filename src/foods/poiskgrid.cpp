@@ -1,6 +1,8 @@
 #include "foods/poiskgrid.h"
 
+#include "core/gridsort.h"
 #include "core/text.h"
+#include "diary/diarynumbers.h"
 
 namespace kk {
 
@@ -32,6 +34,31 @@ bool finishPoisk(TextGrid& poisk, bool countInHeader)
     const bool found = !poisk.at(1, PoiskCol::Name).isEmpty();
     poisk.set(0, PoiskCol::Name, poiskHeader(found && countInHeader ? poisk.rowCount() - 1 : 0));
     return found;
+}
+
+void sortPoisk(TextGrid& poisk, int column, bool ascending)
+{
+    sortBelowHeader(poisk, column, column == int(PoiskCol::Name) ? SortKey::Text : SortKey::Number, ascending);
+}
+
+QString poiskShownText(int column, const QString& cell)
+{
+    if (column >= int(PoiskCol::Protein) && column <= int(PoiskCol::Carbs))
+        if (const auto v = cellNumber(cell.trimmed()))
+            return roundedDecimals(*v, 1);
+    return cell;
+}
+
+CellStyle poiskCellStyle(const TextGrid& poisk, int row, int column, int currentRow)
+{
+    CellStyle st;
+    const QString mark = poisk.at(row, PoiskCol::Mark);
+    if (mark == kPoiskMarkUser)
+        st.foreground = Qt::red;
+    else if (mark == kPoiskMarkUsed)
+        st.foreground = Qt::blue;
+    st.bold = column == int(PoiskCol::Kcal) && row != currentRow;
+    return st;
 }
 
 } // namespace kk

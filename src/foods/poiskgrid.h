@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/cellstyle.h"
 #include "core/textgrid.h"
 
 #include <QString>
@@ -31,5 +32,12 @@ QString poiskHeader(int foundRows);
 // Gives the grid its header text; an empty grid keeps one empty data row. True when row 1
 // has a name (the buttons for a failed search stay hidden).
 bool finishPoisk(TextGrid& poisk, bool countInHeader);
+
+// A click on a result header: names sort as text, the other columns as numbers.
+void sortPoisk(TextGrid& poisk, int column, bool ascending);
+// The text a result cell shows: proteins, fats and carbohydrates to one decimal.
+QString poiskShownText(int column, const QString& cell);
+// User products red, used products of the common base blue; kcal bold except on `currentRow`.
+CellStyle poiskCellStyle(const TextGrid& poisk, int row, int column, int currentRow);
 
 } // namespace kk

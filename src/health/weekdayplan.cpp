@@ -84,6 +84,19 @@ void WeekdayPlan::recalcLimits(KcalFactors factors)
     }
 }
 
+bool WeekdayPlan::typeGrams(int day, PlanCol col, const QString& text, KcalFactors factors)
+{
+    if (day < 1 || day > kDays || (col != PlanCol::Protein && col != PlanCol::Fat && col != PlanCol::Carbs))
+        return false;
+    const QString grams = text.trimmed();
+    for (const QChar c : grams)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+    m_grid.set(day, col, grams);
+    recalcLimits(factors);
+    return true;
+}
+
 std::optional<PlanDay> WeekdayPlan::dayFor(const QDate& date) const
 {
     if (!date.isValid())

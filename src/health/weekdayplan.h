@@ -51,6 +51,11 @@ public:
     // sgKeyUp, after a key in the grid: every row's limit from its grams (empty cells count 0).
     void recalcLimits(KcalFactors factors);
 
+    // Grams typed into a weekday's protein, fat or carbohydrate cell: whole grams or an empty
+    // cell (surrounding blanks dropped). Anything else, another cell or a row outside Monday
+    // to Sunday is refused and changes nothing; accepted grams recalculate every limit.
+    bool typeGrams(int day, PlanCol col, const QString& text, KcalFactors factors);
+
     // The norms for the date's weekday; nullopt when its row has an empty or unreadable cell.
     std::optional<PlanDay> dayFor(const QDate& date) const;
 

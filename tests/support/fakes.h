@@ -54,15 +54,25 @@ public:
     QStringList opened;
 };
 
-// Reports one drive type for every path below `prefix`, Fixed elsewhere.
+// Reports one drive type for every path below `prefix`, Fixed elsewhere. `prefix` and
+// `mounts` are drive roots: a path lies on the longest one it starts with, else on "/".
 class FakeDrives final : public DriveProbe {
 public:
     DriveType driveType(const QString& path) const override
     {
         return (!prefix.isEmpty() && path.startsWith(prefix)) ? type : DriveType::Fixed;
     }
+    QString rootOf(const QString& path) const override
+    {
+        QString root = QStringLiteral("/");
+        for (const QString& m : mounts + QStringList{prefix})
+            if (!m.isEmpty() && path.startsWith(m) && m.size() > root.size())
+                root = m;
+        return root;
+    }
     QString prefix;
     DriveType type = DriveType::Fixed;
+    QStringList mounts;
 };
 
 } // namespace kk::test

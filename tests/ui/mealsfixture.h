@@ -11,6 +11,7 @@
 #include "support/fakeprompts.h"
 #include "support/fakes.h"
 #include "support/tempprofile.h"
+#include "modeltesters.h"
 #include "ui/meals/MealsPage.h"
 
 #include <QHash>
@@ -88,6 +89,7 @@ struct MealsFixture {
         ws.day.loadedDate = formatDate(date);
         page = std::make_unique<MealsPage>(ws);
         page->resize(1140, 700);
+        testModelsUnder(page.get());
         Q_EMIT ws.profileOpened();
         page->show();
         page->activateWindow();

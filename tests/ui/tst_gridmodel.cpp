@@ -40,6 +40,7 @@ void TestGridModel::stylesAndEdits()
 {
     TextGrid g(2, 3);
     GridModel m(&g, true);
+    QAbstractItemModelTester tester(&m, QAbstractItemModelTester::FailureReportingMode::QtTest);
     m.setStyle([](int row, int col) {
         CellStyle s;
         if (row == 2)

@@ -7,11 +7,13 @@
 #include "support/workspacefixture.h"
 #include "support/normstext.h"
 #include "support/testregistry.h"
+#include "modeltesters.h"
 #include "ui/profile/ProfilePage.h"
 #include "ui/profile/TForm7.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -35,6 +37,7 @@ struct Fixture : WorkspaceFixture {
     {
         session.profile = QStringLiteral("Маша");
         session.dayPath = session.profileFile(QStringLiteral("12.12.2026.txt"));
+        testModelsUnder(&page);
         page.resize(1140, 700);
         page.show();
         page.activateWindow();
@@ -102,6 +105,8 @@ private Q_SLOTS:
     void goalsSexAndAgeShowWhatTheyChange();
     void keyFilters_data();
     void keyFilters();
+    void pasteMeetsTheFieldGrammar_data();
+    void pasteMeetsTheFieldGrammar();
     void waterNormMustBeWhole();
     void limitDrivesGramNormsUnlessManual();
     void loadShowsStoredProfileAndStoreWritesItsLines();
@@ -328,6 +333,36 @@ void TestProfilePage::keyFilters()
     QCOMPARE(f.edit(field.toLatin1().constData())->text(), shown);
     QTest::keyClick(f.edit(field.toLatin1().constData()), Qt::Key_Backspace);
     QCOMPARE(f.edit(field.toLatin1().constData())->text(), shown.chopped(1));
+}
+
+void TestProfilePage::pasteMeetsTheFieldGrammar_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("age refuses text with a number in it") << "sEdit2" << "3" << "abc;1.5" << "3";
+    QTest::newRow("age refuses a decimal") << "sEdit2" << "" << "1.5" << "";
+    QTest::newRow("age takes digits") << "sEdit2" << "3" << "5" << "35";
+    QTest::newRow("weight refuses text with a number in it") << "ves" << "" << "abc;1.5" << "";
+    QTest::newRow("weight takes a point as comma") << "ves" << "" << "71.5" << "71,5";
+    QTest::newRow("weight refuses a second comma") << "ves" << "7,1" << "5,5" << "7,1";
+}
+
+// Ctrl+V into a field: a paste that breaks the field's grammar leaves the field as it was.
+void TestProfilePage::pasteMeetsTheFieldGrammar()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, before);
+    QFETCH(QString, pasted);
+    QFETCH(QString, shown);
+    Fixture f;
+    f.open(false);
+    const QByteArray name = field.toLatin1();
+    f.type(name.constData(), before);
+    QGuiApplication::clipboard()->setText(pasted);
+    QTest::keyClick(f.edit(name.constData()), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(f.edit(name.constData())->text(), shown);
 }
 
 void TestProfilePage::waterNormMustBeWhole()

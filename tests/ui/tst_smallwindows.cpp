@@ -8,7 +8,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSignalSpy>
 #include <QSpinBox>
 #include <QTest>
 #include <QTimeEdit>
@@ -22,72 +21,90 @@ private Q_SLOTS:
     void numberWindow();
     void timeWindow();
     void commentWindow();
+    void onlyTheLatestRequestIsAnswered();
 };
 
 void TestSmallWindows::numberWindow()
 {
     TForm15 w;
-    QSignalSpy spy(&w, &TForm15::numberEntered);
-    w.openAt(QPoint(40, 50), 150, 0);
+    QList<int> answers;
+    w.ask(QPoint(40, 50), 150, [&](int v) { answers.append(v); });
     QVERIFY(w.isVisible());
     QCOMPARE(w.windowTitle(), QStringLiteral("Введите число"));
     QCOMPARE(w.sSpinEdit1->value(), 150);
     QTest::mouseClick(w.sBitBtn1, Qt::LeftButton);
     QVERIFY(!w.isVisible());
-    QCOMPARE(spy.size(), 0);
+    QCOMPARE(answers, QList<int>());
 
-    w.openAt(QPoint(40, 50), 150, 3);
-    w.sSpinEdit1->selectAll();
+    w.ask(QPoint(40, 50), 150, [&](int v) { answers.append(v); });
     QTest::keyClicks(w.sSpinEdit1, QStringLiteral("275"));
     QTest::keyClick(w.sSpinEdit1, Qt::Key_Return); // Enter is OK, once
-    QCOMPARE(spy.size(), 1);
-    QCOMPARE(spy.first(), QVariantList({3, 275}));
+    QCOMPARE(answers, QList<int>({275}));
     QVERIFY(!w.isVisible());
+    QTest::mouseClick(w.sBitBtn2, Qt::LeftButton); // an answered request is not answered again
+    QCOMPARE(answers, QList<int>({275}));
 }
 
 void TestSmallWindows::timeWindow()
 {
     FakeClock clock(QDateTime(QDate(2026, 12, 12), QTime(7, 45, 30)));
     TForm16 w(clock);
-    QSignalSpy spy(&w, &TForm16::timeChosen);
-    w.openAt(QPoint(10, 10), QTime(13, 0), 0);
+    QList<std::pair<QTime, bool>> answers;
+    const auto reply = [&](QTime t, bool whole) { answers.append({t, whole}); };
+    w.ask(QPoint(10, 10), QTime(13, 0), reply);
     QCOMPARE(w.windowTitle(), QStringLiteral("Изменить время"));
     QCOMPARE(w.sTimePicker1->time(), QTime(13, 0));
     QVERIFY(!w.sCheckBox1->isChecked());
     // A double-click on the picker takes the current time.
     QTest::mouseDClick(w.sTimePicker1->findChild<QLineEdit*>(), Qt::LeftButton);
     QCOMPARE(w.sTimePicker1->time(), QTime(7, 45));
-    w.sCheckBox1->setChecked(true);
+    QTest::mouseClick(w.sCheckBox1, Qt::LeftButton);
     QTest::mouseClick(w.sBitBtn2, Qt::LeftButton);
-    QCOMPARE(spy.size(), 1);
-    QCOMPARE(spy.first(), QVariantList({0, QTime(7, 45), true}));
+    QCOMPARE(answers, (QList<std::pair<QTime, bool>>{{QTime(7, 45), true}}));
 
     // Opening again starts with the box cleared.
-    w.openAt(QPoint(10, 10), QTime(9, 5), 0);
+    w.ask(QPoint(10, 10), QTime(9, 5), reply);
     QVERIFY(!w.sCheckBox1->isChecked());
     QTest::keyClick(w.sTimePicker1, Qt::Key_Return);
-    QCOMPARE(spy.size(), 2);
-    QCOMPARE(spy.last(), QVariantList({0, QTime(9, 5), false}));
+    QCOMPARE(answers.size(), 2);
+    QCOMPARE(answers.last(), std::make_pair(QTime(9, 5), false));
 }
 
 void TestSmallWindows::commentWindow()
 {
     TForm19 w;
-    QSignalSpy spy(&w, &TForm19::commentEntered);
-    w.openAt(QPoint(600, 100), QStringLiteral("старый"), 7);
+    QStringList answers;
+    w.ask(QPoint(600, 100), QStringLiteral("старый"), [&](const QString& t) { answers.append(t); });
     QCOMPARE(w.windowTitle(), QStringLiteral("Комментарий"));
     QCOMPARE(w.sLabel1->text(), QStringLiteral("Введите произвольный текст"));
     QCOMPARE(w.sEdit1->text(), QStringLiteral("старый"));
     QCOMPARE(w.frameGeometry().right() + 1, 600); // the right edge at the given point
     QTest::mouseClick(w.sBitBtn1, Qt::LeftButton);
-    QCOMPARE(spy.size(), 0);
+    QCOMPARE(answers, QStringList());
 
-    w.openAt(QPoint(600, 100), QString(), 0);
-    w.sEdit1->insert(QStringLiteral("новый"));
+    w.ask(QPoint(600, 100), QString(), [&](const QString& t) { answers.append(t); });
+    QTest::keyClicks(w.sEdit1, QStringLiteral("novyj"));
     QTest::keyClick(w.sEdit1, Qt::Key_Return);
-    QCOMPARE(spy.size(), 1);
-    QCOMPARE(spy.first(), QVariantList({0, QStringLiteral("новый")}));
+    QCOMPARE(answers, QStringList({QStringLiteral("novyj")}));
     QVERIFY(!w.isVisible());
+}
+
+// A second caller opening the window takes it over; the first caller hears nothing.
+void TestSmallWindows::onlyTheLatestRequestIsAnswered()
+{
+    TForm19 w;
+    QStringList first, second;
+    w.ask(QPoint(600, 100), QStringLiteral("a"), [&](const QString& t) { first.append(t); });
+    w.ask(QPoint(600, 100), QStringLiteral("b"), [&](const QString& t) { second.append(t); });
+    QTest::keyClick(w.sEdit1, Qt::Key_Return);
+    QCOMPARE(first, QStringList());
+    QCOMPARE(second, QStringList({QStringLiteral("b")}));
+
+    // Hidden by its owner (the rows moved): the waiting request is dropped.
+    w.ask(QPoint(600, 100), QStringLiteral("c"), [&](const QString& t) { first.append(t); });
+    w.hide();
+    QTest::mouseClick(w.sBitBtn2, Qt::LeftButton);
+    QCOMPARE(first, QStringList());
 }
 
 KK_TEST(TestSmallWindows)

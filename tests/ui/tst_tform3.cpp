@@ -6,14 +6,17 @@
 #include "support/tempprofile.h"
 #include "support/workspacefixture.h"
 #include "support/testregistry.h"
+#include "modeltesters.h"
 #include "ui/main/TForm1.h"
 #include "ui/login/TForm3.h"
 #include "ui/login/TForm31.h"
 
 #include <QCalendarWidget>
+#include <QDir>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -39,6 +42,8 @@ private Q_SLOTS:
     void autostartBoxes();
     void closingWhileLoginRequiredAsks();
     void passwordWindow();
+    void removableDriveWarning_data();
+    void removableDriveWarning();
 };
 
 void TestTForm3::commandLineWithPasswordWaits()
@@ -46,6 +51,7 @@ void TestTForm3::commandLineWithPasswordWaits()
     Fixture f;
     f.addProfile(QStringLiteral("Маша"), QStringLiteral("Пароль1"));
     TForm3 w(f.ws);
+    testModelsUnder(&w);
     w.setCommandLineProfile(QStringLiteral("Маша"));
     w.show();
     QTRY_VERIFY(f.prompts.texts(QStringLiteral("balloon")).size() == 1);
@@ -64,6 +70,7 @@ void TestTForm3::newNameAsksAndCancelKeepsWindow()
     Fixture f;
     f.addProfile(QStringLiteral("Маша"), QString());
     TForm3 w(f.ws);
+    testModelsUnder(&w);
     w.show();
     QVERIFY(!w.sPanel2->isVisible());
     QCOMPARE(w.sComboBox1->count(), 1);
@@ -82,12 +89,14 @@ void TestTForm3::refusedCharactersAndChosenDate()
 {
     Fixture f;
     TForm3 w(f.ws);
+    testModelsUnder(&w);
     w.show();
     w.sComboBox1->setEditText(QString());
     QTest::keyClicks(w.sComboBox1->lineEdit(), QStringLiteral("An:na?/"));
     QCOMPARE(w.sComboBox1->currentText(), QStringLiteral("Anna"));
     w.sMonthCalendar1->setSelectedDate(QDate(2026, 11, 30));
     QTest::mouseClick(w.sButton1, Qt::LeftButton);
+    QVERIFY(!w.isVisible());
     QCOMPARE(f.session.dayPath, f.dir.path(QStringLiteral("Anna/30.11.2026.txt")));
 }
 
@@ -95,6 +104,7 @@ void TestTForm3::autostartBoxes()
 {
     Fixture f;
     TForm3 w(f.ws);
+    testModelsUnder(&w);
     w.show();
     w.sComboBox1->setEditText(QStringLiteral("Маша"));
     QVERIFY(!w.sCheckBox1->isEnabled());
@@ -114,6 +124,7 @@ void TestTForm3::closingWhileLoginRequiredAsks()
 {
     Fixture f;
     TForm3 w(f.ws);
+    testModelsUnder(&w);
     w.setLoginRequired(true);
     w.show();
     f.prompts.answers = {false};
@@ -131,28 +142,74 @@ void TestTForm3::passwordWindow()
     f.addProfile(QStringLiteral("Маша"), QStringLiteral("old"));
     QCOMPARE(f.ws.login(QStringLiteral("Маша"), QStringLiteral("old"), QDate(2026, 1, 1)), LoginResult::LoggedIn);
     TForm31 w(f.session);
-    w.prepare();
-    QVERIFY(w.sEdit1->isEnabled());
-    w.sEdit1->setText(QStringLiteral("wrong"));
-    w.sEdit2->setText(QStringLiteral("new"));
-    QVERIFY(!w.sBitBtn2Click());
+    const auto fill = [&w](const QString& old, const QString& fresh) {
+        w.prepare();
+        w.show();
+        // One key event per character, Cyrillic included.
+        for (const auto& [edit, text] : {std::pair{w.sEdit1, old}, std::pair{w.sEdit2, fresh}})
+            for (const QChar c : text)
+                QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(c), {});
+        QTest::mouseClick(w.sBitBtn2, Qt::LeftButton);
+    };
+    fill(QStringLiteral("wrong"), QStringLiteral("new"));
+    QVERIFY(w.isVisible());
     QCOMPARE(f.prompts.lastText(), QStringLiteral("sEdit1||Указан не верный старый пароль!"));
+    QCOMPARE(storedPassword(f.session.dataFolder, QStringLiteral("Маша")), QStringLiteral("old"));
 
-    w.sEdit1->setText(QStringLiteral("old"));
-    QVERIFY(w.sBitBtn2Click());
+    fill(QStringLiteral("old"), QStringLiteral("new"));
+    QVERIFY(!w.isVisible());
     QCOMPARE(f.prompts.lastText(), QStringLiteral("Установлен новый пароль на вход в профиль!"));
     QCOMPARE(storedPassword(f.session.dataFolder, QStringLiteral("Маша")), QStringLiteral("new"));
 
-    w.prepare();
-    w.sEdit1->setText(QStringLiteral("new"));
-    w.sEdit2->setText(QStringLiteral("У")); // would scramble into a line break
-    QVERIFY(!w.sBitBtn2Click());
-    QCOMPARE(storedPassword(f.session.dataFolder, QStringLiteral("Маша")), QStringLiteral("new"));
+    // A failed save keeps the password the file holds, in memory too.
+    const QString settings = f.session.profileFile(QStringLiteral("settings.ini"));
+    QVERIFY(QFile::remove(settings));
+    QVERIFY(QDir().mkpath(settings + QStringLiteral("/blocked")));
+    fill(QStringLiteral("new"), QStringLiteral("newer"));
+    QVERIFY(w.isVisible());
+    QVERIFY(f.prompts.lastText().contains(QStringLiteral("Не удалось сохранить файл")));
+    QCOMPARE(unscramblePassword(f.session.settings.password), QStringLiteral("new"));
+    QVERIFY(QDir(settings).removeRecursively());
 
-    w.sEdit2->clear();
-    QVERIFY(w.sBitBtn2Click());
+    w.reject();
+    fill(QStringLiteral("new"), QStringLiteral("У")); // would scramble into a line break
+    QVERIFY(w.isVisible());
+    QCOMPARE(f.prompts.lastText(), QStringLiteral("sEdit2||Этот пароль нельзя сохранить: выберите другие символы."));
+
+    w.reject();
+    fill(QStringLiteral("new"), QString());
+    QVERIFY(!w.isVisible());
     QCOMPARE(f.prompts.lastText(), QStringLiteral("Пароль на вход в профиль был снят."));
     QCOMPARE(storedPassword(f.session.dataFolder, QStringLiteral("Маша")), QString());
+}
+
+void TestTForm3::removableDriveWarning_data()
+{
+    QTest::addColumn<bool>("removable");
+    QTest::addColumn<bool>("sameDrive");
+    QTest::addColumn<bool>("warned");
+    QTest::newRow("program on a removable drive, profiles elsewhere") << true << false << true;
+    QTest::newRow("program and profiles on one removable drive") << true << true << false;
+    QTest::newRow("program on a fixed drive") << false << false << false;
+}
+
+void TestTForm3::removableDriveWarning()
+{
+    QFETCH(bool, removable);
+    QFETCH(bool, sameDrive);
+    QFETCH(bool, warned);
+    Fixture f;
+    f.drives.type = removable ? DriveType::Removable : DriveType::Fixed;
+    f.drives.prefix = sameDrive ? f.session.dataFolder : QStringLiteral("/media/usb/");
+    f.session.programFolder = f.drives.prefix + QStringLiteral("kk/");
+    TForm3 w(f.ws);
+    testModelsUnder(&w);
+    w.show();
+    QCOMPARE(!w.Image2->isHidden(), removable);
+    const QStringList balloons = f.prompts.texts(QStringLiteral("balloon"));
+    QCOMPARE(balloons.size(), warned ? 1 : 0);
+    if (warned)
+        QVERIFY(balloons.first().startsWith(QStringLiteral("sedit1||Вы работает с съемного устройства")));
 }
 
 KK_TEST(TestTForm3)

@@ -6,6 +6,7 @@
 #include "support/tempprofile.h"
 #include "support/sessionfixture.h"
 #include "support/testregistry.h"
+#include "modeltesters.h"
 #include "ui/profile/TForm7.h"
 
 #include <QAbstractItemModel>
@@ -41,6 +42,7 @@ struct Fixture : SessionFixture {
     }
     void open()
     {
+        testModelsUnder(&w);
         w.prepare(0);
         w.show();
     }
@@ -207,7 +209,8 @@ void TestTForm7::manualNormsSetTheLimit()
     QCOMPARE(f.w.Label7->text(), QStringLiteral("x 4,1 = 820 ккал"));
     QCOMPARE(f.w.Label8->text(), QStringLiteral("Суммарно: 1695 ккал"));
 
-    QVERIFY(f.w.sButton1Click());
+    QTest::mouseClick(f.w.sButton1, Qt::LeftButton);
+    QVERIFY(!f.w.isVisible());
     QVERIFY(!f.w.isVisible());
     QCOMPARE(saved.size(), 1);
     QCOMPARE(reapply.size(), 0);
@@ -233,7 +236,8 @@ void TestTForm7::manualNormsNeedEveryGramField()
     f.w.sCheckBox2->click();
     f.w.jir2->clear();
     QCOMPARE(f.w.Label6->text(), QStringLiteral("x 9,3 = "));
-    QVERIFY(!f.w.sButton1Click());
+    QTest::mouseClick(f.w.sButton1, Qt::LeftButton);
+    QVERIFY(f.w.isVisible());
     QVERIFY(f.w.isVisible());
     QVERIFY(!f.session.settings.customNorms);
     QCOMPARE(f.session.settings.limitText, QStringLiteral("1500"));
@@ -261,7 +265,8 @@ void TestTForm7::weekdayPlanSavedToChered()
     QCOMPARE(f.w.sg->model()->index(2, 4).data().toString(), QStringLiteral("369"));
     QVERIFY(!(f.w.sg->model()->flags(f.w.sg->model()->index(0, 4)) & Qt::ItemIsEditable));
 
-    QVERIFY(f.w.sButton1Click());
+    QTest::mouseClick(f.w.sButton1, Qt::LeftButton);
+    QVERIFY(!f.w.isVisible());
     QCOMPARE(reapply.size(), 1);
     QVERIFY(!f.session.settings.customNorms);
     QByteArray expected("\xEF\xBB\xBF"
@@ -308,7 +313,8 @@ void TestTForm7::failedWriteKeepsTheWindowOpen()
     f.open();
     QSignalSpy reapply(&f.w, &TForm7::weekdayPlanApplyRequested);
     f.w.sCheckBox1->click();
-    QVERIFY(!f.w.sButton1Click());
+    QTest::mouseClick(f.w.sButton1, Qt::LeftButton);
+    QVERIFY(f.w.isVisible());
     QVERIFY(f.w.isVisible());
     QCOMPARE(reapply.size(), 0);
     QCOMPARE(f.prompts.texts(QStringLiteral("error")).size(), 1);

@@ -51,9 +51,27 @@ public:
             return DriveType::Fixed;
         return classifyDrive(QString::fromLatin1(info.fileSystemType()), deviceIsRemovable(info.device()));
     }
+
+    QString rootOf(const QString& path) const override
+    {
+        // A folder not made yet lies on the drive of its nearest existing parent.
+        QFileInfo at(path);
+        while (!at.exists() && !at.isRoot() && at.absolutePath() != at.absoluteFilePath())
+            at = QFileInfo(at.absolutePath());
+        const QStorageInfo info(at.absoluteFilePath());
+        return info.isValid() ? info.rootPath() : QString();
+    }
 };
 
 } // namespace
+
+bool dataFolderOffRemovableDrive(const DriveProbe& drives, const QString& programFolder,
+                                 const QString& dataFolder)
+{
+    if (programFolder.isEmpty() || dataFolder.isEmpty() || drives.driveType(programFolder) != DriveType::Removable)
+        return false;
+    return drives.rootOf(programFolder) != drives.rootOf(dataFolder);
+}
 
 std::unique_ptr<DriveProbe> makeSystemDriveProbe()
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/cellstyle.h"
 #include "core/textgrid.h"
 
 #include <QAbstractTableModel>
@@ -9,13 +10,6 @@
 #include <functional>
 
 namespace kk {
-
-// How one cell is drawn; empty colours keep the view's own.
-struct CellStyle {
-    QColor background;
-    QColor foreground;
-    bool bold = false;
-};
 
 // A table model over a TextGrid held by domain state. Row 0 of the grid is the header when
 // `headerRow` is set. The domain changes the grid; the window then calls refresh().

@@ -5,31 +5,23 @@
 #include <QCheckBox>
 #include <QEvent>
 #include <QGridLayout>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimeEdit>
 
 namespace kk {
 
-TForm16::TForm16(Clock& clock, QWidget* parent) : QDialog(parent), m_clock(clock)
+TForm16::TForm16(Clock& clock, QWidget* parent)
+    : SmallEditWindow("TForm16", QStringLiteral("Изменить время"), QStringLiteral("Закрыть"), parent),
+      m_clock(clock)
 {
-    setObjectName(QStringLiteral("TForm16"));
-    setWindowTitle(QStringLiteral("Изменить время"));
-    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-
     sTimePicker1 = new QTimeEdit(this);
     sTimePicker1->setObjectName(QStringLiteral("sTimePicker1"));
     sTimePicker1->setDisplayFormat(QStringLiteral("HH:mm"));
     sTimePicker1->setToolTip(QStringLiteral("Двойной щелчок - текущее время"));
+    sTimePicker1->setAccessibleName(windowTitle());
     sCheckBox1 = new QCheckBox(QStringLiteral("Изменить время всего приема пищи"), this);
     sCheckBox1->setObjectName(QStringLiteral("sCheckBox1"));
-    sBitBtn2 = new QPushButton(QStringLiteral("OK"), this);
-    sBitBtn2->setObjectName(QStringLiteral("sBitBtn2"));
-    sBitBtn2->setDefault(true);
-    sBitBtn1 = new QPushButton(QStringLiteral("Закрыть"), this);
-    sBitBtn1->setObjectName(QStringLiteral("sBitBtn1"));
-    sBitBtn1->setAutoDefault(false);
 
     auto* grid = new QGridLayout(this);
     grid->addWidget(sTimePicker1, 0, 0);
@@ -41,31 +33,18 @@ TForm16::TForm16(Clock& clock, QWidget* parent) : QDialog(parent), m_clock(clock
     if (auto* edit = sTimePicker1->findChild<QLineEdit*>())
         edit->installEventFilter(this);
     sTimePicker1->installEventFilter(this);
-
-    connect(sBitBtn2, &QPushButton::clicked, this, &TForm16::sBitBtn2Click);
-    connect(sBitBtn1, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-void TForm16::openAt(const QPoint& globalPos, const QTime& time, int mode)
+void TForm16::ask(const QPoint& globalPos, const QTime& time, std::function<void(QTime, bool)> reply)
 {
-    m_mode = mode;
+    begin([this, reply = std::move(reply)] {
+        sTimePicker1->interpretText();
+        reply(sTimePicker1->time(), sCheckBox1->isChecked());
+    });
     sTimePicker1->setTime(time.isValid() ? time : QTime(0, 0));
     sCheckBox1->setChecked(false);
-    adjustSize();
-    move(globalPos);
-    show();
-    raise();
-    activateWindow();
+    present(globalPos);
     sTimePicker1->setFocus();
-}
-
-void TForm16::sBitBtn2Click()
-{
-    sTimePicker1->interpretText();
-    const QTime time = sTimePicker1->time();
-    const bool wholeMeal = sCheckBox1->isChecked();
-    hide();
-    Q_EMIT timeChosen(m_mode, time, wholeMeal);
 }
 
 bool TForm16::eventFilter(QObject* watched, QEvent* event)
@@ -75,7 +54,7 @@ bool TForm16::eventFilter(QObject* watched, QEvent* event)
         sTimePicker1->setTime(QTime(now.hour(), now.minute()));
         return true;
     }
-    return QDialog::eventFilter(watched, event);
+    return SmallEditWindow::eventFilter(watched, event);
 }
 
 } // namespace kk

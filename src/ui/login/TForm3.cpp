@@ -54,8 +54,7 @@ TForm3::TForm3(Workspace& ws, QWidget* parent)
         sComboBox1->setEditText(lastProfile);
     sCheckBox1->setChecked(autostart.withProfile);
     sCheckBox1->setEnabled(CheckBox1->isChecked());
-    m_removable = m_drives.driveType(m_session.programFolder) == DriveType::Removable;
-    Image2->setVisible(m_removable);
+    Image2->setVisible(m_drives.driveType(m_session.programFolder) == DriveType::Removable);
 
     connect(sComboBox1, &QComboBox::editTextChanged, this, [this] { sComboBox1Change(); });
     connect(sButton1, &QPushButton::clicked, this, [this] { sButton1Click(); });
@@ -212,8 +211,7 @@ void TForm3::showFolder()
     const QString userData = m_session.store.text(QString::fromLatin1(store::UserData));
     if (!userData.isEmpty() && userData != m_session.dataFolder)
         sedit1->addItem(userData);
-    if (m_removable && !m_session.dataFolder.isEmpty() && !m_session.programFolder.isEmpty()
-        && m_session.dataFolder.left(1).compare(m_session.programFolder.left(1), Qt::CaseInsensitive) != 0)
+    if (dataFolderOffRemovableDrive(m_drives, m_session.programFolder, m_session.dataFolder))
         m_session.prompts.balloon(
             sedit1, QString(),
             QStringLiteral("Вы работает с съемного устройства, но выбранная папка с профилями находится на "

@@ -72,7 +72,6 @@ private:
     QString m_password;
     QString m_commandLine;
     bool m_loginRequired = false;
-    bool m_removable = false;
 };
 
 } // namespace kk

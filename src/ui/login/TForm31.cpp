@@ -1,5 +1,6 @@
 #include "ui/login/TForm31.h"
 
+#include "core/passwordchange.h"
 #include "core/platform/prompts.h"
 #include "core/session.h"
 
@@ -33,6 +34,10 @@ TForm31::TForm31(Session& session, QWidget* parent) : QDialog(parent), m_session
     sBitBtn2->setDefault(true);
     sBitBtn1 = new QPushButton(QStringLiteral("Отмена"), this);
     sBitBtn1->setObjectName(QStringLiteral("sBitBtn1"));
+    sLabel1->setBuddy(sEdit1);
+    sLabel2->setBuddy(sEdit2);
+    sEdit1->setAccessibleName(sLabel1->text());
+    sEdit2->setAccessibleName(sLabel2->text());
     grid->addWidget(sLabel1, 0, 0);
     grid->addWidget(sEdit1, 0, 1);
     grid->addWidget(sLabel2, 1, 0);
@@ -61,28 +66,18 @@ void TForm31::prepare()
 
 bool TForm31::sBitBtn2Click()
 {
-    const QString current = unscramblePassword(m_session.settings.password);
-    if (!m_session.settings.password.isEmpty() && sEdit1->text() != current) {
-        m_session.prompts.balloon(sEdit1, QString(), QStringLiteral("Указан не верный старый пароль!"));
-        return false;
-    }
-    const QString fresh = sEdit2->text();
-    if (!isPasswordStorable(fresh)) {
-        // Its scrambled form would break the settings file apart.
-        m_session.prompts.balloon(sEdit2, QString(),
-                                  QStringLiteral("Этот пароль нельзя сохранить: выберите другие символы."));
-        return false;
-    }
-    const QString before = m_session.settings.password;
-    m_session.settings.password = scramblePassword(fresh);
-    if (const std::optional<QString> error = saveProfileSettings(m_session)) {
-        m_session.settings.password = before;
-        m_session.prompts.error(*error);
-        return false;
-    }
-    m_session.prompts.message(fresh.isEmpty() ? QStringLiteral("Пароль на вход в профиль был снят.")
-                                              : QStringLiteral("Установлен новый пароль на вход в профиль!"));
-    return true;
+    const PasswordChange r = changePassword(m_session.settings, sEdit1->text(), sEdit2->text(), [this] {
+        if (const std::optional<QString> error = saveProfileSettings(m_session)) {
+            m_session.prompts.error(*error);
+            return false;
+        }
+        return true;
+    });
+    if (r.field != PasswordField::None)
+        m_session.prompts.balloon(r.field == PasswordField::Old ? sEdit1 : sEdit2, QString(), r.message);
+    else if (r.changed)
+        m_session.prompts.message(r.message);
+    return r.changed;
 }
 
 } // namespace kk

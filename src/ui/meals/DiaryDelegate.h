@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/meals/DiaryCellRules.h"
+#include "diary/diarycellrules.h"
 
 #include <QPixmap>
 #include <QStyledItemDelegate>

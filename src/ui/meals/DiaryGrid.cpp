@@ -1,5 +1,6 @@
 #include "ui/meals/DiaryGrid.h"
 
+#include "core/gridwidths.h"
 #include "core/platform/clipboard.h"
 #include "core/session.h"
 #include "core/text.h"
@@ -11,6 +12,7 @@
 #include "diary/diarycolumns.h"
 #include "diary/diarydelete.h"
 #include "diary/diarysort.h"
+#include "diary/entryfields.h"
 #include "session/workspace.h"
 #include "ui/meals/DiaryDelegate.h"
 #include "ui/common/GridModel.h"
@@ -26,10 +28,6 @@
 namespace kk {
 
 namespace {
-
-// The order of the widths in "settings.ini".
-constexpr int kStoredColumns[ProfileSettings::kDiaryColumns] = {0, 1, 2,  3,  4,  5,  6,  7,
-                                                                8, 9, 10, 11, 14, 15, 16, 13};
 
 // Widths for a profile that has none stored yet: wide enough for the header caption, and
 // the name column for the day's total label.
@@ -50,35 +48,6 @@ int defaultWidth(int col, const ProfileSettings& s, const QFont& font, const QSt
                      12);
     }
     return w;
-}
-
-bool columnShown(int col, const ProfileSettings& s)
-{
-    switch (static_cast<DiaryCol>(col)) {
-    case DiaryCol::Mark:
-    case DiaryCol::ProductId:
-        return false;
-    case DiaryCol::GI:
-        return !s.noGlycIndex;
-    case DiaryCol::BreadUnits:
-        return !s.noBreadUnits;
-    case DiaryCol::GlycLoad:
-        return !s.noGlycLoad;
-    case DiaryCol::Comment:
-        return !s.noComments;
-    case DiaryCol::Reminder:
-        return !s.noProductReminders;
-    case DiaryCol::Field1:
-    case DiaryCol::Field2:
-    case DiaryCol::Field3:
-        return s.threeExtraFields;
-    case DiaryCol::AnimalFat:
-        return s.animalFats;
-    case DiaryCol::Extra:
-        return s.extraColumn;
-    default:
-        return true;
-    }
 }
 
 // Header pictures for the reminder and animal-fat columns, the user's name for the
@@ -143,9 +112,6 @@ DiaryGrid::DiaryGrid(Workspace& ws, Clipboard& clipboard, bool& sortAscending, T
     connect(this, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& pos) { PopupMenu->popup(viewport()->mapToGlobal(pos)); });
 
-    connect(m_form15, &TForm15::numberEntered, this, &DiaryGrid::numberEntered);
-    connect(m_form16, &TForm16::timeChosen, this, &DiaryGrid::timeChosen);
-    connect(m_form19, &TForm19::commentEntered, this, &DiaryGrid::commentEntered);
     applySettings();
 }
 
@@ -235,7 +201,6 @@ void DiaryGrid::refresh()
     m_model->refresh();
     // The rows a small window was opened for may have moved: it closes unapplied.
     closeSmallWindows();
-    m_editRow = -1;
     if (m_model->rowCount() > 0)
         setCurrentIndex(m_model->index(qMin(row, m_model->rowCount() - 1), col));
 }
@@ -245,17 +210,13 @@ void DiaryGrid::applySettings()
     const ProfileSettings& s = m_ws.session.settings;
     m_look =
         DiaryLook::from(s, palette().color(QPalette::AlternateBase), palette().color(QPalette::WindowText));
-    const bool stored = s.diaryColumnWidths != ProfileSettings().diaryColumnWidths;
-    QList<int> widths(colIndex(DiaryCol::Count));
-    for (int c = 0; c < widths.size(); ++c)
-        widths[c] =
+    QList<int> defaults(colIndex(DiaryCol::Count));
+    for (int c = 0; c < defaults.size(); ++c)
+        defaults[c] =
             defaultWidth(c, s, font(), m_model->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString());
-    if (stored)
-        for (int i = 0; i < ProfileSettings::kDiaryColumns && i < s.diaryColumnWidths.size(); ++i)
-            if (s.diaryColumnWidths.at(i) > 0)
-                widths[kStoredColumns[i]] = s.diaryColumnWidths.at(i);
+    const QList<int> widths = diaryWidths(s.diaryColumnWidths, defaults);
     for (int c = 0; c < widths.size(); ++c) {
-        const bool shown = columnShown(c, s);
+        const bool shown = diaryColumnShown(c, s);
         setColumnHidden(c, !shown);
         if (shown)
             setColumnWidth(c, widths.at(c));
@@ -265,12 +226,13 @@ void DiaryGrid::applySettings()
 
 void DiaryGrid::storeColumnWidths()
 {
-    QList<int>& out = m_ws.session.settings.diaryColumnWidths;
-    out = QList<int>(ProfileSettings::kDiaryColumns);
-    for (int i = 0; i < ProfileSettings::kDiaryColumns; ++i) {
-        const int c = kStoredColumns[i];
-        out[i] = isColumnHidden(c) ? -1 : columnWidth(c);
+    QList<int> widths;
+    QList<bool> hidden;
+    for (int c = 0; c < m_model->columnCount(); ++c) {
+        widths.append(columnWidth(c));
+        hidden.append(isColumnHidden(c));
     }
+    m_ws.session.settings.diaryColumnWidths = storedDiaryWidths(widths, hidden);
 }
 
 int DiaryGrid::currentGridRow() const
@@ -317,27 +279,37 @@ void DiaryGrid::sgMouseDown(int row, int col, Qt::MouseButton button, Qt::Keyboa
     updateMenu(hasTime);
     if (!hasTime)
         return;
-    m_editRow = row;
-    m_editCol = col;
-    m_editName = sg.at(row, DiaryCol::Name);
+    const EditTarget target{row, col, sg.at(row, DiaryCol::Name)};
     // A marking click only marks; the right button only selects for the menu.
     if (button != Qt::LeftButton || marking)
         return;
+    // Each small window answers the cell it was opened for.
     switch (static_cast<DiaryCol>(col)) {
     case DiaryCol::Grams:
-        m_form15->openAt(globalPos, int(toNumber(sg.at(row, DiaryCol::Grams), 0)),
-                         int(CommentMode::DiaryCell));
+        m_form15->ask(globalPos, entryWholeGrams(sg, row), [this, target](int grams) {
+            const int r = editedRow(target);
+            if (r > 0 && setEntryWholeGrams(m_ws.day, m_ws.diary, r, grams, m_ws.products.baseTable,
+                                            m_ws.products.userTable))
+                edited();
+        });
         break;
     case DiaryCol::Time:
-        m_form16->openAt(globalPos, parseTime(sg.at(row, DiaryCol::Time)).value_or(QTime(0, 0)),
-                         int(CommentMode::DiaryCell));
+        m_form16->ask(globalPos, entryTime(sg, row), [this, target](QTime time, bool wholeMeal) {
+            const int r = editedRow(target);
+            if (r > 0 && setEntryTime(m_ws.day, m_ws.diary, r, time, wholeMeal))
+                edited();
+        });
         break;
     case DiaryCol::Comment:
     case DiaryCol::Field1:
     case DiaryCol::Field2:
     case DiaryCol::Field3:
         if (!sg.at(row, DiaryCol::Meal).trimmed().isEmpty())
-            m_form19->openAt(globalPos, sg.cell(row, col), int(CommentMode::DiaryCell));
+            m_form19->ask(globalPos, sg.cell(row, col), [this, target](const QString& text) {
+                const int r = editedRow(target);
+                if (r > 0 && setEntryComment(m_ws.day, m_ws.diary, r, target.col, text))
+                    edited();
+            });
         break;
     case DiaryCol::Meal:
         setCurrentCell(row, colIndex(DiaryCol::Name));
@@ -362,41 +334,13 @@ void DiaryGrid::headerClicked(int col)
     edited();
 }
 
-int DiaryGrid::editedRow() const
+int DiaryGrid::editedRow(const EditTarget& target) const
 {
     const TextGrid& sg = m_ws.day.sg;
-    if (m_editRow < 1 || m_editRow >= sg.rowCount() || !isEntry(sg, m_editRow) ||
-        sg.at(m_editRow, DiaryCol::Name) != m_editName)
+    if (target.row < 1 || target.row >= sg.rowCount() || !isEntry(sg, target.row) ||
+        sg.at(target.row, DiaryCol::Name) != target.name)
         return -1;
-    return m_editRow;
-}
-
-void DiaryGrid::numberEntered(int mode, int value)
-{
-    const int row = editedRow();
-    if (mode != int(CommentMode::DiaryCell) || row < 0)
-        return;
-    if (setEntryWeight(m_ws.day, m_ws.diary, row, QString::number(value), m_ws.products.baseTable,
-                       m_ws.products.userTable))
-        edited();
-}
-
-void DiaryGrid::timeChosen(int mode, const QTime& time, bool wholeMeal)
-{
-    const int row = editedRow();
-    if (mode != int(CommentMode::DiaryCell) || row < 0)
-        return;
-    if (setEntryTime(m_ws.day, m_ws.diary, row, time, wholeMeal))
-        edited();
-}
-
-void DiaryGrid::commentEntered(int mode, const QString& text)
-{
-    const int row = editedRow();
-    if (mode != int(CommentMode::DiaryCell) || row < 0)
-        return;
-    if (setEntryComment(m_ws.day, m_ws.diary, row, m_editCol, text))
-        edited();
+    return target.row;
 }
 
 bool DiaryGrid::eventFilter(QObject* watched, QEvent* event)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/meals/DiaryCellRules.h"
+#include "diary/diarycellrules.h"
 
 #include <QDate>
 #include <QTableView>
@@ -69,9 +69,6 @@ public:
     QAction* N63 = nullptr; // "Отменить"
     QAction* N11 = nullptr; // "Копировать последний заполненный день"
 
-    // The comment window's OK in mode 0 (a diary cell).
-    void commentEntered(int mode, const QString& text);
-
 Q_SIGNALS:
     // The diary changed (and was saved where the operation saves).
     void dayEdited();
@@ -86,10 +83,14 @@ private:
     void updateMenu(bool rowHasTime);
     void edited();
     void pasteAs(int mode);
-    void numberEntered(int mode, int value);
-    void timeChosen(int mode, const QTime& time, bool wholeMeal);
-    // The row a small window was opened for, when it still shows the same product.
-    int editedRow() const;
+    // The cell a small window was opened for.
+    struct EditTarget {
+        int row = -1;
+        int col = -1;
+        QString name;
+    };
+    // The target's row when it still shows the same product, else -1.
+    int editedRow(const EditTarget& target) const;
 
     Workspace& m_ws;
     Clipboard& m_clipboard;
@@ -100,9 +101,6 @@ private:
     DiaryLook m_look;
     std::function<QTime()> m_picker;
     bool& m_sortAscending;
-    int m_editRow = -1;
-    int m_editCol = -1;
-    QString m_editName;
     QString m_lastFilledPath;
 };
 

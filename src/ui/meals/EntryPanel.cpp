@@ -3,7 +3,8 @@
 #include "core/session.h"
 #include "foods/productsearch.h"
 #include "session/workspace.h"
-#include "ui/common/NumberKeyFilter.h"
+#include "ui/common/NumberValidator.h"
+#include "ui/common/widgets.h"
 #include "ui/meals/SearchPanel.h"
 
 #include <QComboBox>
@@ -24,13 +25,13 @@ QLineEdit* valueField(const char* name, QWidget* parent)
     auto* edit = new QLineEdit(parent);
     edit->setObjectName(QLatin1String(name));
     edit->setFixedWidth(parent->fontMetrics().horizontalAdvance(QStringLiteral("0000,00")) + 12);
-    NumberKeyFilter::install(edit, NumberKeyFilter::Kind::Decimal);
+    setNumberInput(edit, NumberKind::Decimal);
     return edit;
 }
 
-QLabel* caption(const QString& text, QWidget* parent)
+QLabel* caption(const QString& text, QWidget* field, QWidget* parent)
 {
-    auto* label = new QLabel(text, parent);
+    QLabel* label = makeCaption(text, field, parent);
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     return label;
 }
@@ -55,19 +56,21 @@ EntryPanel::EntryPanel(Workspace& ws, SearchPanel* pc2, QWidget* parent)
     Edit2->setMinimumWidth(180);
     Edit2->installEventFilter(this);
 
-    labelB = caption(QStringLiteral("Б"), this);
-    bel1 = valueField("bel1", this);
-    labelJ = caption(QStringLiteral("Ж"), this);
-    jir1 = valueField("jir1", this);
-    labelU = caption(QStringLiteral("У"), this);
-    ugl1 = valueField("ugl1", this);
-    labelKcal = caption(QStringLiteral("ККал"), this);
-    cal1 = valueField("cal1", this);
-    labelXE = caption(QStringLiteral("ХЕ"), this);
-    sEdit25 = valueField("sEdit25", this);
+    nameField(Edit2, QStringLiteral("Поиск продукта"));
 
-    labelGram = caption(QStringLiteral("Грамм"), this);
+    bel1 = valueField("bel1", this);
+    labelB = caption(QStringLiteral("Б"), bel1, this);
+    jir1 = valueField("jir1", this);
+    labelJ = caption(QStringLiteral("Ж"), jir1, this);
+    ugl1 = valueField("ugl1", this);
+    labelU = caption(QStringLiteral("У"), ugl1, this);
+    cal1 = valueField("cal1", this);
+    labelKcal = caption(QStringLiteral("ККал"), cal1, this);
+    sEdit25 = valueField("sEdit25", this);
+    labelXE = caption(QStringLiteral("ХЕ"), sEdit25, this);
+
     gram1 = valueField("gram1", this);
+    labelGram = caption(QStringLiteral("Грамм"), gram1, this);
     gram1->setText(m_entry.grams);
     gram1->setToolTip(QStringLiteral("Вес еды в граммах"));
     gram1->installEventFilter(this);
@@ -78,13 +81,15 @@ EntryPanel::EntryPanel(Workspace& ws, SearchPanel* pc2, QWidget* parent)
                            QStringLiteral("200"), QStringLiteral("250"), QStringLiteral("300")});
     sComboBox31->setEditText(m_entry.grams);
     sComboBox31->setFixedWidth(gram1->width() + 24);
-    NumberKeyFilter::install(sComboBox31->lineEdit(), NumberKeyFilter::Kind::Whole);
+    setNumberInput(sComboBox31->lineEdit(), NumberKind::Whole);
+    nameField(sComboBox31, QStringLiteral("Грамм"));
     sComboBox31->lineEdit()->installEventFilter(this);
 
     sTimePicker1 = new QTimeEdit(QTime(0, 0), this);
     sTimePicker1->setObjectName(QStringLiteral("sTimePicker1"));
     sTimePicker1->setDisplayFormat(QStringLiteral("HH:mm"));
     sTimePicker1->setToolTip(QStringLiteral("Время приема пищи (00:00 - текущее время)"));
+    nameField(sTimePicker1, QStringLiteral("Время приема пищи"));
     add_item = new QPushButton(QStringLiteral("Съесть"), this);
     add_item->setObjectName(QStringLiteral("add_item"));
 

@@ -8,7 +8,8 @@
 #include "session/workspace.h"
 #include "ui/meals/DiaryGrid.h"
 #include "ui/meals/EntryPanel.h"
-#include "ui/common/NumberKeyFilter.h"
+#include "ui/common/NumberValidator.h"
+#include "ui/common/widgets.h"
 #include "ui/meals/SearchPanel.h"
 #include "ui/meals/SummaryPanel.h"
 #include "ui/common/TForm15.h"
@@ -63,7 +64,6 @@ MealsPage::MealsPage(Workspace& ws, QWidget* parent) : QWidget(parent), m_ws(ws)
         pc2->hide();
         Q_EMIT addProductRequested();
     });
-    connect(m_form19, &TForm19::commentEntered, this, &MealsPage::commentEntered);
     sg->installEventFilter(this);
 
     connect(&ws, &Workspace::profileOpened, this, &MealsPage::profileOpened);
@@ -85,28 +85,32 @@ QWidget* MealsPage::buildDayRow()
     sBitBtn30 = new QPushButton(QStringLiteral("◀"), row);
     sBitBtn30->setObjectName(QStringLiteral("sBitBtn30"));
     sBitBtn30->setToolTip(QStringLiteral("Предыдущий день"));
+    nameField(sBitBtn30, sBitBtn30->toolTip());
     sDateEdit1 = new QDateEdit(row);
     sDateEdit1->setObjectName(QStringLiteral("sDateEdit1"));
     sDateEdit1->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
     sDateEdit1->setCalendarPopup(true);
     sDateEdit1->setToolTip(QStringLiteral("Выбрать другой день"));
+    nameField(sDateEdit1, QStringLiteral("День"));
     sDateEdit1->setDate(m_ws.session.clock.today());
     sBitBtn45 = new QPushButton(QStringLiteral("▶"), row);
     sBitBtn45->setObjectName(QStringLiteral("sBitBtn45"));
     sBitBtn45->setToolTip(QStringLiteral("Следующий день"));
+    nameField(sBitBtn45, sBitBtn45->toolTip());
     for (QPushButton* b : {sBitBtn30, sBitBtn45}) {
         b->setFixedWidth(b->sizeHint().height() + 6);
         b->setStyleSheet(QStringLiteral("padding: 2px 0px;")); // a skin's padding would hide the glyph
     }
 
-    m_weightLabel = new QLabel(QStringLiteral("Сегодня мой Вес"), row);
     sEdit6 = new QLineEdit(row);
     sEdit6->setObjectName(QStringLiteral("sEdit6"));
     sEdit6->setFixedWidth(fontMetrics().horizontalAdvance(QStringLiteral("000,00")) + 14);
-    NumberKeyFilter::install(sEdit6, NumberKeyFilter::Kind::Decimal);
+    setNumberInput(sEdit6, NumberKind::Decimal);
+    m_weightLabel = makeCaption(QStringLiteral("Сегодня мой Вес"), sEdit6, row);
     auto* kg = new QLabel(QStringLiteral("кг"), row);
     sBitBtn85 = new QPushButton(QStringLiteral("К"), row);
     sBitBtn85->setObjectName(QStringLiteral("sBitBtn85"));
+    nameField(sBitBtn85, QStringLiteral("Комментарий дня"));
     sBitBtn85->setFixedWidth(sBitBtn85->sizeHint().height() + 6);
     sBitBtn85->setStyleSheet(QStringLiteral("padding: 2px 0px;"));
 
@@ -232,15 +236,11 @@ void MealsPage::sEdit6Exit()
 void MealsPage::sBitBtn85Click()
 {
     const QPoint below = sBitBtn85->mapToGlobal(QPoint(sBitBtn85->width(), sBitBtn85->height()));
-    m_form19->openAt(below + QPoint(m_form19->sizeHint().width() - sBitBtn85->width(), 0), m_ws.day.comment,
-                     int(CommentMode::DayComment));
-}
-
-void MealsPage::commentEntered(int mode, const QString& text)
-{
-    if (mode != int(CommentMode::DayComment) || m_ws.session.dayPath.isEmpty())
-        return;
-    sBitBtn85->setToolTip(setDayComment(m_ws.day, m_ws.diary, text));
+    m_form19->ask(below + QPoint(m_form19->sizeHint().width() - sBitBtn85->width(), 0), m_ws.day.comment,
+                  [this](const QString& text) {
+                      if (!m_ws.session.dayPath.isEmpty())
+                          sBitBtn85->setToolTip(setDayComment(m_ws.day, m_ws.diary, text));
+                  });
 }
 
 void MealsPage::hideTransient()

@@ -84,7 +84,6 @@ private:
     void showDay();
     void afterEdit();
     void placeSearchPanel();
-    void commentEntered(int mode, const QString& text);
 
     Workspace& m_ws;
     TForm15* m_form15 = nullptr;

@@ -1,12 +1,12 @@
 #include "ui/meals/SearchPanel.h"
 
 #include "core/datafolder.h"
+#include "core/gridwidths.h"
 #include "core/session.h"
 #include "core/text.h"
-#include "diary/diarynumbers.h"
 #include "foods/categories.h"
+#include "foods/favourites.h"
 #include "foods/poiskgrid.h"
-#include "foods/productfiles.h"
 #include "session/workspace.h"
 #include "ui/common/GridModel.h"
 
@@ -22,14 +22,9 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-#include <algorithm>
-
 namespace kk {
 
 namespace {
-
-const QList<int> kPoiskDefaultWidths = {268, 47, 50, 47, 51, 3, 2};
-constexpr int kGiMinWidth = 25;
 
 // Proteins, fats and carbohydrates of the results are shown to one decimal.
 class PoiskDelegate final : public QStyledItemDelegate {
@@ -40,10 +35,7 @@ protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
     {
         QStyledItemDelegate::initStyleOption(option, index);
-        const int c = index.column();
-        if (c >= int(PoiskCol::Protein) && c <= int(PoiskCol::Carbs))
-            if (const auto v = cellNumber(option->text.trimmed()))
-                option->text = roundedDecimals(*v, 1);
+        option->text = poiskShownText(index.column(), option->text);
     }
 };
 
@@ -60,35 +52,6 @@ QTableView* makeGrid(const char* name, QWidget* parent)
     view->horizontalHeader()->setHighlightSections(false);
     view->horizontalHeader()->setMinimumSectionSize(0);
     return view;
-}
-
-// Header-click sort of a result grid: names as text ignoring case, other columns as
-// numbers (a cell that is not a number counts 0). Every cell is trimmed afterwards.
-void sortResults(TextGrid& grid, int column, bool ascending)
-{
-    QList<QStringList> rows;
-    for (int r = 1; r < grid.rowCount(); ++r)
-        rows.append(grid.row(r));
-    auto key = [column](const QStringList& row) { return row.value(column).trimmed(); };
-    std::stable_sort(rows.begin(), rows.end(), [&](const QStringList& a, const QStringList& b) {
-        int cmp;
-        if (column == 0) {
-            const QString x = key(a).isEmpty() ? QStringLiteral("0") : key(a);
-            const QString y = key(b).isEmpty() ? QStringLiteral("0") : key(b);
-            cmp = QString::compare(x, y, Qt::CaseInsensitive);
-        } else {
-            const double x = toNumber(key(a), 0);
-            const double y = toNumber(key(b), 0);
-            cmp = x < y ? -1 : (x > y ? 1 : 0);
-        }
-        return ascending ? cmp < 0 : cmp > 0;
-    });
-    grid.truncate(1);
-    for (QStringList& row : rows) {
-        for (QString& cell : row)
-            cell = cell.trimmed();
-        grid.appendRow(std::move(row));
-    }
 }
 
 } // namespace
@@ -120,16 +83,8 @@ QWidget* SearchPanel::buildSearchTab()
 
     poisk = makeGrid("poisk", sTabSheet8);
     m_poiskModel = new GridModel(&m_results, true, this);
-    m_poiskModel->setStyle([this](int row, int col) {
-        CellStyle st;
-        const QString mark = m_results.at(row, PoiskCol::Mark);
-        if (mark == kPoiskMarkUser)
-            st.foreground = Qt::red;
-        else if (mark == kPoiskMarkUsed)
-            st.foreground = Qt::blue;
-        st.bold = col == int(PoiskCol::Kcal) && row != currentRow();
-        return st;
-    });
+    m_poiskModel->setStyle(
+        [this](int row, int col) { return poiskCellStyle(m_results, row, col, currentRow()); });
     poisk->setModel(m_poiskModel);
     poisk->setItemDelegate(new PoiskDelegate(poisk));
     poisk->viewport()->installEventFilter(this);
@@ -274,29 +229,22 @@ void SearchPanel::moveSelection(int delta)
 
 void SearchPanel::applySettings()
 {
-    const ColumnWidths& w = m_ws.session.widths;
-    const bool stored = w.poisk != ColumnWidths().poisk;
-    for (int c = 0; c < int(PoiskCol::Count); ++c) {
-        if (c == int(PoiskCol::Mark))
-            continue;
-        int width =
-            stored && c < w.poisk.size() && w.poisk.at(c) > 0 ? w.poisk.at(c) : kPoiskDefaultWidths.at(c);
-        if (c == int(PoiskCol::GI))
-            width = qMax(width, kGiMinWidth);
-        poisk->setColumnWidth(c, width);
-    }
-    const int gridWidth = w.poiskWidth > 100 ? w.poiskWidth : ColumnWidths().poiskWidth;
-    sSplitter1->setSizes({gridWidth, 170});
+    const QList<int> widths = poiskWidths(m_ws.session.widths);
+    for (int c = 0; c < widths.size(); ++c)
+        if (c != int(PoiskCol::Mark))
+            poisk->setColumnWidth(c, widths.at(c));
+    sSplitter1->setSizes({poiskGridWidth(m_ws.session.widths), 170});
 }
 
 void SearchPanel::storeColumnWidths()
 {
-    ColumnWidths& w = m_ws.session.widths;
-    w.poisk = QList<int>(int(PoiskCol::Count));
-    for (int c = 0; c < int(PoiskCol::Count); ++c)
-        w.poisk[c] = poisk->isColumnHidden(c) ? -1 : poisk->columnWidth(c);
-    if (poisk->width() > 100)
-        w.poiskWidth = poisk->width();
+    QList<int> widths;
+    QList<bool> hidden;
+    for (int c = 0; c < int(PoiskCol::Count); ++c) {
+        widths.append(poisk->columnWidth(c));
+        hidden.append(poisk->isColumnHidden(c));
+    }
+    storePoiskWidths(m_ws.session.widths, widths, hidden, poisk->width());
 }
 
 void SearchPanel::poiskMouseDown(int row, Qt::MouseButton button)
@@ -314,7 +262,7 @@ void SearchPanel::poiskMouseDown(int row, Qt::MouseButton button)
 
 void SearchPanel::poiskHeaderClicked(int col)
 {
-    sortResults(m_results, col, m_sortAscending);
+    sortPoisk(m_results, col, m_sortAscending);
     m_sortAscending = !m_sortAscending;
     m_poiskModel->refresh();
     setCurrentRow(1);
@@ -330,35 +278,28 @@ void SearchPanel::ctgClick()
     poisk->setUpdatesEnabled(true);
 }
 
-void SearchPanel::saveFavourites()
-{
-    QString error;
-    const QString folder = m_ws.session.profileFolder();
-    if (!kk::saveFavourites(folder, m_ws.products.favourites, &error))
-        reportWriteFailure(m_ws.session.prompts, folder + QStringLiteral("favorit.ini"), error);
-}
-
 void SearchPanel::L2Click()
 {
-    const int row = currentRow();
-    if (row < 1 || m_results.at(row, PoiskCol::Name).isEmpty())
-        return;
-    addFavourite(m_ws.products.favourites, m_results.at(row, PoiskCol::Name));
-    saveFavourites();
+    reportFavourites(favouriteResultRow(m_ws.products.favourites, m_results, currentRow(),
+                                        m_ws.session.profileFolder()));
 }
 
 void SearchPanel::N55Click()
 {
     const int row = currentRow();
-    if (row < 1 || m_results.at(row, PoiskCol::Name).isEmpty())
+    const FavouritesSaved r =
+        unfavouriteResultRow(m_ws.products.favourites, m_results, row, m_ws.session.profileFolder());
+    if (!r.done)
         return;
-    removeFavourite(m_ws.products.favourites, m_results.at(row, PoiskCol::Name));
-    m_results.removeRow(row);
-    if (m_results.rowCount() < 2)
-        m_results.appendRow();
     m_poiskModel->refresh();
     setCurrentRow(qMin(row, m_results.rowCount() - 1));
-    saveFavourites();
+    reportFavourites(r);
+}
+
+void SearchPanel::reportFavourites(const FavouritesSaved& saved)
+{
+    if (saved.done && !saved.written)
+        reportWriteFailure(m_ws.session.prompts, saved.path, saved.error);
 }
 
 void SearchPanel::wheelMoved(int delta)

@@ -14,6 +14,7 @@ class QTableView;
 namespace kk {
 
 class GridModel;
+struct FavouritesSaved;
 class Workspace;
 
 // The search panel `pc2` that opens over the diary: the result grid `poisk` with the
@@ -82,7 +83,7 @@ private:
     QWidget* buildSearchTab();
     QWidget* buildOnlineTab();
     void wheelMoved(int delta);
-    void saveFavourites();
+    void reportFavourites(const FavouritesSaved& saved);
 
     Workspace& m_ws;
     bool& m_sortAscending;

@@ -3,7 +3,7 @@
 #include "core/profilesettings.h"
 #include "diary/totalstypes.h"
 #include "health/roundint.h"
-#include "ui/meals/ColorText.h"
+#include "core/colortext.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -40,11 +40,13 @@ QLabel* label(const char* name, QWidget* parent)
 void setGauge(QProgressBar* bar, int value)
 {
     bar->setValue(qBound(bar->minimum(), value, bar->maximum()));
+    // The gauge's own whole units, shown as its hint.
     bar->setToolTip(QString::number(value) + QStringLiteral(" / ") + QString::number(bar->maximum()));
 }
 
 void setMaximum(QProgressBar* bar, double max)
 {
+    // A gauge counts in whole units and needs a range of at least one.
     bar->setMaximum(qMax(1, int(qAbs(roundToInt(max)))));
 }
 

@@ -1,6 +1,7 @@
 #include "ui/profile/ProfilePage.h"
 
-#include "ui/common/NumberKeyFilter.h"
+#include "ui/common/NumberValidator.h"
+#include "ui/common/widgets.h"
 #include "ui/profile/TForm7.h"
 
 #include "core/platform/prompts.h"
@@ -31,27 +32,6 @@
 namespace kk {
 
 namespace {
-
-QLineEdit* makeEdit(QWidget* parent, const char* name, int width = 90)
-{
-    auto* e = new QLineEdit(parent);
-    e->setObjectName(QString::fromLatin1(name));
-    e->setMaximumWidth(width);
-    return e;
-}
-
-QLabel* makeLabel(QWidget* parent, const char* name, const QString& text = QString())
-{
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(QString::fromLatin1(name));
-    return l;
-}
-
-void setTextQuietly(QLineEdit* edit, const QString& text)
-{
-    const QSignalBlocker block(edit);
-    edit->setText(text);
-}
 
 // A plain silhouette for the picture beside the profile: shoulders for a man, a dress for a woman.
 QPixmap bodyPicture(bool woman)
@@ -147,14 +127,11 @@ QWidget* ProfilePage::buildInputs()
     sComboBox1->setMaximumWidth(160);
     form->addRow(QStringLiteral("Пол "), sComboBox1);
 
-    sEdit2 = makeEdit(group, "sEdit2");
-    NumberKeyFilter::install(sEdit2, NumberKeyFilter::Kind::Whole);
+    sEdit2 = makeEdit(group, "sEdit2", NumberKind::Whole);
     form->addRow(QStringLiteral("Возраст (лет) "), sEdit2);
-    rost = makeEdit(group, "rost");
-    NumberKeyFilter::install(rost, NumberKeyFilter::Kind::Whole);
+    rost = makeEdit(group, "rost", NumberKind::Whole);
     form->addRow(QStringLiteral("Рост (см) "), rost);
-    ves = makeEdit(group, "ves");
-    NumberKeyFilter::install(ves, NumberKeyFilter::Kind::Decimal);
+    ves = makeEdit(group, "ves", NumberKind::Decimal);
     form->addRow(QStringLiteral("Вес (кг) "), ves);
 
     sComboBox4 = new QComboBox(group);
@@ -187,17 +164,13 @@ QWidget* ProfilePage::buildInputs()
     goals->addWidget(sRadioButton3);
     form->addRow(QString(), goals);
 
-    sEdit10 = makeEdit(group, "sEdit10");
-    NumberKeyFilter::install(sEdit10, NumberKeyFilter::Kind::Decimal);
+    sEdit10 = makeEdit(group, "sEdit10", NumberKind::Decimal);
     form->addRow(QStringLiteral("Цель (кг)"), sEdit10);
-    tal1 = makeEdit(group, "tal1");
-    NumberKeyFilter::install(tal1, NumberKeyFilter::Kind::Decimal);
+    tal1 = makeEdit(group, "tal1", NumberKind::Decimal);
     form->addRow(QStringLiteral("Талия (см) "), tal1);
-    she1 = makeEdit(group, "she1");
-    NumberKeyFilter::install(she1, NumberKeyFilter::Kind::Decimal);
+    she1 = makeEdit(group, "she1", NumberKind::Decimal);
     form->addRow(QStringLiteral("Шея (см) "), she1);
-    bed1 = makeEdit(group, "bed1");
-    NumberKeyFilter::install(bed1, NumberKeyFilter::Kind::Decimal);
+    bed1 = makeEdit(group, "bed1", NumberKind::Decimal);
     bedLabel = makeLabel(group, "bedLabel", QStringLiteral("Бедра (см) "));
     form->addRow(bedLabel, bed1);
 
@@ -247,24 +220,22 @@ QWidget* ProfilePage::buildLimits()
     auto* group = new QGroupBox(QStringLiteral("Лимиты"), this);
     auto* grid = new QGridLayout(group);
 
-    sEdit3 = makeEdit(group, "sEdit3");
+    sEdit3 = makeEdit(group, "sEdit3", NumberKind::Decimal);
     sEdit3->setText(QStringLiteral("1500"));
-    NumberKeyFilter::install(sEdit3, NumberKeyFilter::Kind::Decimal);
     sCheckBox6 = new QCheckBox(QStringLiteral("Автоматически"), group);
     sCheckBox6->setObjectName(QStringLiteral("sCheckBox6"));
     sCheckBox6->setToolTip(QStringLiteral(
         "Автоматически устанавливать рекомендуемый лимит (ручная настройка БЖУ будет отменена)"));
-    grid->addWidget(new QLabel(QStringLiteral("Установлен лимит "), group), 0, 0);
+    grid->addWidget(makeCaption(QStringLiteral("Установлен лимит "), sEdit3, group), 0, 0);
     grid->addWidget(sEdit3, 0, 1);
     grid->addWidget(new QLabel(QStringLiteral("ккал"), group), 0, 2);
     grid->addWidget(sCheckBox6, 0, 3);
 
-    waterLimitEdit = makeEdit(group, "waterLimitEdit");
-    NumberKeyFilter::install(waterLimitEdit, NumberKeyFilter::Kind::Decimal);
+    waterLimitEdit = makeEdit(group, "waterLimitEdit", NumberKind::Decimal);
     sCheckBox7 = new QCheckBox(QStringLiteral("Автоматически"), group);
     sCheckBox7->setObjectName(QStringLiteral("sCheckBox7"));
     sCheckBox7->setToolTip(QStringLiteral("Автоматически устанавливать рекомендуемую норму воды"));
-    grid->addWidget(new QLabel(QStringLiteral("Установлена норма "), group), 1, 0);
+    grid->addWidget(makeCaption(QStringLiteral("Установлена норма "), waterLimitEdit, group), 1, 0);
     grid->addWidget(waterLimitEdit, 1, 1);
     grid->addWidget(new QLabel(QStringLiteral("мл"), group), 1, 2);
     grid->addWidget(sCheckBox7, 1, 3);
@@ -279,13 +250,13 @@ QWidget* ProfilePage::buildLimits()
     sEdit28 = gramField("sEdit28", QStringLiteral("Текущий лимит жиров"));
     sEdit29 = gramField("sEdit29", QStringLiteral("Текущий лимит углеводов"));
     auto* grams = new QHBoxLayout;
-    grams->addWidget(new QLabel(QStringLiteral("Белки"), group));
+    grams->addWidget(makeCaption(QStringLiteral("Белки"), sEdit27, group));
     grams->addWidget(sEdit27);
     grams->addSpacing(8);
-    grams->addWidget(new QLabel(QStringLiteral("Жиры"), group));
+    grams->addWidget(makeCaption(QStringLiteral("Жиры"), sEdit28, group));
     grams->addWidget(sEdit28);
     grams->addSpacing(8);
-    grams->addWidget(new QLabel(QStringLiteral("Углеводы"), group));
+    grams->addWidget(makeCaption(QStringLiteral("Углеводы"), sEdit29, group));
     grams->addWidget(sEdit29);
     grams->addStretch();
     grid->addWidget(new QLabel(QStringLiteral("Текущий лимит БЖУ (г):"), group), 2, 0, 1, 4);

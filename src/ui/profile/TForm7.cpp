@@ -1,7 +1,8 @@
 #include "ui/profile/TForm7.h"
 
 #include "ui/common/GridModel.h"
-#include "ui/common/NumberKeyFilter.h"
+#include "ui/common/NumberValidator.h"
+#include "ui/common/widgets.h"
 
 #include "core/datafolder.h"
 #include "core/platform/prompts.h"
@@ -9,7 +10,6 @@
 #include "health/weekdayplan.h"
 
 #include <QCheckBox>
-#include <QChildEvent>
 #include <QComboBox>
 #include <QDir>
 #include <QGridLayout>
@@ -26,40 +26,6 @@
 #include <QVBoxLayout>
 
 namespace kk {
-
-namespace {
-
-QLineEdit* makeEdit(QWidget* parent, const char* name, NumberKeyFilter::Kind kind, int width = 70)
-{
-    auto* e = new QLineEdit(parent);
-    e->setObjectName(QString::fromLatin1(name));
-    e->setMaximumWidth(width);
-    NumberKeyFilter::install(e, kind);
-    return e;
-}
-
-QLabel* makeLabel(QWidget* parent, const char* name, const QString& text)
-{
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(QString::fromLatin1(name));
-    return l;
-}
-
-void setTextQuietly(QLineEdit* edit, const QString& text)
-{
-    const QSignalBlocker block(edit);
-    edit->setText(text);
-}
-
-bool isWholeNumberText(const QString& text)
-{
-    for (const QChar c : text)
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return false;
-    return true;
-}
-
-} // namespace
 
 TForm7::TForm7(Session& session, WeekdayPlan& plan, QWidget* parent)
     : QDialog(parent), m_session(session), m_plan(plan)
@@ -118,9 +84,9 @@ QWidget* TForm7::buildShares()
     caption->setWordWrap(true);
     grid->addWidget(caption, 0, 0, 1, 6);
 
-    sEdit1 = makeEdit(group, "sEdit1", NumberKeyFilter::Kind::Decimal, 60);
-    sEdit2 = makeEdit(group, "sEdit2", NumberKeyFilter::Kind::Decimal, 60);
-    sEdit3 = makeEdit(group, "sEdit3", NumberKeyFilter::Kind::Decimal, 60);
+    sEdit1 = makeEdit(group, "sEdit1", NumberKind::Decimal, 60);
+    sEdit2 = makeEdit(group, "sEdit2", NumberKind::Decimal, 60);
+    sEdit3 = makeEdit(group, "sEdit3", NumberKind::Decimal, 60);
     sEdit1->setText(QStringLiteral("20"));
     sEdit2->setText(QStringLiteral("30"));
     sEdit3->setText(QStringLiteral("50"));
@@ -128,19 +94,19 @@ QWidget* TForm7::buildShares()
     for (const auto& [text, edit] :
          {std::pair{QStringLiteral("Б"), sEdit1}, std::pair{QStringLiteral("Ж"), sEdit2},
           std::pair{QStringLiteral("У"), sEdit3}}) {
-        grid->addWidget(new QLabel(text, group), 1, col++, Qt::AlignRight);
+        grid->addWidget(makeCaption(text, edit, group), 1, col++, Qt::AlignRight);
         grid->addWidget(edit, 1, col++);
     }
 
-    sEdit5 = makeEdit(group, "sEdit5", NumberKeyFilter::Kind::Whole, 90);
+    sEdit5 = makeEdit(group, "sEdit5", NumberKind::Whole, 90);
     sEdit5->setText(QStringLiteral("1500"));
-    grid->addWidget(new QLabel(QStringLiteral("Лимит (ккал)"), group), 2, 0, 1, 3);
+    grid->addWidget(makeCaption(QStringLiteral("Лимит (ккал)"), sEdit5, group), 2, 0, 1, 3);
     grid->addWidget(sEdit5, 2, 3, 1, 3);
 
-    grid->addWidget(new QLabel(QStringLiteral("Вы можете выбрать нужное соотношение БЖУ:"), group), 3, 0, 1,
-                    6);
     sComboBox1 = new QComboBox(group);
     sComboBox1->setObjectName(QStringLiteral("sComboBox1"));
+    grid->addWidget(makeCaption(QStringLiteral("Вы можете выбрать нужное соотношение БЖУ:"), sComboBox1, group),
+                    3, 0, 1, 6);
     sComboBox1->addItems(presetItems());
     sComboBox1->setPlaceholderText(QStringLiteral("не выбрано"));
     sComboBox1->setCurrentIndex(-1);
@@ -164,9 +130,9 @@ QWidget* TForm7::buildGrams()
     grid->addWidget(note, 0, 0, 1, 3);
     grid->addWidget(sCheckBox2, 1, 0, 1, 3);
 
-    bel2 = makeEdit(group, "bel2", NumberKeyFilter::Kind::Decimal);
-    jir2 = makeEdit(group, "jir2", NumberKeyFilter::Kind::Decimal);
-    ugl2 = makeEdit(group, "ugl2", NumberKeyFilter::Kind::Decimal);
+    bel2 = makeEdit(group, "bel2", NumberKind::Decimal);
+    jir2 = makeEdit(group, "jir2", NumberKind::Decimal);
+    ugl2 = makeEdit(group, "ugl2", NumberKind::Decimal);
     Label5 = makeLabel(group, "Label5", QStringLiteral("х 4.1 ="));
     Label6 = makeLabel(group, "Label6", QStringLiteral("х 9.3 ="));
     Label7 = makeLabel(group, "Label7", QStringLiteral("х 4.1 ="));
@@ -174,7 +140,7 @@ QWidget* TForm7::buildGrams()
     for (const auto& [text, edit, label] :
          {std::tuple{QStringLiteral("Белки"), bel2, Label5}, std::tuple{QStringLiteral("Жиры"), jir2, Label6},
           std::tuple{QStringLiteral("Углеводы"), ugl2, Label7}}) {
-        grid->addWidget(new QLabel(text, group), row, 0);
+        grid->addWidget(makeCaption(text, edit, group), row, 0);
         grid->addWidget(edit, row, 1);
         label->setMinimumWidth(label->fontMetrics().horizontalAdvance(QStringLiteral("x 9,3 = 9999,9 ккал")));
         grid->addWidget(label, row++, 2);
@@ -187,6 +153,7 @@ QWidget* TForm7::buildGrams()
     sEdit4 = new QLineEdit(group);
     sEdit4->setObjectName(QStringLiteral("sEdit4"));
     sEdit4->hide();
+    nameField(sEdit4, QStringLiteral("Калорий всего"));
     grid->setColumnStretch(2, 1);
     return group;
 }
@@ -206,6 +173,8 @@ QWidget* TForm7::buildPlan()
     m_model->setEditable({int(PlanCol::Protein), int(PlanCol::Fat), int(PlanCol::Carbs)},
                          [this](int row, int col, const QString& text) { return sgEdit(row, col, text); });
     sg->setModel(m_model);
+    sg->setItemDelegate(new NumberItemDelegate(NumberKind::Whole, sg));
+    nameField(sg, group->title());
     sg->verticalHeader()->hide();
     sg->setSelectionMode(QAbstractItemView::SingleSelection);
     const int widths[] = {93, 64, 64, 64, 64};
@@ -223,7 +192,6 @@ QWidget* TForm7::buildPlan()
     for (int r = 0; r < m_model->rowCount(); ++r)
         height += sg->rowHeight(r);
     sg->setMinimumHeight(height + 2);
-    sg->viewport()->installEventFilter(this);
     box->addWidget(sg);
 
     sBitBtn3 = new QPushButton(QStringLiteral("Очистить все дни одним кликом"), group);
@@ -232,10 +200,12 @@ QWidget* TForm7::buildPlan()
     sBitBtn23 = new QToolButton(group);
     sBitBtn23->setObjectName(QStringLiteral("sBitBtn23"));
     sBitBtn23->setToolTip(QStringLiteral("Экспортировать"));
+    nameField(sBitBtn23, sBitBtn23->toolTip());
     sBitBtn23->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
     sBitBtn24 = new QToolButton(group);
     sBitBtn24->setObjectName(QStringLiteral("sBitBtn24"));
     sBitBtn24->setToolTip(QStringLiteral("Импортировать"));
+    nameField(sBitBtn24, sBitBtn24->toolTip());
     sBitBtn24->setIcon(style()->standardIcon(QStyle::SP_DialogOpenButton));
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(sBitBtn3);
@@ -245,18 +215,6 @@ QWidget* TForm7::buildPlan()
     box->addLayout(buttons);
     box->addStretch();
     return group;
-}
-
-bool TForm7::eventFilter(QObject* watched, QEvent* event)
-{
-    // The grid's cell editor takes whole grams only.
-    if (watched == sg->viewport() && event->type() == QEvent::ChildPolished)
-        if (auto* editor = qobject_cast<QLineEdit*>(static_cast<QChildEvent*>(event)->child()))
-            if (editor->property("kkFiltered").isNull()) {
-                editor->setProperty("kkFiltered", true);
-                NumberKeyFilter::install(editor, NumberKeyFilter::Kind::Whole);
-            }
-    return QDialog::eventFilter(watched, event);
 }
 
 void TForm7::prepare(double dayKcal)
@@ -381,11 +339,8 @@ void TForm7::showBoxState(const ManualBoxState& state)
 
 bool TForm7::sgEdit(int row, int col, const QString& text)
 {
-    const QString grams = text.trimmed();
-    if (!isWholeNumberText(grams))
+    if (!m_plan.typeGrams(row, PlanCol(col), text, KcalFactors::forRounding(m_session.settings.roundEnergyFactors)))
         return false;
-    m_plan.grid().setCell(row, col, grams);
-    m_plan.recalcLimits(KcalFactors::forRounding(m_session.settings.roundEnergyFactors));
     for (int r = 1; r < m_plan.grid().rowCount(); ++r)
         m_model->refreshRow(r);
     return true;

@@ -66,9 +66,6 @@ Q_SIGNALS:
     // Saved with the weekday plan on: the diary applies today's row again.
     void weekdayPlanApplyRequested();
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     QWidget* buildShares();
     QWidget* buildGrams();

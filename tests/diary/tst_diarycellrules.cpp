@@ -1,11 +1,12 @@
 #include "core/session.h"
 #include "diary/diaryenv.h"
 #include "support/testregistry.h"
-#include "ui/meals/ColorText.h"
-#include "ui/meals/DiaryCellRules.h"
+#include "core/colortext.h"
+#include "diary/diarycellrules.h"
 
 #include "diary/diaryfixture.h"
 
+#include <QHash>
 #include <QTest>
 
 using namespace kk;
@@ -50,6 +51,10 @@ private Q_SLOTS:
     void pictures();
     void storedColours_data();
     void storedColours();
+    void glycaemicBands_data();
+    void glycaemicBands();
+    void columnsShown_data();
+    void columnsShown();
 };
 
 void TestDiaryCellRules::shownTexts()
@@ -149,6 +154,81 @@ void TestDiaryCellRules::storedColours()
     QFETCH(QString, text);
     QFETCH(QColor, expected);
     QCOMPARE(colorFromText(text, QColor(1, 2, 3)), expected);
+}
+
+void TestDiaryCellRules::glycaemicBands_data()
+{
+    QTest::addColumn<bool>("load"); // glycaemic load, else index
+    QTest::addColumn<double>("value");
+    QTest::addColumn<GlycBand>("band");
+    QTest::newRow("gi 0 is low band") << false << 0.0 << GlycBand::Low;
+    QTest::newRow("gi 29,9 is low band") << false << 29.9 << GlycBand::Low;
+    QTest::newRow("gi 30 is middle band") << false << 30.0 << GlycBand::Middle;
+    QTest::newRow("gi 59,9 is middle band") << false << 59.9 << GlycBand::Middle;
+    QTest::newRow("gi 60 is high band") << false << 60.0 << GlycBand::High;
+    QTest::newRow("gn 9,9 is low band") << true << 9.9 << GlycBand::Low;
+    QTest::newRow("gn 10 is middle band") << true << 10.0 << GlycBand::Middle;
+    QTest::newRow("gn 19,9 is middle band") << true << 19.9 << GlycBand::Middle;
+    QTest::newRow("gn 20 is high band") << true << 20.0 << GlycBand::High;
+}
+
+void TestDiaryCellRules::glycaemicBands()
+{
+    QFETCH(bool, load);
+    QFETCH(double, value);
+    QFETCH(GlycBand, band);
+    QCOMPARE(load ? gnBand(value) : giBand(value), band);
+    // The cell of an entry with that value takes the band's colour.
+    Day d;
+    const int row = d.row("Суп");
+    const DiaryCol col = load ? DiaryCol::GlycLoad : DiaryCol::GI;
+    d.fx.day.sg.set(row, col, QString::number(value).replace(QLatin1Char('.'), QLatin1Char(',')));
+    const QColor expected = band == GlycBand::Low ? d.look.giLow : band == GlycBand::Middle ? d.look.giMid
+                                                                                             : d.look.giHigh;
+    QCOMPARE(diaryCellStyle(d.sg(), row, colIndex(col), d.look).background, expected);
+}
+
+void TestDiaryCellRules::columnsShown_data()
+{
+    QTest::addColumn<DiaryCol>("col");
+    QTest::addColumn<QString>("option"); // set on a new profile's settings, empty for none
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("name always") << DiaryCol::Name << QString() << true;
+    QTest::newRow("mark never") << DiaryCol::Mark << QString() << false;
+    QTest::newRow("product id never") << DiaryCol::ProductId << QString() << false;
+    QTest::newRow("gi shown by default") << DiaryCol::GI << QString() << true;
+    QTest::newRow("gi hidden by its option") << DiaryCol::GI << "noGlycIndex" << false;
+    QTest::newRow("gi not hidden by the load option") << DiaryCol::GI << "noGlycLoad" << true;
+    QTest::newRow("gn hidden by its option") << DiaryCol::GlycLoad << "noGlycLoad" << false;
+    QTest::newRow("bread units hidden by their option") << DiaryCol::BreadUnits << "noBreadUnits" << false;
+    QTest::newRow("comment hidden by its option") << DiaryCol::Comment << "noComments" << false;
+    QTest::newRow("reminder hidden by its option") << DiaryCol::Reminder << "noProductReminders" << false;
+    QTest::newRow("extra field hidden by default") << DiaryCol::Field2 << QString() << false;
+    QTest::newRow("extra field shown by its option") << DiaryCol::Field2 << "threeExtraFields" << true;
+    QTest::newRow("animal fat hidden by default") << DiaryCol::AnimalFat << QString() << false;
+    QTest::newRow("animal fat shown by its option") << DiaryCol::AnimalFat << "animalFats" << true;
+    QTest::newRow("additional column shown by its option") << DiaryCol::Extra << "extraColumn" << true;
+}
+
+void TestDiaryCellRules::columnsShown()
+{
+    QFETCH(DiaryCol, col);
+    QFETCH(QString, option);
+    QFETCH(bool, shown);
+    ProfileSettings s;
+    const QHash<QString, bool*> options = {
+        {QStringLiteral("noGlycIndex"), &s.noGlycIndex},
+        {QStringLiteral("noGlycLoad"), &s.noGlycLoad},
+        {QStringLiteral("noBreadUnits"), &s.noBreadUnits},
+        {QStringLiteral("noComments"), &s.noComments},
+        {QStringLiteral("noProductReminders"), &s.noProductReminders},
+        {QStringLiteral("threeExtraFields"), &s.threeExtraFields},
+        {QStringLiteral("animalFats"), &s.animalFats},
+        {QStringLiteral("extraColumn"), &s.extraColumn},
+    };
+    if (!option.isEmpty())
+        *options.value(option) = true;
+    QCOMPARE(diaryColumnShown(colIndex(col), s), shown);
 }
 
 KK_TEST(TestDiaryCellRules)

@@ -1,4 +1,4 @@
-#include "ui/meals/DiaryCellRules.h"
+#include "diary/diarycellrules.h"
 
 #include "core/profilesettings.h"
 #include "core/text.h"
@@ -6,7 +6,7 @@
 #include "diary/daygrids.h"
 #include "diary/diarycolumns.h"
 #include "diary/diarynumbers.h"
-#include "ui/meals/ColorText.h"
+#include "core/colortext.h"
 
 namespace kk {
 
@@ -17,12 +17,25 @@ int mealOf(const TextGrid& sg, int row)
     return parseInt(sg.at(row, DiaryCol::Meal).trimmed()).value_or(0);
 }
 
-QColor bandColor(double value, double low, double mid, const DiaryLook& look)
+GlycBand band(double value, double low, double mid)
 {
     if (value < low)
-        return look.giLow;
+        return GlycBand::Low;
     if (value < mid)
+        return GlycBand::Middle;
+    return GlycBand::High;
+}
+
+QColor bandColor(GlycBand band, const DiaryLook& look)
+{
+    switch (band) {
+    case GlycBand::Low:
+        return look.giLow;
+    case GlycBand::Middle:
         return look.giMid;
+    case GlycBand::High:
+        break;
+    }
     return look.giHigh;
 }
 
@@ -33,6 +46,45 @@ bool isNutrient(int col)
 }
 
 } // namespace
+
+GlycBand giBand(double gi)
+{
+    return band(gi, 30, 60);
+}
+
+GlycBand gnBand(double gn)
+{
+    return band(gn, 10, 20);
+}
+
+bool diaryColumnShown(int col, const ProfileSettings& s)
+{
+    switch (static_cast<DiaryCol>(col)) {
+    case DiaryCol::Mark:
+    case DiaryCol::ProductId:
+        return false;
+    case DiaryCol::GI:
+        return !s.noGlycIndex;
+    case DiaryCol::BreadUnits:
+        return !s.noBreadUnits;
+    case DiaryCol::GlycLoad:
+        return !s.noGlycLoad;
+    case DiaryCol::Comment:
+        return !s.noComments;
+    case DiaryCol::Reminder:
+        return !s.noProductReminders;
+    case DiaryCol::Field1:
+    case DiaryCol::Field2:
+    case DiaryCol::Field3:
+        return s.threeExtraFields;
+    case DiaryCol::AnimalFat:
+        return s.animalFats;
+    case DiaryCol::Extra:
+        return s.extraColumn;
+    default:
+        return true;
+    }
+}
 
 DiaryLook DiaryLook::from(const ProfileSettings& s, const QColor& alternate, const QColor& text)
 {
@@ -106,12 +158,12 @@ CellStyle diaryCellStyle(const TextGrid& sg, int row, int col, const DiaryLook& 
     const QString raw = sg.cell(row, col).trimmed();
     if (col == colIndex(DiaryCol::GI) && !look.noGlycIndex) {
         if (const auto gi = cellNumber(raw)) {
-            st.background = bandColor(*gi, 30, 60, look);
+            st.background = bandColor(giBand(*gi), look);
             st.foreground = Qt::black;
         }
     } else if (col == colIndex(DiaryCol::GlycLoad) && !total) {
         if (const auto gn = cellNumber(raw)) {
-            st.background = bandColor(*gn, 10, 20, look);
+            st.background = bandColor(gnBand(*gn), look);
             st.foreground = Qt::black;
         }
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/common/GridModel.h"
+#include "core/cellstyle.h"
 
 #include <QColor>
 #include <QString>
@@ -25,6 +25,16 @@ struct DiaryLook {
 };
 
 enum class DiaryPicture { None, Delete, Reminder, AnimalFat };
+
+// Whether the diary shows column `col`: the mark and product id never, the glycaemic,
+// bread-unit, comment, reminder, extra-field, animal-fat and additional columns by option.
+bool diaryColumnShown(int col, const ProfileSettings& s);
+
+enum class GlycBand { Low, Middle, High };
+// Glycaemic index: below 30 low, below 60 middle, else high.
+GlycBand giBand(double gi);
+// Glycaemic load: below 10 low, below 20 middle, else high.
+GlycBand gnBand(double gn);
 
 // The text a diary cell shows (grid row >= 1): numbers rounded for reading, the time only
 // on a meal's first row unless every time is shown.

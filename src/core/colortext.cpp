@@ -1,4 +1,4 @@
-#include "ui/meals/ColorText.h"
+#include "core/colortext.h"
 
 #include <QHash>
 

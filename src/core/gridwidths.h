@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QList>
+
+namespace kk {
+
+struct ColumnWidths;
+
+// The diary's widths on their settings line, in this order of diary columns.
+inline constexpr int kStoredDiaryColumns[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 14, 15, 16, 13};
+
+// The width of every diary column from `defaults` (one per column) and the stored line: a
+// stored width above 0 replaces its column's default. A line never stored (every width a
+// new profile's) keeps all defaults.
+QList<int> diaryWidths(const QList<int>& stored, QList<int> defaults);
+// The settings line from the diary's column widths; a hidden column stores -1.
+QList<int> storedDiaryWidths(const QList<int>& widths, const QList<bool>& hidden);
+
+// The search results' widths ("ColWidths2.ini" line 0, columns name, proteins, fats,
+// carbohydrates, kcal, mark, glycaemic index): stored widths above 0 once stored, else
+// defaults; the index column never narrower than 25.
+QList<int> poiskWidths(const ColumnWidths& w);
+// The result grid's share of its splitter: the stored one above 100, else the default.
+int poiskGridWidth(const ColumnWidths& w);
+// Keeps the results' widths (-1 hidden) and the grid's width when above 100.
+void storePoiskWidths(ColumnWidths& w, const QList<int>& widths, const QList<bool>& hidden, int gridWidth);
+
+} // namespace kk

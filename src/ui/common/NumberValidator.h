@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QStyledItemDelegate>
+#include <QValidator>
+
+class QLineEdit;
+
+namespace kk {
+
+// Whole numbers: digits only. Decimal numbers: digits with one decimal comma; a "." is
+// taken as ",". An empty field is allowed for both.
+enum class NumberKind { Whole, Decimal };
+
+// Checks every change of a field, typed, pasted or dropped: a change that breaks the
+// grammar is refused whole.
+class NumberValidator final : public QValidator {
+    Q_OBJECT
+public:
+    NumberValidator(NumberKind kind, QObject* parent);
+    State validate(QString& input, int& pos) const override;
+
+private:
+    NumberKind m_kind;
+};
+
+// Gives `edit` a validator of `kind`, owned by the edit.
+void setNumberInput(QLineEdit* edit, NumberKind kind);
+
+// Grid cells whose editor takes numbers of one kind only.
+class NumberItemDelegate final : public QStyledItemDelegate {
+    Q_OBJECT
+public:
+    NumberItemDelegate(NumberKind kind, QObject* parent);
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override;
+
+private:
+    NumberKind m_kind;
+};
+
+} // namespace kk

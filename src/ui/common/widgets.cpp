@@ -1,0 +1,53 @@
+#include "ui/common/widgets.h"
+
+#include "ui/common/NumberValidator.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalBlocker>
+
+namespace kk {
+
+QLineEdit* makeEdit(QWidget* parent, const char* name, int maxWidth)
+{
+    auto* e = new QLineEdit(parent);
+    e->setObjectName(QString::fromLatin1(name));
+    e->setMaximumWidth(maxWidth);
+    return e;
+}
+
+QLineEdit* makeEdit(QWidget* parent, const char* name, NumberKind kind, int maxWidth)
+{
+    QLineEdit* e = makeEdit(parent, name, maxWidth);
+    setNumberInput(e, kind);
+    return e;
+}
+
+QLabel* makeLabel(QWidget* parent, const char* name, const QString& text)
+{
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(QString::fromLatin1(name));
+    return l;
+}
+
+QLabel* makeCaption(const QString& text, QWidget* field, QWidget* parent)
+{
+    auto* l = new QLabel(text, parent);
+    l->setBuddy(field);
+    if (field->accessibleName().isEmpty())
+        field->setAccessibleName(text.trimmed());
+    return l;
+}
+
+void nameField(QWidget* field, const QString& name)
+{
+    field->setAccessibleName(name);
+}
+
+void setTextQuietly(QLineEdit* edit, const QString& text)
+{
+    const QSignalBlocker block(edit);
+    edit->setText(text);
+}
+
+} // namespace kk

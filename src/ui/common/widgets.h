@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+class QLabel;
+class QLineEdit;
+class QWidget;
+
+namespace kk {
+
+enum class NumberKind;
+
+// A named line edit no wider than `maxWidth`.
+QLineEdit* makeEdit(QWidget* parent, const char* name, int maxWidth = 90);
+// ... that takes only numbers of `kind`.
+QLineEdit* makeEdit(QWidget* parent, const char* name, NumberKind kind, int maxWidth = 90);
+// A named label.
+QLabel* makeLabel(QWidget* parent, const char* name, const QString& text = QString());
+// The caption of `field`: the label is its buddy and names it for assistive technology.
+QLabel* makeCaption(const QString& text, QWidget* field, QWidget* parent);
+// Names a field that has no caption of its own.
+void nameField(QWidget* field, const QString& name);
+// Sets the text without running the edit's change handlers.
+void setTextQuietly(QLineEdit* edit, const QString& text);
+
+} // namespace kk

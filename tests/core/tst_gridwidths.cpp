@@ -1,0 +1,119 @@
+#include "core/gridwidths.h"
+#include "core/profilesettings.h"
+#include "support/testregistry.h"
+
+#include <QTest>
+
+using namespace kk;
+
+namespace {
+
+// Defaults 100, 101, ... for the twenty diary columns.
+QList<int> diaryDefaults()
+{
+    QList<int> d;
+    for (int c = 0; c < 20; ++c)
+        d.append(100 + c);
+    return d;
+}
+
+// A stored line with 10, 11, ... at its sixteen positions.
+QList<int> storedLine()
+{
+    QList<int> s;
+    for (int i = 0; i < 16; ++i)
+        s.append(10 + i);
+    return s;
+}
+
+} // namespace
+
+class TestGridWidths : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void diaryFromStored_data();
+    void diaryFromStored();
+    void diaryRoundTrip();
+    void poisk_data();
+    void poisk();
+};
+
+void TestGridWidths::diaryFromStored_data()
+{
+    QTest::addColumn<QList<int>>("stored");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<int>("width");
+    QTest::newRow("position 0 is the time column") << storedLine() << 0 << 10;
+    QTest::newRow("position 11 is the comment column") << storedLine() << 11 << 21;
+    QTest::newRow("position 12 is extra field 1") << storedLine() << 14 << 22;
+    QTest::newRow("position 14 is extra field 3") << storedLine() << 16 << 24;
+    QTest::newRow("position 15 is the reminder column") << storedLine() << 13 << 25;
+    QTest::newRow("the mark column is not stored") << storedLine() << 12 << 112;
+    QTest::newRow("columns past the line keep their default") << storedLine() << 19 << 119;
+    QList<int> hidden = storedLine();
+    hidden[2] = -1;
+    QTest::newRow("a hidden column keeps its default") << hidden << 2 << 102;
+    QList<int> zero = storedLine();
+    zero[3] = 0;
+    QTest::newRow("a zero width keeps its default") << zero << 3 << 103;
+    QTest::newRow("a line never stored keeps every default") << ProfileSettings().diaryColumnWidths << 1 << 101;
+    QList<int> one = ProfileSettings().diaryColumnWidths;
+    one[1] = 300;
+    QTest::newRow("one stored width among the new profile's") << one << 2 << 64;
+}
+
+void TestGridWidths::diaryFromStored()
+{
+    QFETCH(QList<int>, stored);
+    QFETCH(int, column);
+    QFETCH(int, width);
+    QCOMPARE(diaryWidths(stored, diaryDefaults()).at(column), width);
+}
+
+void TestGridWidths::diaryRoundTrip()
+{
+    QList<bool> hidden(20, false);
+    hidden[7] = true;
+    const QList<int> line = storedDiaryWidths(diaryDefaults(), hidden);
+    QCOMPARE(line, QList<int>({100, 101, 102, 103, 104, 105, 106, -1, 108, 109, 110, 111, 114, 115, 116, 113}));
+    QList<int> wider = diaryDefaults();
+    wider[13] = 77;
+    QCOMPARE(diaryWidths(storedDiaryWidths(wider, QList<bool>(20, false)), diaryDefaults()), wider);
+}
+
+void TestGridWidths::poisk_data()
+{
+    QTest::addColumn<QList<int>>("stored");
+    QTest::addColumn<QList<int>>("widths");
+    QTest::newRow("never stored gives the defaults") << ColumnWidths().poisk
+                                                     << QList<int>({268, 47, 50, 47, 51, 3, 25});
+    QTest::newRow("stored widths in column order") << QList<int>({300, 40, 41, 42, 43, -1, 30})
+                                                   << QList<int>({300, 40, 41, 42, 43, 3, 30});
+    QTest::newRow("gi 24 widens to 25") << QList<int>({300, 40, 41, 42, 43, -1, 24})
+                                        << QList<int>({300, 40, 41, 42, 43, 3, 25});
+    QTest::newRow("gi 25 stays") << QList<int>({300, 40, 41, 42, 43, -1, 25})
+                                 << QList<int>({300, 40, 41, 42, 43, 3, 25});
+    QTest::newRow("a short line keeps the rest") << QList<int>({300, 40})
+                                                 << QList<int>({300, 40, 50, 47, 51, 3, 25});
+}
+
+void TestGridWidths::poisk()
+{
+    QFETCH(QList<int>, stored);
+    QFETCH(QList<int>, widths);
+    ColumnWidths w;
+    w.poisk = stored;
+    QCOMPARE(poiskWidths(w), widths);
+
+    // Stored back and read again they are the same.
+    QList<bool> hidden(7, false);
+    hidden[5] = true;
+    ColumnWidths again;
+    storePoiskWidths(again, widths, hidden, 100);
+    QCOMPARE(again.poisk.at(5), -1);
+    QCOMPARE(again.poiskWidth, ColumnWidths().poiskWidth); // 100 is too narrow to keep
+    QCOMPARE(poiskWidths(again), widths);
+}
+
+KK_TEST(TestGridWidths)
+#include "tst_gridwidths.moc"
