@@ -107,4 +107,15 @@ ProfileNorms normsForDate(const ProfileSettings& settings, const WeekdayPlan& pl
     return profileNorms(s);
 }
 
+ShownNorms shownNorms(const ProfileSettings& settings, const WeekdayPlan& plan, const QDate& date)
+{
+    ProfileSettings s = settings;
+    ProfileContext ctx;
+    ctx.newProfile = false;
+    ctx.waterMaximum = s.waterNorm;
+    const bool fromPlan = applyWeekdayPlan(s, plan, date, ctx).has_value();
+    const ProfileSettings& shown = fromPlan ? s : settings;
+    return {shown.limitText, normDisplay(shown), fromPlan};
+}
+
 } // namespace kk

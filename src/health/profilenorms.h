@@ -67,4 +67,12 @@ std::optional<PlanUpdate> applyWeekdayPlan(ProfileSettings& s, const WeekdayPlan
 /// The norms that hold on `date`: the kept norms with the weekday plan of that date applied.
 ProfileNorms normsForDate(const ProfileSettings& s, const WeekdayPlan& plan, const QDate& date);
 
+// What the Profile tab's limit and gram fields show for the open day.
+struct ShownNorms {
+    QString limitText;   // sEdit3
+    NormDisplay grams;   // sEdit27..29
+    bool fromPlan = false; // the weekday plan's row of that day, not the profile's own norms
+};
+ShownNorms shownNorms(const ProfileSettings& s, const WeekdayPlan& plan, const QDate& date);
+
 } // namespace kk

@@ -16,7 +16,8 @@ std::vector<Factory>& registry()
 }
 } // namespace kk::test
 
-// Runs every registered test class; arguments are passed to each (e.g. -v2 or a function name).
+// Runs every registered test class, or only the one named by KK_TEST_CLASS; arguments are
+// passed to each (e.g. -v2 or a function name).
 int main(int argc, char** argv)
 {
     QStandardPaths::setTestModeEnabled(true);
@@ -25,9 +26,12 @@ int main(int argc, char** argv)
 #else
     QGuiApplication app(argc, argv);
 #endif
+    const QByteArray only = qgetenv("KK_TEST_CLASS");
     int failed = 0;
     for (const auto& make : kk::test::registry()) {
         auto obj = make();
+        if (!only.isEmpty() && only != obj->metaObject()->className())
+            continue;
         failed += QTest::qExec(obj.get(), argc, argv);
     }
     return failed == 0 ? 0 : 1;

@@ -261,7 +261,7 @@ void TestMealsPage::typedValuesAndWater()
     EntryPanel& e = p.entry();
     e.Edit2->setFocus();
     e.Edit2->insert(txt("Салат домашний"));
-    QVERIFY(p.pc2().sBitBtn7->isVisible() && p.pc2().sBitBtn18->isVisible()); // nothing found
+    QVERIFY(p.pc2().sBitBtn18->isVisible()); // nothing found
     QTest::keyClick(e.Edit2, Qt::Key_Escape);
     QVERIFY(!p.pc2().isVisible());
     QTest::keyClicks(e.bel1, QStringLiteral("2"));

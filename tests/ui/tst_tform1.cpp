@@ -1,4 +1,5 @@
 #include "core/files.h"
+#include "core/profilesettings.h"
 #include "core/session.h"
 #include "support/fakeprompts.h"
 #include "support/fakes.h"
@@ -7,6 +8,7 @@
 #include "core/skins.h"
 #include "session/workspace.h"
 #include "ui/login/TForm3.h"
+#include "ui/meals/MealsPage.h"
 #include "ui/profile/ProfilePage.h"
 #include "ui/main/TForm1.h"
 #include "ui/main/compositionroot.h"
@@ -14,6 +16,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSystemTrayIcon>
@@ -69,6 +72,7 @@ private Q_SLOTS:
     void closeWithoutProfileWritesNoProfileFile();
     void minimiseToTray();
     void skinsFromStyleSheets();
+    void weekdayPlanHoldsOnEveryPage();
 };
 
 void TestTForm1::pagesAndMenus()
@@ -216,6 +220,48 @@ void TestTForm1::skinsFromStyleSheets()
     form.applySkinSettings();
     QVERIFY(!form.sComboBox2->isEnabled());
     QVERIFY(qApp->styleSheet().isEmpty());
+}
+
+// Every weekday planned at 1800 kcal, the profile's own limit 1500: the plan holds after
+// the log-in, after moving a day away and back, and after a weight is typed.
+void TestTForm1::weekdayPlanHoldsOnEveryPage()
+{
+    MainFixture f;
+    ProfileSettings s;
+    s.limitText = QStringLiteral("1500");
+    s.weekdayNorms = true;
+    savesettings(f.dir.path(QStringLiteral("Оля")), s, ColumnWidths());
+    QStringList plan;
+    for (int day = 0; day < 7; ++day)
+        plan << QStringLiteral("90;50;200;1800");
+    QVERIFY(writeTextFile(f.dir.path(QStringLiteral("Оля/chered.ini")), plan));
+    f.compose();
+    f.form().show();
+    f.login(QStringLiteral("Оля"));
+    QVERIFY(f.form().isVisible());
+
+    MealsPage* meals = f.form().mealsPage();
+    ProfilePage* profile = f.form().profilePage();
+    auto* eaten = meals->findChild<QLabel*>(QStringLiteral("slabel13"));
+    auto* limit = profile->findChild<QLineEdit*>(QStringLiteral("sEdit3"));
+    auto* carbs = profile->findChild<QLineEdit*>(QStringLiteral("sEdit29"));
+    QCOMPARE(eaten->text(), QStringLiteral("0/1800"));
+    QCOMPARE(limit->text(), QStringLiteral("1800"));
+    QCOMPARE(carbs->text(), QStringLiteral("200"));
+
+    QTest::mouseClick(meals->sBitBtn45, Qt::LeftButton);
+    QTest::mouseClick(meals->sBitBtn30, Qt::LeftButton);
+    QCOMPARE(eaten->text(), QStringLiteral("0/1800"));
+
+    auto* weight = profile->findChild<QLineEdit*>(QStringLiteral("ves"));
+    weight->setFocus();
+    QTest::keyClicks(weight, QStringLiteral("70"));
+    QCOMPARE(eaten->text(), QStringLiteral("0/1800"));
+    QCOMPARE(limit->text(), QStringLiteral("1800"));
+
+    // The profile's own limit stays in its settings.
+    f.form().close();
+    QCOMPARE(TryToLoadFile(f.dir.path(QStringLiteral("Оля/settings.ini"))).value(4), QStringLiteral("1500"));
 }
 
 KK_TEST(TestTForm1)

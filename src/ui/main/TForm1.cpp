@@ -71,6 +71,8 @@ TForm1::TForm1(Workspace& workspace, QWidget* parent)
     // The pages subscribed first, so they are filled before the window shows.
     connect(&m_ws, &Workspace::profileOpened, this, &TForm1::profileOpened);
     connect(&m_ws, &Workspace::goalTextChanged, this, &TForm1::showGoalText);
+    // "Прошло времени" restarts at once when something is eaten.
+    connect(&m_ws, &Workspace::dayEdited, this, &TForm1::Timer8Timer);
     connect(&m_ws, &Workspace::profileFolderFailed, this, &QWidget::close);
     connect(&m_ws, &Workspace::aboutToSave, this,
             [this] { m_session.settings.mainTab = sPageControl1->currentIndex(); });

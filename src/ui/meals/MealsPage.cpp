@@ -59,11 +59,6 @@ MealsPage::MealsPage(Workspace& ws, QWidget* parent) : QWidget(parent), m_ws(ws)
     connect(entry, &EntryPanel::entryAdded, this, &MealsPage::afterEdit);
     connect(sg, &DiaryGrid::dayEdited, this, &MealsPage::afterEdit);
     connect(sg, &DiaryGrid::searchHideRequested, pc2, &QWidget::hide);
-    connect(summary, &SummaryPanel::waterClicked, this, &MealsPage::waterCounterRequested);
-    connect(pc2, &SearchPanel::addProductRequested, this, [this] {
-        pc2->hide();
-        Q_EMIT addProductRequested();
-    });
     sg->installEventFilter(this);
 
     connect(&ws, &Workspace::profileOpened, this, &MealsPage::profileOpened);

@@ -68,12 +68,6 @@ public:
     void sEdit6Exit();
     void sBitBtn85Click();
 
-Q_SIGNALS:
-    // The water gauge was clicked.
-    void waterCounterRequested();
-    // "Добавить новый продукт" in the search panel.
-    void addProductRequested();
-
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void hideEvent(QHideEvent* event) override;

@@ -114,23 +114,12 @@ QWidget* SearchPanel::buildSearchTab()
     ctg->setShowGrid(false);
     ctg->horizontalHeader()->setStretchLastSection(true);
     ctg->installEventFilter(this);
-    ctg->setContextMenuPolicy(Qt::CustomContextMenu);
-    ctgMenu = new QMenu(ctg);
-    QAction* addNew = ctgMenu->addAction(QStringLiteral("Добавить новый продукт"));
-    addNew->setObjectName(QStringLiteral("ctgAddProduct"));
-    connect(addNew, &QAction::triggered, this, &SearchPanel::addProductRequested);
-    connect(ctg, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& pos) { ctgMenu->popup(ctg->viewport()->mapToGlobal(pos)); });
     connect(ctg, &QAbstractItemView::clicked, this, &SearchPanel::ctgClick);
     connect(ctg->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &SearchPanel::ctgClick);
 
-    sBitBtn7 = new QPushButton(QStringLiteral("Добавить новый продукт"), sTabSheet8);
-    sBitBtn7->setObjectName(QStringLiteral("sBitBtn7"));
     sBitBtn18 = new QPushButton(QStringLiteral("Поиск онлайн"), sTabSheet8);
     sBitBtn18->setObjectName(QStringLiteral("sBitBtn18"));
-    sBitBtn7->hide();
     sBitBtn18->hide();
-    connect(sBitBtn7, &QPushButton::clicked, this, &SearchPanel::addProductRequested);
     connect(sBitBtn18, &QPushButton::clicked, this, [this] {
         setCurrentIndex(1);
         sEdit32->setFocus();
@@ -142,7 +131,6 @@ QWidget* SearchPanel::buildSearchTab()
     leftLayout->setSpacing(2);
     leftLayout->addWidget(poisk, 1);
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(sBitBtn7);
     buttons->addWidget(sBitBtn18);
     buttons->addStretch(1);
     leftLayout->addLayout(buttons);
@@ -190,7 +178,6 @@ void SearchPanel::showResults(TextGrid poiskGrid, bool found)
     m_results = std::move(poiskGrid);
     m_poiskModel->refresh();
     setCurrentRow(1);
-    sBitBtn7->setVisible(!found);
     sBitBtn18->setVisible(!found);
     L2->setEnabled(false);
     N55->setEnabled(false);

@@ -48,7 +48,6 @@ public:
     QTableView* poisk = nullptr;
     QSplitter* sSplitter1 = nullptr;
     QTableView* ctg = nullptr;
-    QPushButton* sBitBtn7 = nullptr;  // "Добавить новый продукт"
     QPushButton* sBitBtn18 = nullptr; // "Поиск онлайн"
     QWidget* sTabSheet10 = nullptr;   // "Найти продукты Онлайн"
     QLineEdit* sEdit32 = nullptr;
@@ -57,7 +56,6 @@ public:
     QMenu* poiskMenu = nullptr;
     QAction* L2 = nullptr;  // "Добавить в избранное"
     QAction* N55 = nullptr; // "Удалить из избранного"
-    QMenu* ctgMenu = nullptr;
 
     // A press on the result grid (grid row, -1 outside the rows).
     void poiskMouseDown(int row, Qt::MouseButton button);
@@ -71,8 +69,6 @@ public:
 Q_SIGNALS:
     // The user chose a result row (click, or Enter in the grid).
     void rowChosen(int gridRow);
-    // "Добавить новый продукт": the Products tab takes over.
-    void addProductRequested();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -89,10 +89,6 @@ SummaryPanel::SummaryPanel(QWidget* parent) : QWidget(parent)
     waterGauge->setFormat(QStringLiteral("%v мл"));
     waterGauge->setFixedHeight(fontMetrics().height() + 2);
     colorGauge(waterGauge, QString(), QColor(80, 160, 230));
-    for (QWidget* w : std::initializer_list<QWidget*>{waterGauge, sLabel6}) {
-        w->installEventFilter(this);
-        w->setCursor(Qt::PointingHandCursor);
-    }
 
     // One column per gauge: caption and amount, gauge, percentage and excess.
     auto* grid = new QGridLayout(this);
@@ -190,13 +186,6 @@ void SummaryPanel::showSummary(const DaySummary& s, int waterMl)
     sLabel18->setVisible(!s.animalFatsLabel.isEmpty());
     setGauge(waterGauge, waterMl);
     waterGauge->setToolTip(s.waterHint);
-}
-
-bool SummaryPanel::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::MouseButtonPress && (watched == waterGauge || watched == sLabel6))
-        Q_EMIT waterClicked();
-    return QWidget::eventFilter(watched, event);
 }
 
 } // namespace kk

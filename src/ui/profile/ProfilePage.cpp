@@ -4,6 +4,7 @@
 #include "ui/common/widgets.h"
 #include "ui/profile/TForm7.h"
 
+#include "core/platform/clock.h"
 #include "core/platform/prompts.h"
 #include "core/session.h"
 #include "session/workspace.h"
@@ -104,6 +105,7 @@ ProfilePage::ProfilePage(Workspace& ws, QWidget* parent) : QWidget(parent), m_ws
 
     connect(&m_ws, &Workspace::profileOpened, this, &ProfilePage::loadFromSettings);
     connect(&m_ws, &Workspace::aboutToSave, this, &ProfilePage::storeToSettings);
+    connect(&m_ws, &Workspace::dayChanged, this, &ProfilePage::showDayNorms);
     connect(&m_ws, &Workspace::profileWeightChanged, this, [this](const QString& weight) {
         if (ves->text() != weight)
             ves->setText(weight);
@@ -337,6 +339,7 @@ void ProfilePage::loadFromSettings()
     recalculate();
     m_loading = false;
     publishNorms(true);
+    showDayNorms();
 }
 
 void ProfilePage::storeToSettings()
@@ -354,7 +357,8 @@ void ProfilePage::storeToSettings()
     s.waist = tal1->text();
     s.neck = she1->text();
     s.hips = bed1->text();
-    s.limitText = sEdit3->text();
+    if (!m_planShown)
+        s.limitText = sEdit3->text();
     s.waterNormText = waterLimitEdit->text();
     s.autoLimit = sCheckBox6->isChecked();
     s.autoWater = sCheckBox7->isChecked();
@@ -498,6 +502,7 @@ void ProfilePage::setGoalText(const QString& text)
 
 void ProfilePage::sEdit3Change()
 {
+    m_planShown = false; // the user types the profile's own limit
     m_ws.session.settings.limitText = sEdit3->text();
     const LimitResult r = changeCalorieLimit(m_ws.session.settings, m_ws.dayKcal());
     if (r.norms)
@@ -534,6 +539,20 @@ void ProfilePage::syncFromNormsWindow()
         setTextQuietly(sEdit3, s.limitText);
     showNorms();
     publishNorms();
+    showDayNorms();
+}
+
+void ProfilePage::showDayNorms()
+{
+    const QDate date = m_ws.day.date.isValid() ? m_ws.day.date : m_ws.session.clock.today();
+    const ShownNorms n = shownNorms(m_ws.session.settings, m_ws.plan, date);
+    if (!n.fromPlan && !m_planShown)
+        return;
+    setTextQuietly(sEdit3, n.limitText);
+    setTextQuietly(sEdit27, n.grams.protein);
+    setTextQuietly(sEdit28, n.grams.fat);
+    setTextQuietly(sEdit29, n.grams.carbs);
+    m_planShown = n.fromPlan;
 }
 
 void ProfilePage::publishNorms(bool force)

@@ -96,6 +96,8 @@ private:
     void waterLimitEditChange();
     void showProfile(const ProfileResult& r);
     void showNorms();
+    // The limit and gram fields for the open day: its weekday plan row when one holds.
+    void showDayNorms();
     void showSex(int sexIndex);
     void syncFromNormsWindow();
     void setGoalText(const QString& text);
@@ -105,6 +107,7 @@ private:
     QButtonGroup* m_goal = nullptr;
     std::unique_ptr<TForm7> m_form7;
     bool m_loading = false;
+    bool m_planShown = false; // sEdit3 shows the weekday plan's limit, not the profile's
     int m_waterMaximum = 1500;
     std::optional<ProfileNorms> m_published;
 };
