@@ -14,6 +14,8 @@
 #include "session/workspace.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
 #include <QLocale>
 #include <QSessionManager>
 #include <QStandardPaths>
@@ -35,8 +37,12 @@ int main(int argc, char** argv)
     QLocale::setDefault(QLocale::c());
 
     QApplication app(argc, argv);
-    QApplication::setApplicationDisplayName(QStringLiteral("Калькулятор калорий Маво"));
     QApplication::setQuitOnLastWindowClosed(true);
+    // Qt's own texts (the text fields' menu, dialog buttons) in Russian, like the rest.
+    QTranslator qtTexts;
+    if (qtTexts.load(QLocale(QLocale::Russian, QLocale::Russia), QStringLiteral("qtbase"), QStringLiteral("_"),
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&qtTexts);
 
     // Unless several copies are allowed, an older copy saves its profile and quits first.
     const bool severalCopies = store->integer(QString::fromLatin1(store::RunCopy), 0) == 1;
@@ -91,7 +97,7 @@ int main(int argc, char** argv)
     QObject::connect(&signals_, &QuitSignals::quitRequested, &form, [&form, &quitting] {
         quitting = true;
         // The profile window may be open, even modally: it goes first, without questions.
-        form.profileWindow()->reject();
+        form.profileWindow()->dismiss();
         form.close();
         QCoreApplication::quit();
     });

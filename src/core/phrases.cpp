@@ -22,7 +22,8 @@ QString elapsedSinceLastFood(const QTime& last, const QTime& now)
 {
     const int lastSecs = last.msecsSinceStartOfDay() / 1000;
     const int nowSecs = now.msecsSinceStartOfDay() / 1000;
-    int elapsed = nowSecs > lastSecs ? nowSecs - lastSecs : nowSecs + (86399 - lastSecs);
+    // Equal times mean "just now", not a whole day.
+    int elapsed = nowSecs >= lastSecs ? nowSecs - lastSecs : nowSecs + (86399 - lastSecs);
     elapsed %= 86400;
     return formatLongTime(QTime(0, 0).addSecs(elapsed));
 }

@@ -248,7 +248,8 @@ void TestText::elapsedSinceLastFoodCrossesMidnight_data()
     QTest::addColumn<QString>("expected");
     QTest::newRow("same day") << QTime(12, 0) << QTime(13, 30, 5) << "01:30:05";
     QTest::newRow("over midnight") << QTime(23, 0) << QTime(1, 0) << "01:59:59";
-    QTest::newRow("same second") << QTime(8, 0) << QTime(8, 0) << "23:59:59";
+    QTest::newRow("same second: just now") << QTime(8, 0) << QTime(8, 0) << "00:00:00";
+    QTest::newRow("a second before: over midnight") << QTime(8, 0) << QTime(7, 59, 59) << "23:59:58";
 }
 
 void TestText::elapsedSinceLastFoodCrossesMidnight()

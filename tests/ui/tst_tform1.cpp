@@ -16,6 +16,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -73,6 +74,7 @@ private Q_SLOTS:
     void minimiseToTray();
     void skinsFromStyleSheets();
     void weekdayPlanHoldsOnEveryPage();
+    void profileWindowAfterSwitchDeleteAndSelector();
 };
 
 void TestTForm1::pagesAndMenus()
@@ -262,6 +264,49 @@ void TestTForm1::weekdayPlanHoldsOnEveryPage()
     // The profile's own limit stays in its settings.
     f.form().close();
     QCOMPARE(TryToLoadFile(f.dir.path(QStringLiteral("Оля/settings.ini"))).value(4), QStringLiteral("1500"));
+}
+
+void TestTForm1::profileWindowAfterSwitchDeleteAndSelector()
+{
+    MainFixture f;
+    for (const QString& name : {QStringLiteral("Оля"), QStringLiteral("Маша")})
+        savesettings(f.dir.path(name), ProfileSettings(), ColumnWidths());
+    f.compose();
+    TForm1& form = f.form();
+    TForm3* w = form.profileWindow();
+    form.show();
+    f.login(QStringLiteral("Оля"));
+    QCOMPARE(form.windowTitle(), QStringLiteral("Калькулятор калорий Маво - Оля"));
+
+    // The main window's profile selector lists the profiles; choosing another one saves,
+    // closes this one and opens the profile window on the chosen name.
+    QCOMPARE(form.sComboBox30->currentText(), QStringLiteral("Оля"));
+    QCOMPARE(form.sComboBox30->count(), 2);
+    const int masha = form.sComboBox30->findText(QStringLiteral("Маша"));
+    const int olya = form.sComboBox30->currentIndex();
+    QVERIFY(masha >= 0);
+    form.sComboBox30->setFocus();
+    QTest::keyClick(form.sComboBox30, masha > olya ? Qt::Key_Down : Qt::Key_Up);
+    QVERIFY(!form.isVisible());
+    QVERIFY(w->isVisible());
+    QCOMPARE(w->sComboBox1->currentText(), QStringLiteral("Маша"));
+    QVERIFY(QFileInfo::exists(f.dir.path(QStringLiteral("Оля/settings.ini"))));
+
+    // Escape while a log-in is required asks before the program ends; Cancel keeps the window.
+    f.prompts.answers = {false};
+    QTest::keyClick(w, Qt::Key_Escape);
+    QCOMPARE(f.prompts.lastText(), QStringLiteral("Не выбран не один профиль, закрыть программу?"));
+    QVERIFY(w->isVisible());
+
+    // After "Удалить профиль" the deleted name is gone from the profile window.
+    QTest::mouseClick(w->sButton1, Qt::LeftButton);
+    QCOMPARE(form.windowTitle(), QStringLiteral("Калькулятор калорий Маво - Маша"));
+    f.prompts.answers = {true};
+    form.findChild<QAction*>(QStringLiteral("N12"))->trigger();
+    QVERIFY(w->isVisible());
+    QVERIFY(!QFileInfo::exists(f.dir.path(QStringLiteral("Маша"))));
+    QCOMPARE(w->sComboBox1->currentText(), QString());
+    QCOMPARE(w->sComboBox1->findText(QStringLiteral("Маша")), -1);
 }
 
 KK_TEST(TestTForm1)

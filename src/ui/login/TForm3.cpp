@@ -145,7 +145,7 @@ void TForm3::buildLayout()
     sMonthCalendar1->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     grid->addWidget(sMonthCalendar1, 2, 0, 1, 2);
 
-    CheckBox1 = new QCheckBox(QStringLiteral("Стартовать вместе с Windows"), this);
+    CheckBox1 = new QCheckBox(QStringLiteral("Стартовать вместе с системой"), this);
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
     sCheckBox1 = new QCheckBox(QStringLiteral("Автозагрузка выбранного профиля"), this);
     sCheckBox1->setObjectName(QStringLiteral("sCheckBox1"));
@@ -271,18 +271,44 @@ bool TForm3::sButton1Click()
     return true;
 }
 
+bool TForm3::quitWithoutProfile()
+{
+    if (!m_session.prompts.confirm(QStringLiteral("Не выбран не один профиль, закрыть программу?")))
+        return false;
+    QCoreApplication::exit(0);
+    return true;
+}
+
 void TForm3::closeEvent(QCloseEvent* event)
 {
     if (m_loginRequired) {
-        if (m_session.prompts.confirm(QStringLiteral("Не выбран не один профиль, закрыть программу?"))) {
+        if (quitWithoutProfile())
             event->accept();
-            QCoreApplication::exit(0);
-        } else {
+        else
             event->ignore();
-        }
         return;
     }
     QDialog::closeEvent(event);
+}
+
+void TForm3::reject()
+{
+    if (m_loginRequired && !quitWithoutProfile())
+        return;
+    QDialog::reject();
+}
+
+void TForm3::dismiss()
+{
+    m_loginRequired = false;
+    QDialog::reject();
+}
+
+void TForm3::forgetProfile(const QString& name)
+{
+    refresh();
+    if (sComboBox1->currentText().trimmed() == name)
+        sComboBox1->setEditText(QString());
 }
 
 bool TForm3::eventFilter(QObject* watched, QEvent* event)

@@ -37,6 +37,12 @@ public:
     bool sButton1Click();
     // Re-reads the profile list and the data folder.
     void refresh();
+    // Escape and "Отмена": while a log-in is required, asks whether to end the program.
+    void reject() override;
+    // Closes without any question (the program is ending).
+    void dismiss();
+    // The profile `name` is gone: its name leaves the selector.
+    void forgetProfile(const QString& name);
 
     QComboBox* sComboBox1 = nullptr;
     QPushButton* sButton1 = nullptr;
@@ -57,6 +63,8 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    // The question of a required log-in; true when the program ends.
+    bool quitWithoutProfile();
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

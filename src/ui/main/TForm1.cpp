@@ -17,6 +17,8 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QHBoxLayout>
+#include <QSignalBlocker>
 #include <QLabel>
 #include <QHeaderView>
 #include <QMenu>
@@ -131,16 +133,39 @@ TForm1::TForm1(Workspace& workspace, QWidget* parent)
 
     buildMenus();
 
-    sComboBox2 = new QComboBox(this);
+    // The profile and skin selectors at the right of the menu bar, each with its caption.
+    auto* corner = new QWidget(this);
+    auto* cornerLayout = new QHBoxLayout(corner);
+    cornerLayout->setContentsMargins(0, 0, 4, 0);
+    sComboBox30 = new QComboBox(corner);
+    sComboBox30->setObjectName(QStringLiteral("sComboBox30"));
+    sComboBox30->setMinimumContentsLength(12);
+    sComboBox30->setToolTip(QStringLiteral("Перейти в другой профиль"));
+    auto* profileCaption = new QLabel(QStringLiteral("Профиль:"), corner);
+    profileCaption->setBuddy(sComboBox30);
+    sComboBox30->setAccessibleName(QStringLiteral("Профиль"));
+    connect(sComboBox30, &QComboBox::activated, this, [this](int index) { sComboBox30Select(sComboBox30->itemText(index)); });
+    sComboBox2 = new QComboBox(corner);
     sComboBox2->setObjectName(QStringLiteral("sComboBox2"));
     sComboBox2->setToolTip(QStringLiteral("Оформление"));
+    sComboBox2->setAccessibleName(QStringLiteral("Оформление"));
+    auto* skinCaption = new QLabel(QStringLiteral("Оформление:"), corner);
+    skinCaption->setBuddy(sComboBox2);
     sComboBox2->addItems(listSkins(m_session.programFolder));
     sComboBox2->setCurrentIndex(-1);
-    menuBar()->setCornerWidget(sComboBox2);
+    cornerLayout->addWidget(profileCaption);
+    cornerLayout->addWidget(sComboBox30);
+    cornerLayout->addSpacing(8);
+    cornerLayout->addWidget(skinCaption);
+    cornerLayout->addWidget(sComboBox2);
+    menuBar()->setCornerWidget(corner);
     connect(sComboBox2, &QComboBox::currentTextChanged, this, [this] { sComboBox2Change(); });
+    // The stored skin, or at the first start the first one, so the box shows the skin in use.
     const QString storedSkin = m_session.store.text(QString::fromLatin1(store::Skin));
-    if (!storedSkin.isEmpty())
+    if (!storedSkin.isEmpty() && sComboBox2->findText(storedSkin) >= 0)
         sComboBox2->setCurrentText(storedSkin);
+    else if (sComboBox2->count() > 0)
+        sComboBox2->setCurrentIndex(0);
 
     const int stored = m_session.store.integer(QString::fromLatin1(store::FontSize), 0);
     if (stored > 0)
@@ -293,9 +318,30 @@ void TForm1::firstShow()
     m_form3->exec();
 }
 
+void TForm1::sComboBox30Select(const QString& name)
+{
+    if (!m_ws.isOpen() || name == m_session.profile)
+        return;
+    // Another profile: the open one is saved and closed, and the profile window opens on
+    // the chosen name (its password, if any, is asked there).
+    D2Click();
+    m_form3->sComboBox1->setEditText(name);
+}
+
+void TForm1::fillProfileSelector()
+{
+    const QSignalBlocker block(sComboBox30);
+    sComboBox30->clear();
+    sComboBox30->addItems(m_session.profiles);
+    if (sComboBox30->findText(m_session.profile) < 0)
+        sComboBox30->addItem(m_session.profile);
+    sComboBox30->setCurrentText(m_session.profile);
+}
+
 void TForm1::profileOpened()
 {
     setWindowTitle(QStringLiteral("Калькулятор калорий Маво - ") + m_session.profile);
+    fillProfileSelector();
     applySkinSettings();
     m_form35->hide();
     Label44->clear();
@@ -325,11 +371,12 @@ void TForm1::N12Click()
 {
     if (!m_ws.isOpen())
         return;
+    const QString name = m_session.profile;
     if (!m_ws.deleteOpenProfile() && m_ws.isOpen())
         return; // cancelled
     Label44->clear();
     m_form3->setLoginRequired(true);
-    m_form3->refresh();
+    m_form3->forgetProfile(name);
     hide();
     m_form3->show();
 }

@@ -52,7 +52,8 @@ public:
     QTabWidget* sPageControl1 = nullptr;
     QLabel* Label44 = nullptr;
     QLabel* motivatorLabel = nullptr;
-    QComboBox* sComboBox2 = nullptr; // skin selector
+    QComboBox* sComboBox2 = nullptr;  // skin selector
+    QComboBox* sComboBox30 = nullptr; // profile selector: another profile opens the profile window on it
 
     // The selector's change: applies and remembers the skin.
     void sComboBox2Change();
@@ -92,6 +93,8 @@ private:
     // After a log-in: caption, skin, page and the window shown.
     void profileOpened();
     void showGoalText();
+    void fillProfileSelector();
+    void sComboBox30Select(const QString& name);
     TForm3* m_form3 = nullptr;
     TForm31* m_form31 = nullptr;
     TForm35* m_form35 = nullptr;

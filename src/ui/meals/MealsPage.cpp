@@ -82,6 +82,7 @@ QWidget* MealsPage::buildDayRow()
     sBitBtn30->setToolTip(QStringLiteral("Предыдущий день"));
     nameField(sBitBtn30, sBitBtn30->toolTip());
     sDateEdit1 = new QDateEdit(row);
+    sDateEdit1->setLocale(QLocale(QLocale::Russian, QLocale::Russia)); // month and day names of the popup
     sDateEdit1->setObjectName(QStringLiteral("sDateEdit1"));
     sDateEdit1->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
     sDateEdit1->setCalendarPopup(true);
