@@ -25,8 +25,10 @@ void showReset(ProfileResult& r, const QString& reason)
     r.waterNormText = QStringLiteral("Норма воды");
 }
 
+// A refused value changes nothing on the tab: every label keeps its text.
 void refuse(ProfileResult& r, const QString& message, ProfileFocus focus)
 {
+    r.bodyFatText.reset();
     r.outcome = ProfileOutcome::Refused;
     r.message = message;
     r.focus = focus;
@@ -285,8 +287,10 @@ SexChange sexChanged(int sexIndex, const QString& hips)
         c.hips = hips.isEmpty() ? QStringLiteral("0") : hips;
         c.manPicture = true;
     } else {
+        // The hips measured before a switch to a man and back are kept; "0" only stood in
+        // for the hidden field.
         c.hipsVisible = true;
-        c.hips = QString();
+        c.hips = hips == QLatin1String("0") ? QString() : hips;
         c.manPicture = false;
     }
     return c;

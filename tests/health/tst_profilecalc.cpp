@@ -177,8 +177,11 @@ private Q_SLOTS:
         in.goalWeight = QStringLiteral("75");
         const ProfileResult r = calculateProfile(in);
         QCOMPARE(int(r.outcome), outcome);
-        // The body-fat label is emptied first, whatever follows.
-        QCOMPARE(r.bodyFatText, QString());
+        // A reset empties the body-fat label; a refused value leaves every label as it was.
+        if (r.outcome == ProfileOutcome::Refused)
+            QVERIFY(!r.bodyFatText && !r.dailyNormText && !r.bmiText && !r.recommendedLimitText);
+        else
+            QCOMPARE(r.bodyFatText, QString());
         QVERIFY(!r.limitText && !r.waterText);
         if (r.outcome == ProfileOutcome::Reset) {
             QCOMPARE(r.dailyNormText, text);
@@ -448,7 +451,8 @@ private Q_SLOTS:
         QTest::addColumn<bool>("manPicture");
         QTest::newRow("man, empty hips") << 0 << "" << false << "0" << true;
         QTest::newRow("man keeps hips") << 0 << "95" << false << "95" << true;
-        QTest::newRow("woman empties hips") << 1 << "95" << true << "" << false;
+        QTest::newRow("woman keeps the hips typed before") << 1 << "95" << true << "95" << false;
+        QTest::newRow("woman: the man's placeholder 0 is no measurement") << 1 << "0" << true << "" << false;
     }
     void sexChangeShowsHips()
     {

@@ -282,10 +282,15 @@ void TestProfilePage::goalsSexAndAgeShowWhatTheyChange()
     QVERIFY(f.child<QLabel>("Label11")->isHidden());
     QCOMPARE(f.label("sLabel48"), QStringLiteral("Нормальный вес"));
 
+    // The hips typed for the woman survive a switch to a man and back.
+    f.type("bed1", QStringLiteral("95"));
     f.child<QComboBox>("sComboBox1")->setCurrentIndex(0);
     QVERIFY(f.edit("bed1")->isHidden());
-    QCOMPARE(f.edit("bed1")->text(), QStringLiteral("0"));
     QCOMPARE(f.label("Label2"), QStringLiteral("1570 ккал")); // a man of 17: 1308.41 x 1.2
+    f.child<QComboBox>("sComboBox1")->setCurrentIndex(1);
+    QCOMPARE(f.edit("bed1")->text(), QStringLiteral("95"));
+    Q_EMIT f.ws.aboutToSave();
+    QCOMPARE(f.session.settings.hips, QStringLiteral("95"));
 }
 
 void TestProfilePage::keyFilters_data()
