@@ -90,6 +90,7 @@ TForm21::TForm21(Workspace& ws, QWidget* parent) : QDialog(parent), m_ws(ws)
     pageList = new QListWidget(this);
     pageList->setObjectName(QStringLiteral("pageList"));
     pageList->setAccessibleName(QStringLiteral("Разделы настроек"));
+    pageList->setSpacing(3);
     pages = new QStackedWidget(this);
     pages->setObjectName(QStringLiteral("pages"));
 
