@@ -273,18 +273,18 @@ void TestTForm21::mealOptionsRecalculate()
     p.click(w, "sCheckBox3");
     QCOMPARE(coffeeTime(), u"08:10"_s);
 
-    // Five minutes apart is a new meal: the coffee at 08:10 stands alone.
+    // One minute apart is a new meal: the coffee at 08:10 stands alone.
     p.showPage(w, u"Приемы пищи"_s);
     w.sComboBox25->setFocus();
     w.sComboBox25->lineEdit()->selectAll();
-    QTest::keyClicks(w.sComboBox25, u"5"_s);
+    QTest::keyClicks(w.sComboBox25, u"1"_s);
     QCOMPARE(p.names().mid(0, 5), (QStringList{u"Овсянка"_s, u"Итого за 1-й прием пищи:"_s, u"Кофе"_s,
                                                u"Итого за 2-й прием пищи:"_s, u"Гречка"_s}));
     p.closeSettings(w);
     QCOMPARE(p.line(28), u"1"_s);
     QCOMPARE(p.line(36), u"1"_s);
     QCOMPARE(p.line(37), u"1"_s);
-    QCOMPARE(p.line(46), u"5"_s);
+    QCOMPARE(p.line(46), u"1"_s);
 }
 
 void TestTForm21::breadUnitSize()

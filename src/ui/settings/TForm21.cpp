@@ -47,6 +47,8 @@ QComboBox* makeCombo(QWidget* parent, const char* name, const QStringList& items
     box->setObjectName(QLatin1String(name));
     box->addItems(items);
     box->setEditable(editable);
+    if (editable)
+        box->setCompleter(nullptr); // "1" typed stays "1", not the item "15"
     return box;
 }
 
