@@ -50,4 +50,23 @@ QColor colorFromText(const QString& text, const QColor& fallback)
     return fromBgr(v);
 }
 
+QString colorToText(const QColor& color)
+{
+    const quint32 v = quint32(color.red()) | quint32(color.green()) << 8 | quint32(color.blue()) << 16;
+    return QStringLiteral("$%1").arg(v, 8, 16, QLatin1Char('0')).toUpper();
+}
+
+QColor defaultGaugeColor(int gauge)
+{
+    static const QColor colors[4] = {fromBgr(8421440), QColor(0xd0, 0xa0, 0x30), QColor(0x60, 0x90, 0xd0),
+                                     QColor(0x50, 0xb0, 0x50)};
+    return colors[qBound(0, gauge, 3)];
+}
+
+QColor defaultDiaryColor(int which)
+{
+    static const QColor colors[4] = {Qt::green, Qt::yellow, fromBgr(11184895), Qt::yellow};
+    return colors[qBound(0, which, 3)];
+}
+
 } // namespace kk

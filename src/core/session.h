@@ -48,7 +48,8 @@ SettingsReadResult readProfileSettings(Session& session);
 // Writes the settings files of the open profile; the error text when one failed.
 std::optional<QString> saveProfileSettings(Session& session);
 
-// The code page of files that are not UTF-8 (the machine store's "codepage").
+// The code page of files that are not UTF-8 (the machine store's "codepage"; Windows-1251
+// for both choices where the system code page is UTF-8).
 FallbackCodepage fallbackCodepage(const Session& session);
 
 } // namespace kk

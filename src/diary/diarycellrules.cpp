@@ -91,10 +91,10 @@ DiaryLook DiaryLook::from(const ProfileSettings& s, const QColor& alternate, con
     DiaryLook look;
     look.showEachTime = s.showEachTime;
     look.noGlycIndex = s.noGlycIndex;
-    look.giLow = colorFromText(s.colors[0], Qt::green);
-    look.giMid = colorFromText(s.colors[1], Qt::yellow);
-    look.giHigh = colorFromText(s.colors[2], QColor(0xff, 0xaa, 0xaa));
-    look.total = colorFromText(s.colors[3], Qt::yellow);
+    look.giLow = colorFromText(s.colors[0], defaultDiaryColor(0));
+    look.giMid = colorFromText(s.colors[1], defaultDiaryColor(1));
+    look.giHigh = colorFromText(s.colors[2], defaultDiaryColor(2));
+    look.total = colorFromText(s.colors[3], defaultDiaryColor(3));
     look.alternate = alternate;
     look.text = text;
     return look;

@@ -48,12 +48,12 @@ QStringList WeekdayPlan::toLines() const
     return lines;
 }
 
-void WeekdayPlan::load(const QString& profileFolder)
+void WeekdayPlan::load(const QString& profileFolder, FallbackCodepage fallback)
 {
     clearAll();
     const QString path = QDir(profileFolder).filePath(kFileName);
     if (QFileInfo::exists(path))
-        readLines(TryToLoadFile(path));
+        readLines(TryToLoadFile(path, fallback));
 }
 
 bool WeekdayPlan::save(const QString& profileFolder, QString* error) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/textgrid.h"
+#include "core/files.h"
 #include "core/kcalfactors.h"
 
 #include <QDate>
@@ -43,7 +44,7 @@ public:
     QStringList toLines() const;
 
     // Replaces the grid by the profile's file; a profile without one starts empty.
-    void load(const QString& profileFolder);
+    void load(const QString& profileFolder, FallbackCodepage fallback = FallbackCodepage::Windows1251);
     bool save(const QString& profileFolder, QString* error = nullptr) const;
 
     // "Очистить все дни одним кликом".

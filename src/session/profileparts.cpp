@@ -29,7 +29,10 @@ class WeekdayPlanPart final : public PartBase {
 public:
     using PartBase::PartBase;
     LoginStage stage() const override { return LoginStage::WeekdayPlan; }
-    void load(const LoginContext&) override { m_ws.plan.load(session().profileFolder()); }
+    void load(const LoginContext&) override
+    {
+        m_ws.plan.load(session().profileFolder(), fallbackCodepage(session()));
+    }
     std::optional<QString> save(SaveReason) override { return std::nullopt; } // saved by its window
     void close() override { m_ws.plan = WeekdayPlan(); }
 };

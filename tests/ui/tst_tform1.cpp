@@ -5,6 +5,7 @@
 #include "support/fakes.h"
 #include "support/tempprofile.h"
 #include "support/testregistry.h"
+#include "mainfixture.h"
 #include "core/skins.h"
 #include "session/workspace.h"
 #include "ui/login/TForm3.h"
@@ -28,39 +29,6 @@ using namespace kk;
 using namespace kk::test;
 using namespace Qt::Literals::StringLiterals;
 
-namespace {
-
-// The program over scripted services: the owner, its parts and the main window.
-struct MainFixture {
-    TempData dir;
-    FakeStore store;
-    FakePrompts prompts;
-    FakeClock clock;
-    FakeClipboard clipboard;
-    FakeOpener opener;
-    FakeDrives drives;
-    AppServices services{store, prompts, clock, clipboard, opener, drives};
-    MainComposition program;
-
-    void compose()
-    {
-        program = composeProgram(services, {dir.path(QStringLiteral("prog/")), dir.path(QStringLiteral("appdata/")),
-                                            dir.folder()});
-    }
-    Workspace& ws() { return *program.workspace; }
-    TForm1& form() { return *program.window; }
-
-    // Types the profile's name into the profile window and clicks "Вход".
-    void login(const QString& name)
-    {
-        TForm3* w = form().profileWindow();
-        w->show();
-        w->sComboBox1->setEditText(name);
-        QTest::mouseClick(w->sButton1, Qt::LeftButton);
-    }
-};
-
-} // namespace
 
 class TestTForm1 : public QObject {
     Q_OBJECT
@@ -132,14 +100,14 @@ void TestTForm1::closeSavesProfileAndWindowValues()
     auto* name = f.form().profilePage()->findChild<QLineEdit*>(QStringLiteral("sEdit4"));
     name->setFocus();
     QTest::keyClicks(name, QStringLiteral("Vera"));
-    f.form().setGeometry(30, 40, 900, 650);
+    f.form().setGeometry(30, 40, 1000, 650);
     f.form().close();
     f.program = MainComposition();
 
     QCOMPARE(TryToLoadFile(f.dir.path(QStringLiteral("Вера/settings.ini"))).value(0), QStringLiteral("Vera"));
     QCOMPARE(TryToLoadFile(f.dir.path(QStringLiteral("data/fats.ini"))), QStringList{QStringLiteral("Сало")});
     QCOMPARE(f.store.integer(QStringLiteral("fullscreen"), -1), 0);
-    QCOMPARE(f.store.integer(QStringLiteral("width"), -1), 900);
+    QCOMPARE(f.store.integer(QStringLiteral("width"), -1), 1000);
     QVERIFY(f.store.contains(QStringLiteral("fontsize")));
     QVERIFY(f.prompts.texts(QStringLiteral("error")).isEmpty());
 }

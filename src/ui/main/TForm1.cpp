@@ -5,6 +5,7 @@
 #include "ui/login/TForm3.h"
 #include "ui/login/TForm31.h"
 #include "ui/login/TForm35.h"
+#include "ui/settings/TForm21.h"
 
 #include "core/phrases.h"
 #include "core/platform/clock.h"
@@ -28,11 +29,56 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QSystemTrayIcon>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
 
 namespace kk {
+
+namespace {
+
+// Tabs of a size chosen by the options: `along` the bar (height of tabs on the left,
+// width of tabs on top) and `across` it; 0 keeps the size the style gives.
+class PageTabBar final : public QTabBar {
+public:
+    using QTabBar::QTabBar;
+    void setTabExtent(int along, int across)
+    {
+        m_along = along;
+        m_across = across;
+        setElideMode(elideMode()); // lays the tabs out again
+    }
+
+protected:
+    QSize tabSizeHint(int index) const override
+    {
+        QSize s = QTabBar::tabSizeHint(index);
+        const bool vertical = shape() == RoundedWest || shape() == RoundedEast || shape() == TriangularWest ||
+                              shape() == TriangularEast;
+        if (m_along > 0)
+            vertical ? s.setHeight(m_along) : s.setWidth(m_along);
+        if (m_across > 0)
+            vertical ? s.setWidth(m_across) : s.setHeight(m_across);
+        return s;
+    }
+
+private:
+    int m_along = 0;
+    int m_across = 0;
+};
+
+class PageControl final : public QTabWidget {
+public:
+    explicit PageControl(QWidget* parent) : QTabWidget(parent)
+    {
+        auto* bar = new PageTabBar(this);
+        setTabBar(bar);
+        bar->setExpanding(false); // tabs keep their size
+    }
+};
+
+} // namespace
 
 const QStringList& TForm1::pageCaptions()
 {
@@ -51,7 +97,7 @@ TForm1::TForm1(Workspace& workspace, QWidget* parent)
     setWindowTitle(QStringLiteral("Калькулятор калорий Маво"));
     resize(1140, 760);
 
-    sPageControl1 = new QTabWidget(this);
+    sPageControl1 = new PageControl(this);
     sPageControl1->setObjectName(QStringLiteral("sPageControl1"));
     int index = 0;
     for (const QString& caption : pageCaptions()) {
@@ -76,6 +122,10 @@ TForm1::TForm1(Workspace& workspace, QWidget* parent)
     // "Прошло времени" restarts at once when something is eaten.
     connect(&m_ws, &Workspace::dayEdited, this, &TForm1::Timer8Timer);
     connect(&m_ws, &Workspace::profileFolderFailed, this, &QWidget::close);
+    connect(&m_ws, &Workspace::settingsChanged, this, [this] {
+        applySkinSettings();
+        applyTabSettings();
+    });
     connect(&m_ws, &Workspace::aboutToSave, this,
             [this] { m_session.settings.mainTab = sPageControl1->currentIndex(); });
 
@@ -125,6 +175,13 @@ TForm1::TForm1(Workspace& workspace, QWidget* parent)
     m_form35 = new TForm35(this);
     m_form31 = new TForm31(m_session, this);
     m_form3 = new TForm3(m_ws, this);
+    m_form21 = new TForm21(m_ws, this);
+    connect(m_form21, &TForm21::passwordRequested, this, [this] {
+        m_form31->prepare();
+        m_form31->exec();
+    });
+    // "Отключить всплывающие подсказки" silences the hints of every window.
+    qApp->installEventFilter(this);
     connect(&m_ws, &Workspace::loadProgress, this, [this](int done, int total) {
         if (!m_form35->isVisible())
             m_form35->show();
@@ -170,6 +227,7 @@ TForm1::TForm1(Workspace& workspace, QWidget* parent)
     const int stored = m_session.store.integer(QString::fromLatin1(store::FontSize), 0);
     if (stored > 0)
         setFontSize(stored);
+    applyTabSettings();
     sPageControl1->setCurrentIndex(1);
 }
 
@@ -214,6 +272,14 @@ void TForm1::buildMenus()
     QAction* n70 = options->addAction(QStringLiteral("Размер шрифта -"));
     n70->setObjectName(QStringLiteral("N70"));
     connect(n70, &QAction::triggered, this, [this] { setFontSize(fontSize() - 1); });
+    QAction* y1 = options->addAction(QStringLiteral("Настройки"));
+    y1->setObjectName(QStringLiteral("Y1"));
+    connect(y1, &QAction::triggered, this, [this] {
+        if (!m_ws.isOpen())
+            return;
+        m_form21->prepare();
+        m_form21->open();
+    });
 
     // The desktop's calculator, when one is installed.
     if (m_ws.services.opener.hasCalculator()) {
@@ -304,13 +370,36 @@ void TForm1::applySkinSettings()
 {
     if (m_session.settings.noSkins) {
         sComboBox2->setEnabled(false);
-        qApp->setStyleSheet(QString());
+        if (!qApp->styleSheet().isEmpty())
+            qApp->setStyleSheet(QString());
         m_activeSkin.clear();
         return;
     }
     sComboBox2->setEnabled(true);
     if (!m_session.settings.skin.isEmpty())
         sComboBox2->setCurrentText(m_session.settings.skin);
+    sComboBox2Change(); // the same name again after skins were off: applied once more
+}
+
+void TForm1::applyTabSettings()
+{
+    // Pictures stand for the captions while the tabs have none.
+    static const QStringList marks = {QStringLiteral("☺"), QStringLiteral("☕"), QStringLiteral("∑"),
+                                      QStringLiteral("☰"), QStringLiteral("♨"), QStringLiteral("⚑"),
+                                      QStringLiteral("⚖"), QStringLiteral("◙"), QStringLiteral("⚕"),
+                                      QStringLiteral("✉"), QStringLiteral("ℹ")};
+    const ProfileSettings& s = m_session.settings;
+    const bool top = s.tabsOnTop;
+    sPageControl1->setTabPosition(top ? QTabWidget::North : QTabWidget::West);
+    for (int i = 0; i < sPageControl1->count() && i < pageCaptions().size(); ++i) {
+        sPageControl1->setTabText(i, s.tabsWithoutCaptions ? marks.value(i) : pageCaptions().at(i));
+        sPageControl1->setTabToolTip(i, s.tabsWithoutCaptions ? pageCaptions().at(i) : QString());
+    }
+    auto* bar = static_cast<PageTabBar*>(sPageControl1->tabBar());
+    if (s.tabsWithoutCaptions)
+        bar->setTabExtent(45, 0);
+    else
+        bar->setTabExtent(150, top ? 0 : 40);
 }
 
 void TForm1::firstShow()
@@ -343,6 +432,7 @@ void TForm1::profileOpened()
     setWindowTitle(QStringLiteral("Калькулятор калорий Маво - ") + m_session.profile);
     fillProfileSelector();
     applySkinSettings();
+    applyTabSettings();
     m_form35->hide();
     Label44->clear();
     if (m_session.settings.mainTab >= 0 && m_session.settings.mainTab < sPageControl1->count())
@@ -422,6 +512,8 @@ void TForm1::saveAll()
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::ToolTip && m_session.settings.noHints)
+        return true;
     // A click on the status label shows the statistics page.
     if (watched == Label44 && event->type() == QEvent::MouseButtonRelease)
         sPageControl1->setCurrentIndex(2);

@@ -17,6 +17,7 @@ class ProfilePage;
 class TForm3;
 class TForm31;
 class TForm35;
+class TForm21;
 class Workspace;
 struct Session;
 
@@ -30,6 +31,7 @@ public:
     TForm3* profileWindow() const { return m_form3; }
     TForm31* passwordWindow() const { return m_form31; }
     TForm35* loadingWindow() const { return m_form35; }
+    TForm21* settingsWindow() const { return m_form21; }
     ProfilePage* profilePage() const { return m_profilePage; }
     MealsPage* mealsPage() const { return m_mealsPage; }
 
@@ -59,6 +61,8 @@ public:
     void sComboBox2Change();
     // Applies the profile's skin options after a log-in (line 6 and "switch off skins").
     void applySkinSettings();
+    // Tabs on the top or the left, with or without captions, as the options say.
+    void applyTabSettings();
     QTimer* Timer1 = nullptr; // a new phrase every 15 s
     QTimer* Timer8 = nullptr; // time since the last food, every second
 
@@ -98,6 +102,7 @@ private:
     TForm3* m_form3 = nullptr;
     TForm31* m_form31 = nullptr;
     TForm35* m_form35 = nullptr;
+    TForm21* m_form21 = nullptr;
     bool m_closing = false;
     QStringList m_phrases;
     QString m_activeSkin;

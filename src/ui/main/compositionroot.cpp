@@ -34,7 +34,7 @@ MainComposition composeProgram(const AppServices& services, const ProgramFolders
     s.appDataFolder = folders.appData;
     s.dataFolder = folders.data;
     s.profiles = listProfiles(s.dataFolder);
-    s.animalFats = readAnimalFats(s.dataFolder);
+    s.animalFats = readAnimalFats(s.dataFolder, fallbackCodepage(s));
     addProfileParts(*c.workspace);
     c.window = std::make_unique<TForm1>(*c.workspace);
     return c;

@@ -154,10 +154,10 @@ void SummaryPanel::applyNorms(const DayNorms& norms, int waterNorm, const Profil
     setMaximum(sGauge4, norms.fat);
     setMaximum(sGauge5, norms.carbs);
     waterGauge->setMaximum(qMax(1, waterNorm));
-    colorGauge(sGauge2, settings.gaugeColors[0], QColor(0x40, 0x80, 0x80));
-    colorGauge(sGauge4, settings.gaugeColors[1], QColor(0xd0, 0xa0, 0x30));
-    colorGauge(sGauge5, settings.gaugeColors[2], QColor(0x60, 0x90, 0xd0));
-    colorGauge(sGauge1, settings.gaugeColors[3], QColor(0x50, 0xb0, 0x50));
+    colorGauge(sGauge2, settings.gaugeColors[0], defaultGaugeColor(0));
+    colorGauge(sGauge4, settings.gaugeColors[1], defaultGaugeColor(1));
+    colorGauge(sGauge5, settings.gaugeColors[2], defaultGaugeColor(2));
+    colorGauge(sGauge1, settings.gaugeColors[3], defaultGaugeColor(3));
 }
 
 void SummaryPanel::showSummary(const DaySummary& s, int waterMl)

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "support/fakeprompts.h"
+#include "support/fakes.h"
+#include "support/tempprofile.h"
+#include "ui/login/TForm3.h"
+#include "ui/main/TForm1.h"
+#include "ui/main/compositionroot.h"
+
+#include <QComboBox>
+#include <QPushButton>
+#include <QTest>
+
+namespace kk::test {
+
+// The program over scripted services: the owner, its parts and the main window.
+struct MainFixture {
+    TempData dir;
+    FakeStore store;
+    FakePrompts prompts;
+    FakeClock clock;
+    FakeClipboard clipboard;
+    FakeOpener opener;
+    FakeDrives drives;
+    AppServices services{store, prompts, clock, clipboard, opener, drives};
+    MainComposition program;
+
+    void compose()
+    {
+        program = composeProgram(services, {dir.path(QStringLiteral("prog/")), dir.path(QStringLiteral("appdata/")),
+                                            dir.folder()});
+    }
+    Workspace& ws() { return *program.workspace; }
+    TForm1& form() { return *program.window; }
+
+    // Types the profile's name into the profile window and clicks "Вход".
+    void login(const QString& name)
+    {
+        TForm3* w = form().profileWindow();
+        w->show();
+        w->sComboBox1->setEditText(name);
+        QTest::mouseClick(w->sButton1, Qt::LeftButton);
+    }
+};
+
+} // namespace kk::test
