@@ -8,7 +8,7 @@
 #include "session/workspace.h"
 #include "support/testregistry.h"
 #include "ui/login/TForm31.h"
-#include "ui/meals/DiaryCellRules.h"
+#include "diary/diarycellrules.h"
 #include "ui/meals/DiaryGrid.h"
 #include "ui/meals/EntryPanel.h"
 #include "ui/meals/MealsPage.h"

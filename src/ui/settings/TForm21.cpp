@@ -4,7 +4,7 @@
 #include "core/platform/prompts.h"
 #include "core/text.h"
 #include "session/workspace.h"
-#include "ui/meals/ColorText.h"
+#include "core/colortext.h"
 
 #include <QCheckBox>
 #include <QColorDialog>
