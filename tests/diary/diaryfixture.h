@@ -61,7 +61,6 @@ struct DiaryFixture {
     {
         session.dataFolder = data.folder();
         session.profile = QStringLiteral("Анна");
-        session.settings.separateMeals = true;
         env.norms = {2000, 100, 70, 250};
     }
 

@@ -191,15 +191,18 @@ void TestDiaryCellRules::glycaemicBands()
 void TestDiaryCellRules::columnsShown_data()
 {
     QTest::addColumn<DiaryCol>("col");
-    QTest::addColumn<QString>("option"); // set on a new profile's settings, empty for none
+    // Options switched on ("name") or off ("!name") on a new profile's settings, comma-separated.
+    QTest::addColumn<QString>("option");
     QTest::addColumn<bool>("shown");
     QTest::newRow("name always") << DiaryCol::Name << QString() << true;
     QTest::newRow("mark never") << DiaryCol::Mark << QString() << false;
     QTest::newRow("product id never") << DiaryCol::ProductId << QString() << false;
-    QTest::newRow("gi shown by default") << DiaryCol::GI << QString() << true;
-    QTest::newRow("gi hidden by its option") << DiaryCol::GI << "noGlycIndex" << false;
-    QTest::newRow("gi not hidden by the load option") << DiaryCol::GI << "noGlycLoad" << true;
-    QTest::newRow("gn hidden by its option") << DiaryCol::GlycLoad << "noGlycLoad" << false;
+    QTest::newRow("gi hidden for a new profile") << DiaryCol::GI << QString() << false;
+    QTest::newRow("gn hidden for a new profile") << DiaryCol::GlycLoad << QString() << false;
+    QTest::newRow("gi shown when its option is off") << DiaryCol::GI << "!noGlycIndex" << true;
+    QTest::newRow("gi not hidden by the load option") << DiaryCol::GI << "!noGlycIndex,noGlycLoad" << true;
+    QTest::newRow("gn shown when its option is off") << DiaryCol::GlycLoad << "!noGlycLoad" << true;
+    QTest::newRow("gn not hidden by the index option") << DiaryCol::GlycLoad << "noGlycIndex,!noGlycLoad" << true;
     QTest::newRow("bread units hidden by their option") << DiaryCol::BreadUnits << "noBreadUnits" << false;
     QTest::newRow("comment hidden by its option") << DiaryCol::Comment << "noComments" << false;
     QTest::newRow("reminder hidden by its option") << DiaryCol::Reminder << "noProductReminders" << false;
@@ -226,8 +229,10 @@ void TestDiaryCellRules::columnsShown()
         {QStringLiteral("animalFats"), &s.animalFats},
         {QStringLiteral("extraColumn"), &s.extraColumn},
     };
-    if (!option.isEmpty())
-        *options.value(option) = true;
+    for (const QString& o : option.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        const bool off = o.startsWith(QLatin1Char('!'));
+        *options.value(off ? o.mid(1) : o) = !off;
+    }
     QCOMPARE(diaryColumnShown(colIndex(col), s), shown);
 }
 

@@ -143,8 +143,9 @@ void TestWorkspace::loginLoadsProductsAndDay()
     });
 
     QCOMPARE(f.ws.login(QStringLiteral("Лена"), QString(), QDate(2026, 12, 5)), LoginResult::LoggedIn);
-    QVERIFY(f.ws.products.baseNames.size() > 9000);
-    QVERIFY(lastTotal > 9000);
+    // A profile without settings takes a new profile's choice: the Russian base alone.
+    QVERIFY(f.ws.products.baseNames.size() > 2500 && f.ws.products.baseNames.size() < 7000);
+    QVERIFY(lastTotal > 2500);
     QVERIFY(calls >= lastTotal); // once a line, and once at the start
     QCOMPARE(f.ws.products.favourites, QStringList{QStringLiteral("Гречка (ядрица) сухая")});
     QCOMPARE(f.ws.day.date, QDate(2026, 12, 5));
@@ -162,7 +163,7 @@ void TestWorkspace::loginLoadsProductsAndDay()
     QVERIFY(!f.ws.products.used.contains(QStringLiteral("гречка")));
     QVERIFY(f.ws.products.favourites.isEmpty());
     f.ws.login(QStringLiteral("Лена"), QString(), QDate(2026, 12, 6));
-    QVERIFY(calls > 9000);
+    QVERIFY(calls > 2500);
     QVERIFY(f.prompts.texts(QStringLiteral("error")).isEmpty());
 }
 

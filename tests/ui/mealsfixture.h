@@ -57,7 +57,6 @@ struct MealsFixture {
     {
         session.dataFolder = data.folder();
         session.profile = QStringLiteral("Анна");
-        session.settings.separateMeals = true;
         session.settings.waterNorm = 2000;
         QHash<QString, QByteArray> bases;
         for (const char* name : {"ru_base", "en_base"}) {

@@ -64,7 +64,7 @@ void TestEndToEnd::createEatEditSwitchAndClose()
     QTest::mouseClick(w->sButton1, Qt::LeftButton);
     QCOMPARE(prompts.texts(QStringLiteral("confirm")),
              QStringList{QStringLiteral("Профиля \"Проверка\" не существует, создать?")});
-    QVERIFY(progressBar->value() > 9000);
+    QVERIFY(progressBar->value() > 2500); // the Russian base of a new profile
     QCOMPARE(form.windowTitle(), QStringLiteral("Калькулятор калорий Маво - Проверка"));
 
     // The Profile tab: a woman of 35, 165 cm, 62 kg; the norms appear.
@@ -124,6 +124,13 @@ void TestEndToEnd::createEatEditSwitchAndClose()
     for (int r = 1; r < sg.rowCount(); ++r)
         texts << sg.at(r, DiaryCol::Name);
     QVERIFY2(texts.filter(QStringLiteral("Итого за день")).size() == 1, qPrintable(texts.join(QLatin1Char('|'))));
+    // A new profile separates the meals and hides the glycaemic columns.
+    QVERIFY2(texts.filter(QStringLiteral("Итого за 1-й прием пищи")).size() == 1, qPrintable(texts.join(QLatin1Char('|'))));
+    auto* diary = meals->findChild<QTableView*>(QStringLiteral("sg"));
+    QVERIFY(diary);
+    QVERIFY(diary->isColumnHidden(colIndex(DiaryCol::GI)));
+    QVERIFY(diary->isColumnHidden(colIndex(DiaryCol::GlycLoad)));
+    QVERIFY(!diary->isColumnHidden(colIndex(DiaryCol::Kcal)));
 
     // The day file is on disk at once.
     const QString dayFile = d.path(QStringLiteral("nk/Проверка/12.12.2026.txt"));
