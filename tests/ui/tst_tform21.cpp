@@ -371,8 +371,13 @@ void TestTForm21::tabsWithoutCaptions()
 
     p.click(w, "sCheckBox20");
     QCOMPARE(tabs->tabText(0), u"Профиль"_s);
-    QCOMPARE(tabs->tabBar()->tabRect(1).width(), 150);
     p.closeSettings(w);
+    // 150 pixels a tab where eleven fit; on a narrower window they shrink so every page stays in view.
+    p.form().resize(1800, 800);
+    QTRY_COMPARE(tabs->tabBar()->tabRect(1).width(), 150);
+    p.form().resize(1000, 700);
+    QTRY_VERIFY(tabs->tabBar()->tabRect(tabs->count() - 1).right() <= tabs->width());
+    QVERIFY(tabs->tabBar()->tabRect(1).width() < 150);
     QCOMPARE(p.line(51), u"1"_s);
     QCOMPARE(p.line(72), u"0"_s);
 }

@@ -26,6 +26,7 @@
 #include <QTableView>
 #include <QRandomGenerator>
 #include <QMenuBar>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QStatusBar>
 #include <QSystemTrayIcon>
@@ -50,14 +51,35 @@ public:
         setElideMode(elideMode()); // lays the tabs out again
     }
 
+    // Tabs shrink with the window, so the bar never holds the window wide or tall.
+    QSize minimumSizeHint() const override
+    {
+        QSize s = QTabBar::minimumSizeHint();
+        vertical() ? s.setHeight(24 * count()) : s.setWidth(24 * count());
+        return s;
+    }
+
 protected:
+    bool vertical() const
+    {
+        return shape() == RoundedWest || shape() == RoundedEast || shape() == TriangularWest ||
+               shape() == TriangularEast;
+    }
+
     QSize tabSizeHint(int index) const override
     {
         QSize s = QTabBar::tabSizeHint(index);
-        const bool vertical = shape() == RoundedWest || shape() == RoundedEast || shape() == TriangularWest ||
-                              shape() == TriangularEast;
-        if (m_along > 0)
-            vertical ? s.setHeight(m_along) : s.setWidth(m_along);
+        const bool vertical = this->vertical();
+        if (m_along > 0) {
+            // The chosen size, shrunk so that every page's tab stays in view; a caption
+            // that no longer fits is cut and shown whole in the tab's hint.
+            int along = m_along;
+            if (const QWidget* pages = parentWidget(); pages && count() > 0) {
+                const int space = (vertical ? pages->height() : pages->width()) - 4;
+                along = qMax(24, qMin(along, space / count()));
+            }
+            vertical ? s.setHeight(along) : s.setWidth(along);
+        }
         if (m_across > 0)
             vertical ? s.setWidth(m_across) : s.setHeight(m_across);
         return s;
@@ -75,6 +97,15 @@ public:
         auto* bar = new PageTabBar(this);
         setTabBar(bar);
         bar->setExpanding(false); // tabs keep their size
+        bar->setUsesScrollButtons(false);
+        bar->setElideMode(Qt::ElideRight);
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QTabWidget::resizeEvent(event);
+        tabBar()->setElideMode(tabBar()->elideMode()); // the tabs fit the new size
     }
 };
 
@@ -393,7 +424,7 @@ void TForm1::applyTabSettings()
     sPageControl1->setTabPosition(top ? QTabWidget::North : QTabWidget::West);
     for (int i = 0; i < sPageControl1->count() && i < pageCaptions().size(); ++i) {
         sPageControl1->setTabText(i, s.tabsWithoutCaptions ? marks.value(i) : pageCaptions().at(i));
-        sPageControl1->setTabToolTip(i, s.tabsWithoutCaptions ? pageCaptions().at(i) : QString());
+        sPageControl1->setTabToolTip(i, pageCaptions().at(i));
     }
     auto* bar = static_cast<PageTabBar*>(sPageControl1->tabBar());
     if (s.tabsWithoutCaptions)

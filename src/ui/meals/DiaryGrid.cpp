@@ -205,6 +205,16 @@ void DiaryGrid::refresh()
         setCurrentIndex(m_model->index(qMin(row, m_model->rowCount() - 1), col));
 }
 
+void DiaryGrid::changeEvent(QEvent* event)
+{
+    QTableView::changeEvent(event);
+    if (event->type() == QEvent::StyleChange || event->type() == QEvent::PaletteChange) {
+        m_look = DiaryLook::from(m_ws.session.settings, palette().color(QPalette::AlternateBase),
+                                 palette().color(QPalette::WindowText));
+        viewport()->update();
+    }
+}
+
 void DiaryGrid::applySettings()
 {
     const ProfileSettings& s = m_ws.session.settings;

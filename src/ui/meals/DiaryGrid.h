@@ -77,6 +77,8 @@ Q_SIGNALS:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // A new skin brings new row colours.
+    void changeEvent(QEvent* event) override;
 
 private:
     void buildMenu();

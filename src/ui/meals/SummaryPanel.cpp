@@ -167,7 +167,10 @@ void SummaryPanel::showSummary(const DaySummary& s, int waterMl)
     slabel13->setToolTip(s.eatenKcalHint);
     Label42->setToolTip(s.nutrientKcalHint);
     Label300->setText(s.limitStateText);
-    Label300->setStyleSheet(QStringLiteral("color: %1;").arg(s.limitStateColor.name()));
+    // Black stands for the normal text colour, which a dark skin makes light.
+    Label300->setStyleSheet(s.limitStateColor == QColor(Qt::black)
+                                ? QString()
+                                : QStringLiteral("color: %1;").arg(s.limitStateColor.name()));
     const std::pair<const NutrientView*, std::array<QWidget*, 4>> nutrients[] = {
         {&s.protein, {sGauge2, slabel14, label200, Label100}},
         {&s.fat, {sGauge4, slabel19, Label201, Label101}},
