@@ -160,6 +160,7 @@ void TForm3::buildLayout()
     sedit1 = new QComboBox(this);
     sedit1->setObjectName(QStringLiteral("sedit1"));
     sedit1->setToolTip(QStringLiteral("Текущее место хранения ваших профилей"));
+    sedit1->setAccessibleName(QStringLiteral("Папка с профилями"));
     sedit1->setMinimumWidth(260);
     sedit1->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     auto makeButton = [this](const char* name, const QString& text, const QString& hint) {
@@ -167,6 +168,7 @@ void TForm3::buildLayout()
         b->setObjectName(QString::fromLatin1(name));
         b->setText(text);
         b->setToolTip(hint);
+        b->setAccessibleName(hint); // the captions ".." and "!" say nothing by themselves
         return b;
     };
     sBitBtn5 = makeButton("sBitBtn5", QStringLiteral(".."), QStringLiteral("Указать папку"));

@@ -86,6 +86,7 @@ DiaryGrid::DiaryGrid(Workspace& ws, Clipboard& clipboard, bool& sortAscending, T
       m_form19(form19), m_sortAscending(sortAscending)
 {
     setObjectName(QStringLiteral("sg"));
+    setAccessibleName(QStringLiteral("Дневник питания"));
     m_model = new DiaryModel(&m_ws.day.sg, m_ws.session.settings, this);
     m_model->setStyle([this](int row, int col) { return diaryCellStyle(m_ws.day.sg, row, col, m_look); });
     setModel(m_model);
