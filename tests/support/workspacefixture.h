@@ -3,23 +3,15 @@
 #include "core/scramble.h"
 #include "core/text.h"
 #include "session/workspace.h"
-#include "support/fakeprompts.h"
-#include "support/fakes.h"
+#include "support/fakeservices.h"
 #include "support/tempprofile.h"
 
 namespace kk::test {
 
 // The owner of a profile's state over a throw-away data folder, with scripted services
 // and the parts of the program.
-struct WorkspaceFixture {
+struct WorkspaceFixture : FakeServices {
     TempData dir;
-    FakeStore store;
-    FakePrompts prompts;
-    FakeClock clock;
-    FakeClipboard clipboard;
-    FakeOpener opener;
-    FakeDrives drives;
-    AppServices services{store, prompts, clock, clipboard, opener, drives};
     Workspace ws{services};
     Session& session = ws.session;
 

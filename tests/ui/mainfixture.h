@@ -1,7 +1,6 @@
 #pragma once
 
-#include "support/fakeprompts.h"
-#include "support/fakes.h"
+#include "support/fakeservices.h"
 #include "support/tempprofile.h"
 #include "ui/login/TForm3.h"
 #include "ui/main/TForm1.h"
@@ -14,15 +13,8 @@
 namespace kk::test {
 
 // The program over scripted services: the owner, its parts and the main window.
-struct MainFixture {
+struct MainFixture : FakeServices {
     TempData dir;
-    FakeStore store;
-    FakePrompts prompts;
-    FakeClock clock;
-    FakeClipboard clipboard;
-    FakeOpener opener;
-    FakeDrives drives;
-    AppServices services{store, prompts, clock, clipboard, opener, drives};
     MainComposition program;
 
     void compose()

@@ -8,8 +8,7 @@
 #include "diary/diaryenv.h"
 #include "foods/baseloader.h"
 #include "session/workspace.h"
-#include "support/fakeprompts.h"
-#include "support/fakes.h"
+#include "support/fakeservices.h"
 #include "support/tempprofile.h"
 #include "modeltesters.h"
 #include "ui/meals/MealsPage.h"
@@ -40,15 +39,8 @@ inline QByteArray dayFile(const QString& comment, const QStringList& food, const
 // The profile "Анна" in a throw-away data folder with the small fixture bases loaded,
 // norms 2000 kcal, 100 g protein, 70 g fat, 250 g carbohydrates, the clock at 12.12.2026
 // 12:00, and the Meals page over it (created by openPage).
-struct MealsFixture {
+struct MealsFixture : FakeServices {
     TempData data;
-    FakeStore store;
-    FakePrompts prompts;
-    FakeClock clock;
-    FakeClipboard clipboard;
-    FakeOpener opener;
-    FakeDrives drives;
-    AppServices services{store, prompts, clock, clipboard, opener, drives};
     Workspace ws{services};
     Session& session = ws.session;
     std::unique_ptr<MealsPage> page;
