@@ -16,6 +16,7 @@
 #include "session/workspace.h"
 #include "ui/meals/DiaryDelegate.h"
 #include "ui/common/GridModel.h"
+#include "ui/common/widgets.h"
 #include "ui/common/TForm15.h"
 #include "ui/common/TForm16.h"
 #include "ui/common/TForm19.h"
@@ -50,8 +51,23 @@ int defaultWidth(int col, const ProfileSettings& s, const QFont& font, const QSt
     return w;
 }
 
+// What the picture columns do, for their hints and for assistive technology.
+QString pictureHint(int col)
+{
+    switch (static_cast<DiaryCol>(col)) {
+    case DiaryCol::Meal:
+        return QStringLiteral("Удалить продукт из приемов пищи");
+    case DiaryCol::Reminder:
+        return QStringLiteral("Напоминание в это время (щелчок ставит или снимает)");
+    case DiaryCol::AnimalFat:
+        return QStringLiteral("Продукт животного происхождения (щелчок ставит или снимает)");
+    default:
+        return {};
+    }
+}
+
 // Header pictures for the reminder and animal-fat columns, the user's name for the
-// additional column.
+// additional column, hints for the picture columns.
 class DiaryModel final : public GridModel {
 public:
     DiaryModel(const TextGrid* grid, const ProfileSettings& settings, QObject* parent)
@@ -59,9 +75,19 @@ public:
     {
     }
 
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if ((role == Qt::ToolTipRole || role == Qt::AccessibleTextRole) && index.isValid() && grid() &&
+            isEntry(*grid(), gridRow(index.row())) && !pictureHint(index.column()).isEmpty())
+            return pictureHint(index.column());
+        return GridModel::data(index, role);
+    }
+
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override
     {
         if (orientation == Qt::Horizontal) {
+            if ((role == Qt::ToolTipRole || role == Qt::AccessibleTextRole) && !pictureHint(section).isEmpty())
+                return pictureHint(section);
             if (role == Qt::DecorationRole && section == colIndex(DiaryCol::Reminder))
                 return DiaryDelegate::picture(DiaryPicture::Reminder, 14);
             if (role == Qt::DecorationRole && section == colIndex(DiaryCol::AnimalFat))
@@ -97,7 +123,7 @@ DiaryGrid::DiaryGrid(Workspace& ws, Clipboard& clipboard, bool& sortAscending, T
     setWordWrap(false);
     setCornerButtonEnabled(false);
     verticalHeader()->hide();
-    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    verticalHeader()->setDefaultSectionSize(gridRowHeight(font()));
     horizontalHeader()->setHighlightSections(false);
     horizontalHeader()->setSectionsClickable(true);
     horizontalHeader()->setMinimumSectionSize(0);
@@ -105,6 +131,10 @@ DiaryGrid::DiaryGrid(Workspace& ws, Clipboard& clipboard, bool& sortAscending, T
     // A header click sorts; it must not select the column.
     disconnect(horizontalHeader(), &QHeaderView::sectionPressed, this, &QTableView::selectColumn);
     connect(horizontalHeader(), &QHeaderView::sectionClicked, this, &DiaryGrid::headerClicked);
+    // Moving with the keys decides, as a click does, what the row's items may do.
+    connect(selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& cur) {
+        updateMenu(cur.isValid() && isEntry(m_ws.day.sg, m_model->gridRow(cur.row())));
+    });
     viewport()->installEventFilter(this);
 
     buildMenu();
@@ -151,6 +181,10 @@ void DiaryGrid::buildMenu()
         if (deleteAllEntries(m_ws.day, m_ws.diary))
             edited();
     });
+    N16 = add("N16", QStringLiteral("Очистить всё"), [this] {
+        if (deleteAllEntries(m_ws.day, m_ws.diary))
+            edited();
+    });
     PopupMenu->addSeparator();
     N63 = add("N63", QStringLiteral("Отменить"), [this] {
         undoDiaryChange(m_ws.day, m_ws.diary);
@@ -162,6 +196,18 @@ void DiaryGrid::buildMenu()
             edited();
     });
     N11->setEnabled(false);
+
+    // The keys act on the grid as the items do; the menu shows them.
+    const std::pair<QAction*, QKeySequence> keys[] = {
+        {R1, QKeySequence(Qt::CTRL | Qt::Key_C)}, {D3, QKeySequence(Qt::CTRL | Qt::Key_V)},
+        {D5, QKeySequence(Qt::CTRL | Qt::Key_X)}, {E1, QKeySequence(Qt::Key_Delete)},
+        {N63, QKeySequence(Qt::CTRL | Qt::Key_Z)}};
+    for (const auto& [action, key] : keys) {
+        action->setShortcut(key);
+        action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        action->setShortcutVisibleInContextMenu(true);
+        addAction(action);
+    }
 }
 
 void DiaryGrid::setLastFilledDay(const QDate& date)

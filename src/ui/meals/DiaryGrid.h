@@ -66,6 +66,7 @@ public:
     QAction* D5 = nullptr;  // "Вырезать"
     QAction* E1 = nullptr;  // "Удалить"
     QAction* J2 = nullptr;  // "Удалить все"
+    QAction* N16 = nullptr; // "Очистить всё"
     QAction* N63 = nullptr; // "Отменить"
     QAction* N11 = nullptr; // "Копировать последний заполненный день"
 
