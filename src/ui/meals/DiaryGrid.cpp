@@ -21,7 +21,9 @@
 #include "ui/common/TForm16.h"
 #include "ui/common/TForm19.h"
 
+#include <QApplication>
 #include <QFontMetrics>
+#include <QtMath>
 #include <QHeaderView>
 #include <QMenu>
 #include <QMouseEvent>
@@ -258,14 +260,15 @@ void DiaryGrid::applySettings()
         DiaryLook::from(s, palette().color(QPalette::AlternateBase), palette().color(QPalette::WindowText));
     QList<int> defaults(colIndex(DiaryCol::Count));
     for (int c = 0; c < defaults.size(); ++c)
-        defaults[c] =
-            defaultWidth(c, s, font(), m_model->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString());
+        defaults[c] = defaultWidth(c, s, QApplication::font(),
+                                   m_model->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString());
     const QList<int> widths = diaryWidths(s.diaryColumnWidths, defaults);
+    m_widthScale = fontScale();
     for (int c = 0; c < widths.size(); ++c) {
         const bool shown = diaryColumnShown(c, s);
         setColumnHidden(c, !shown);
         if (shown)
-            setColumnWidth(c, widths.at(c));
+            setColumnWidth(c, qCeil(widths.at(c) * m_widthScale));
     }
     m_model->refresh();
 }
@@ -275,10 +278,29 @@ void DiaryGrid::storeColumnWidths()
     QList<int> widths;
     QList<bool> hidden;
     for (int c = 0; c < m_model->columnCount(); ++c) {
-        widths.append(columnWidth(c));
+        widths.append(qRound(columnWidth(c) / m_widthScale));
         hidden.append(isColumnHidden(c));
     }
     m_ws.session.settings.diaryColumnWidths = storedDiaryWidths(widths, hidden);
+}
+
+double DiaryGrid::fontScale() const
+{
+    const double base = QFontMetricsF(QApplication::font()).averageCharWidth();
+    return base > 0 ? QFontMetricsF(font()).averageCharWidth() / base : 1;
+}
+
+void DiaryGrid::changeEvent(QEvent* event)
+{
+    QTableView::changeEvent(event);
+    if (event->type() != QEvent::FontChange || !m_model)
+        return;
+    verticalHeader()->setDefaultSectionSize(gridRowHeight(font()));
+    const double scale = fontScale();
+    for (int c = 0; c < m_model->columnCount(); ++c)
+        if (!isColumnHidden(c))
+            setColumnWidth(c, qRound(columnWidth(c) * scale / m_widthScale));
+    m_widthScale = scale;
 }
 
 int DiaryGrid::currentGridRow() const

@@ -78,6 +78,7 @@ Q_SIGNALS:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void buildMenu();
@@ -103,6 +104,10 @@ private:
     std::function<QTime()> m_picker;
     bool& m_sortAscending;
     QString m_lastFilledPath;
+    // Shown widths are the stored ones times this: the font's character width against the
+    // application's font, so a larger font widens the columns.
+    double m_widthScale = 1;
+    double fontScale() const;
 };
 
 } // namespace kk
