@@ -24,7 +24,7 @@ public:
     void error(const QString&) override {}
     bool confirm(const QString&) override { return true; }
     bool askYesNo(const QString&) override { return true; }
-    void balloon(QObject*, const QString&, const QString&) override {}
+    void balloon(QObject*, const QString&, const QString&, int) override {}
     QString openFile(const QString&, const QString&, const QString&) override { return {}; }
     QString saveFile(const QString&, const QString&, const QString&) override { return {}; }
     QString chooseFolder(const QString&, const QString&) override { return {}; }

@@ -4,6 +4,7 @@
 #include <QRegularExpression>
 
 #include <cmath>
+#include <limits>
 
 namespace kk {
 
@@ -153,6 +154,14 @@ QString expandEnv(const QString& text)
 
 long long roundEven(double x)
 {
+    if (std::isnan(x))
+        return 0;
+    // 2^63 is the first double beyond the range; the conversion of larger values is undefined.
+    constexpr double kLimit = 9223372036854775808.0;
+    if (x >= kLimit)
+        return std::numeric_limits<long long>::max();
+    if (x < -kLimit)
+        return std::numeric_limits<long long>::min();
     return static_cast<long long>(std::nearbyint(x)); // default rounding mode: ties to even
 }
 

@@ -6,6 +6,7 @@
 #include "diary/diarycolumns.h"
 #include "diary/diarynumbers.h"
 #include "diary/totalrows.h"
+#include "health/roundint.h"
 
 namespace kk {
 
@@ -44,7 +45,7 @@ void readBalanceSection(const QStringList& lines, int from, OpenDay& day)
 {
     const int s3 = indexOfMarker(lines, "3%%", from);
     if (s3 >= 0 && s3 + 2 < lines.size())
-        day.waterMl = static_cast<int>(roundEven(toNumber(lines.at(s3 + 2).trimmed(), 0)));
+        day.waterMl = roundToInt(toNumber(lines.at(s3 + 2).trimmed(), 0));
 }
 
 // The sections after the food lines, in file order. Each reader finds its own marker

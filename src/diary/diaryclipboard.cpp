@@ -7,6 +7,7 @@
 #include "diary/diarydelete.h"
 #include "diary/diaryenv.h"
 #include "diary/waterlink.h"
+#include "health/roundint.h"
 
 #include <QRegularExpression>
 
@@ -121,7 +122,7 @@ int pasteEntries(OpenDay& day, DiaryEnv& env, const QString& text, PasteTime mod
         ++pasted;
         const auto grams = parseNumber(row.at(colIndex(DiaryCol::Grams)));
         if (row.at(colIndex(DiaryCol::Name)) == kWaterName && grams && !time.isEmpty())
-            logWater(day, time, static_cast<int>(roundEven(*grams)));
+            logWater(day, time, roundToInt(*grams));
     }
     if (pasted > 0)
         recalcAndSave(day, env);

@@ -6,6 +6,9 @@
 #include "diary/diarycolumns.h"
 #include "diary/diaryenv.h"
 #include "diary/waterlink.h"
+#include "health/roundint.h"
+
+#include <algorithm>
 
 namespace kk {
 
@@ -14,6 +17,36 @@ namespace {
 bool ask(DiaryEnv& env, const QString& text)
 {
     return env.session.prompts.confirm(text);
+}
+
+// The "Вода" entries as time and grams, in grid order.
+QList<std::pair<QString, QString>> waterEntries(const TextGrid& sg)
+{
+    QList<std::pair<QString, QString>> out;
+    for (int r = 1; r < sg.rowCount(); ++r)
+        if (isEntry(sg, r) && sg.at(r, DiaryCol::Name) == kWaterName)
+            out.append({sg.at(r, DiaryCol::Time), sg.at(r, DiaryCol::Grams)});
+    return out;
+}
+
+// The water log follows the diary's "Вода" entries from `before` to the current rows:
+// vanished entries leave the log, returning ones come back, matched by their time.
+void followWaterEntries(OpenDay& day, QList<std::pair<QString, QString>> before)
+{
+    QList<std::pair<QString, QString>> added;
+    for (const auto& entry : waterEntries(day.sg)) {
+        const auto same = std::find_if(before.begin(), before.end(),
+                                       [&](const auto& b) { return b.first == entry.first; });
+        if (same != before.end())
+            before.erase(same);
+        else
+            added.append(entry);
+    }
+    for (const auto& gone : before)
+        unlogWater(day, gone.first);
+    for (const auto& back : added)
+        if (const auto grams = parseNumber(back.second))
+            logWater(day, back.first, roundToInt(*grams));
 }
 
 void finishDeletion(OpenDay& day, DiaryEnv& env)
@@ -81,7 +114,9 @@ void undoDiaryChange(OpenDay& day, DiaryEnv& env)
         recalculate(day, env);
         return;
     }
+    const auto before = waterEntries(day.sg);
     UndoHistory::restore(day.sg, *snapshot);
+    followWaterEntries(day, before);
     recalcAndSave(day, env);
 }
 

@@ -4,12 +4,17 @@
 #include "core/textgrid.h"
 #include "diary/diarycells.h"
 #include "diary/diarycolumns.h"
+#include "health/roundint.h"
+
+#include <cmath>
 
 namespace kk {
 
 int entryWholeGrams(const TextGrid& sg, int row)
 {
-    return int(toNumber(sg.at(row, DiaryCol::Grams), 0));
+    // The whole grams, cut towards zero; a weight beyond the int range is kept at its bound.
+    const double grams = std::trunc(toNumber(sg.at(row, DiaryCol::Grams), 0));
+    return roundToInt(grams);
 }
 
 QTime entryTime(const TextGrid& sg, int row)

@@ -9,6 +9,7 @@
 #include "diary/diarynumbers.h"
 #include "foods/usedproducts.h"
 #include "diary/waterlink.h"
+#include "health/roundint.h"
 
 namespace kk {
 
@@ -121,7 +122,7 @@ bool addProductEntry(OpenDay& day, DiaryEnv& env, ProductEntry& e, EntryProduct&
     const auto grams = parseNumber(e.grams);
     // Only an entry the recalculation keeps is mirrored in the water log.
     if (row.at(colIndex(DiaryCol::Name)) == kWaterName && grams && parseNumber(e.kcal))
-        logWater(day, time, static_cast<int>(roundEven(*grams)));
+        logWater(day, time, roundToInt(*grams));
     clearEntry(e, p);
     recalcAndSave(day, env);
     e.name.clear();

@@ -3,6 +3,7 @@
 #include "core/text.h"
 #include "diary/diarynumbers.h"
 #include "diary/diaryorder.h"
+#include "health/roundint.h"
 
 namespace kk {
 
@@ -15,13 +16,13 @@ QString r(double x)
 
 int percentOf(double value, double norm)
 {
-    return norm != 0 ? static_cast<int>(roundEven(value / norm * 100)) : 0;
+    return norm != 0 ? roundToInt(value / norm * 100) : 0;
 }
 
 NutrientView nutrientView(double q, double norm, double factor, bool hasEntries, double& energy)
 {
     NutrientView v;
-    v.gauge = static_cast<int>(roundEven(q));
+    v.gauge = roundToInt(q);
     v.norm = r(q) + QLatin1Char('/') + r(norm);
     if (!hasEntries)
         return v;
@@ -41,15 +42,15 @@ void setBalance(DaySummary& d, const KcalFactors& k)
     const double t = s.protein * k.protein + s.carbs * k.protein + s.fat * k.fat;
     if (s.kcal == 0 || t == 0)
         return;
-    d.balanceProtein = static_cast<int>(roundEven(s.protein * k.protein * 100 / t));
-    d.balanceFat = static_cast<int>(roundEven(s.fat * k.fat * 100 / t));
-    d.balanceCarbs = static_cast<int>(roundEven(s.carbs * k.protein * 100 / t));
+    d.balanceProtein = roundToInt(s.protein * k.protein * 100 / t);
+    d.balanceFat = roundToInt(s.fat * k.fat * 100 / t);
+    d.balanceCarbs = roundToInt(s.carbs * k.protein * 100 / t);
 }
 
 void setLimitLabels(DaySummary& d, const DayNorms& n, double burned)
 {
     const double k = d.sums.kcal;
-    d.netGauge = static_cast<int>(roundEven(k - burned));
+    d.netGauge = roundToInt(k - burned);
     d.netKcalText = r(k - burned) + QLatin1Char('/') + r(n.limit);
     d.netKcalHint =
         burned > 0 ? r(k) + QStringLiteral(" ккал с едой - ") + r(burned) + QStringLiteral(" ккал сожжено")
@@ -70,7 +71,7 @@ void setLimitLabels(DaySummary& d, const DayNorms& n, double burned)
             d.limitStateText += QStringLiteral(" | ") + percent;
         d.limitStateColor = Qt::red;
     }
-    d.kcalGauge = static_cast<int>(roundEven(k));
+    d.kcalGauge = roundToInt(k);
 }
 
 QString sharesText(const QString& what, double part, double whole)

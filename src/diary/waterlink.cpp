@@ -3,6 +3,7 @@
 #include "core/text.h"
 #include "diary/diarycolumns.h"
 #include "diary/openday.h"
+#include "health/roundint.h"
 
 namespace kk {
 
@@ -20,7 +21,7 @@ int findTime(const TextGrid& water, const QString& time)
 
 void logWater(OpenDay& day, const QString& time, int ml)
 {
-    day.waterMl += ml;
+    day.waterMl = roundToInt(double(day.waterMl) + ml);
     TextGrid& w = day.water;
     if (w.rowCount() < 2 || !w.at(w.rowCount() - 1, DayWaterCol::Time).isEmpty())
         w.appendRow();
@@ -52,7 +53,7 @@ void recountWater(OpenDay& day)
     double total = 0;
     for (int r = 1; r < day.water.rowCount(); ++r)
         total += toNumber(day.water.at(r, DayWaterCol::Ml), 0);
-    day.waterMl = static_cast<int>(roundEven(total));
+    day.waterMl = roundToInt(total);
 }
 
 } // namespace kk

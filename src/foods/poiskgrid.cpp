@@ -61,4 +61,12 @@ CellStyle poiskCellStyle(const TextGrid& poisk, int row, int column, int current
     return st;
 }
 
+int poiskWheelStep(int delta, bool held)
+{
+    constexpr int kNotch = 120;
+    if (delta < 0)
+        return 1;
+    return delta == kNotch && !held ? -1 : 0;
+}
+
 } // namespace kk

@@ -40,4 +40,9 @@ QString poiskShownText(int column, const QString& cell);
 // User products red, used products of the common base blue; kcal bold except on `currentRow`.
 CellStyle poiskCellStyle(const TextGrid& poisk, int row, int column, int currentRow);
 
+// The wheel over the search: rows to move for a turn of `delta` (eighths of a degree).
+// Any turn down moves one row down, whatever is held; only a single notch up with no key
+// or mouse button held (`held`) moves one row up; anything else moves nothing.
+int poiskWheelStep(int delta, bool held);
+
 } // namespace kk

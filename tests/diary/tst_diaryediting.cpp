@@ -4,8 +4,10 @@
 #include "diary/diaryclipboard.h"
 #include "diary/diarydelete.h"
 #include "diary/diarysort.h"
+#include "diary/productentry.h"
 #include "diary/waterlink.h"
 #include "diaryfixture.h"
+#include "foods/usedproducts.h"
 #include "support/testregistry.h"
 
 #include <QTest>
@@ -69,6 +71,8 @@ private Q_SLOTS:
     void cutCopyMealCopyAll();
     void deleteMarkedCurrentAndAll();
     void undo();
+    void undoFollowsTheWaterLog_data();
+    void undoFollowsTheWaterLog();
     void numberWindow();
     void timeWindow();
     void commentsAndWeight();
@@ -215,6 +219,64 @@ void TestDiaryEditing::undo()
     QVERIFY(!fx.data.bytes(QStringLiteral("Анна/12.12.2026.txt")).contains("Кефир"));
     undoDiaryChange(fx.day, fx.env);
     QCOMPARE(fx.day.sg, loaded);
+}
+
+void TestDiaryEditing::undoFollowsTheWaterLog_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<int>("changedMl");
+    // The log also holds 200 ml drunk at 07:00 without a diary entry.
+    QTest::newRow("eat water") << QStringLiteral("eat") << 750;
+    QTest::newRow("paste water") << QStringLiteral("paste") << 600;
+    QTest::newRow("delete water") << QStringLiteral("delete") << 200;
+    QTest::newRow("clear all") << QStringLiteral("clear") << 200;
+}
+
+void TestDiaryEditing::undoFollowsTheWaterLog()
+{
+    QFETCH(QString, change);
+    QFETCH(int, changedMl);
+    DiaryFixture fx;
+    seed(fx);
+    logWater(fx.day, QStringLiteral("07:00"), 200);
+    QVERIFY(recalcAndSave(fx.day, fx.env));
+    auto waterLog = [&fx] {
+        QStringList out;
+        for (int r = 1; r < fx.day.water.rowCount(); ++r)
+            if (!fx.day.water.cell(r, 0).isEmpty())
+                out.append(fx.day.water.cell(r, 0) + QLatin1Char(';') + fx.day.water.cell(r, 1));
+        out.sort();
+        return out;
+    };
+    const QStringList before = waterLog();
+
+    if (change == QLatin1String("eat")) {
+        UsedProducts recent;
+        ProductEntry e;
+        e.name = QStringLiteral("Вода");
+        e.grams = QStringLiteral("300");
+        e.kcal = QStringLiteral("0");
+        e.picker = QTime(9, 0);
+        EntryProduct p;
+        QVERIFY(addProductEntry(fx.day, fx.env, e, p, recent));
+    } else if (change == QLatin1String("paste")) {
+        QCOMPARE(pasteEntries(fx.day, fx.env, QStringLiteral("10:00;Вода;150;0;0;0;0;;0;;"), PasteTime::Own, 1,
+                              QTime(0, 0)),
+                 1);
+    } else if (change == QLatin1String("delete")) {
+        QVERIFY(deleteEntryAsked(fx.day, fx.env, fx.rowOf(QStringLiteral("Вода"))));
+    } else {
+        QVERIFY(deleteAllEntries(fx.day, fx.env));
+    }
+    QCOMPARE(fx.day.waterMl, changedMl);
+
+    undoDiaryChange(fx.day, fx.env);
+    QCOMPARE(waterLog(), before);
+    QCOMPARE(fx.day.waterMl, 450);
+    const QByteArray saved = fx.data.bytes(QStringLiteral("Анна/12.12.2026.txt"));
+    QVERIFY(saved.contains("\r\n450\r\n4%%"));
+    QVERIFY(saved.contains("\r\n08:30;250;\r\n"));
+    QVERIFY(saved.contains("\r\n07:00;200;\r\n"));
 }
 
 void TestDiaryEditing::numberWindow()

@@ -13,6 +13,8 @@
 
 #include <QTest>
 
+#include <climits>
+
 using namespace kk;
 using kk::test::entry;
 using kk::test::L;
@@ -62,6 +64,7 @@ private Q_SLOTS:
     void labels_data();
     void labels();
     void balanceBreadUnitsLoadAndAnimalFats();
+    void hugeEntryNeverWraps();
     void quickParsingAgreesWithTheCoreRules_data();
     void quickParsingAgreesWithTheCoreRules();
     void readingsGroups();
@@ -328,6 +331,25 @@ void TestDiaryTotals::balanceBreadUnitsLoadAndAnimalFats()
     QCOMPARE(off.animalFatsLabel, QString());
     QCOMPARE(off.breadUnitsLabel, QString());
     QCOMPARE((QList<int>{off.balanceProtein, off.balanceFat, off.balanceCarbs}), (QList<int>{0, 0, 0}));
+}
+
+void TestDiaryTotals::hugeEntryNeverWraps()
+{
+    // 99999999999999 g of buckwheat: beyond the int range, but never negative or wrapped.
+    TextGrid sg = diaryWith({entry("08:00", "Гречка отварная", "99999999999999", "4199999999999,96",
+                                   "1099999999999,99", "21299999999999,8", "109999999999999")});
+    const DaySummary d = peresch1(sg, options(true), {2000, 100, 70, 250}, 0, 0);
+    QCOMPARE(d.eatenKcalText, QStringLiteral("109999999999999/2000"));
+    QCOMPARE(d.protein.norm, QStringLiteral("4200000000000/100"));
+    QCOMPARE(d.kcalGauge, INT_MAX);
+    QCOMPARE(d.netGauge, INT_MAX);
+    for (const NutrientView* v : {&d.protein, &d.fat, &d.carbs}) {
+        QCOMPARE(v->gauge, INT_MAX);
+        QVERIFY2(v->percent.startsWith(QStringLiteral("2147483647% (")), qPrintable(v->percent));
+    }
+    QCOMPARE(d.percents.kcal, INT_MAX);
+    QCOMPARE(d.limitStateText, QStringLiteral("+109999999997999 | 2147483647%"));
+    QCOMPARE(d.balanceProtein + d.balanceFat + d.balanceCarbs, 100);
 }
 
 void TestDiaryTotals::quickParsingAgreesWithTheCoreRules_data()

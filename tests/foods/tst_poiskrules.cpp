@@ -52,6 +52,8 @@ private Q_SLOTS:
     void rowColours();
     void favourites_data();
     void favourites();
+    void wheelStep_data();
+    void wheelStep();
 };
 
 void TestPoiskRules::headerSort_data()
@@ -153,6 +155,30 @@ void TestPoiskRules::favourites()
     QCOMPARE(favourites, after);
     QCOMPARE(names(poisk), rowsLeft);
     QCOMPARE(decodeLines(data.bytes(QStringLiteral("Анна/favorit.ini"))), after);
+}
+
+void TestPoiskRules::wheelStep_data()
+{
+    QTest::addColumn<int>("delta");
+    QTest::addColumn<bool>("held");
+    QTest::addColumn<int>("step");
+    QTest::newRow("down one notch") << -120 << false << 1;
+    QTest::newRow("down with a key held") << -120 << true << 1;
+    QTest::newRow("down two notches") << -240 << false << 1;
+    QTest::newRow("down a fine step") << -15 << false << 1;
+    QTest::newRow("up one notch") << 120 << false << -1;
+    QTest::newRow("up with a key held") << 120 << true << 0;
+    QTest::newRow("up two notches") << 240 << false << 0;
+    QTest::newRow("up a fine step") << 15 << false << 0;
+    QTest::newRow("no turn") << 0 << false << 0;
+}
+
+void TestPoiskRules::wheelStep()
+{
+    QFETCH(int, delta);
+    QFETCH(bool, held);
+    QFETCH(int, step);
+    QCOMPARE(poiskWheelStep(delta, held), step);
 }
 
 KK_TEST(TestPoiskRules)

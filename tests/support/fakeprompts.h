@@ -14,6 +14,7 @@ public:
     struct Call {
         QString kind; // "message", "error", "confirm", "yesno", "balloon", "open", "save", "folder"
         QString text;
+        int seconds = 0; // how long a balloon stays
     };
 
     QList<Call> calls;
@@ -24,7 +25,7 @@ public:
     void error(const QString& text) override { calls.append({QStringLiteral("error"), text}); }
     bool confirm(const QString& text) override;
     bool askYesNo(const QString& text) override;
-    void balloon(QObject* anchor, const QString& title, const QString& text) override;
+    void balloon(QObject* anchor, const QString& title, const QString& text, int seconds) override;
     QString openFile(const QString& title, const QString& folder, const QString& filter) override;
     QString saveFile(const QString& title, const QString& path, const QString& filter) override;
     QString chooseFolder(const QString& title, const QString& folder) override;

@@ -13,12 +13,14 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -26,6 +28,7 @@
 #include <QTableView>
 #include <QTest>
 #include <QTimeEdit>
+#include <QToolTip>
 
 using namespace kk;
 using namespace kk::test;
@@ -64,6 +67,48 @@ QByteArray seededDay()
                     txt("Гречка отварная;100;4,2;1,1;21,3;110;8,52;1,77;40;13:00;;;;;;ru2;;"),
                     txt("Хлеб;40;3;1;20;100;;1,66;70;13:10;;;;;;;;")},
                    txt("70,8"));
+}
+
+// Opens the diary's menu with a right click at `at` and clicks `item` in it.
+void chooseFromMenu(DiaryGrid& sg, const QPoint& at, QAction* item)
+{
+    QTest::mouseClick(sg.viewport(), Qt::RightButton, {}, at);
+    // The window system follows a right click with a context menu request.
+    QContextMenuEvent request(QContextMenuEvent::Mouse, at, sg.viewport()->mapToGlobal(at));
+    QApplication::sendEvent(sg.viewport(), &request);
+    QMenu* menu = sg.PopupMenu;
+    QTRY_VERIFY(menu->isVisible());
+    QVERIFY(menu->actions().contains(item));
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
+    QTRY_VERIFY(!menu->isVisible());
+}
+
+// A turn of the mouse wheel over `over`; each event needs its own time stamp.
+void turnWheel(QWidget* over, int delta, Qt::KeyboardModifiers mods = {})
+{
+    static ulong stamp = 5000;
+    QWheelEvent e(QPointF(5, 5), over->mapToGlobal(QPointF(5, 5)), {}, QPoint(0, delta), Qt::NoButton, mods,
+                  Qt::NoScrollPhase, false);
+    e.setTimestamp(++stamp);
+    QApplication::sendEvent(over, &e);
+}
+
+// The tooltip the user gets when the mouse rests at `at`.
+QString toolTipAt(QWidget* viewport, const QPoint& at)
+{
+    QHelpEvent help(QEvent::ToolTip, at, viewport->mapToGlobal(at));
+    QApplication::sendEvent(viewport, &help);
+    return QToolTip::isVisible() ? QToolTip::text() : QString();
+}
+
+// Seeded day with a glass of water at 09:00 in the diary and in the water log.
+QByteArray seededDayWithWater()
+{
+    return dayFile(txt("Обычный день"),
+                   {txt("Овсянка;200;6;3;30;170;;2,5;55;08:00;с ягодами;;;;;;;"),
+                    txt("Вода;250;0;0;0;0;;0;;09:00;;;;;;;;"),
+                    txt("Хлеб;40;3;1;20;100;;1,66;70;13:10;;;;;;;;")},
+                   txt("70,8"), 250, {QStringLiteral("09:00;250;")});
 }
 
 struct Page {
@@ -143,6 +188,11 @@ private Q_SLOTS:
     void previousAndNextDay();
     void todaysWeight();
     void searchPanelCategoriesWheelAndClicks();
+    void clearAllFromTheMenuAndUndoBringTheWaterBack();
+    void gridKeysActAsTheMenu();
+    void hugeWeightIsRefusedAndNeverWidensThePage();
+    void iconsAndIconColumnsHaveHints();
+    void rowsAreFourteenPixelsTallerThanText();
 };
 
 void TestMealsPage::searchChooseEatAndSave()
@@ -558,6 +608,15 @@ void TestMealsPage::searchPanelCategoriesWheelAndClicks()
     down.setTimestamp(1000);
     QApplication::sendEvent(over, &down);
     QCOMPARE(pc2.currentRow(), 2);
+    // Up moves only by a single notch with nothing held; down moves whatever is held.
+    turnWheel(over, 240);
+    QCOMPARE(pc2.currentRow(), 2);
+    turnWheel(over, 120, Qt::ControlModifier);
+    QCOMPARE(pc2.currentRow(), 2);
+    turnWheel(over, 120);
+    QCOMPARE(pc2.currentRow(), 1);
+    turnWheel(over, -240, Qt::ShiftModifier);
+    QCOMPARE(pc2.currentRow(), 2);
 
     // A header click sorts the results; the direction flips with every click.
     QHeaderView* h = pc2.poisk->horizontalHeader();
@@ -580,6 +639,158 @@ void TestMealsPage::searchPanelCategoriesWheelAndClicks()
     QCOMPARE(e.Edit2->text(), txt("Гречка отварная"));
     QCOMPARE(e.cal1->text(), QStringLiteral("110"));
     QVERIFY(e.gram1->hasFocus());
+}
+
+void TestMealsPage::clearAllFromTheMenuAndUndoBringTheWaterBack()
+{
+    MealsFixture fx;
+    fx.putDay(kDay, seededDayWithWater());
+    fx.openPage();
+    Page p{fx};
+    DiaryGrid& sg = p.sg();
+    QCOMPARE(sg.N16->text(), txt("Очистить всё"));
+    QCOMPARE(p.gauge("waterGauge")->value(), 250);
+
+    fx.prompts.answers = {false};
+    chooseFromMenu(sg, p.cellCenter(p.rowOf(txt("Хлеб")), 1), sg.N16);
+    QCOMPARE(fx.prompts.lastText(), txt("Вы уверены что хотите удалить всё из приемов пищи?"));
+    QCOMPARE(p.names().size(), 3);
+
+    chooseFromMenu(sg, p.cellCenter(p.rowOf(txt("Хлеб")), 1), sg.N16);
+    QCOMPARE(p.names(), QStringList());
+    QCOMPARE(p.label("slabel13"), QStringLiteral("0/2000"));
+    QCOMPARE(p.gauge("waterGauge")->value(), 0);
+    QVERIFY(!fx.dayBytes(kDay).contains(txt("Хлеб").toUtf8()));
+    QVERIFY(fx.dayBytes(kDay).contains("5%%\r\n6%%"));
+
+    chooseFromMenu(sg, QPoint(5, 5), sg.N63);
+    QCOMPARE(p.names(), QStringList({txt("Хлеб"), txt("Вода"), txt("Овсянка")}));
+    QCOMPARE(p.gauge("waterGauge")->value(), 250);
+    QVERIFY(fx.dayBytes(kDay).contains(txt("Хлеб;40;").toUtf8()));
+    QVERIFY(fx.dayBytes(kDay).contains("\r\n250\r\n4%%\r\n5%%\r\n09:00;250;\r\n6%%"));
+}
+
+void TestMealsPage::gridKeysActAsTheMenu()
+{
+    MealsFixture fx;
+    fx.putDay(kDay, seededDay());
+    fx.openPage();
+    Page p{fx};
+    DiaryGrid& sg = p.sg();
+    const std::pair<QAction*, QKeySequence> shown[] = {
+        {sg.R1, QKeySequence(Qt::CTRL | Qt::Key_C)}, {sg.D3, QKeySequence(Qt::CTRL | Qt::Key_V)},
+        {sg.D5, QKeySequence(Qt::CTRL | Qt::Key_X)}, {sg.N63, QKeySequence(Qt::CTRL | Qt::Key_Z)},
+        {sg.E1, QKeySequence(Qt::Key_Delete)}};
+    for (const auto& [action, keys] : shown) {
+        QCOMPARE(action->shortcut(), keys);
+        QVERIFY(action->isShortcutVisibleInContextMenu());
+    }
+
+    p.clickCell(p.rowOf(txt("Кофе")), DiaryCol::Name);
+    QTest::keyClick(&sg, Qt::Key_C, Qt::ControlModifier);
+    QVERIFY(fx.clipboard.content.startsWith(txt("08:10;Кофе;150;")));
+    QCOMPARE(fx.clipboard.content.count(QLatin1Char(';')), 17);
+
+    p.clickCell(p.rowOf(txt("Хлеб")), DiaryCol::Name);
+    QTest::keyClick(&sg, Qt::Key_X, Qt::ControlModifier);
+    QCOMPARE(fx.clipboard.content, txt("13:10;Хлеб;40;3;1;20;100;70;1,66;14;"));
+    QCOMPARE(p.names(), QStringList({txt("Гречка отварная"), txt("Кофе"), txt("Овсянка")}));
+    QVERIFY(!fx.dayBytes(kDay).contains(txt("Хлеб").toUtf8()));
+
+    p.clickCell(p.rowOf(txt("Кофе")), DiaryCol::Name);
+    QTest::keyClick(&sg, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(p.names(), QStringList({txt("Хлеб"), txt("Гречка отварная"), txt("Кофе"), txt("Овсянка")}));
+    QVERIFY(fx.dayBytes(kDay).contains(txt("Хлеб;40;").toUtf8()));
+
+    p.clickCell(p.rowOf(txt("Овсянка")), DiaryCol::Name);
+    QTest::keyClick(&sg, Qt::Key_Delete);
+    QCOMPARE(fx.prompts.lastText(), txt("Удалить - Овсянка?"));
+    QCOMPARE(p.rowOf(txt("Овсянка")), -1);
+    QVERIFY(!fx.dayBytes(kDay).contains(txt("Овсянка").toUtf8()));
+
+    QTest::keyClick(&sg, Qt::Key_Z, Qt::ControlModifier);
+    QVERIFY(p.rowOf(txt("Овсянка")) > 0);
+    QVERIFY(fx.dayBytes(kDay).contains(txt("Овсянка;200;").toUtf8()));
+}
+
+void TestMealsPage::hugeWeightIsRefusedAndNeverWidensThePage()
+{
+    MealsFixture fx;
+    fx.putDay(kDay.addDays(1),
+              dayFile(QString(), {txt("Гречка отварная;99999999999999;4199999999999,96;1099999999999,99;"
+                                      "21299999999999,8;109999999999999;;;40;13:00;;;;;;ru2;;")}));
+    fx.openPage();
+    Page p{fx};
+    EntryPanel& e = p.entry();
+    const int width = p.page().width();
+
+    // Five digits before the comma, typed or pasted.
+    p.choose(txt("Гречка"));
+    p.setGrams("99999999999999");
+    QCOMPARE(e.gram1->text(), QStringLiteral("99999"));
+    QTest::keyClicks(e.gram1, QStringLiteral(",5"));
+    QCOMPARE(e.gram1->text(), QStringLiteral("99999,5"));
+    QGuiApplication::clipboard()->setText(QStringLiteral("123456"));
+    e.gram1->selectAll();
+    QTest::keyClick(e.gram1, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(e.gram1->text(), QStringLiteral("99999,5"));
+    QGuiApplication::clipboard()->setText(QStringLiteral("12345,25"));
+    e.gram1->selectAll();
+    QTest::keyClick(e.gram1, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(e.gram1->text(), QStringLiteral("12345,25"));
+
+    // A day file holding a huge entry: full gauges, no wrapped numbers, the page as wide as before.
+    QTest::mouseClick(p.page().sBitBtn45, Qt::LeftButton);
+    QCOMPARE(p.label("slabel13"), QStringLiteral("109999999999999/2000"));
+    for (const char* name : {"Label300", "label200", "Label201", "label202"})
+        QVERIFY2(!p.label(name).contains(QLatin1Char('-')), qPrintable(p.label(name)));
+    for (const char* name : {"sGauge1", "sGauge2", "sGauge4", "sGauge5"})
+        QCOMPARE(p.gauge(name)->value(), p.gauge(name)->maximum());
+    QCoreApplication::processEvents();
+    QCOMPARE(p.page().width(), width);
+    QVERIFY(p.page().minimumSizeHint().width() <= width);
+    QVERIFY(e.add_item->mapTo(&p.page(), QPoint(e.add_item->width(), 0)).x() <= width);
+}
+
+void TestMealsPage::iconsAndIconColumnsHaveHints()
+{
+    MealsFixture fx;
+    fx.session.settings.animalFats = true;
+    fx.putDay(kDay, seededDay());
+    fx.openPage();
+    Page p{fx};
+    for (QWidget* button : {static_cast<QWidget*>(p.page().sBitBtn30), static_cast<QWidget*>(p.page().sBitBtn45),
+                            static_cast<QWidget*>(p.page().sBitBtn85)}) {
+        QVERIFY2(!button->toolTip().isEmpty(), qPrintable(button->objectName()));
+        QVERIFY2(!button->accessibleName().isEmpty(), qPrintable(button->objectName()));
+    }
+
+    const int row = p.rowOf(txt("Кофе"));
+    const QAbstractItemModel* m = p.sg().model();
+    QHeaderView* h = p.sg().horizontalHeader();
+    const std::pair<DiaryCol, const char*> icons[] = {{DiaryCol::Meal, "Удалить"},
+                                                      {DiaryCol::Reminder, "Напоминание"},
+                                                      {DiaryCol::AnimalFat, "Продукт животного происхождения"}};
+    for (const auto& [col, hint] : icons) {
+        const int c = colIndex(col);
+        QVERIFY2(!p.sg().isColumnHidden(c), hint);
+        QVERIFY2(toolTipAt(p.sg().viewport(), p.cellCenter(row, c)).startsWith(txt(hint)), hint);
+        QVERIFY2(m->data(m->index(row - 1, c), Qt::AccessibleTextRole).toString().startsWith(txt(hint)), hint);
+        const QPoint header(h->sectionViewportPosition(c) + h->sectionSize(c) / 2, h->height() / 2);
+        QVERIFY2(toolTipAt(h->viewport(), header).startsWith(txt(hint)), hint);
+    }
+}
+
+void TestMealsPage::rowsAreFourteenPixelsTallerThanText()
+{
+    MealsFixture fx;
+    fx.putDay(kDay, seededDay());
+    fx.openPage();
+    Page p{fx};
+    QCOMPARE(p.sg().rowHeight(0), 14 + QFontMetrics(p.sg().font()).height());
+    p.entry().Edit2->setFocus();
+    p.entry().Edit2->insert(txt("гре"));
+    QCOMPARE(p.pc2().poisk->rowHeight(0), 14 + QFontMetrics(p.pc2().poisk->font()).height());
 }
 
 KK_TEST(TestMealsPage)

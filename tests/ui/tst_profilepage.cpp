@@ -381,6 +381,7 @@ void TestProfilePage::waterNormMustBeWhole()
     QCOMPARE(f.session.settings.waterNorm, 2000);
     QCOMPARE(f.prompts.texts(QStringLiteral("balloon")).size(), 2);
     QVERIFY(f.prompts.lastText().startsWith(QStringLiteral("waterLimitEdit|")));
+    QCOMPARE(f.prompts.calls.last().seconds, 5);
     f.edit("waterLimitEdit")->clear();
     QCOMPARE(f.lastNorms().waterNorm, 1500); // an empty norm counts as 1500 ml
 }

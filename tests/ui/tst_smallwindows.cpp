@@ -3,6 +3,7 @@
 #include "ui/common/TForm15.h"
 #include "ui/common/TForm16.h"
 #include "ui/common/TForm19.h"
+#include "ui/common/qtprompts.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -11,6 +12,7 @@
 #include <QSpinBox>
 #include <QTest>
 #include <QTimeEdit>
+#include <QToolTip>
 
 using namespace kk;
 using namespace kk::test;
@@ -22,6 +24,7 @@ private Q_SLOTS:
     void timeWindow();
     void commentWindow();
     void onlyTheLatestRequestIsAnswered();
+    void balloonGoesAfterItsTime();
 };
 
 void TestSmallWindows::numberWindow()
@@ -105,6 +108,18 @@ void TestSmallWindows::onlyTheLatestRequestIsAnswered()
     w.hide();
     QTest::mouseClick(w.sBitBtn2, Qt::LeftButton);
     QCOMPARE(first, QStringList());
+}
+
+void TestSmallWindows::balloonGoesAfterItsTime()
+{
+    QLineEdit field;
+    field.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&field));
+    QtPrompts prompts;
+    prompts.balloon(&field, QString(), QStringLiteral("Пароль не совпал"), 1);
+    QVERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), QStringLiteral("Пароль не совпал"));
+    QTRY_VERIFY_WITH_TIMEOUT(!QToolTip::isVisible(), 4000);
 }
 
 KK_TEST(TestSmallWindows)

@@ -13,6 +13,8 @@
 #include "ui/profile/ProfilePage.h"
 #include "ui/main/TForm1.h"
 #include "ui/main/compositionroot.h"
+#include "ui/meals/DiaryGrid.h"
+#include "diary/diarycolumns.h"
 
 #include <QAction>
 #include <QApplication>
@@ -21,7 +23,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QSystemTrayIcon>
+#include <QTableView>
+#include <QHeaderView>
 #include <QTabWidget>
 #include <QTest>
 
@@ -43,6 +48,7 @@ private Q_SLOTS:
     void skinsFromStyleSheets();
     void weekdayPlanHoldsOnEveryPage();
     void profileWindowAfterSwitchDeleteAndSelector();
+    void largerFontKeepsRowsAndTheDayTotalWhole();
 };
 
 void TestTForm1::pagesAndMenus()
@@ -275,6 +281,45 @@ void TestTForm1::profileWindowAfterSwitchDeleteAndSelector()
     QVERIFY(!QFileInfo::exists(f.dir.path(QStringLiteral("Маша"))));
     QCOMPARE(w->sComboBox1->currentText(), QString());
     QCOMPARE(w->sComboBox1->findText(QStringLiteral("Маша")), -1);
+}
+
+void TestTForm1::largerFontKeepsRowsAndTheDayTotalWhole()
+{
+    MainFixture f;
+    QVERIFY(writeTextFile(f.dir.path(QStringLiteral("Вера/12.12.2026.txt")),
+                          {QString(), u"Торт;1000;60;300;500;12345;;41,66;;18:00;;;;;;;;"_s, u"1%%"_s, u"0"_s,
+                           QString(), u"0"_s, u"0"_s, u"0"_s, u"2%%"_s, u"3%%"_s, u"0"_s, u"0"_s, u"4%%"_s,
+                           u"5%%"_s, u"6%%"_s}));
+    f.compose();
+    f.form().show();
+    f.login(u"Вера"_s);
+    QVERIFY(f.form().isVisible());
+    // Every grid's rows are 14 pixels taller than a line of its text, with no stored size too.
+    auto rowsFollowTheFont = [&f] {
+        for (QTableView* grid : f.form().findChildren<QTableView*>())
+            QVERIFY2(grid->verticalHeader()->defaultSectionSize() == 14 + QFontMetrics(grid->font()).height(),
+                     qPrintable(grid->objectName()));
+    };
+    rowsFollowTheFont();
+
+    QAction* bigger = f.form().findChild<QAction*>(u"N26"_s);
+    for (int i = 0; i < 6; ++i)
+        bigger->trigger();
+    rowsFollowTheFont();
+
+    // The day's total row shows its name and kcal whole.
+    DiaryGrid* sg = f.form().mealsPage()->sg;
+    const TextGrid& day = f.ws().day.sg;
+    const int total = day.rowCount() - 1;
+    QCOMPARE(day.at(total, DiaryCol::Kcal), u"12345"_s);
+    QFont bold = sg->font();
+    bold.setBold(true);
+    const int margins = 2 * (sg->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, sg) + 1);
+    for (const DiaryCol col : {DiaryCol::Name, DiaryCol::Kcal}) {
+        const QString text = day.at(total, col);
+        QVERIFY2(sg->columnWidth(colIndex(col)) >= QFontMetrics(bold).horizontalAdvance(text) + margins,
+                 qPrintable(text));
+    }
 }
 
 KK_TEST(TestTForm1)

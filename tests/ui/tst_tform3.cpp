@@ -56,6 +56,7 @@ void TestTForm3::commandLineWithPasswordWaits()
     w.show();
     QTRY_VERIFY(f.prompts.texts(QStringLiteral("balloon")).size() == 1);
     QCOMPARE(f.prompts.texts(QStringLiteral("balloon")).first(), QStringLiteral("sMaskEdit1||Пароль не совпал"));
+    QCOMPARE(f.prompts.calls.last().seconds, 5);
     QVERIFY(w.sPanel2->isVisible());
     QVERIFY(f.session.profile.isEmpty());
 
@@ -154,6 +155,7 @@ void TestTForm3::passwordWindow()
     fill(QStringLiteral("wrong"), QStringLiteral("new"));
     QVERIFY(w.isVisible());
     QCOMPARE(f.prompts.lastText(), QStringLiteral("sEdit1||Указан не верный старый пароль!"));
+    QCOMPARE(f.prompts.calls.last().seconds, 5);
     QCOMPARE(storedPassword(f.session.dataFolder, QStringLiteral("Маша")), QStringLiteral("old"));
 
     fill(QStringLiteral("old"), QStringLiteral("new"));
@@ -208,8 +210,10 @@ void TestTForm3::removableDriveWarning()
     QCOMPARE(!w.Image2->isHidden(), removable);
     const QStringList balloons = f.prompts.texts(QStringLiteral("balloon"));
     QCOMPARE(balloons.size(), warned ? 1 : 0);
-    if (warned)
+    if (warned) {
         QVERIFY(balloons.first().startsWith(QStringLiteral("sedit1||Вы работает с съемного устройства")));
+        QCOMPARE(f.prompts.calls.last().seconds, 10);
+    }
 }
 
 KK_TEST(TestTForm3)

@@ -4,7 +4,10 @@
 
 namespace kk {
 
-NumberValidator::NumberValidator(NumberKind kind, QObject* parent) : QValidator(parent), m_kind(kind) {}
+NumberValidator::NumberValidator(NumberKind kind, QObject* parent, int maxWholeDigits)
+    : QValidator(parent), m_kind(kind), m_maxWholeDigits(maxWholeDigits)
+{
+}
 
 QValidator::State NumberValidator::validate(QString& input, int& pos) const
 {
@@ -12,9 +15,13 @@ QValidator::State NumberValidator::validate(QString& input, int& pos) const
     if (m_kind == NumberKind::Decimal)
         input.replace(QLatin1Char('.'), QLatin1Char(','));
     int commas = 0;
+    int wholeDigits = 0;
     for (const QChar c : input) {
-        if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) {
+            if (commas == 0 && m_maxWholeDigits > 0 && ++wholeDigits > m_maxWholeDigits)
+                return Invalid;
             continue;
+        }
         if (m_kind == NumberKind::Decimal && c == QLatin1Char(',') && ++commas == 1)
             continue;
         return Invalid;
@@ -22,9 +29,9 @@ QValidator::State NumberValidator::validate(QString& input, int& pos) const
     return Acceptable;
 }
 
-void setNumberInput(QLineEdit* edit, NumberKind kind)
+void setNumberInput(QLineEdit* edit, NumberKind kind, int maxWholeDigits)
 {
-    edit->setValidator(new NumberValidator(kind, edit));
+    edit->setValidator(new NumberValidator(kind, edit, maxWholeDigits));
 }
 
 NumberItemDelegate::NumberItemDelegate(NumberKind kind, QObject* parent)

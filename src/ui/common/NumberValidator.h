@@ -12,19 +12,24 @@ namespace kk {
 enum class NumberKind { Whole, Decimal };
 
 // Checks every change of a field, typed, pasted or dropped: a change that breaks the
-// grammar is refused whole.
+// grammar, or has more than `maxWholeDigits` digits before the comma (0: no limit), is
+// refused whole.
 class NumberValidator final : public QValidator {
     Q_OBJECT
 public:
-    NumberValidator(NumberKind kind, QObject* parent);
+    NumberValidator(NumberKind kind, QObject* parent, int maxWholeDigits = 0);
     State validate(QString& input, int& pos) const override;
 
 private:
     NumberKind m_kind;
+    int m_maxWholeDigits;
 };
 
+// Weights of food in grams: at most 99999 g before the comma.
+inline constexpr int kWeightDigits = 5;
+
 // Gives `edit` a validator of `kind`, owned by the edit.
-void setNumberInput(QLineEdit* edit, NumberKind kind);
+void setNumberInput(QLineEdit* edit, NumberKind kind, int maxWholeDigits = 0);
 
 // Grid cells whose editor takes numbers of one kind only.
 class NumberItemDelegate final : public QStyledItemDelegate {

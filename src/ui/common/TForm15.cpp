@@ -11,7 +11,7 @@ TForm15::TForm15(QWidget* parent)
 {
     sSpinEdit1 = new QSpinBox(this);
     sSpinEdit1->setObjectName(QStringLiteral("sSpinEdit1"));
-    sSpinEdit1->setRange(0, 999999);
+    sSpinEdit1->setRange(0, 99999); // a weight in grams
     sSpinEdit1->setMinimumWidth(90);
     sSpinEdit1->setAccessibleName(windowTitle());
 

@@ -51,13 +51,13 @@ bool QtPrompts::askYesNo(const QString& text)
     return ask(text, QMessageBox::Yes, QStringLiteral("Да"), QMessageBox::No, QStringLiteral("Нет"));
 }
 
-void QtPrompts::balloon(QObject* anchor, const QString& title, const QString& text)
+void QtPrompts::balloon(QObject* anchor, const QString& title, const QString& text, int seconds)
 {
     auto* w = qobject_cast<QWidget*>(anchor);
     if (!w)
         return;
     const QString tip = title.isEmpty() ? text : QStringLiteral("<b>%1</b><br>%2").arg(title.toHtmlEscaped(), text.toHtmlEscaped());
-    QToolTip::showText(w->mapToGlobal(QPoint(w->width() / 2, w->height())), tip, w);
+    QToolTip::showText(w->mapToGlobal(QPoint(w->width() / 2, w->height())), tip, w, QRect(), seconds * 1000);
 }
 
 QString QtPrompts::openFile(const QString& title, const QString& folder, const QString& filter)

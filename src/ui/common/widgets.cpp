@@ -2,6 +2,7 @@
 
 #include "ui/common/NumberValidator.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalBlocker>
@@ -48,6 +49,11 @@ void setTextQuietly(QLineEdit* edit, const QString& text)
 {
     const QSignalBlocker block(edit);
     edit->setText(text);
+}
+
+int gridRowHeight(const QFont& font)
+{
+    return 14 + QFontMetrics(font).height();
 }
 
 } // namespace kk

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class QFont;
 class QLabel;
 class QLineEdit;
 class QWidget;
@@ -20,6 +21,8 @@ QLabel* makeLabel(QWidget* parent, const char* name, const QString& text = QStri
 QLabel* makeCaption(const QString& text, QWidget* field, QWidget* parent);
 // Names a field that has no caption of its own.
 void nameField(QWidget* field, const QString& name);
+// Height of a grid row: 14 pixels more than a line of text in `font`.
+int gridRowHeight(const QFont& font);
 // Sets the text without running the edit's change handlers.
 void setTextQuietly(QLineEdit* edit, const QString& text);
 

@@ -66,7 +66,8 @@ TForm3::TForm3(Workspace& ws, QWidget* parent)
         sComboBox1->setFocus();
         m_session.prompts.balloon(sComboBox1, QString(),
                                   QStringLiteral("Введитие новое имя профиля и нажмите \"Вход\". Имя должно "
-                                                 "отличаться от тех, что вы уже используете."));
+                                                 "отличаться от тех, что вы уже используете."),
+                                  5);
     });
     connect(CheckBox1, &QCheckBox::clicked, this, [this] { autostartClick(); });
     connect(sCheckBox1, &QCheckBox::clicked, this, [this] { autostartClick(); });
@@ -218,7 +219,8 @@ void TForm3::showFolder()
             sedit1, QString(),
             QStringLiteral("Вы работает с съемного устройства, но выбранная папка с профилями находится на "
                            "другом диске. Это может привести к тому, что данные будут не доступны на другом "
-                           "устройстве. Проверьте правильно ли выбрано место хранения профилей."));
+                           "устройстве. Проверьте правильно ли выбрано место хранения профилей."),
+            10);
     sComboBox1Change();
 }
 
@@ -261,7 +263,7 @@ bool TForm3::sButton1Click()
     const LoginResult r = m_ws.login(sComboBox1->currentText(), sMaskEdit1->text(), date);
     if (r == LoginResult::WrongPassword) {
         sMaskEdit1->setFocus();
-        m_session.prompts.balloon(sMaskEdit1, QString(), QStringLiteral("Пароль не совпал"));
+        m_session.prompts.balloon(sMaskEdit1, QString(), QStringLiteral("Пароль не совпал"), 5);
         return false;
     }
     if (r != LoginResult::LoggedIn)

@@ -74,7 +74,7 @@ bool TForm31::sBitBtn2Click()
         return true;
     });
     if (r.field != PasswordField::None)
-        m_session.prompts.balloon(r.field == PasswordField::Old ? sEdit1 : sEdit2, QString(), r.message);
+        m_session.prompts.balloon(r.field == PasswordField::Old ? sEdit1 : sEdit2, QString(), r.message, 5);
     else if (r.changed)
         m_session.prompts.message(r.message);
     return r.changed;

@@ -6,6 +6,7 @@
 #include "ui/login/TForm31.h"
 #include "ui/login/TForm35.h"
 #include "ui/settings/TForm21.h"
+#include "ui/common/widgets.h"
 
 #include "core/phrases.h"
 #include "core/platform/clock.h"
@@ -255,9 +256,9 @@ TForm1::TForm1(Workspace& workspace, QWidget* parent)
     else if (sComboBox2->count() > 0)
         sComboBox2->setCurrentIndex(0);
 
+    // Without a stored size the grids still get their row height from the font.
     const int stored = m_session.store.integer(QString::fromLatin1(store::FontSize), 0);
-    if (stored > 0)
-        setFontSize(stored);
+    setFontSize(stored > 0 ? stored : fontSize());
     applyTabSettings();
     sPageControl1->setCurrentIndex(1);
 }
@@ -333,7 +334,7 @@ void TForm1::setFontSize(int points)
     f.setPointSize(points);
     setFont(f);
     // Grids follow the font, their rows 14 pixels taller than a line of text.
-    const int rowHeight = 14 + QFontMetrics(f).height();
+    const int rowHeight = gridRowHeight(f);
     for (QTableView* grid : findChildren<QTableView*>()) {
         grid->setFont(f);
         grid->verticalHeader()->setDefaultSectionSize(rowHeight);

@@ -16,11 +16,14 @@
 #include "session/workspace.h"
 #include "ui/meals/DiaryDelegate.h"
 #include "ui/common/GridModel.h"
+#include "ui/common/widgets.h"
 #include "ui/common/TForm15.h"
 #include "ui/common/TForm16.h"
 #include "ui/common/TForm19.h"
 
+#include <QApplication>
 #include <QFontMetrics>
+#include <QtMath>
 #include <QHeaderView>
 #include <QMenu>
 #include <QMouseEvent>
@@ -50,8 +53,23 @@ int defaultWidth(int col, const ProfileSettings& s, const QFont& font, const QSt
     return w;
 }
 
+// What the picture columns do, for their hints and for assistive technology.
+QString pictureHint(int col)
+{
+    switch (static_cast<DiaryCol>(col)) {
+    case DiaryCol::Meal:
+        return QStringLiteral("Удалить продукт из приемов пищи");
+    case DiaryCol::Reminder:
+        return QStringLiteral("Напоминание в это время (щелчок ставит или снимает)");
+    case DiaryCol::AnimalFat:
+        return QStringLiteral("Продукт животного происхождения (щелчок ставит или снимает)");
+    default:
+        return {};
+    }
+}
+
 // Header pictures for the reminder and animal-fat columns, the user's name for the
-// additional column.
+// additional column, hints for the picture columns.
 class DiaryModel final : public GridModel {
 public:
     DiaryModel(const TextGrid* grid, const ProfileSettings& settings, QObject* parent)
@@ -59,9 +77,19 @@ public:
     {
     }
 
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if ((role == Qt::ToolTipRole || role == Qt::AccessibleTextRole) && index.isValid() && grid() &&
+            isEntry(*grid(), gridRow(index.row())) && !pictureHint(index.column()).isEmpty())
+            return pictureHint(index.column());
+        return GridModel::data(index, role);
+    }
+
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override
     {
         if (orientation == Qt::Horizontal) {
+            if ((role == Qt::ToolTipRole || role == Qt::AccessibleTextRole) && !pictureHint(section).isEmpty())
+                return pictureHint(section);
             if (role == Qt::DecorationRole && section == colIndex(DiaryCol::Reminder))
                 return DiaryDelegate::picture(DiaryPicture::Reminder, 14);
             if (role == Qt::DecorationRole && section == colIndex(DiaryCol::AnimalFat))
@@ -98,7 +126,7 @@ DiaryGrid::DiaryGrid(Workspace& ws, Clipboard& clipboard, bool& sortAscending, T
     setWordWrap(false);
     setCornerButtonEnabled(false);
     verticalHeader()->hide();
-    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    verticalHeader()->setDefaultSectionSize(gridRowHeight(font()));
     horizontalHeader()->setHighlightSections(false);
     horizontalHeader()->setSectionsClickable(true);
     horizontalHeader()->setMinimumSectionSize(0);
@@ -106,6 +134,10 @@ DiaryGrid::DiaryGrid(Workspace& ws, Clipboard& clipboard, bool& sortAscending, T
     // A header click sorts; it must not select the column.
     disconnect(horizontalHeader(), &QHeaderView::sectionPressed, this, &QTableView::selectColumn);
     connect(horizontalHeader(), &QHeaderView::sectionClicked, this, &DiaryGrid::headerClicked);
+    // Moving with the keys decides, as a click does, what the row's items may do.
+    connect(selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& cur) {
+        updateMenu(cur.isValid() && isEntry(m_ws.day.sg, m_model->gridRow(cur.row())));
+    });
     viewport()->installEventFilter(this);
 
     buildMenu();
@@ -152,6 +184,10 @@ void DiaryGrid::buildMenu()
         if (deleteAllEntries(m_ws.day, m_ws.diary))
             edited();
     });
+    N16 = add("N16", QStringLiteral("Очистить всё"), [this] {
+        if (deleteAllEntries(m_ws.day, m_ws.diary))
+            edited();
+    });
     PopupMenu->addSeparator();
     N63 = add("N63", QStringLiteral("Отменить"), [this] {
         undoDiaryChange(m_ws.day, m_ws.diary);
@@ -163,6 +199,18 @@ void DiaryGrid::buildMenu()
             edited();
     });
     N11->setEnabled(false);
+
+    // The keys act on the grid as the items do; the menu shows them.
+    const std::pair<QAction*, QKeySequence> keys[] = {
+        {R1, QKeySequence(Qt::CTRL | Qt::Key_C)}, {D3, QKeySequence(Qt::CTRL | Qt::Key_V)},
+        {D5, QKeySequence(Qt::CTRL | Qt::Key_X)}, {E1, QKeySequence(Qt::Key_Delete)},
+        {N63, QKeySequence(Qt::CTRL | Qt::Key_Z)}};
+    for (const auto& [action, key] : keys) {
+        action->setShortcut(key);
+        action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        action->setShortcutVisibleInContextMenu(true);
+        addAction(action);
+    }
 }
 
 void DiaryGrid::setLastFilledDay(const QDate& date)
@@ -206,16 +254,6 @@ void DiaryGrid::refresh()
         setCurrentIndex(m_model->index(qMin(row, m_model->rowCount() - 1), col));
 }
 
-void DiaryGrid::changeEvent(QEvent* event)
-{
-    QTableView::changeEvent(event);
-    if (event->type() == QEvent::StyleChange || event->type() == QEvent::PaletteChange) {
-        m_look = DiaryLook::from(m_ws.session.settings, palette().color(QPalette::AlternateBase),
-                                 palette().color(QPalette::WindowText));
-        viewport()->update();
-    }
-}
-
 void DiaryGrid::applySettings()
 {
     const ProfileSettings& s = m_ws.session.settings;
@@ -223,14 +261,15 @@ void DiaryGrid::applySettings()
         DiaryLook::from(s, palette().color(QPalette::AlternateBase), palette().color(QPalette::WindowText));
     QList<int> defaults(colIndex(DiaryCol::Count));
     for (int c = 0; c < defaults.size(); ++c)
-        defaults[c] =
-            defaultWidth(c, s, font(), m_model->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString());
+        defaults[c] = defaultWidth(c, s, QApplication::font(),
+                                   m_model->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString());
     const QList<int> widths = diaryWidths(s.diaryColumnWidths, defaults);
+    m_widthScale = fontScale();
     for (int c = 0; c < widths.size(); ++c) {
         const bool shown = diaryColumnShown(c, s);
         setColumnHidden(c, !shown);
         if (shown)
-            setColumnWidth(c, widths.at(c));
+            setColumnWidth(c, qCeil(widths.at(c) * m_widthScale));
     }
     m_model->refresh();
 }
@@ -240,10 +279,36 @@ void DiaryGrid::storeColumnWidths()
     QList<int> widths;
     QList<bool> hidden;
     for (int c = 0; c < m_model->columnCount(); ++c) {
-        widths.append(columnWidth(c));
+        widths.append(qRound(columnWidth(c) / m_widthScale));
         hidden.append(isColumnHidden(c));
     }
     m_ws.session.settings.diaryColumnWidths = storedDiaryWidths(widths, hidden);
+}
+
+double DiaryGrid::fontScale() const
+{
+    const double base = QFontMetricsF(QApplication::font()).averageCharWidth();
+    return base > 0 ? QFontMetricsF(font()).averageCharWidth() / base : 1;
+}
+
+void DiaryGrid::changeEvent(QEvent* event)
+{
+    QTableView::changeEvent(event);
+    if (event->type() == QEvent::StyleChange || event->type() == QEvent::PaletteChange) {
+        // A new skin brings new row colours.
+        m_look = DiaryLook::from(m_ws.session.settings, palette().color(QPalette::AlternateBase),
+                                 palette().color(QPalette::WindowText));
+        viewport()->update();
+        return;
+    }
+    if (event->type() != QEvent::FontChange || !m_model)
+        return;
+    verticalHeader()->setDefaultSectionSize(gridRowHeight(font()));
+    const double scale = fontScale();
+    for (int c = 0; c < m_model->columnCount(); ++c)
+        if (!isColumnHidden(c))
+            setColumnWidth(c, qRound(columnWidth(c) * scale / m_widthScale));
+    m_widthScale = scale;
 }
 
 int DiaryGrid::currentGridRow() const

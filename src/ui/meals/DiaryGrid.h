@@ -66,6 +66,7 @@ public:
     QAction* D5 = nullptr;  // "Вырезать"
     QAction* E1 = nullptr;  // "Удалить"
     QAction* J2 = nullptr;  // "Удалить все"
+    QAction* N16 = nullptr; // "Очистить всё"
     QAction* N63 = nullptr; // "Отменить"
     QAction* N11 = nullptr; // "Копировать последний заполненный день"
 
@@ -77,7 +78,7 @@ Q_SIGNALS:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    // A new skin brings new row colours.
+    // A new skin brings new row colours, a new font wider columns.
     void changeEvent(QEvent* event) override;
 
 private:
@@ -104,6 +105,10 @@ private:
     std::function<QTime()> m_picker;
     bool& m_sortAscending;
     QString m_lastFilledPath;
+    // Shown widths are the stored ones times this: the font's character width against the
+    // application's font, so a larger font widens the columns.
+    double m_widthScale = 1;
+    double fontScale() const;
 };
 
 } // namespace kk

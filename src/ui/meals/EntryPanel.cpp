@@ -73,6 +73,7 @@ EntryPanel::EntryPanel(Workspace& ws, SearchPanel* pc2, QWidget* parent)
     labelGram = caption(QStringLiteral("Грамм"), gram1, this);
     gram1->setText(m_entry.grams);
     gram1->setToolTip(QStringLiteral("Вес еды в граммах"));
+    setNumberInput(gram1, NumberKind::Decimal, kWeightDigits);
     gram1->installEventFilter(this);
     sComboBox31 = new QComboBox(this);
     sComboBox31->setObjectName(QStringLiteral("sComboBox31"));
@@ -81,7 +82,7 @@ EntryPanel::EntryPanel(Workspace& ws, SearchPanel* pc2, QWidget* parent)
                            QStringLiteral("200"), QStringLiteral("250"), QStringLiteral("300")});
     sComboBox31->setEditText(m_entry.grams);
     sComboBox31->setFixedWidth(gram1->width() + 24);
-    setNumberInput(sComboBox31->lineEdit(), NumberKind::Whole);
+    setNumberInput(sComboBox31->lineEdit(), NumberKind::Whole, kWeightDigits);
     nameField(sComboBox31, QStringLiteral("Грамм"));
     sComboBox31->lineEdit()->installEventFilter(this);
 

@@ -9,6 +9,7 @@
 #include "foods/poiskgrid.h"
 #include "session/workspace.h"
 #include "ui/common/GridModel.h"
+#include "ui/common/widgets.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -48,7 +49,7 @@ QTableView* makeGrid(const char* name, QWidget* parent)
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     view->setWordWrap(false);
     view->verticalHeader()->hide();
-    view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + 6);
+    view->verticalHeader()->setDefaultSectionSize(gridRowHeight(view->font()));
     view->horizontalHeader()->setHighlightSections(false);
     view->horizontalHeader()->setMinimumSectionSize(0);
     return view;
@@ -314,9 +315,12 @@ bool SearchPanel::eventFilter(QObject* watched, QEvent* event)
         // The wheel moves the results wherever the mouse is; the event goes on as usual.
         // A wheel event passed on to parent widgets comes here again: count it once.
         auto* we = static_cast<QWheelEvent*>(event);
-        if (isVisible() && qint64(we->timestamp()) != m_lastWheel && we->angleDelta().y() != 0) {
+        if (isVisible() && qint64(we->timestamp()) != m_lastWheel) {
             m_lastWheel = qint64(we->timestamp());
-            wheelMoved(we->angleDelta().y() < 0 ? 1 : -1);
+            const bool held = (we->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier)) ||
+                              we->buttons() != Qt::NoButton;
+            if (const int step = poiskWheelStep(we->angleDelta().y(), held))
+                wheelMoved(step);
         }
         return false;
     }

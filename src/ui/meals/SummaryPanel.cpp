@@ -33,6 +33,8 @@ QLabel* label(const char* name, QWidget* parent)
 {
     auto* l = new QLabel(parent);
     l->setObjectName(QLatin1String(name));
+    // A long amount is cut at the label's edge; it never widens the window.
+    l->setMinimumWidth(1);
     return l;
 }
 

@@ -519,7 +519,7 @@ void ProfilePage::waterLimitEditChange()
     if (!g.maximum) {
         // The norm stays as it was until the field holds whole millilitres again.
         m_ws.session.prompts.balloon(waterLimitEdit, QString(),
-                                  QStringLiteral("Норма воды указывается целым числом миллилитров"));
+                                  QStringLiteral("Норма воды указывается целым числом миллилитров"), 5);
         return;
     }
     m_waterMaximum = *g.maximum;
