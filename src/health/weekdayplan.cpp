@@ -97,6 +97,29 @@ bool WeekdayPlan::typeGrams(int day, PlanCol col, const QString& text, KcalFacto
     return true;
 }
 
+bool WeekdayPlan::typeLimit(int day, const QString& text, const Shares& shares, KcalFactors factors)
+{
+    if (day < 1 || day > kDays)
+        return false;
+    const QString limit = text.trimmed();
+    for (const QChar c : limit)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+    if (limit.isEmpty()) {
+        for (PlanCol col : {PlanCol::Protein, PlanCol::Fat, PlanCol::Carbs, PlanCol::Limit})
+            m_grid.set(day, col, QString());
+        return true;
+    }
+    const std::optional<GramNorms> grams = gramsFromShares(shares, limit, factors);
+    if (!grams)
+        return false;
+    m_grid.set(day, PlanCol::Protein, QString::number(roundToInt(grams->protein)));
+    m_grid.set(day, PlanCol::Fat, QString::number(roundToInt(grams->fat)));
+    m_grid.set(day, PlanCol::Carbs, QString::number(roundToInt(grams->carbs)));
+    recalcLimits(factors);
+    return true;
+}
+
 std::optional<PlanDay> WeekdayPlan::dayFor(const QDate& date) const
 {
     if (!date.isValid())

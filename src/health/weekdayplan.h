@@ -1,5 +1,7 @@
 #pragma once
 
+#include "health/nutrientshares.h"
+
 #include "core/textgrid.h"
 #include "core/files.h"
 #include "core/kcalfactors.h"
@@ -56,6 +58,11 @@ public:
     // cell (surrounding blanks dropped). Anything else, another cell or a row outside Monday
     // to Sunday is refused and changes nothing; accepted grams recalculate every limit.
     bool typeGrams(int day, PlanCol col, const QString& text, KcalFactors factors);
+    // A limit typed into a weekday's "Лимит" cell: the day's grams follow from `shares` and
+    // the limit is then recalculated from the grams, so the row stays consistent. An empty
+    // cell empties the row. Refused like typed grams when not whole kilocalories, or when
+    // the shares give no grams.
+    bool typeLimit(int day, const QString& text, const Shares& shares, KcalFactors factors);
 
     // The norms for the date's weekday; nullopt when its row has an empty or unreadable cell.
     std::optional<PlanDay> dayFor(const QDate& date) const;

@@ -78,6 +78,35 @@ private Q_SLOTS:
         QCOMPARE(plan.cell(1, PlanCol::Limit), limit);
     }
 
+    void typedLimit_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("accepted");
+        QTest::addColumn<QString>("row"); // Monday: protein;fat;carbs;limit afterwards
+        QTest::newRow("1500 by 20/30/50 at 4/9/4") << "1500" << true << "75;50;188;1502";
+        QTest::newRow("1800 by 20/30/50") << "1800" << true << "90;60;225;1800";
+        QTest::newRow("empty empties the row") << "" << true << ";;;";
+        QTest::newRow("letters refused") << "abc;1.5" << false << "90;60;225;1800";
+        QTest::newRow("decimal refused") << "1500,5" << false << "90;60;225;1800";
+    }
+    void typedLimit()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, accepted);
+        QFETCH(QString, row);
+        WeekdayPlan plan;
+        const KcalFactors factors = KcalFactors::forRounding(true);
+        QVERIFY(plan.typeLimit(1, QStringLiteral("1800"), {QStringLiteral("20"), QStringLiteral("30"), QStringLiteral("50")}, factors));
+        QCOMPARE(plan.typeLimit(1, typed, {QStringLiteral("20"), QStringLiteral("30"), QStringLiteral("50")}, factors),
+                 accepted);
+        QStringList cells;
+        for (PlanCol col : {PlanCol::Protein, PlanCol::Fat, PlanCol::Carbs, PlanCol::Limit})
+            cells << plan.cell(1, col);
+        QCOMPARE(cells.join(QLatin1Char(';')), row);
+        // Without shares there are no grams to split into.
+        QVERIFY(!plan.typeLimit(2, QStringLiteral("1500"), {}, factors));
+    }
+
     void loadsAndSavesTheProfileFile()
     {
         TempData data;

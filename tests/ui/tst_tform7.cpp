@@ -263,14 +263,18 @@ void TestTForm7::weekdayPlanSavedToChered()
     // The limit follows the grams at once: round(410 + 465 + 820), empty cells count 0.
     QCOMPARE(f.w.sg->model()->index(0, 4).data().toString(), QStringLiteral("1695"));
     QCOMPARE(f.w.sg->model()->index(2, 4).data().toString(), QStringLiteral("369"));
-    QVERIFY(!(f.w.sg->model()->flags(f.w.sg->model()->index(0, 4)) & Qt::ItemIsEditable));
+    // A limit typed for Tuesday splits by the shares 20/30/50 (here 4.1/9.3 kcal a gram);
+    // the limit then follows the grams.
+    f.typeCell(2, 4, QStringLiteral("1500"));
+    QCOMPARE(f.w.sg->model()->index(1, 1).data().toString(), QStringLiteral("73"));
+    QCOMPARE(f.w.sg->model()->index(1, 4).data().toString(), QStringLiteral("1496"));
 
     QTest::mouseClick(f.w.sButton1, Qt::LeftButton);
     QVERIFY(!f.w.isVisible());
     QCOMPARE(reapply.size(), 1);
     QVERIFY(!f.session.settings.customNorms);
     QByteArray expected("\xEF\xBB\xBF"
-                        "100;50;200;1695\r\n;;;0\r\n90;;;369\r\n;;;0\r\n;;;0\r\n;;;0\r\n;;;0\r\n");
+                        "100;50;200;1695\r\n73;48;183;1496\r\n90;;;369\r\n;;;0\r\n;;;0\r\n;;;0\r\n;;;0\r\n");
     QCOMPARE(f.dir.bytes(QStringLiteral("Маша/chered.ini")), expected);
 
     WeekdayPlan reread;

@@ -169,8 +169,8 @@ QWidget* TForm7::buildPlan()
     sg = new QTableView(group);
     sg->setObjectName(QStringLiteral("sg"));
     m_model = new GridModel(&m_plan.grid(), true, sg);
-    // The limit column follows from the grams, so only the grams are typed.
-    m_model->setEditable({int(PlanCol::Protein), int(PlanCol::Fat), int(PlanCol::Carbs)},
+    // A typed limit splits by the shares into grams; the limit always follows the grams.
+    m_model->setEditable({int(PlanCol::Protein), int(PlanCol::Fat), int(PlanCol::Carbs), int(PlanCol::Limit)},
                          [this](int row, int col, const QString& text) { return sgEdit(row, col, text); });
     sg->setModel(m_model);
     sg->setItemDelegate(new NumberItemDelegate(NumberKind::Whole, sg));
@@ -339,7 +339,11 @@ void TForm7::showBoxState(const ManualBoxState& state)
 
 bool TForm7::sgEdit(int row, int col, const QString& text)
 {
-    if (!m_plan.typeGrams(row, PlanCol(col), text, KcalFactors::forRounding(m_session.settings.roundEnergyFactors)))
+    const KcalFactors factors = KcalFactors::forRounding(m_session.settings.roundEnergyFactors);
+    const bool typed = PlanCol(col) == PlanCol::Limit
+                           ? m_plan.typeLimit(row, text, {sEdit1->text(), sEdit2->text(), sEdit3->text()}, factors)
+                           : m_plan.typeGrams(row, PlanCol(col), text, factors);
+    if (!typed)
         return false;
     for (int r = 1; r < m_plan.grid().rowCount(); ++r)
         m_model->refreshRow(r);
