@@ -63,6 +63,11 @@ void loadburn(ActivityBases& bases, const QString& dataFolder, FallbackCodepage 
 {
     bases.builtin = unscrambleBase(builtin);
     LocaleOrder().sort(bases.builtin);
+    reloadUserBurn(bases, dataFolder, fallback);
+}
+
+void reloadUserBurn(ActivityBases& bases, const QString& dataFolder, FallbackCodepage fallback)
+{
     bases.user = userBurnRecords(TryToLoadFile(userBurnPath(dataFolder), fallback));
     bases.names.clear();
     bases.names.reserve(bases.builtin.size() + bases.user.size());
@@ -90,7 +95,7 @@ BurnId getBurnId(const ActivityBases& bases, const QString& name)
         const int u = findRecord(bases.user, name, Qt::CaseSensitive);
         if (u >= 0)
             r.id = getparam(bases.user.at(u), 2);
-        r.user = true;
+        r.user = u >= 0 || b < 0;
     }
     r.id = wholeNumberOrEmpty(r.id);
     return r;

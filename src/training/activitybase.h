@@ -36,6 +36,8 @@ QStringList userBurnRecords(const QStringList& fileLines);
 // "userburn.csv" (missing: no user activities) and rebuilds the names. Keeps `used`.
 void loadburn(ActivityBases& bases, const QString& dataFolder, FallbackCodepage fallback,
               const QByteArray& builtin = burnResource());
+// Reads "userburn.csv" again after it was written; the built-in base does not change.
+void reloadUserBurn(ActivityBases& bases, const QString& dataFolder, FallbackCodepage fallback);
 
 // Remembers a logged name for the chooser.
 void noteUsedActivity(ActivityBases& bases, const QString& name);

@@ -145,7 +145,7 @@ BurnResult burnActivity(OpenDay& day, ActivityBases& bases, const BurnInput& in,
     if (minutes > 0 && weight > 0) {
         const QString path = userBurnPath(dataFolder);
         if (updateUserBase(bases, name, logged / minutes * 60 / weight, path, fallback, result)) {
-            loadburn(bases, dataFolder, fallback);
+            reloadUserBurn(bases, dataFolder, fallback);
             result.userBaseChanged = true;
         }
     }
