@@ -112,6 +112,8 @@ BurnerPage::BurnerPage(Workspace& ws, QWidget* parent) : QWidget(parent), m_ws(w
     const int widths[] = {374, 53, 54, 186, 24, 24, 64};
     for (int c = 0; c < int(Col::Count); ++c)
         StringGrid3->setColumnWidth(c, widths[c]);
+    // The comment takes the width the page has to spare.
+    StringGrid3->horizontalHeader()->setSectionResizeMode(int(Col::Comment), QHeaderView::Stretch);
     // The selection mark is drawn as the row's colour; the identifier is for the files.
     StringGrid3->setColumnHidden(int(Col::Mark), true);
     StringGrid3->setColumnHidden(int(Col::Id), true);
