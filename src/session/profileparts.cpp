@@ -165,6 +165,19 @@ public:
     void close() override {}
 };
 
+// The burner's activity bases: the built-in one and "userburn.csv" of the data folder.
+class ActivitiesPart final : public PartBase {
+public:
+    using PartBase::PartBase;
+    LoginStage stage() const override { return LoginStage::Activities; }
+    void load(const LoginContext&) override
+    {
+        loadburn(m_ws.burn, session().dataFolder, fallbackCodepage(session()));
+    }
+    std::optional<QString> save(SaveReason) override { return std::nullopt; } // saved on every change
+    void close() override { m_ws.burn = ActivityBases(); }
+};
+
 } // namespace
 
 void addProfileParts(Workspace& ws)
@@ -175,6 +188,7 @@ void addProfileParts(Workspace& ws)
     ws.addPart(std::make_unique<AnimalFatsPart>(ws));
     ws.addPart(std::make_unique<WeekdayPlanPart>(ws));
     ws.addPart(std::make_unique<FavouritesPart>(ws));
+    ws.addPart(std::make_unique<ActivitiesPart>(ws));
 }
 
 } // namespace kk

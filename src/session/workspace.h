@@ -10,6 +10,7 @@
 #include "health/weekdayplan.h"
 #include "session/appservices.h"
 #include "session/profilepart.h"
+#include "training/activitybase.h"
 
 #include <QObject>
 
@@ -34,6 +35,7 @@ public:
     WeekdayPlan plan;
     OpenDay day;
     DiaryEnv diary;
+    ActivityBases burn; // the burner's activity bases and used names
 
     bool sortAscending = true; // header-sort direction shared by every grid, for the run
     // The profile was created by this log-in and no limit has been typed yet: its limit and

@@ -1,6 +1,8 @@
 // Every field and every button without a caption of the built windows has a name that a
 // screen reader reads and a test can drive the window by.
 #include "support/testregistry.h"
+#include "ui/burner/BurnerPage.h"
+#include "ui/burner/TForm2.h"
 #include "ui/login/TForm31.h"
 #include "ui/login/TForm35.h"
 #include "ui/main/TForm1.h"
@@ -72,10 +74,14 @@ void TestAccessibility::everyFieldAndIconButtonHasAName()
     f.login(QStringLiteral("Оля"));
     QVERIFY(form.isVisible());
 
-    for (int page = 0; page < 2; ++page) {
+    for (int page : {0, 1, 4}) {
         form.sPageControl1->setCurrentIndex(page);
         missing += unnamedControls(&form);
     }
+    TForm2* ownActivities = form.burnerPage()->addWindow();
+    ownActivities->openBase();
+    missing += unnamedControls(ownActivities);
+    ownActivities->hide();
     TForm7* norms = form.profilePage()->customNormsWindow();
     norms->show();
     missing += unnamedControls(norms);

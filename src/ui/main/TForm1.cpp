@@ -1,5 +1,6 @@
 #include "ui/main/TForm1.h"
 
+#include "ui/burner/BurnerPage.h"
 #include "ui/meals/MealsPage.h"
 #include "ui/profile/ProfilePage.h"
 #include "ui/login/TForm3.h"
@@ -147,6 +148,10 @@ TForm1::TForm1(Workspace& workspace, QWidget* parent)
     auto* mealsLayout = new QVBoxLayout(sPageControl1->widget(1));
     mealsLayout->setContentsMargins(0, 0, 0, 0);
     mealsLayout->addWidget(m_mealsPage);
+    m_burnerPage = new BurnerPage(m_ws, sPageControl1->widget(4));
+    auto* burnerLayout = new QVBoxLayout(sPageControl1->widget(4));
+    burnerLayout->setContentsMargins(0, 0, 0, 0);
+    burnerLayout->addWidget(m_burnerPage);
 
     // The pages subscribed first, so they are filled before the window shows.
     connect(&m_ws, &Workspace::profileOpened, this, &TForm1::profileOpened);

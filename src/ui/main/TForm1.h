@@ -12,6 +12,7 @@ class QTimer;
 
 namespace kk {
 
+class BurnerPage;
 class MealsPage;
 class ProfilePage;
 class TForm3;
@@ -34,6 +35,7 @@ public:
     TForm21* settingsWindow() const { return m_form21; }
     ProfilePage* profilePage() const { return m_profilePage; }
     MealsPage* mealsPage() const { return m_mealsPage; }
+    BurnerPage* burnerPage() const { return m_burnerPage; }
 
     // Saves the open profile when a newer copy takes over.
     void saveForHandOver();
@@ -93,6 +95,7 @@ private:
     Session& m_session;
     ProfilePage* m_profilePage = nullptr;
     MealsPage* m_mealsPage = nullptr;
+    BurnerPage* m_burnerPage = nullptr;
 
     // After a log-in: caption, skin, page and the window shown.
     void profileOpened();

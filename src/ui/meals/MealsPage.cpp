@@ -66,6 +66,15 @@ MealsPage::MealsPage(Workspace& ws, QWidget* parent) : QWidget(parent), m_ws(ws)
     connect(&ws, &Workspace::normsChanged, this, &MealsPage::refreshDay);
     connect(&ws, &Workspace::settingsChanged, this, &MealsPage::applySettings);
     connect(&ws, &Workspace::aboutToSave, this, &MealsPage::storeColumnWidths);
+    // Another page (the Burner) opened or changed the day.
+    connect(&ws, &Workspace::dayChanged, this, [this] {
+        m_filling = true;
+        const QSignalBlocker block(sDateEdit1);
+        sDateEdit1->setDate(m_ws.day.date);
+        m_filling = false;
+        showDay();
+    });
+    connect(&ws, &Workspace::dayEdited, this, &MealsPage::refreshDay);
     connect(&ws, &Workspace::dayWeightChanged, this, [this](const QString& weight) {
         sEdit6->setText(weight);
         refreshDay();

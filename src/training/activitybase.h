@@ -1,0 +1,98 @@
+#pragma once
+
+#include "core/files.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace kk {
+
+// The activity bases of the burner. A record is "name;rate;id": the rate in kcal per kg of
+// body weight per hour, the identifier a whole number (for a user activity its line number
+// in "userburn.csv", counted from 1).
+struct ActivityBases {
+    QStringList builtin; // the built-in base, sorted case-insensitively
+    QStringList user;    // "userburn.csv" in file order
+    QStringList names;   // built-in names, then user names: the whole chooser list
+    QStringList used;    // names of activities the profile has logged
+};
+
+// The item of the chooser that lists every activity.
+QString showAllActivitiesItem();
+
+// The scrambled built-in base ":/burn".
+QByteArray burnResource();
+// "userburn.csv" of the data folder (one file for all profiles).
+QString userBurnPath(const QString& dataFolder);
+
+// The lines of "userburn.csv" as records: every line becomes field 0 ";" field 1 ";" its
+// 1-based position. Depends on nothing but the lines.
+QStringList userBurnRecords(const QStringList& fileLines);
+
+// (Re)loads both bases from the scrambled built-in text and the data folder's
+// "userburn.csv" (missing: no user activities) and rebuilds the names. Keeps `used`.
+void loadburn(ActivityBases& bases, const QString& dataFolder, FallbackCodepage fallback,
+              const QByteArray& builtin = burnResource());
+// Reads "userburn.csv" again after it was written; the built-in base does not change.
+void reloadUserBurn(ActivityBases& bases, const QString& dataFolder, FallbackCodepage fallback);
+
+// Remembers a logged name for the chooser.
+void noteUsedActivity(ActivityBases& bases, const QString& name);
+
+struct BurnId {
+    QString id;       // whole-number text, or empty
+    bool user = true; // not found in the built-in base
+};
+// The identifier of an exactly named activity: the built-in base first, then the user base.
+BurnId getBurnId(const ActivityBases& bases, const QString& name);
+
+// The rate of `name` compared case-insensitively, built-in base first; none when the name
+// is in neither base or its rate is not a number.
+std::optional<double> activityRate(const ActivityBases& bases, const QString& name);
+
+// The body weight the burner calculates with: the profile's weight, 70 kg when it is 0.
+double burnWeight(const QString& profileWeight);
+// Minutes of the hours and minutes fields (an empty field counts 0).
+int totalMinutes(const QString& hours, const QString& minutes);
+// kcal for `minutes` at `rate` kcal per kg per hour and `weight` kg, rounded half to even.
+int burnKcal(int minutes, double rate, double weight);
+
+// What the chooser under the activity name does after the name changed.
+enum class ChooserAction {
+    Keep,     // one or two letters: nothing changes
+    ShowUsed, // only the used activities (and "показать весь список..")
+    ShowOnly, // shown again as it is, first item selected
+    Rebuild,  // filled with `items`, shown, first item selected
+};
+
+struct ChooserResult {
+    ChooserAction action = ChooserAction::Keep;
+    QStringList items;
+    // The activity named exactly (case-insensitively): its rate (0 when none or not a
+    // number) and identifier.
+    double rate = 0;
+    QString id;
+};
+
+// The chooser for the typed `text`. `onlyUsed` is the option to offer only the activities
+// used before; `chooserCount` the items the chooser holds now.
+ChooserResult chooseActivities(const ActivityBases& bases, const QString& text, bool onlyUsed, int chooserCount);
+
+// The add window's rows of "userburn.csv": name and rate of each line.
+struct UserActivity {
+    QString name;
+    QString rate;
+};
+QList<UserActivity> userActivities(const QStringList& fileLines);
+// The lines the add window writes: "name;rate", sorted case-insensitively.
+QStringList userActivityLines(const QList<UserActivity>& rows);
+// kcal per hour for a rate at `weight` kg, rounded; empty when the rate or weight is not a number.
+QString kcalPerHourText(const QString& rate, const QString& weight);
+// The rate for kcal per hour at `weight` kg, cut to one decimal ("12,96" -> "12,9",
+// "13,04" -> "13"); empty when either is not a positive number.
+QString rateFromKcalPerHour(const QString& kcalPerHour, const QString& weight);
+
+} // namespace kk

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "core/files.h"
+#include "core/textgrid.h"
+#include "training/activitybase.h"
+
+#include <QString>
+
+namespace kk {
+
+struct DiaryEnv;
+struct OpenDay;
+
+// The burned total and the texts of the Burner tab (peresch2).
+struct BurnerLabels {
+    double burned = 0;  // sum of the kcal column
+    QString summary;    // Label38: "Вы примерно сожгли: 280 ккал | 30 минут."
+    QString weightNote; // Label15: "Расчет для указаного веса (70 кг)"
+};
+
+// Drops the rows whose minutes or kcal are not whole numbers and sums the rest.
+BurnerLabels peresch2(TextGrid& activities, double weight);
+
+// The Burner tab's figures after a change: peresch2 on the open day, whose burned total
+// then enters the diary totals (the balance against the limit comes with them).
+BurnerLabels recalcBurner(OpenDay& day, DiaryEnv& env);
+
+// "Сжечь!" with what the fields hold.
+struct BurnInput {
+    QString name;
+    QString hours;
+    QString minutes;
+    QString kcal;
+    QString id; // of the activity chosen by its exact name
+};
+
+enum class BurnStatus {
+    Ignored,      // no name
+    NeedMinutes,  // "Заполните минуты."
+    NeedKcal,     // "Заполните калории."
+    Logged,
+};
+
+struct BurnResult {
+    BurnStatus status = BurnStatus::Ignored;
+    bool userBaseChanged = false; // "userburn.csv" was written and the bases reloaded
+    QString failedPath;           // "userburn.csv" could not be written
+    QString error;
+};
+
+QString burnStatusText(BurnStatus status);
+
+// Logs an activity into the open day's grid and keeps the user base's rate of a user
+// activity in step with the kcal logged. The caller recalculates and saves the day.
+BurnResult burnActivity(OpenDay& day, ActivityBases& bases, const BurnInput& in, const QString& dataFolder,
+                        FallbackCodepage fallback, double weight);
+
+// Rows of the activity grid: a row "has a name" when column 0 is not empty.
+bool activityRowHasName(const TextGrid& activities, int row);
+void toggleActivityMark(TextGrid& activities, int row);
+void clearActivityMarks(TextGrid& activities);
+bool hasMarkedActivities(const TextGrid& activities);
+void deleteActivityRow(TextGrid& activities, int row);
+void deleteMarkedActivities(TextGrid& activities);
+void deleteAllActivities(TextGrid& activities);
+// "name;minutes;kcal;comment;id" of the marked rows, else of `row`; the marks are cleared.
+QString copyActivities(TextGrid& activities, int row);
+QString copyAllActivities(TextGrid& activities);
+// Inserts every clipboard line with a name at `row`. Returns the rows inserted.
+int pasteActivities(TextGrid& activities, const QString& text, int row);
+// New minutes of a row: kcal follow the activity's rate, or the row's own kcal per minute
+// when the activity is in neither base.
+void changeActivityMinutes(TextGrid& activities, int row, int minutes, const ActivityBases& bases, double weight);
+void setActivityComment(TextGrid& activities, int row, const QString& text);
+
+} // namespace kk

@@ -1,0 +1,621 @@
+#include "ui/burner/BurnerPage.h"
+
+#include "core/datafolder.h"
+#include "core/platform/clipboard.h"
+#include "core/platform/clock.h"
+#include "core/platform/prompts.h"
+#include "core/session.h"
+#include "diary/daychange.h"
+#include "diary/diaryenv.h"
+#include "health/roundint.h"
+#include "session/workspace.h"
+#include "training/activities.h"
+#include "training/burner.h"
+#include "ui/burner/DeleteIconDelegate.h"
+#include "ui/burner/TForm2.h"
+#include "ui/common/GridModel.h"
+#include "ui/common/NumberValidator.h"
+#include "ui/common/TForm15.h"
+#include "ui/common/TForm19.h"
+#include "ui/common/widgets.h"
+
+#include <QDateEdit>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+namespace kk {
+
+namespace {
+
+using Col = DayActivityCol;
+
+QPushButton* iconButton(const char* name, const QString& glyph, const QString& hint, QWidget* parent)
+{
+    auto* b = new QPushButton(glyph, parent);
+    b->setObjectName(QLatin1String(name));
+    b->setToolTip(hint);
+    nameField(b, hint);
+    b->setFixedWidth(b->sizeHint().height() + 6);
+    b->setStyleSheet(QStringLiteral("padding: 2px 0px;")); // a skin's padding would hide the glyph
+    b->setAutoDefault(false);
+    return b;
+}
+
+} // namespace
+
+ActivityGrid::ActivityGrid(QWidget* parent) : QTableView(parent) {}
+
+bool ActivityGrid::viewportEvent(QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) {
+        auto* me = static_cast<QMouseEvent*>(event);
+        if (event->type() == QEvent::MouseButtonPress) {
+            const QModelIndex idx = indexAt(me->position().toPoint());
+            setFocus(Qt::MouseFocusReason);
+            if (idx.isValid())
+                setCurrentIndex(idx);
+            Q_EMIT cellPressed(idx.isValid() ? idx.row() + 1 : -1, idx.isValid() ? idx.column() : -1, me->button(),
+                               me->modifiers(), me->globalPosition().toPoint());
+        }
+        return true;
+    }
+    return QTableView::viewportEvent(event);
+}
+
+BurnerPage::BurnerPage(Workspace& ws, QWidget* parent) : QWidget(parent), m_ws(ws)
+{
+    setObjectName(QStringLiteral("BurnerPage"));
+    m_form2 = new TForm2(ws, this);
+    m_form15 = new TForm15(this);
+    m_form19 = new TForm19(this);
+
+    auto* note = new QLabel(
+        QStringLiteral("Сжигатель калорий носит оценочный характер, т.е. нужен, в первую очередь для того, чтобы "
+                       "сравнить, сколько энергии при Вашем весе Вы затратите на ту или иную деятельность."),
+        this);
+    note->setWordWrap(true);
+
+    StringGrid3 = new ActivityGrid(this);
+    StringGrid3->setObjectName(QStringLiteral("StringGrid3"));
+    StringGrid3->setAccessibleName(QStringLiteral("Виды деятельности за день"));
+    m_model = new GridModel(&m_ws.day.activities, true, this);
+    m_model->setStyle([this](int row, int col) {
+        CellStyle st;
+        const TextGrid& g = m_ws.day.activities;
+        if (g.at(row, Col::Name).isEmpty())
+            return st;
+        if (g.at(row, Col::Mark) == QLatin1String("1"))
+            st.background = QColor(Qt::cyan);
+        st.bold = col == int(Col::Kcal);
+        return st;
+    });
+    StringGrid3->setModel(m_model);
+    StringGrid3->setItemDelegateForColumn(int(Col::Delete), new DeleteIconDelegate(int(Col::Name), StringGrid3));
+    StringGrid3->setAlternatingRowColors(true);
+    StringGrid3->setSelectionMode(QAbstractItemView::SingleSelection);
+    StringGrid3->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    StringGrid3->setWordWrap(false);
+    StringGrid3->verticalHeader()->hide();
+    StringGrid3->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
+    StringGrid3->horizontalHeader()->setHighlightSections(false);
+    const int widths[] = {374, 53, 54, 186, 24, 24, 64};
+    for (int c = 0; c < int(Col::Count); ++c)
+        StringGrid3->setColumnWidth(c, widths[c]);
+    // The comment takes the width the page has to spare.
+    StringGrid3->horizontalHeader()->setSectionResizeMode(int(Col::Comment), QHeaderView::Stretch);
+    // The selection mark is drawn as the row's colour; the identifier is for the files.
+    StringGrid3->setColumnHidden(int(Col::Mark), true);
+    StringGrid3->setColumnHidden(int(Col::Id), true);
+    buildMenu();
+
+    Label38 = makeLabel(this, "Label38");
+    Label38->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
+    Label15 = makeLabel(this, "Label15");
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(6, 6, 6, 6);
+    layout->setSpacing(6);
+    layout->addWidget(note);
+    QWidget* entry = buildEntryRow();
+    auto* dayRow = new QHBoxLayout;
+    dayRow->setSpacing(4);
+    dayRow->addWidget(sBitBtn47);
+    dayRow->addWidget(sDateEdit4);
+    dayRow->addWidget(sBitBtn46);
+    dayRow->addSpacing(20);
+    dayRow->addWidget(Label38);
+    dayRow->addStretch(1);
+    dayRow->addWidget(Label15);
+    layout->addLayout(dayRow);
+    layout->addWidget(entry);
+    layout->addWidget(buildBalanceRow());
+    layout->addWidget(StringGrid3, 1);
+
+    // The chooser floats over the page under the activity name.
+    sListBox2 = new QListWidget(this);
+    sListBox2->setObjectName(QStringLiteral("sListBox2"));
+    sListBox2->setAccessibleName(QStringLiteral("Выбор вида деятельности"));
+    sListBox2->hide();
+    sListBox2->installEventFilter(this);
+    connect(sListBox2, &QListWidget::itemClicked, this, &BurnerPage::takeChooserItem);
+
+    connect(StringGrid3, &ActivityGrid::cellPressed, this, &BurnerPage::StringGrid3MouseDown);
+    connect(&ws, &Workspace::profileOpened, this, &BurnerPage::profileOpened);
+    connect(&ws, &Workspace::profileClosed, this, &BurnerPage::profileClosed);
+    connect(&ws, &Workspace::dayChanged, this, &BurnerPage::showDay);
+    connect(&ws, &Workspace::dayEdited, this, &BurnerPage::showLabels);
+    connect(&ws, &Workspace::normsChanged, this, &BurnerPage::showLabels);
+}
+
+QWidget* BurnerPage::buildEntryRow()
+{
+    auto* row = new QWidget(this);
+    sBitBtn47 = iconButton("sBitBtn47", QStringLiteral("◀"), QStringLiteral("Предыдущий день"), this);
+    sDateEdit4 = new QDateEdit(this);
+    sDateEdit4->setObjectName(QStringLiteral("sDateEdit4"));
+    sDateEdit4->setLocale(QLocale(QLocale::Russian, QLocale::Russia));
+    sDateEdit4->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    sDateEdit4->setCalendarPopup(true);
+    sDateEdit4->setToolTip(QStringLiteral("Выбрать другой день"));
+    nameField(sDateEdit4, QStringLiteral("День"));
+    sDateEdit4->setDate(m_ws.session.clock.today());
+    sBitBtn46 = iconButton("sBitBtn46", QStringLiteral("▶"), QStringLiteral("Следующий день"), this);
+
+    sEdit1 = makeEdit(row, "sEdit1", 16777215);
+    sEdit1->setMinimumWidth(220);
+    sEdit1->setToolTip(QStringLiteral("Ввести часть слова и выбрать из списка"));
+    sEdit1->setPlaceholderText(sEdit1->toolTip());
+    sEdit1->installEventFilter(this);
+    QLabel* nameCaption = makeCaption(QStringLiteral("Вид деятельности"), sEdit1, row);
+    sBitBtn5 = iconButton("sBitBtn5", QStringLiteral("✕"), QStringLiteral("Очистить"), row);
+    sBitBtn16 = iconButton("sBitBtn16", QStringLiteral("+"), QStringLiteral("Добавить новый вид деятельности"), row);
+    sSpinEdit7 = makeEdit(row, "sSpinEdit7", NumberKind::Whole, 50);
+    sSpinEdit7->installEventFilter(this);
+    sSpinEdit8 = makeEdit(row, "sSpinEdit8", NumberKind::Whole, 50);
+    sSpinEdit8->installEventFilter(this);
+    sEdit11 = makeEdit(row, "sEdit11", NumberKind::Decimal, 70);
+    sbutton4 = new QPushButton(QStringLiteral("Сжечь!"), row);
+    sbutton4->setObjectName(QStringLiteral("sbutton4"));
+    sbutton4->setAutoDefault(false);
+    resetEntry();
+
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(4);
+    layout->addWidget(nameCaption);
+    layout->addWidget(sEdit1, 1);
+    layout->addWidget(sBitBtn5);
+    layout->addWidget(sBitBtn16);
+    layout->addSpacing(10);
+    layout->addWidget(makeCaption(QStringLiteral("Часов"), sSpinEdit7, row));
+    layout->addWidget(sSpinEdit7);
+    layout->addWidget(makeCaption(QStringLiteral("Минут"), sSpinEdit8, row));
+    layout->addWidget(sSpinEdit8);
+    layout->addWidget(makeCaption(QStringLiteral("ккал"), sEdit11, row));
+    layout->addWidget(sEdit11);
+    layout->addWidget(sbutton4);
+
+    connect(sBitBtn47, &QPushButton::clicked, this, [this] { sDateEdit4->setDate(sDateEdit4->date().addDays(-1)); });
+    connect(sBitBtn46, &QPushButton::clicked, this, [this] { sDateEdit4->setDate(sDateEdit4->date().addDays(1)); });
+    connect(sDateEdit4, &QDateEdit::dateChanged, this, &BurnerPage::sDateEdit4Change);
+    connect(sEdit1, &QLineEdit::textChanged, this, &BurnerPage::sEdit1Change);
+    connect(sBitBtn5, &QPushButton::clicked, this, &BurnerPage::sBitBtn5Click);
+    connect(sBitBtn16, &QPushButton::clicked, this, &BurnerPage::sBitBtn16Click);
+    connect(sSpinEdit7, &QLineEdit::textChanged, this, &BurnerPage::minutesChange);
+    connect(sSpinEdit8, &QLineEdit::textChanged, this, &BurnerPage::minutesChange);
+    connect(sEdit11, &QLineEdit::textChanged, this,
+            [this](const QString& text) { sbutton4->setEnabled(text != QLatin1String("0")); });
+    connect(sbutton4, &QPushButton::clicked, this, &BurnerPage::sbutton4Click);
+    return row;
+}
+
+QWidget* BurnerPage::buildBalanceRow()
+{
+    auto* row = new QWidget(this);
+    Label58 = makeLabel(row, "Label58", QStringLiteral("Калории"));
+    QFont bold = Label58->font();
+    bold.setBold(true);
+    Label58->setFont(bold);
+    Gauge10 = new QProgressBar(row);
+    Gauge10->setObjectName(QStringLiteral("Gauge10"));
+    Gauge10->setTextVisible(false);
+    Gauge10->setRange(0, 1);
+    Gauge10->setFixedHeight(fontMetrics().height() - 2);
+    Gauge10->setAccessibleName(QStringLiteral("Съедено за вычетом сожженного"));
+    Label59 = makeLabel(row, "Label59");
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(Label58);
+    layout->addWidget(Gauge10, 1);
+    layout->addWidget(Label59);
+    layout->addStretch(1);
+    return row;
+}
+
+void BurnerPage::buildMenu()
+{
+    PopupMenu12 = new QMenu(this);
+    PopupMenu12->setObjectName(QStringLiteral("PopupMenu12"));
+    auto add = [this](const char* name, const QString& caption, auto handler) {
+        QAction* a = PopupMenu12->addAction(caption);
+        a->setObjectName(QLatin1String(name));
+        connect(a, &QAction::triggered, this, handler);
+        return a;
+    };
+    TextGrid& g = m_ws.day.activities;
+    Clipboard& clipboard = m_ws.services.clipboard;
+    copyAction = add("copyAction", QStringLiteral("Копировать"), [this, &g, &clipboard] {
+        clipboard.setText(copyActivities(g, currentGridRow()));
+        m_model->refresh();
+    });
+    copyAllAction = add("copyAllAction", QStringLiteral("Копировать все"), [this, &g, &clipboard] {
+        clipboard.setText(copyAllActivities(g));
+        m_model->refresh();
+    });
+    pasteAction = add("pasteAction", QStringLiteral("Вставить"), [this, &g, &clipboard] {
+        if (pasteActivities(g, clipboard.text(), qMax(1, currentGridRow())) > 0)
+            edited();
+    });
+    deleteAction = add("deleteAction", QStringLiteral("Удалить"), [this, &g] {
+        Prompts& prompts = m_ws.session.prompts;
+        const int row = currentGridRow();
+        if (hasMarkedActivities(g)) {
+            if (!prompts.confirm(QStringLiteral("Удалить выделенные строки?")))
+                return;
+            deleteMarkedActivities(g);
+        } else if (activityRowHasName(g, row)) {
+            if (!prompts.confirm(QStringLiteral("Удалить - ") + g.at(row, Col::Name) + QLatin1Char('?')))
+                return;
+            deleteActivityRow(g, row);
+        } else {
+            return;
+        }
+        edited();
+    });
+    deleteAllAction = add("deleteAllAction", QStringLiteral("Удалить все"), [this, &g] {
+        if (!m_ws.session.prompts.confirm(QStringLiteral("Вы уверены что хотите удалить всё?")))
+            return;
+        deleteAllActivities(g);
+        edited();
+    });
+    StringGrid3->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(StringGrid3, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
+        const bool named = activityRowHasName(m_ws.day.activities, currentGridRow());
+        copyAction->setEnabled(named);
+        deleteAction->setEnabled(named);
+        PopupMenu12->popup(StringGrid3->viewport()->mapToGlobal(pos));
+    });
+}
+
+int BurnerPage::currentGridRow() const
+{
+    const QModelIndex cur = StringGrid3->currentIndex();
+    return cur.isValid() ? m_model->gridRow(cur.row()) : -1;
+}
+
+void BurnerPage::resetEntry()
+{
+    setTextQuietly(sSpinEdit7, QStringLiteral("0"));
+    setTextQuietly(sSpinEdit8, QStringLiteral("10"));
+    sEdit11->setText(QStringLiteral("0"));
+    sbutton4->setEnabled(false);
+}
+
+void BurnerPage::profileOpened()
+{
+    {
+        const QSignalBlocker block(sEdit1);
+        sEdit1->clear();
+    }
+    m_rate = 0;
+    m_id.clear();
+    resetEntry();
+    sListBox2->clear();
+    sListBox2->hide();
+    showDay();
+}
+
+void BurnerPage::profileClosed()
+{
+    m_form15->hide();
+    m_form19->hide();
+    sListBox2->hide();
+    showDay();
+}
+
+void BurnerPage::showDay()
+{
+    {
+        m_filling = true;
+        const QSignalBlocker block(sDateEdit4);
+        sDateEdit4->setDate(m_ws.day.date.isValid() ? m_ws.day.date : m_ws.session.clock.today());
+        m_filling = false;
+    }
+    m_form15->hide();
+    m_form19->hide();
+    showLabels();
+}
+
+void BurnerPage::showLabels()
+{
+    const BurnerLabels l = peresch2(m_ws.day.activities, burnWeight(m_ws.session.settings.weight));
+    m_model->refresh();
+    Label38->setText(l.summary);
+    Label15->setText(l.weightNote);
+    const DaySummary& s = m_ws.day.summary;
+    Gauge10->setMaximum(qMax(1, qAbs(roundToInt(m_ws.diary.norms.limit))));
+    Gauge10->setValue(qBound(0, s.netGauge, Gauge10->maximum()));
+    Label59->setText(s.netKcalText.isEmpty()
+                         ? QStringLiteral("0/") + QString::number(roundToInt(m_ws.diary.norms.limit))
+                         : s.netKcalText);
+    Label59->setToolTip(s.netKcalHint);
+    Gauge10->setToolTip(s.netKcalHint);
+}
+
+void BurnerPage::edited()
+{
+    recalcBurner(m_ws.day, m_ws.diary);
+    saveDay(m_ws.day, m_ws.diary);
+    showLabels();
+    m_ws.dayWasEdited();
+}
+
+void BurnerPage::sDateEdit4Change()
+{
+    if (m_filling || !m_ws.isOpen())
+        return;
+    sListBox2->hide();
+    const WeekdayNormsFn plan = [this](const QDate& date, DayNorms& norms) { norms = m_ws.dayNormsFor(date); };
+    if (!changeDay(m_ws.day, m_ws.diary, sDateEdit4->date(), plan).loaded)
+        return;
+    recalcBurner(m_ws.day, m_ws.diary);
+    showDay();
+    m_ws.dayWasChanged();
+}
+
+void BurnerPage::sEdit1Change()
+{
+    const ChooserResult r =
+        chooseActivities(m_ws.burn, sEdit1->text(), m_ws.session.settings.onlyUsedItems, sListBox2->count());
+    m_rate = r.rate;
+    m_id = r.id;
+    switch (r.action) {
+    case ChooserAction::Keep:
+        return;
+    case ChooserAction::ShowUsed:
+        sListBox2->clear();
+        sListBox2->addItems(r.items);
+        if (sEdit1->hasFocus())
+            showChooser();
+        else
+            sListBox2->setCurrentRow(0);
+        return;
+    case ChooserAction::ShowOnly:
+        showChooser();
+        return;
+    case ChooserAction::Rebuild:
+        sListBox2->clear();
+        sListBox2->addItems(r.items);
+        showChooser();
+        break;
+    }
+    if (m_rate != 0)
+        minutesChange();
+}
+
+void BurnerPage::placeChooser()
+{
+    const QPoint at = sEdit1->mapTo(this, QPoint(0, sEdit1->height()));
+    const int rows = qBound(3, sListBox2->count(), 14);
+    const int height = rows * sListBox2->sizeHintForRow(0) + 2 * sListBox2->frameWidth() + 2;
+    sListBox2->setGeometry(at.x(), at.y(), qMax(sEdit1->width(), 320), qMin(height, this->height() - at.y() - 4));
+}
+
+void BurnerPage::showChooser(bool selectFirst)
+{
+    placeChooser();
+    sListBox2->show();
+    sListBox2->raise();
+    if (selectFirst && sListBox2->count() > 0)
+        sListBox2->setCurrentRow(0);
+}
+
+void BurnerPage::moveChooser(int step)
+{
+    if (sListBox2->count() == 0)
+        return;
+    if (!sListBox2->isVisible())
+        showChooser(false);
+    sListBox2->setCurrentRow(qBound(0, sListBox2->currentRow() + step, sListBox2->count() - 1));
+}
+
+void BurnerPage::takeChooserItem(QListWidgetItem* item)
+{
+    if (!item)
+        return;
+    if (item->text() == showAllActivitiesItem()) {
+        sListBox2->clear();
+        sListBox2->addItems(m_ws.burn.names);
+        showChooser();
+        return;
+    }
+    sEdit1->setText(item->text());
+    sListBox2->hide();
+    sSpinEdit8->setFocus();
+    sSpinEdit8->selectAll();
+}
+
+void BurnerPage::minutesChange()
+{
+    const int minutes = totalMinutes(sSpinEdit7->text(), sSpinEdit8->text());
+    sEdit11->setText(QString::number(burnKcal(minutes, m_rate, burnWeight(m_ws.session.settings.weight))));
+}
+
+void BurnerPage::sbutton4Click()
+{
+    if (!m_ws.isOpen() || m_ws.session.dayPath.isEmpty())
+        return;
+    const Session& s = m_ws.session;
+    const BurnInput in{sEdit1->text(), sSpinEdit7->text(), sSpinEdit8->text(), sEdit11->text(), m_id};
+    const BurnResult r =
+        burnActivity(m_ws.day, m_ws.burn, in, s.dataFolder, fallbackCodepage(s), burnWeight(s.settings.weight));
+    switch (r.status) {
+    case BurnStatus::Ignored:
+        return;
+    case BurnStatus::NeedMinutes:
+        sSpinEdit8->setFocus();
+        s.prompts.message(burnStatusText(r.status));
+        return;
+    case BurnStatus::NeedKcal:
+        sEdit11->setFocus();
+        s.prompts.message(burnStatusText(r.status));
+        return;
+    case BurnStatus::Logged:
+        break;
+    }
+    if (!r.failedPath.isEmpty())
+        reportWriteFailure(s.prompts, r.failedPath, r.error);
+    sEdit1->clear();
+    sEdit11->setText(QStringLiteral("0"));
+    sbutton4->setEnabled(false);
+    sListBox2->hide();
+    edited();
+    sEdit1->setFocus();
+}
+
+void BurnerPage::sBitBtn5Click()
+{
+    sEdit1->clear();
+    sEdit1->setFocus();
+}
+
+void BurnerPage::sBitBtn16Click()
+{
+    if (m_ws.isOpen())
+        m_form2->openBase();
+}
+
+void BurnerPage::StringGrid3MouseDown(int row, int col, Qt::MouseButton button, Qt::KeyboardModifiers mods,
+                                      const QPoint& globalPos)
+{
+    TextGrid& g = m_ws.day.activities;
+    sListBox2->hide();
+    m_form15->hide();
+    m_form19->hide();
+    if (button == Qt::RightButton)
+        return; // the clicked cell is current; the menu follows
+    if (button != Qt::LeftButton)
+        return;
+    if (mods & (Qt::ControlModifier | Qt::ShiftModifier)) {
+        toggleActivityMark(g, row);
+        m_model->refresh();
+        return;
+    }
+    clearActivityMarks(g);
+    m_model->refresh();
+    if (!activityRowHasName(g, row)) {
+        showLabels();
+        return;
+    }
+    const QString name = g.at(row, Col::Name);
+    // A small window answers for the row it was opened on, if that row still holds the activity.
+    auto sameRow = [this, row, name] { return activityRowHasName(m_ws.day.activities, row) &&
+                                              m_ws.day.activities.at(row, Col::Name) == name; };
+    switch (static_cast<Col>(col)) {
+    case Col::Delete:
+        if (m_ws.session.prompts.confirm(QStringLiteral("Удалить - ") + name + QLatin1Char('?'))) {
+            deleteActivityRow(g, row);
+            edited();
+        }
+        break;
+    case Col::Comment:
+        m_form19->ask(globalPos, g.at(row, Col::Comment), [this, row, sameRow](const QString& text) {
+            if (!sameRow())
+                return;
+            setActivityComment(m_ws.day.activities, row, text);
+            edited();
+        });
+        break;
+    case Col::Minutes:
+        m_form15->ask(globalPos, parseInt(g.at(row, Col::Minutes)).value_or(0), [this, row, sameRow](int minutes) {
+            if (!sameRow())
+                return;
+            changeActivityMinutes(m_ws.day.activities, row, minutes, m_ws.burn,
+                                  burnWeight(m_ws.session.settings.weight));
+            edited();
+        });
+        break;
+    default:
+        showLabels();
+        break;
+    }
+}
+
+bool BurnerPage::enterKey(QObject* field)
+{
+    const bool chooserShown = sListBox2->isVisible();
+    if (field == sListBox2) {
+        takeChooserItem(sListBox2->currentItem());
+        return true;
+    }
+    if (field == sEdit1) {
+        if (chooserShown)
+            takeChooserItem(sListBox2->currentItem());
+        else if (!sEdit1->text().isEmpty())
+            sbutton4Click();
+        return true;
+    }
+    // The hours and minutes fields.
+    if (!sEdit1->text().isEmpty())
+        sbutton4Click();
+    else if (chooserShown)
+        takeChooserItem(sListBox2->currentItem());
+    else
+        showChooser();
+    return true;
+}
+
+bool BurnerPage::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        if (enter && (watched == sEdit1 || watched == sSpinEdit7 || watched == sSpinEdit8 || watched == sListBox2))
+            return enterKey(watched);
+        if (watched == sEdit1 && (key->key() == Qt::Key_Down || key->key() == Qt::Key_Up)) {
+            moveChooser(key->key() == Qt::Key_Down ? 1 : -1);
+            return true;
+        }
+    }
+    // Entering an empty name offers the chooser again.
+    if (watched == sEdit1 && event->type() == QEvent::FocusIn && sEdit1->text().isEmpty() && m_ws.isOpen())
+        sEdit1Change();
+    return QWidget::eventFilter(watched, event);
+}
+
+void BurnerPage::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    showLabels();
+}
+
+void BurnerPage::hideEvent(QHideEvent* event)
+{
+    sListBox2->hide();
+    m_form15->hide();
+    m_form19->hide();
+    QWidget::hideEvent(event);
+}
+
+} // namespace kk
