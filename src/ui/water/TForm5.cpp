@@ -84,11 +84,18 @@ TForm5::TForm5(Workspace& ws, QWidget* parent) : QDialog(parent), m_ws(ws)
     watersg->verticalHeader()->hide();
     watersg->setSelectionMode(QAbstractItemView::NoSelection);
     watersg->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    watersg->setColumnWidth(0, 60);
-    watersg->setColumnWidth(1, 76);
-    watersg->setColumnWidth(2, 25);
+    // At least the headers' width: the font may be larger than the grid was drawn for.
+    const QFontMetrics header(watersg->horizontalHeader()->font());
+    int width = 0;
+    const int widths[] = {60, 76, 25};
+    for (int c = 0; c < 3; ++c) {
+        const int w = qMax(widths[c], header.horizontalAdvance(m_model->headerData(c, Qt::Horizontal).toString()) + 16);
+        watersg->setColumnWidth(c, w);
+        width += w;
+    }
     watersg->horizontalHeader()->setStretchLastSection(false);
-    watersg->setMinimumWidth(60 + 76 + 25 + watersg->verticalScrollBar()->sizeHint().width() + 6);
+    watersg->setFixedWidth(width + watersg->verticalScrollBar()->sizeHint().width() + 2 * watersg->frameWidth());
+    watersg->setMinimumHeight(watersg->verticalHeader()->defaultSectionSize() * 8);
     watersg->viewport()->installEventFilter(this);
 
     st1 = amountField("st1", false, this);
@@ -155,6 +162,7 @@ void TForm5::showCounter()
     show();
     raise();
     activateWindow();
+    st1->setFocus(); // Enter drinks a glass
 }
 
 void TForm5::refresh()
