@@ -91,7 +91,8 @@ WorkoutTally tallyWorkout(const TextGrid& workout)
     if (t.minutes > 0)
         t.text += QStringLiteral("Общее время упражнений на время: ") + formatNumber(t.minutes) +
                   QStringLiteral(" мин.") + kBr;
-    t.text += QStringLiteral("Общий вес со всех подходов: ") + formatNumber(t.weight) + QStringLiteral(" кг.") + kBr;
+    t.text += QStringLiteral("Общий вес со всех подходов: ") + formatNumber(t.weight) +
+              QStringLiteral(" кг.") + kBr;
     return t;
 }
 
@@ -139,7 +140,8 @@ DayRating rateDay(const RatingInput& in)
         d.score += 50;
         h += QStringLiteral("+50 баллов (всего подходов ") + QString::number(t.sets) + QLatin1Char(')') + kBr;
         if (t.minutes > 0)
-            h += QStringLiteral("упражнения на время (") + formatNumber(t.minutes) + QStringLiteral(" мин.) ") + kBr;
+            h += QStringLiteral("упражнения на время (") + formatNumber(t.minutes) +
+                 QStringLiteral(" мин.) ") + kBr;
     }
 
     h += kBr + QStringLiteral("3. Вода ") + kBr;
@@ -147,7 +149,8 @@ DayRating rateDay(const RatingInput& in)
         h += QStringLiteral("+0 баллов (используйте счетчик воды)") + kBr;
     } else {
         const int bonus = waterPoints(in.waterMl) - 30;
-        h += QStringLiteral("+30 баллов (всего воды ") + QString::number(in.waterMl) + QStringLiteral(" мл.)") + kBr;
+        h += QStringLiteral("+30 баллов (всего воды ") + QString::number(in.waterMl) +
+             QStringLiteral(" мл.)") + kBr;
         h += QLatin1Char('+') + QString::number(bonus) + QStringLiteral(" (2 балла за каждые 250 мл.)") + kBr;
         d.score += 30 + bonus;
     }

@@ -29,7 +29,7 @@ struct WorkoutTally {
     double repetitions = 0;
     double weight = 0; // kg lifted, weight × repetitions summed
     double minutes = 0;
-    QString text;      // per exercise and the totals, lines ended by "<br>"
+    QString text; // per exercise and the totals, lines ended by "<br>"
 };
 WorkoutTally tallyWorkout(const TextGrid& workout);
 
@@ -44,8 +44,8 @@ struct RatingInput {
 
 struct DayRating {
     int score = 0;
-    QString hint;         // the whole explanation, lines ended by "<br>"
-    QString workoutHint;  // the training part alone
+    QString hint;        // the whole explanation, lines ended by "<br>"
+    QString workoutHint; // the training part alone
     // Filled stars: one from 20 points, two from 70, three from 120.
     int stars() const { return score >= 120 ? 3 : score >= 70 ? 2 : score >= 20 ? 1 : 0; }
 };

@@ -31,7 +31,8 @@ TextGrid workoutOf(const QList<QStringList>& rows)
 }
 
 // Limit 1500 kcal, norms 110 / 40 / 165 g.
-RatingInput day1500(double kcal, double p, double f, double c, int water = 0, const TextGrid* workout = nullptr)
+RatingInput day1500(double kcal, double p, double f, double c, int water = 0,
+                    const TextGrid* workout = nullptr)
 {
     RatingInput in;
     in.limit = 1500;
@@ -102,15 +103,16 @@ private Q_SLOTS:
         QTest::addColumn<double>("reps");
         QTest::addColumn<double>("weight");
         QTest::addColumn<double>("minutes");
-        QTest::newRow("weight x repetitions") << QStringList{QStringLiteral("60x10")} << 1 << 10.0 << 600.0 << 0.0;
+        QTest::newRow("weight x repetitions")
+            << QStringList{QStringLiteral("60x10")} << 1 << 10.0 << 600.0 << 0.0;
         QTest::newRow("minutes") << QStringList{u("15 мин")} << 1 << 0.0 << 0.0 << 15.0;
-        QTest::newRow("repetitions") << QStringList{QStringLiteral("12"), QStringLiteral("8")} << 2 << 20.0 << 0.0
-                                     << 0.0;
+        QTest::newRow("repetitions") << QStringList{QStringLiteral("12"), QStringLiteral("8")} << 2 << 20.0
+                                     << 0.0 << 0.0;
         QTest::newRow("decimal weight") << QStringList{QStringLiteral("22,5x4")} << 1 << 4.0 << 90.0 << 0.0;
-        QTest::newRow("unreadable counts a set of 0") << QStringList{QStringLiteral("много")} << 1 << 0.0 << 0.0
-                                                      << 0.0;
-        QTest::newRow("empty cells are no sets") << QStringList{QString(), QStringLiteral(" ")} << 0 << 0.0 << 0.0
-                                                 << 0.0;
+        QTest::newRow("unreadable counts a set of 0")
+            << QStringList{QStringLiteral("много")} << 1 << 0.0 << 0.0 << 0.0;
+        QTest::newRow("empty cells are no sets")
+            << QStringList{QString(), QStringLiteral(" ")} << 0 << 0.0 << 0.0 << 0.0;
     }
     void workoutSets()
     {
@@ -147,15 +149,19 @@ private Q_SLOTS:
         QTest::addColumn<bool>("workout");
         QTest::addColumn<int>("score");
         QTest::addColumn<int>("stars");
-        QTest::newRow("protein and carbs inside") << 1400.0 << 100.0 << 50.0 << 150.0 << 0 << false << 20 << 1;
+        QTest::newRow("protein and carbs inside")
+            << 1400.0 << 100.0 << 50.0 << 150.0 << 0 << false << 20 << 1;
         QTest::newRow("on the bounds") << 1350.0 << 99.0 << 44.0 << 182.0 << 0 << false << 50 << 1;
         QTest::newRow("all inside with water") << 1500.0 << 110.0 << 40.0 << 165.0 << 1 << false << 80 << 2;
-        QTest::newRow("over the calorie corridor") << 1651.0 << 110.0 << 40.0 << 165.0 << 0 << false << 0 << 0;
-        QTest::newRow("under it, water still counts") << 1349.0 << 110.0 << 40.0 << 165.0 << 1000 << false << 38
-                                                      << 1;
-        QTest::newRow("workout and two nutrients: 70") << 1500.0 << 110.0 << 10.0 << 165.0 << 0 << true << 70 << 2;
+        QTest::newRow("over the calorie corridor")
+            << 1651.0 << 110.0 << 40.0 << 165.0 << 0 << false << 0 << 0;
+        QTest::newRow("under it, water still counts")
+            << 1349.0 << 110.0 << 40.0 << 165.0 << 1000 << false << 38 << 1;
+        QTest::newRow("workout and two nutrients: 70")
+            << 1500.0 << 110.0 << 10.0 << 165.0 << 0 << true << 70 << 2;
         QTest::newRow("everything: 138") << 1500.0 << 110.0 << 40.0 << 165.0 << 1000 << true << 138 << 3;
-        QTest::newRow("workout and nutrients: 100") << 1500.0 << 110.0 << 40.0 << 165.0 << 0 << true << 100 << 2;
+        QTest::newRow("workout and nutrients: 100")
+            << 1500.0 << 110.0 << 40.0 << 165.0 << 0 << true << 100 << 2;
     }
     void score()
     {

@@ -37,18 +37,18 @@ private Q_SLOTS:
         QTest::addColumn<std::optional<double>>("value");
         QTest::addColumn<std::optional<int>>("ml");
         QTest::newRow("glass") << WaterAmount::Glass << std::optional<double>(200) << std::optional<int>(200);
-        QTest::newRow("empty glass does nothing") << WaterAmount::Glass << std::optional<double>()
-                                                  << std::optional<int>();
-        QTest::newRow("empty half glass logs 0") << WaterAmount::HalfGlass << std::optional<double>()
-                                                 << std::optional<int>(0);
-        QTest::newRow("empty custom logs 0") << WaterAmount::Custom << std::optional<double>()
-                                             << std::optional<int>(0);
-        QTest::newRow("100,5 to even") << WaterAmount::HalfGlass << std::optional<double>(100.5)
-                                       << std::optional<int>(100);
-        QTest::newRow("101,5 to even") << WaterAmount::HalfGlass << std::optional<double>(101.5)
-                                       << std::optional<int>(102);
-        QTest::newRow("negative custom") << WaterAmount::Custom << std::optional<double>(-150)
-                                         << std::optional<int>(-150);
+        QTest::newRow("empty glass does nothing")
+            << WaterAmount::Glass << std::optional<double>() << std::optional<int>();
+        QTest::newRow("empty half glass logs 0")
+            << WaterAmount::HalfGlass << std::optional<double>() << std::optional<int>(0);
+        QTest::newRow("empty custom logs 0")
+            << WaterAmount::Custom << std::optional<double>() << std::optional<int>(0);
+        QTest::newRow("100,5 to even")
+            << WaterAmount::HalfGlass << std::optional<double>(100.5) << std::optional<int>(100);
+        QTest::newRow("101,5 to even")
+            << WaterAmount::HalfGlass << std::optional<double>(101.5) << std::optional<int>(102);
+        QTest::newRow("negative custom")
+            << WaterAmount::Custom << std::optional<double>(-150) << std::optional<int>(-150);
     }
     void quickAmounts()
     {

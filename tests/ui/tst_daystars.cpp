@@ -68,7 +68,10 @@ struct Program : MainFixture {
         form().sPageControl1->setCurrentIndex(1);
     }
     MealsPage& meals() { return *form().mealsPage(); }
-    QString line(int index) { return TryToLoadFile(dir.path(kLoginProfile + u"/settings.ini"_s)).value(index); }
+    QString line(int index)
+    {
+        return TryToLoadFile(dir.path(kLoginProfile + u"/settings.ini"_s)).value(index);
+    }
 
     // "Опции" → "Настройки", then a click on the option on its page.
     void clickOption(const char* name)
@@ -109,9 +112,10 @@ void TestDayStars::starsFollowTheDay()
     QCOMPARE(filledStars(s), 2);
     QVERIFY(s.star1->isVisible() && s.star2->isVisible() && s.star3->isVisible());
     const QString hint = s.star1->toolTip();
-    QVERIFY2(hint.startsWith(u"Коридор по калориям: 1800 - 2200 ккал.<br>По белкам: 90 - 110 грамм<br>"
-                             u"По жирам: 63 - 77 грамм<br>По углеводам: 225 - 275 грамм<br><br>"
-                             u"1. Питание <br>К-2000  Б-100  Ж-70  У-250<br>+50 баллов (без нарушений БЖУК)<br>"_s),
+    QVERIFY2(hint.startsWith(
+                 u"Коридор по калориям: 1800 - 2200 ккал.<br>По белкам: 90 - 110 грамм<br>"
+                 u"По жирам: 63 - 77 грамм<br>По углеводам: 225 - 275 грамм<br><br>"
+                 u"1. Питание <br>К-2000  Б-100  Ж-70  У-250<br>+50 баллов (без нарушений БЖУК)<br>"_s),
              qPrintable(hint));
     QVERIFY(hint.contains(u"Жим: 18 раз<br>Жим: 1080 кг.<br><br>Всего подходов: 2<br>"_s));
     QVERIFY(hint.endsWith(u"+0 баллов (используйте счетчик воды)<br><br>Итого баллов: 100"_s));
@@ -119,18 +123,21 @@ void TestDayStars::starsFollowTheDay()
 
     // A click on a star copies its explanation as plain text.
     QTest::mouseClick(s.star5, Qt::LeftButton);
-    QVERIFY(fx.clipboard.content.startsWith(u"Коридор по калориям: 1800 - 2200 ккал.\nПо белкам: 90 - 110 грамм\n"_s));
+    QVERIFY(fx.clipboard.content.startsWith(
+        u"Коридор по калориям: 1800 - 2200 ккал.\nПо белкам: 90 - 110 грамм\n"_s));
     QVERIFY(fx.clipboard.content.endsWith(u"\n\nИтого баллов: 100"_s));
     QVERIFY(!fx.clipboard.content.contains(u"<br>"_s));
-    QCOMPARE(fx.prompts.texts(u"message"_s), QStringList{u"Скопировано в буфер обмена (Ctrl+V для вставки)"_s});
+    QCOMPARE(fx.prompts.texts(u"message"_s),
+             QStringList{u"Скопировано в буфер обмена (Ctrl+V для вставки)"_s});
 
     // A glass of water from the counter: 130 points, three stars at once.
     QTest::mouseClick(fx.page->summary->waterGauge, Qt::LeftButton);
     TForm5& w = *fx.page->waterWindow();
     QTest::mouseClick(w.sBitBtn3, Qt::LeftButton);
     QCOMPARE(filledStars(s), 3);
-    QVERIFY(s.star6->toolTip().endsWith(u"+30 баллов (всего воды 200 мл.)<br>+0 (2 балла за каждые 250 мл.)<br>"
-                                        u"<br>Итого баллов: 130"_s));
+    QVERIFY(
+        s.star6->toolTip().endsWith(u"+30 баллов (всего воды 200 мл.)<br>+0 (2 балла за каждые 250 мл.)<br>"
+                                    u"<br>Итого баллов: 130"_s));
     QTest::keyClick(&w, Qt::Key_Escape);
 
     // The next day is empty: its calories are outside the corridor.

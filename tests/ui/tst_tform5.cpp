@@ -66,8 +66,9 @@ struct Counter {
     void clickDelete(int logRow) const
     {
         const QAbstractItemModel* m = w().watersg->model();
-        QTest::mouseClick(w().watersg->viewport(), Qt::LeftButton, {},
-                          w().watersg->visualRect(m->index(logRow, static_cast<int>(DayWaterCol::Delete))).center());
+        QTest::mouseClick(
+            w().watersg->viewport(), Qt::LeftButton, {},
+            w().watersg->visualRect(m->index(logRow, static_cast<int>(DayWaterCol::Delete))).center());
     }
 };
 

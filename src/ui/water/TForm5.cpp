@@ -89,12 +89,14 @@ TForm5::TForm5(Workspace& ws, QWidget* parent) : QDialog(parent), m_ws(ws)
     int width = 0;
     const int widths[] = {60, 76, 25};
     for (int c = 0; c < 3; ++c) {
-        const int w = qMax(widths[c], header.horizontalAdvance(m_model->headerData(c, Qt::Horizontal).toString()) + 16);
+        const int w =
+            qMax(widths[c], header.horizontalAdvance(m_model->headerData(c, Qt::Horizontal).toString()) + 16);
         watersg->setColumnWidth(c, w);
         width += w;
     }
     watersg->horizontalHeader()->setStretchLastSection(false);
-    watersg->setFixedWidth(width + watersg->verticalScrollBar()->sizeHint().width() + 2 * watersg->frameWidth());
+    watersg->setFixedWidth(width + watersg->verticalScrollBar()->sizeHint().width() +
+                           2 * watersg->frameWidth());
     watersg->setMinimumHeight(watersg->verticalHeader()->defaultSectionSize() * 8);
     watersg->viewport()->installEventFilter(this);
 
@@ -122,8 +124,8 @@ TForm5::TForm5(Workspace& ws, QWidget* parent) : QDialog(parent), m_ws(ws)
     sPanel3->installEventFilter(this);
 
     auto* amounts = new QGridLayout;
-    const std::pair<AmountSpinBox*, QPushButton*> rows[] = {{st1, sBitBtn3}, {st2, sBitBtn1}, {st3, sBitBtn4},
-                                                            {st4, sBitBtn2}};
+    const std::pair<AmountSpinBox*, QPushButton*> rows[] = {
+        {st1, sBitBtn3}, {st2, sBitBtn1}, {st3, sBitBtn4}, {st4, sBitBtn2}};
     int r = 0;
     for (const auto& [field, btn] : rows) {
         nameField(field, btn->text() + QStringLiteral(", мл"));

@@ -37,7 +37,7 @@ public:
     QPushButton* sBitBtn2 = nullptr;
     QPushButton* sBitBtn5 = nullptr; // "Обнулить"
     QProgressBar* sGauge3 = nullptr;
-    QLabel* sPanel3 = nullptr;       // the total; a click closes the window
+    QLabel* sPanel3 = nullptr; // the total; a click closes the window
 
 Q_SIGNALS:
     // The counter changed the day's water (and perhaps its diary) and saved the day.
