@@ -10,6 +10,7 @@
 #include "ui/profile/ProfilePage.h"
 #include "ui/profile/TForm7.h"
 #include "ui/settings/TForm21.h"
+#include "ui/water/TForm5.h"
 #include "mainfixture.h"
 
 #include <QAbstractButton>
@@ -86,6 +87,10 @@ void TestAccessibility::everyFieldAndIconButtonHasAName()
     norms->show();
     missing += unnamedControls(norms);
     norms->hide();
+    TForm5* water = form.mealsPage()->waterWindow();
+    water->showCounter();
+    missing += unnamedControls(water);
+    water->hide();
     form.passwordWindow()->show();
     missing += unnamedControls(form.passwordWindow());
     form.passwordWindow()->hide();

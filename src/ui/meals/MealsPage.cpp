@@ -15,6 +15,8 @@
 #include "ui/common/TForm15.h"
 #include "ui/common/TForm16.h"
 #include "ui/common/TForm19.h"
+#include "ui/meals/DayStars.h"
+#include "ui/water/TForm5.h"
 
 #include <QDateEdit>
 #include <QEvent>
@@ -40,6 +42,8 @@ MealsPage::MealsPage(Workspace& ws, QWidget* parent) : QWidget(parent), m_ws(ws)
     m_form15 = new TForm15(this);
     m_form16 = new TForm16(ws.session.clock, this);
     m_form19 = new TForm19(this);
+    m_form5 = new TForm5(ws, this);
+    stars = new DayStars(ws, this);
 
     summary = new SummaryPanel(this);
     pc2 = new SearchPanel(ws, ws.sortAscending, this);
@@ -59,6 +63,8 @@ MealsPage::MealsPage(Workspace& ws, QWidget* parent) : QWidget(parent), m_ws(ws)
     connect(entry, &EntryPanel::entryAdded, this, &MealsPage::afterEdit);
     connect(sg, &DiaryGrid::dayEdited, this, &MealsPage::afterEdit);
     connect(sg, &DiaryGrid::searchHideRequested, pc2, &QWidget::hide);
+    connect(summary, &SummaryPanel::waterClicked, m_form5, &TForm5::showCounter);
+    connect(m_form5, &TForm5::dayEdited, this, &MealsPage::afterEdit);
     sg->installEventFilter(this);
 
     connect(&ws, &Workspace::profileOpened, this, &MealsPage::profileOpened);
@@ -132,6 +138,7 @@ QWidget* MealsPage::buildDayRow()
     layout->addSpacing(12);
     layout->addWidget(sBitBtn85);
     layout->addStretch(1);
+    layout->addWidget(stars);
 
     connect(sDateEdit1, &QDateEdit::dateChanged, this, &MealsPage::sDateEdit1Change);
     connect(sBitBtn30, &QPushButton::clicked, this, &MealsPage::sBitBtn30Click);

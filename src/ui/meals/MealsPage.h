@@ -10,6 +10,7 @@ class QPushButton;
 
 namespace kk {
 
+class DayStars;
 class DiaryGrid;
 class EntryPanel;
 class SearchPanel;
@@ -17,6 +18,7 @@ class SummaryPanel;
 class TForm15;
 class TForm16;
 class TForm19;
+class TForm5;
 class Workspace;
 
 // The main window's page "Приемы пищи": the open day's diary `sg` with its date, weight
@@ -49,6 +51,7 @@ public:
     TForm15* form15() const { return m_form15; }
     TForm16* form16() const { return m_form16; }
     TForm19* form19() const { return m_form19; }
+    TForm5* waterWindow() const { return m_form5; }
 
     QPushButton* sBitBtn30 = nullptr; // previous day
     QDateEdit* sDateEdit1 = nullptr;
@@ -59,6 +62,7 @@ public:
     EntryPanel* entry = nullptr;
     DiaryGrid* sg = nullptr;
     SearchPanel* pc2 = nullptr;
+    DayStars* stars = nullptr;
 
     // The date field's change: loads the chosen day.
     void sDateEdit1Change();
@@ -83,6 +87,7 @@ private:
     TForm15* m_form15 = nullptr;
     TForm16* m_form16 = nullptr;
     TForm19* m_form19 = nullptr;
+    TForm5* m_form5 = nullptr;
     QLabel* m_weightLabel = nullptr;
     bool m_filling = false;
 };

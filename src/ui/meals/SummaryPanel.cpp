@@ -3,6 +3,7 @@
 #include "core/profilesettings.h"
 #include "diary/totalstypes.h"
 #include "health/roundint.h"
+#include "health/watercounter.h"
 #include "core/colortext.h"
 
 #include <QEvent>
@@ -91,6 +92,10 @@ SummaryPanel::SummaryPanel(QWidget* parent) : QWidget(parent)
     waterGauge->setFormat(QStringLiteral("%v мл"));
     waterGauge->setFixedHeight(fontMetrics().height() + 2);
     colorGauge(waterGauge, QString(), QColor(80, 160, 230));
+    for (QWidget* w : std::initializer_list<QWidget*>{waterGauge, sLabel6}) {
+        w->installEventFilter(this);
+        w->setCursor(Qt::PointingHandCursor);
+    }
 
     // One column per gauge: caption and amount, gauge, percentage and excess.
     auto* grid = new QGridLayout(this);
@@ -190,7 +195,14 @@ void SummaryPanel::showSummary(const DaySummary& s, int waterMl)
     sLabel18->setText(s.animalFatsLabel);
     sLabel18->setVisible(!s.animalFatsLabel.isEmpty());
     setGauge(waterGauge, waterMl);
-    waterGauge->setToolTip(s.waterHint);
+    waterGauge->setToolTip(waterText(waterMl, waterGauge->maximum()));
+}
+
+bool SummaryPanel::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonPress && (watched == waterGauge || watched == sLabel6))
+        Q_EMIT waterClicked();
+    return QWidget::eventFilter(watched, event);
 }
 
 } // namespace kk

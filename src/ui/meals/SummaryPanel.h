@@ -45,6 +45,13 @@ public:
     QLabel* sLabel18 = nullptr; // animal fats
     QLabel* sLabel6 = nullptr;  // "Вода"
     QProgressBar* waterGauge = nullptr;
+
+Q_SIGNALS:
+    // A click on the water gauge or its label: the water counter opens.
+    void waterClicked();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
 } // namespace kk
