@@ -15,8 +15,6 @@ namespace kk {
 
 namespace {
 
-constexpr qint64 kMaxFileSize = 512LL * 1024 * 1024;
-
 QStringList splitLines(const QString& text)
 {
     QStringList lines;
@@ -60,7 +58,7 @@ QStringList TryToLoadFile(const QString& path, FallbackCodepage fallback, bool* 
     if (ok)
         *ok = false;
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxFileSize)
+    if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxTextFileSize)
         return {};
     const QByteArray bytes = file.readAll();
     if (ok)
