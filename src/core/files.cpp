@@ -38,7 +38,8 @@ QStringList splitLines(const QString& text)
 
 QStringList decodeLines(const QByteArray& bytes, FallbackCodepage fallback)
 {
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    // The decoder keeps the byte-order mark so that exactly one is removed below.
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
     QString text = utf8.decode(bytes);
     if (utf8.hasError()) {
         if (fallback == FallbackCodepage::System) {

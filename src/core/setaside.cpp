@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringDecoder>
 
 #include <algorithm>
 
@@ -26,6 +27,14 @@ QString unreadableReason(const QString& path, QByteArray* bytes)
         return file.errorString();
     if (all.contains('\0'))
         return QStringLiteral("в файле двоичные данные");
+    // A file that says it is UTF-8 but is not would be read as Windows-1251, every
+    // Cyrillic letter garbled, and written back so.
+    if (all.startsWith("\xEF\xBB\xBF")) {
+        QStringDecoder utf8(QStringDecoder::Utf8);
+        const QString text = utf8.decode(all);
+        if (utf8.hasError())
+            return QStringLiteral("текст в кодировке UTF-8 повреждён");
+    }
     if (bytes)
         *bytes = all;
     return {};

@@ -15,8 +15,9 @@ class Prompts;
 
 // Why a stored file cannot be read, or empty when it can. A file cannot be read when it
 // exists but cannot be opened or read in full (no permission, I/O error, a folder in its
-// place, over the size limit), or when it holds a NUL byte: no text the program writes
-// has one, while binary junk and the zero-filled blocks a crash can leave do.
+// place, over the size limit), when it holds a NUL byte (no text the program writes has
+// one, while binary junk and the zero-filled blocks a crash can leave do), or when it starts
+// with the UTF-8 byte-order mark but is not UTF-8 (a damaged file of the program).
 QString unreadableReason(const QString& path, QByteArray* bytes = nullptr);
 
 // "<path>.unreadable-yyyyMMdd-hhmmss", with "-2", "-3" ... when that name is taken.

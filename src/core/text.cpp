@@ -4,6 +4,7 @@
 #include <QRegularExpression>
 
 #include <cmath>
+#include <limits>
 
 namespace kk {
 
@@ -153,6 +154,12 @@ QString expandEnv(const QString& text)
 
 long long roundEven(double x)
 {
+    // Numbers from files can be far out of range; they stop at the limits, NaN gives 0.
+    constexpr double kLimit = 9.2e18;
+    if (std::isnan(x))
+        return 0;
+    if (x >= kLimit || x <= -kLimit)
+        return x > 0 ? std::numeric_limits<long long>::max() : std::numeric_limits<long long>::min();
     return static_cast<long long>(std::nearbyint(x)); // default rounding mode: ties to even
 }
 

@@ -27,7 +27,8 @@ QString toDot(QString text);
 QString toComma(QString text);
 QString expandEnv(const QString& text);
 
-// Rounds to the nearest integer, halves to the even neighbour.
+// Rounds to the nearest integer, halves to the even neighbour; values past the range of
+// long long stop at its limits, NaN gives 0.
 long long roundEven(double x);
 
 // Shortest general form (15 significant digits) with "," as decimal separator.

@@ -105,6 +105,9 @@ void TestSetAside::unreadableFileIsKept_data()
     QTest::newRow("column widths with NUL bytes") << "Анна/ColWidths2.ini" << withNul("50;60;70\r\n") << binary;
     QTest::newRow("day file with NUL bytes") << kDay << withNul("\r\nСыр;30;7;9;0;110;;0;;07:00;;;;;;;;\r\n1%%\r\n")
                                              << binary;
+    QTest::newRow("day file that says UTF-8 but is not")
+        << kDay << QByteArray("\xEF\xBB\xBF\xEA\xEE\xEC\xEC\xE5\xED\xF2\r\n1%%\r\n")
+        << "текст в кодировке UTF-8 повреждён";
     QTest::newRow("day file zero-filled by a crash") << kDay << QByteArray(4096, '\0') << binary;
     QTest::newRow("readings with NUL bytes") << "Анна/med/12.12.2026.txt" << withNul("08:00;Пульс;70;;\r\n")
                                              << binary;
