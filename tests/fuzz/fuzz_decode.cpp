@@ -11,6 +11,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     decodeLines(bytes, FallbackCodepage::System);
     // What is decoded and written again reads back line for line.
     fuzz::check(decodeLines(encodeLines(lines)) == lines, "decode(encode(lines)) == lines");
-    fuzz::check(decodeLines(encodeLines(lines, {false, false})) == lines, "the same without BOM and CR");
+    // Without a byte-order mark a first line that starts with U+FEFF cannot be told from one.
+    if (!lines.value(0).startsWith(QChar(0xFEFF)))
+        fuzz::check(decodeLines(encodeLines(lines, {false, false})) == lines, "the same without BOM and CR");
     return 0;
 }
