@@ -19,7 +19,6 @@ namespace {
 
 constexpr int kFields = 15;
 
-
 bool valuesAreNumbers(const QStringList& f)
 {
     for (int i = 1; i <= 4; ++i)
@@ -30,7 +29,7 @@ bool valuesAreNumbers(const QStringList& f)
 
 bool isUserProductLine(const QString& line)
 {
-    return !getparam(line, 1).isEmpty() && valuesAreNumbers(fieldsOf(line));
+    return !getparam(line, 1).isEmpty() && valuesAreNumbers(splitFields(line, QLatin1Char(';'), kFields));
 }
 
 // A user base none of whose lines the table takes would be saved back empty.

@@ -3,8 +3,9 @@
 #include "core/files.h"
 #include "diary/dayfile.h"
 #include "diary/daystore.h"
-#include "diary/diarytotals.h"
-#include "diary/regroup.h"
+#include "diary/recalculation.h"
+#include "health/readings.h"
+#include "training/workout.h"
 #include "fuzzsupport.h"
 
 using namespace kk;
@@ -15,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     OpenDay day;
     readDayFileLines(lines, day);
     readReadingsLines(lines, day.readings);
-    readWorkoutLines(lines, day);
+    readWorkoutLines(lines, day.workoutHeader, day.workout);
     day.burned = burnedTotal(day.activities);
     day.summary = peresch1(day.sg, TotalsOptions(), DayNorms{2000, 100, 70, 250}, day.burned, day.waterMl);
     peresch3(day.readings);

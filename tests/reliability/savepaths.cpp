@@ -5,18 +5,22 @@
 #include "core/session.h"
 #include "diary/dayfile.h"
 #include "diary/daystore.h"
-#include "diary/diarytotals.h"
-#include "diary/regroup.h"
+#include "diary/recalculation.h"
+#include "health/readings.h"
 #include "foods/baseloader.h"
 #include "foods/productfiles.h"
 #include "foods/userbase.h"
 #include "health/weekdayplan.h"
+#include "session/workspace.h"
 #include "support/fakeprompts.h"
 #include "support/fakes.h"
 
+#include <QDir>
+#include <QDirIterator>
 #include <QTemporaryDir>
 
 #include <array>
+#include <memory>
 
 namespace kk::test {
 
@@ -144,19 +148,37 @@ WeekdayPlan planOf(int version)
     return plan;
 }
 
-// A session of profile "p" as the program has it while the profile is open.
-struct OpenSession {
+// Profile "p" opened by the program's log-in, with every part of the profile.
+struct OpenProfile {
     FakeStore store;
     FakePrompts prompts;
-    FakeClock clock;
-    Session session{store, prompts, clock};
+    FakeClock clock{QDateTime(QDate(2026, 12, 12), QTime(12, 0))};
+    FakeClipboard clipboard;
+    FakeOpener opener;
+    FakeDrives drives;
+    AppServices services{store, prompts, clock, clipboard, opener, drives};
+    Workspace ws{services};
 
-    explicit OpenSession(const QString& folder)
+    explicit OpenProfile(const QString& folder)
     {
-        session.dataFolder = folder;
-        session.profile = QStringLiteral("p");
+        ws.session.dataFolder = folder;
+        ws.session.profiles = {QStringLiteral("p")};
+        QDir().mkpath(folder + kProfile);
+        addProfileParts(ws);
+        ws.login(QStringLiteral("p"), QString(), QDate(2026, 12, 12));
     }
 };
+
+void copyFolder(const QString& from, const QString& to)
+{
+    QDirIterator it(from, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QString target = to + QDir(from).relativeFilePath(path);
+        QDir().mkpath(QFileInfo(target).path());
+        QFile::copy(path, target);
+    }
+}
 
 QList<SavePath> makeSavePaths()
 {
@@ -168,9 +190,14 @@ QList<SavePath> makeSavePaths()
                       return savesettings(folder + kProfile, settingsOf(v), widthsOf(v)).ok;
                   },
                   [](const QString& folder, const QString& scratch) {
-                      OpenSession s(folder);
-                      readProfileSettings(s.session);
-                      return savesettings(scratch + kProfile, s.session.settings, s.session.widths).ok;
+                      FakeStore store;
+                      FakePrompts prompts;
+                      FakeClock clock;
+                      Session session(store, prompts, clock);
+                      session.dataFolder = folder;
+                      session.profile = QStringLiteral("p");
+                      readProfileSettings(session);
+                      return savesettings(scratch + kProfile, session.settings, session.widths).ok;
                   }});
 
     paths.append({QStringLiteral("day"),
@@ -199,26 +226,26 @@ QList<SavePath> makeSavePaths()
                       return saveUserBase(base, scratch);
                   }});
 
-    // Closing a profile writes its settings and the base edits.
-    paths.append({QStringLiteral("baseedits"),
+    // Closing a profile writes all of its files; the two versions differ in the settings and
+    // the base edits, the rest is the same in both.
+    paths.append({QStringLiteral("close"),
                   {{QStringLiteral("data/redact.csv"), {}},
                    {kProfile + QStringLiteral("settings.ini"), {}},
-                   {kProfile + QStringLiteral("ColWidths2.ini"), {}}},
+                   {kProfile + QStringLiteral("ColWidths2.ini"), {}},
+                   {kDay, {}}},
                   [](const QString& folder, int v) {
-                      OpenSession s(folder);
-                      s.session.settings = settingsOf(v);
-                      s.session.widths = widthsOf(v);
-                      s.session.productCorrections = editsOf(v);
-                      return saveOpenProfile(s.session);
+                      static std::unique_ptr<OpenProfile> open;
+                      if (!open || open->ws.session.dataFolder != folder)
+                          open = std::make_unique<OpenProfile>(folder);
+                      open->ws.session.settings = settingsOf(v);
+                      open->ws.session.widths = widthsOf(v);
+                      open->ws.products.baseEdits = editsOf(v);
+                      return open->ws.saveProfile(SaveReason::Close);
                   },
                   [](const QString& folder, const QString& scratch) {
-                      OpenSession s(folder);
-                      readProfileSettings(s.session);
-                      ProductBase base;
-                      loadbase(base, baseOptions(folder));
-                      s.session.productCorrections = base.baseEdits;
-                      s.session.dataFolder = scratch;
-                      return saveOpenProfile(s.session);
+                      copyFolder(folder, scratch);
+                      OpenProfile open(scratch);
+                      return open.ws.saveProfile(SaveReason::Close);
                   }});
 
     paths.append({QStringLiteral("favourites"),

@@ -103,7 +103,7 @@ void TestKills::filesAreOldOrNewAfterKill()
         std::this_thread::sleep_for(std::chrono::microseconds(random.bounded(2 * saveMicros)));
         child.kill();
         QVERIFY2(child.waitForFinished(30000), where.constData());
-        QVERIFY2(child.exitStatus() == QProcess::CrashExit, (where + " " + child.readAllStandardError()).constData());
+        QVERIFY2(child.exitStatus() == QProcess::CrashExit, QByteArray(where + " " + child.readAllStandardError()).constData());
 
         // A killed save may leave its temporary file behind; never a damaged file.
         for (const QString& f : filesBelow(work))
@@ -112,14 +112,14 @@ void TestKills::filesAreOldOrNewAfterKill()
                 QVERIFY(QFile::remove(work + f));
             }
         for (const SavedFile& f : path.files)
-            QVERIFY2(isVersion(f, bytesOf(work + f.path)), (where + " " + f.path.toUtf8()).constData());
+            QVERIFY2(isVersion(f, bytesOf(work + f.path)), QByteArray(where + " " + f.path.toUtf8()).constData());
 
         QTemporaryDir scratch;
         QVERIFY(path.reload(work, scratch.path() + QLatin1Char('/')));
         for (const SavedFile& f : path.files)
             if (f.holdsContentOf.isEmpty())
                 QVERIFY2(bytesOf(scratch.path() + QLatin1Char('/') + f.path) == bytesOf(work + f.path),
-                         (where + " reloading " + f.path.toUtf8()).constData());
+                         QByteArray(where + " reloading " + f.path.toUtf8()).constData());
     }
     qInfo("%s: %d kills survived (%d left a temporary file), one save %lld us",
           qPrintable(name), kills, leftovers, saveMicros);

@@ -1,15 +1,7 @@
-#include "core/files.h"
-#include "core/session.h"
 #include "core/setaside.h"
-#include "diary/daystore.h"
-#include "diary/diaryenv.h"
-#include "diary/openday.h"
-#include "foods/baseloader.h"
 #include "foods/userbase.h"
-#include "support/fakeprompts.h"
-#include "support/fakes.h"
-#include "support/tempprofile.h"
 #include "support/testregistry.h"
+#include "support/workspacefixture.h"
 
 #include <QDir>
 #include <QTest>
@@ -29,50 +21,36 @@ QByteArray withNul(const char* text)
     return b;
 }
 
-// A profile opened the way the program opens it: settings, the day, the products.
+// A profile opened by the program's log-in: settings, the day, the products.
 struct OpenedProfile {
-    TempData data;
-    FakeStore store;
-    FakePrompts prompts;
-    FakeClock clock{QDateTime(QDate(2026, 12, 12), QTime(20, 15, 0))};
-    Session session{store, prompts, clock};
-    OpenDay day;
-    DiaryEnv env{session};
-    ProductBase products;
+    WorkspaceFixture f;
 
     OpenedProfile()
     {
-        session.dataFolder = data.folder();
-        session.profile = kProfile;
-        session.dayPath = data.path(kDay);
+        f.clock.current = QDateTime(QDate(2026, 12, 12), QTime(20, 15, 0));
+        f.session.profiles = {kProfile};
+        QDir().mkpath(f.dir.path(kProfile));
     }
 
-    void open()
-    {
-        readProfileSettings(session);
-        loadDay(day, env, session.dayPath);
-        LoadBaseOptions o;
-        o.dataFolder = session.dataFolder;
-        o.source = [](const QString&) { return QByteArray(); };
-        o.aside = {&session.prompts, clock.now()};
-        loadbase(products, o);
-        session.productCorrections = products.baseEdits;
-    }
+    TempData& data() { return f.dir; }
 
-    // What closing the profile and the next edits write.
+    void open() { QCOMPARE(f.ws.login(kProfile, QString(), QDate(2026, 12, 12)), LoginResult::LoggedIn); }
+
+    // What closing the profile and the next edit of the user table write.
     void saveAll()
     {
-        saveOpenDay(session, day);
-        saveOpenProfile(session);
-        saveUserBase(products, session.dataFolder);
+        f.ws.saveProfile(SaveReason::Close);
+        saveUserBase(f.ws.products, f.session.dataFolder);
     }
 
     QStringList setAsideFiles() const
     {
         QStringList out;
-        for (const QString& folder : {QString(), kProfile + QLatin1Char('/'), kProfile + QStringLiteral("/med/"),
-                                      QStringLiteral("data/")})
-            for (const QString& name : QDir(data.path(folder)).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot))
+        const QStringList folders{QString(), kProfile + QLatin1Char('/'), kProfile + QStringLiteral("/med/"),
+                                  QStringLiteral("data/")};
+        for (const QString& folder : folders)
+            for (const QString& name :
+                 QDir(f.dir.path(folder)).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot))
                 if (name.contains(QLatin1String(".unreadable-")))
                     out.append(folder + name);
         return out;
@@ -125,20 +103,20 @@ void TestSetAside::unreadableFileIsKept()
     QFETCH(QByteArray, bytes);
     QFETCH(QString, reason);
     OpenedProfile p;
-    p.data.put(file, bytes);
+    p.data().put(file, bytes);
 
     p.open();
     const QString aside = file + QStringLiteral(".unreadable-20261212-201500");
     QCOMPARE(p.setAsideFiles(), QStringList{aside});
-    QCOMPARE(p.prompts.texts(QStringLiteral("error")).size(), 1);
-    const QString text = p.prompts.texts(QStringLiteral("error")).constFirst();
-    QVERIFY2(text.contains(QDir::toNativeSeparators(p.data.path(aside))), qPrintable(text));
+    QCOMPARE(p.f.prompts.texts(QStringLiteral("error")).size(), 1);
+    const QString text = p.f.prompts.texts(QStringLiteral("error")).constFirst();
+    QVERIFY2(text.contains(QDir::toNativeSeparators(p.data().path(aside))), qPrintable(text));
     QVERIFY2(text.contains(reason), qPrintable(text));
 
     // Later saves write new files beside it and never over it.
     p.saveAll();
-    QCOMPARE(p.data.bytes(aside), bytes);
-    QVERIFY(p.data.bytes(file) != bytes);
+    QCOMPARE(p.data().bytes(aside), bytes);
+    QVERIFY(p.data().bytes(file) != bytes);
 }
 
 void TestSetAside::readableFilesStay_data()
@@ -160,12 +138,12 @@ void TestSetAside::readableFilesStay()
     QFETCH(QString, file);
     QFETCH(QByteArray, bytes);
     OpenedProfile p;
-    p.data.put(file, bytes);
+    p.data().put(file, bytes);
 
     p.open();
     QCOMPARE(p.setAsideFiles(), QStringList());
-    QCOMPARE(p.prompts.calls.size(), 0);
-    QCOMPARE(p.data.bytes(file), bytes);
+    QCOMPARE(p.f.prompts.calls.size(), 0);
+    QCOMPARE(p.data().bytes(file), bytes);
 }
 
 void TestSetAside::namesNeverCollide()
