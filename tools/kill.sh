@@ -8,4 +8,5 @@ shift || true
 cmake --build build -j2 --target tst_reliability kk_savechild >/dev/null
 rows=()
 for p in "$@"; do rows+=("filesAreOldOrNewAfterKill:$p"); done
-KK_KILLS=$kills QT_QPA_PLATFORM=offscreen nice -n 19 build/tests/tst_reliability "${rows[@]}"
+# A thousand kills take longer than the five minutes Qt Test gives a test function.
+QTEST_FUNCTION_TIMEOUT=7200000 KK_KILLS=$kills QT_QPA_PLATFORM=offscreen nice -n 19 build/tests/tst_reliability "${rows[@]}"
