@@ -7,3 +7,4 @@ kk_install_packages
 kk_build
 cd build
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure
+../scripts/reliability.sh short

@@ -15,8 +15,6 @@ namespace kk {
 
 namespace {
 
-constexpr qint64 kMaxFileSize = 512LL * 1024 * 1024;
-
 QStringList splitLines(const QString& text)
 {
     QStringList lines;
@@ -40,7 +38,8 @@ QStringList splitLines(const QString& text)
 
 QStringList decodeLines(const QByteArray& bytes, FallbackCodepage fallback)
 {
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    // The decoder keeps the byte-order mark so that exactly one is removed below.
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
     QString text = utf8.decode(bytes);
     if (utf8.hasError()) {
         if (fallback == FallbackCodepage::System) {
@@ -60,7 +59,7 @@ QStringList TryToLoadFile(const QString& path, FallbackCodepage fallback, bool* 
     if (ok)
         *ok = false;
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxFileSize)
+    if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxTextFileSize)
         return {};
     const QByteArray bytes = file.readAll();
     if (ok)

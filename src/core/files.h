@@ -9,6 +9,9 @@ namespace kk {
 
 enum class FallbackCodepage { Windows1251, System };
 
+// Text files larger than this are not read.
+inline constexpr qint64 kMaxTextFileSize = 512LL * 1024 * 1024;
+
 // Reads a text file as lines: strict UTF-8 first (a byte-order mark is honoured), then,
 // when the bytes are not valid UTF-8, as single-byte text. Any line end is accepted and
 // a final line end adds no empty line. A missing, unreadable or oversized file gives

@@ -2,7 +2,9 @@
 
 #include "core/datafolder.h"
 #include "core/files.h"
+#include "core/platform/clock.h"
 #include "core/platform/machinestore.h"
+#include "core/setaside.h"
 
 #include <QFileInfo>
 
@@ -24,13 +26,13 @@ FallbackCodepage fallbackCodepage(const Session& s)
 SettingsReadResult readProfileSettings(Session& session)
 {
     const QString path = session.profileFile(QStringLiteral("settings.ini"));
-    QStringList lines;
-    if (QFileInfo::exists(path))
-        lines = TryToLoadFile(path, fallbackCodepage(session));
+    // A file that cannot be read is set aside and reported, never overwritten by defaults.
+    const SetAsideTo aside{&session.prompts, session.clock.now()};
+    const QStringList lines = loadOrSetAside(path, fallbackCodepage(session), aside, unplacedSettingsLines);
     const SettingsReadResult r = readSettingsLines(lines, session.settings, session.resetColumnWidths);
     const QString widths = session.profileFile(QStringLiteral("ColWidths2.ini"));
-    if (!session.resetColumnWidths && QFileInfo::exists(widths))
-        session.widths.readLines(TryToLoadFile(widths, fallbackCodepage(session)));
+    if (!session.resetColumnWidths)
+        session.widths.readLines(loadOrSetAside(widths, fallbackCodepage(session), aside));
     return r;
 }
 

@@ -23,7 +23,11 @@ constexpr DiaryCol kFoodFields[] = {
 void writeTotalsSection(const OpenDay& day, QStringList& out)
 {
     const DaySums s = sumEntries(day.sg);
-    out << QStringLiteral("1%%") << roundedText(s.kcal) << storableField(day.weight)
+    // A weight typed as "3%%" would read back as a section marker and hide the sections after it.
+    QString weight = storableField(day.weight);
+    if (weight.trimmed().endsWith(QLatin1String("%%")))
+        weight.remove(QLatin1Char('%'));
+    out << QStringLiteral("1%%") << roundedText(s.kcal) << weight
         << truncDigits(2, s.protein) << truncDigits(2, s.fat) << truncDigits(2, s.carbs);
 }
 

@@ -4,6 +4,7 @@
 #include "core/platform/machinestore.h"
 #include "core/platform/prompts.h"
 #include "core/session.h"
+#include "core/setaside.h"
 #include "core/text.h"
 #include "diary/dayfile.h"
 #include "diary/diarycolumns.h"
@@ -97,16 +98,22 @@ DayLoadResult loaddata(OpenDay& day, const QString& path, const DayLoadInput& in
     day.reset(in.now);
     if (const auto date = parseDate(QFileInfo(path).completeBaseName()))
         day.date = *date;
-    if (QFileInfo(path).isFile()) {
+    // A file that cannot be read is set aside and reported: the day's next save would
+    // otherwise write over it.
+    bool found = false;
+    const QStringList dayLines = loadOrSetAside(path, in.fallback, in.aside, {}, &found);
+    if (found) {
         result.fileFound = true;
-        readDayFileLines(TryToLoadFile(path, in.fallback), day);
+        readDayFileLines(dayLines, day);
     }
-    const QString readings = siblingFile(path, QStringLiteral("med"));
-    if (QFileInfo(readings).isFile())
-        readReadingsLines(TryToLoadFile(readings, in.fallback), day.readings);
-    const QString workout = siblingFile(path, QStringLiteral("training2"));
-    if (QFileInfo(workout).isFile())
-        readWorkoutLines(TryToLoadFile(workout, in.fallback), day.workoutHeader, day.workout);
+    const QStringList readings =
+        loadOrSetAside(siblingFile(path, QStringLiteral("med")), in.fallback, in.aside, {}, &found);
+    if (found)
+        readReadingsLines(readings, day.readings);
+    const QStringList workout =
+        loadOrSetAside(siblingFile(path, QStringLiteral("training2")), in.fallback, in.aside, {}, &found);
+    if (found)
+        readWorkoutLines(workout, day.workoutHeader, day.workout);
     result.commentHint = dayCommentHint(day.comment);
     day.burned = burnedTotal(day.activities);
     day.summary = peresch1(day.sg, in.options, in.norms, day.burned, day.waterMl);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/files.h"
+#include "core/setaside.h"
 #include "diary/totalstypes.h"
 #include "diary/openday.h"
 
@@ -39,6 +40,7 @@ struct DayLoadInput {
     TotalsOptions options;
     DayNorms norms;
     QTime now; // the workout's start and end after the reset
+    SetAsideTo aside; // where a day file that cannot be read is reported
 };
 
 struct DayLoadResult {

@@ -32,6 +32,7 @@ DayLoadResult loadDay(OpenDay& day, DiaryEnv& env, const QString& path)
     in.options = TotalsOptions::from(env.session.settings);
     in.norms = env.norms;
     in.now = env.session.clock.now().time();
+    in.aside = {&env.session.prompts, env.session.clock.now()};
     return loaddata(day, path, in);
 }
 

@@ -1,6 +1,7 @@
 #include "foods/baseloader.h"
 
 #include "core/scramble.h"
+#include "core/setaside.h"
 #include "core/text.h"
 #include "foods/localeorder.h"
 #include "foods/productfiles.h"
@@ -10,12 +11,13 @@
 #include <QHash>
 #include <QSet>
 
+#include <algorithm>
+
 namespace kk {
 
 namespace {
 
 constexpr int kFields = 15;
-
 
 bool valuesAreNumbers(const QStringList& f)
 {
@@ -25,9 +27,17 @@ bool valuesAreNumbers(const QStringList& f)
     return true;
 }
 
-QStringList readLinesIfPresent(const QString& path, FallbackCodepage fallback)
+bool isUserProductLine(const QString& line)
 {
-    return QFileInfo::exists(path) ? TryToLoadFile(path, fallback) : QStringList();
+    return !getparam(line, 1).isEmpty() && valuesAreNumbers(splitFields(line, QLatin1Char(';'), kFields));
+}
+
+// A user base none of whose lines the table takes would be saved back empty.
+QString noUserProductLine(const QStringList& lines)
+{
+    if (std::any_of(lines.cbegin(), lines.cend(), isUserProductLine))
+        return {};
+    return QStringLiteral("ни одна строка не читается как продукт");
 }
 
 void fillUserTable(ProductBase& base, LoadBaseResult& result)
@@ -159,11 +169,12 @@ LoadBaseResult loadbase(ProductBase& base, const LoadBaseOptions& options)
         appendBuiltin(base, QStringLiteral("en_base"), options.source, result);
     result.builtinLines = static_cast<int>(base.builtinLines.size());
 
+    // Files that cannot be read are set aside and reported: the next save would write over them.
     base.baseEdits =
-        readLinesIfPresent(options.dataFolder + QStringLiteral("data/redact.csv"), options.fallback);
+        loadOrSetAside(options.dataFolder + QStringLiteral("data/redact.csv"), options.fallback, options.aside);
     base.baseEditsAtLoad = static_cast<int>(base.baseEdits.size());
-    base.userLines =
-        readLinesIfPresent(options.dataFolder + QStringLiteral("userbase.csv"), options.fallback);
+    base.userLines = loadOrSetAside(options.dataFolder + QStringLiteral("userbase.csv"), options.fallback,
+                                    options.aside, noUserProductLine);
 
     const LocaleOrder order;
     order.sort(base.builtinLines);

@@ -133,6 +133,7 @@ public:
         options.fallback = fallbackCodepage(s);
         Workspace* ws = &m_ws;
         options.progress = [ws](int done, int total) { ws->reportProgress(done, total); };
+        options.aside = {&s.prompts, s.clock.now()};
         loadbase(m_ws.products, options);
     }
     std::optional<QString> save(SaveReason) override

@@ -89,6 +89,9 @@ void TestFiles::lineEnds_data()
     QTest::newRow("empty line kept") << QByteArray("a\r\n\r\nb") << QStringList{u"a"_s, u""_s, u"b"_s};
     QTest::newRow("empty file") << QByteArray() << QStringList{};
     QTest::newRow("bom only") << QByteArray("\xEF\xBB\xBF") << QStringList{};
+    // Only the first mark is the file's; a second one belongs to the first line.
+    QTest::newRow("two boms") << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF" "a\r\n")
+                              << QStringList{QString(QChar(0xFEFF)) + QLatin1Char('a')};
 }
 
 void TestFiles::lineEnds()

@@ -6,6 +6,9 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include <cmath>
+#include <limits>
+
 using namespace kk;
 using namespace Qt::Literals::StringLiterals;
 
@@ -170,6 +173,9 @@ void TestText::roundingTiesToEven_data()
     QTest::newRow("-2,5") << -2.5 << -2LL;
     QTest::newRow("2,51") << 2.51 << 3LL;
     QTest::newRow("1499,5") << 1499.5 << 1500LL;
+    QTest::newRow("past the range") << 5.55556e24 << std::numeric_limits<qlonglong>::max();
+    QTest::newRow("below the range") << -1e300 << std::numeric_limits<qlonglong>::min();
+    QTest::newRow("not a number") << std::nan("") << 0LL;
 }
 
 void TestText::roundingTiesToEven()

@@ -47,6 +47,7 @@ private Q_SLOTS:
     void readingsAndWorkoutFiles();
     void saveGuards();
     void typedSemicolonsNeverSplitLines();
+    void typedMarkerWeightKeepsTheSections();
     void dayChange();
 };
 
@@ -306,6 +307,23 @@ void TestDayFile::typedSemicolonsNeverSplitLines()
     QCOMPARE(lines.at(0), QStringLiteral("день, второй строка"));
     QCOMPARE(lines.at(1), QStringLiteral("Сыр, твёрдый;30;7;9;0;110;;0;;08:00;с хлебом, и маслом;;;;;;;"));
     QCOMPARE(lines.at(4), QStringLiteral("70,5"));
+}
+
+void TestDayFile::typedMarkerWeightKeepsTheSections()
+{
+    DiaryFixture fx;
+    fx.data.copyFixture(QStringLiteral("diary/full_day.txt"), QStringLiteral("Анна/01.03.2026.txt"));
+    fx.open(kDay);
+    fx.day.weight = QStringLiteral("3%%");
+    QVERIFY(saveDay(fx.day, fx.env));
+
+    OpenDay again;
+    DiaryEnv env(fx.session);
+    loadDay(again, env, fx.session.dayPath);
+    QCOMPARE(again.weight, QStringLiteral("3"));
+    QCOMPARE(again.waterMl, fx.day.waterMl);
+    QCOMPARE(again.activities, fx.day.activities);
+    QCOMPARE(again.water, fx.day.water);
 }
 
 void TestDayFile::dayChange()

@@ -1,0 +1,295 @@
+#include "reliability/savepaths.h"
+
+#include "core/files.h"
+#include "core/profilesettings.h"
+#include "core/session.h"
+#include "diary/dayfile.h"
+#include "diary/daystore.h"
+#include "diary/recalculation.h"
+#include "health/readings.h"
+#include "foods/baseloader.h"
+#include "foods/productfiles.h"
+#include "foods/userbase.h"
+#include "health/weekdayplan.h"
+#include "session/workspace.h"
+#include "support/fakeprompts.h"
+#include "support/fakes.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QTemporaryDir>
+
+#include <array>
+#include <memory>
+
+namespace kk::test {
+
+namespace {
+
+const QString kProfile = QStringLiteral("p/");
+const QString kDay = QStringLiteral("p/12.12.2026.txt");
+
+QString name(int version, int i)
+{
+    return QStringLiteral("Продукт %1-%2").arg(version).arg(i);
+}
+
+// Version 1 changes every line, so a file that is neither version shows at once.
+ProfileSettings settingsOf(int version)
+{
+    ProfileSettings s;
+    s.personName = version ? QStringLiteral("Анна") : QStringLiteral("Иван");
+    s.sexIndex = version;
+    s.height = version ? QStringLiteral("165") : QStringLiteral("180");
+    s.weight = version ? QStringLiteral("58,5") : QStringLiteral("81");
+    s.limitText = version ? QStringLiteral("1700") : QStringLiteral("2300");
+    s.limit = version ? 1700 : 2300;
+    s.goal = version ? 2 : 0;
+    s.statDays = version ? QStringLiteral("14") : QStringLiteral("30");
+    s.hiddenNews = QStringLiteral("новость %1").arg(version);
+    for (int i = 0; i < s.diaryColumnWidths.size(); ++i)
+        s.diaryColumnWidths[i] = 40 + i + version * 7;
+    return s;
+}
+
+ColumnWidths widthsOf(int version)
+{
+    ColumnWidths w;
+    w.poiskWidth = 300 + version * 55;
+    for (int i = 0; i < w.products.size(); ++i)
+        w.products[i] = 50 + i + version * 3;
+    return w;
+}
+
+OpenDay dayOf(int version)
+{
+    QStringList lines{QStringLiteral("день %1").arg(version)};
+    for (int i = 0; i < 60; ++i)
+        lines.append(QStringLiteral("%1;%2;1,5;2,25;%3;45;;0;30;%4:%5;комментарий;;;;;%6;;")
+                         .arg(name(version, i))
+                         .arg(100 + i)
+                         .arg(10 + version)
+                         .arg(6 + i / 6, 2, 10, QLatin1Char('0'))
+                         .arg(i % 6 * 10, 2, 10, QLatin1Char('0'))
+                         .arg(i));
+    lines << QStringLiteral("1%%") << QStringLiteral("0") << QStringLiteral("70,5") << QStringLiteral("0")
+          << QStringLiteral("0") << QStringLiteral("0") << QStringLiteral("2%%")
+          << QStringLiteral("Бег;30;280;утром;%1").arg(version) << QStringLiteral("3%%") << QStringLiteral("280")
+          << QStringLiteral("500") << QStringLiteral("4%%") << QStringLiteral("5%%")
+          << QStringLiteral("08:15;250;") << QStringLiteral("6%%");
+    OpenDay day;
+    day.date = QDate(2026, 12, 12);
+    readDayFileLines(lines, day);
+    readReadingsLines({QStringLiteral("08:00;Пульс;%1;;").arg(70 + version),
+                       QStringLiteral("09:00;Давление;120/80;после зарядки;")},
+                      day.readings);
+    peresch3(day.readings);
+    day.burned = burnedTotal(day.activities);
+    day.summary = peresch1(day.sg, TotalsOptions(), DayNorms(), day.burned, day.waterMl);
+    return day;
+}
+
+QStringList userLinesOf(int version)
+{
+    QStringList lines;
+    for (int i = 0; i < 500; ++i)
+        lines.append(QStringLiteral("%1;%2;3,5;12;%3;50;0;мой;;;;;").arg(name(version, i)).arg(i % 30).arg(100 + version));
+    return lines;
+}
+
+LoadBaseOptions baseOptions(const QString& folder)
+{
+    LoadBaseOptions o;
+    o.dataFolder = folder;
+    o.source = [](const QString&) { return QByteArray(); };
+    return o;
+}
+
+// The user table as the program holds it after loading the version's file.
+const ProductBase& userBaseOf(int version)
+{
+    static const std::array<ProductBase, 2> bases = [] {
+        std::array<ProductBase, 2> loaded;
+        for (int v = 0; v < 2; ++v) {
+            QTemporaryDir prep;
+            writeTextFile(prep.filePath(QStringLiteral("userbase.csv")), userLinesOf(v));
+            loadbase(loaded[v], baseOptions(prep.path() + QLatin1Char('/')));
+        }
+        return loaded;
+    }();
+    return bases[version];
+}
+
+QStringList editsOf(int version)
+{
+    QStringList lines;
+    for (int i = 0; i < 300; ++i)
+        lines.append(QStringLiteral("%1;1;2;3;%2;50;свой;").arg(name(version, i)).arg(40 + version));
+    return lines;
+}
+
+QStringList namesOf(int version, int count)
+{
+    QStringList names;
+    for (int i = 0; i < count; ++i)
+        names.append(name(version, i));
+    return names;
+}
+
+WeekdayPlan planOf(int version)
+{
+    WeekdayPlan plan;
+    for (int d = 1; d <= 7; ++d) {
+        plan.setCell(d, PlanCol::Protein, QString::number(80 + d + version));
+        plan.setCell(d, PlanCol::Fat, QString::number(60 + d));
+        plan.setCell(d, PlanCol::Carbs, QString::number(200 + d));
+        plan.setCell(d, PlanCol::Limit, QString::number(1800 + d * 10 + version));
+    }
+    return plan;
+}
+
+// Profile "p" opened by the program's log-in, with every part of the profile.
+struct OpenProfile {
+    FakeStore store;
+    FakePrompts prompts;
+    FakeClock clock{QDateTime(QDate(2026, 12, 12), QTime(12, 0))};
+    FakeClipboard clipboard;
+    FakeOpener opener;
+    FakeDrives drives;
+    AppServices services{store, prompts, clock, clipboard, opener, drives};
+    Workspace ws{services};
+
+    explicit OpenProfile(const QString& folder)
+    {
+        ws.session.dataFolder = folder;
+        ws.session.profiles = {QStringLiteral("p")};
+        QDir().mkpath(folder + kProfile);
+        addProfileParts(ws);
+        ws.login(QStringLiteral("p"), QString(), QDate(2026, 12, 12));
+    }
+};
+
+void copyFolder(const QString& from, const QString& to)
+{
+    QDirIterator it(from, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QString target = to + QDir(from).relativeFilePath(path);
+        QDir().mkpath(QFileInfo(target).path());
+        QFile::copy(path, target);
+    }
+}
+
+QList<SavePath> makeSavePaths()
+{
+    QList<SavePath> paths;
+
+    paths.append({QStringLiteral("settings"),
+                  {{kProfile + QStringLiteral("settings.ini"), {}}, {kProfile + QStringLiteral("ColWidths2.ini"), {}}},
+                  [](const QString& folder, int v) {
+                      return savesettings(folder + kProfile, settingsOf(v), widthsOf(v)).ok;
+                  },
+                  [](const QString& folder, const QString& scratch) {
+                      FakeStore store;
+                      FakePrompts prompts;
+                      FakeClock clock;
+                      Session session(store, prompts, clock);
+                      session.dataFolder = folder;
+                      session.profile = QStringLiteral("p");
+                      readProfileSettings(session);
+                      return savesettings(scratch + kProfile, session.settings, session.widths).ok;
+                  }});
+
+    paths.append({QStringLiteral("day"),
+                  {{kDay, {}}, {QStringLiteral("p/med/12.12.2026.txt"), {}}},
+                  [](const QString& folder, int v) {
+                      static const OpenDay days[2] = {dayOf(0), dayOf(1)};
+                      OpenDay day = days[v];
+                      return savedata(day, folder + kDay, folder, QStringLiteral("p")).ok();
+                  },
+                  [](const QString& folder, const QString& scratch) {
+                      OpenDay day;
+                      loaddata(day, folder + kDay, DayLoadInput());
+                      return savedata(day, scratch + kDay, scratch, QStringLiteral("p")).ok();
+                  }});
+
+    paths.append({QStringLiteral("userbase"),
+                  {{QStringLiteral("userbase.csv"), {}},
+                   {QStringLiteral("copy_userbase.csv"), QStringLiteral("userbase.csv")}},
+                  [](const QString& folder, int v) {
+                      ProductBase base = userBaseOf(v);
+                      return saveUserBase(base, folder);
+                  },
+                  [](const QString& folder, const QString& scratch) {
+                      ProductBase base;
+                      loadbase(base, baseOptions(folder));
+                      return saveUserBase(base, scratch);
+                  }});
+
+    // Closing a profile writes all of its files; the two versions differ in the settings and
+    // the base edits, the rest is the same in both.
+    paths.append({QStringLiteral("close"),
+                  {{QStringLiteral("data/redact.csv"), {}},
+                   {kProfile + QStringLiteral("settings.ini"), {}},
+                   {kProfile + QStringLiteral("ColWidths2.ini"), {}},
+                   {kDay, {}}},
+                  [](const QString& folder, int v) {
+                      static std::unique_ptr<OpenProfile> open;
+                      if (!open || open->ws.session.dataFolder != folder)
+                          open = std::make_unique<OpenProfile>(folder);
+                      open->ws.session.settings = settingsOf(v);
+                      open->ws.session.widths = widthsOf(v);
+                      open->ws.products.baseEdits = editsOf(v);
+                      return open->ws.saveProfile(SaveReason::Close);
+                  },
+                  [](const QString& folder, const QString& scratch) {
+                      copyFolder(folder, scratch);
+                      OpenProfile open(scratch);
+                      return open.ws.saveProfile(SaveReason::Close);
+                  }});
+
+    paths.append({QStringLiteral("favourites"),
+                  {{kProfile + QStringLiteral("favorit.ini"), {}}},
+                  [](const QString& folder, int v) { return saveFavourites(folder + kProfile, namesOf(v, 500)); },
+                  [](const QString& folder, const QString& scratch) {
+                      return saveFavourites(scratch + kProfile, readFavourites(folder + kProfile));
+                  }});
+
+    paths.append({QStringLiteral("fats"),
+                  {{QStringLiteral("data/fats.ini"), {}}},
+                  [](const QString& folder, int v) { return saveAnimalFats(folder, namesOf(v, 300)); },
+                  [](const QString& folder, const QString& scratch) {
+                      return saveAnimalFats(scratch, readAnimalFats(folder));
+                  }});
+
+    paths.append({QStringLiteral("weekdayplan"),
+                  {{kProfile + WeekdayPlan::kFileName, {}}},
+                  [](const QString& folder, int v) {
+                      static const WeekdayPlan plans[2] = {planOf(0), planOf(1)};
+                      return plans[v].save(folder + kProfile);
+                  },
+                  [](const QString& folder, const QString& scratch) {
+                      WeekdayPlan plan;
+                      plan.load(folder + kProfile);
+                      return plan.save(scratch + kProfile);
+                  }});
+    return paths;
+}
+
+} // namespace
+
+const QList<SavePath>& savePaths()
+{
+    static const QList<SavePath> paths = makeSavePaths();
+    return paths;
+}
+
+const SavePath* findSavePath(const QString& name)
+{
+    for (const SavePath& p : savePaths())
+        if (p.name == name)
+            return &p;
+    return nullptr;
+}
+
+} // namespace kk::test
