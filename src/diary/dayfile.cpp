@@ -136,7 +136,8 @@ void appendFoodRow(TextGrid& sg, const QString& line)
         row[colIndex(c)] = emptyAsZero(row[colIndex(c)]);
     const QString gi = row[colIndex(DiaryCol::GI)];
     if (!gi.isEmpty()) {
-        const auto index = cellNumber(gi);
+        // The index the recalculation keeps: its whole part, as "55 ,5" becomes "55".
+        const auto index = cellNumber(antiDrob(gi).trimmed());
         const auto carbs = cellNumber(row[colIndex(DiaryCol::Carbs)]);
         if (index && carbs)
             row[colIndex(DiaryCol::GlycLoad)] = formatNumber(*index * *carbs / 100);

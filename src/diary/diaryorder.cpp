@@ -37,7 +37,7 @@ bool isValidEntry(TextGrid& sg, int r)
     if (minutesOfDay(sg.at(r, DiaryCol::Time)) < 0)
         return false;
     for (DiaryCol c : {DiaryCol::Grams, DiaryCol::Kcal, DiaryCol::GI})
-        sg.set(r, c, antiDrob(sg.at(r, c)));
+        sg.set(r, c, antiDrob(sg.at(r, c)).trimmed()); // "15 ,7" keeps no blank
     if (!isNumber(sg.at(r, DiaryCol::Grams)) || !isNumber(sg.at(r, DiaryCol::Kcal)))
         return false;
     for (DiaryCol c : {DiaryCol::BreadUnits, DiaryCol::GlycLoad, DiaryCol::GI})

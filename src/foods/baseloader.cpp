@@ -53,7 +53,8 @@ void fillUserTable(ProductBase& base, LoadBaseResult& result)
             continue;
         }
         const QStringList f = splitFields(line, QLatin1Char(';'), kFields);
-        if (!valuesAreNumbers(f)) {
+        // The name is the product's key: a line without one is no product.
+        if (!valuesAreNumbers(f) || f.at(0).trimmed().isEmpty()) {
             ++result.skippedUserLines;
             continue;
         }

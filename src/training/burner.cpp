@@ -234,7 +234,7 @@ int pasteActivities(TextGrid& g, const QString& text, int row)
         const QString name = getparam(line, 0);
         if (name.isEmpty())
             continue;
-        QStringList cells(int(Col::Count));
+        QStringList cells(static_cast<int>(Col::Count));
         cells[int(Col::Name)] = name;
         cells[int(Col::Minutes)] = getparam(line, 1).isEmpty() ? QStringLiteral("0") : getparam(line, 1);
         cells[int(Col::Kcal)] = getparam(line, 2);
