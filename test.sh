@@ -4,6 +4,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/setup.sh
 kk_install_packages
+scripts/format-check.sh
 kk_build
 cd build
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure

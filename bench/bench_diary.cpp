@@ -4,8 +4,8 @@
 #include "diary/daygrids.h"
 #include "diary/daystore.h"
 #include "diary/diarycolumns.h"
-#include "diary/recalculation.h"
 #include "diary/openday.h"
+#include "diary/recalculation.h"
 
 #include <QTemporaryDir>
 

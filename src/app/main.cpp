@@ -7,18 +7,18 @@
 #include "core/platform/drives.h"
 #include "core/platform/machinestore.h"
 #include "core/platform/opener.h"
+#include "session/workspace.h"
 #include "ui/common/qtprompts.h"
 #include "ui/login/TForm3.h"
 #include "ui/main/TForm1.h"
 #include "ui/main/compositionroot.h"
-#include "session/workspace.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
-#include <QTranslator>
 #include <QLocale>
 #include <QSessionManager>
 #include <QStandardPaths>
+#include <QTranslator>
 
 #include <cstdlib>
 #include <unistd.h>
@@ -40,8 +40,8 @@ int main(int argc, char** argv)
     QApplication::setQuitOnLastWindowClosed(true);
     // Qt's own texts (the text fields' menu, dialog buttons) in Russian, like the rest.
     QTranslator qtTexts;
-    if (qtTexts.load(QLocale(QLocale::Russian, QLocale::Russia), QStringLiteral("qtbase"), QStringLiteral("_"),
-                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    if (qtTexts.load(QLocale(QLocale::Russian, QLocale::Russia), QStringLiteral("qtbase"),
+                     QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(&qtTexts);
 
     // Unless several copies are allowed, an older copy saves its profile and quits first.
@@ -101,9 +101,8 @@ int main(int argc, char** argv)
         form.close();
         QCoreApplication::quit();
     });
-    QObject::connect(&app, &QGuiApplication::commitDataRequest, &form, [&form](QSessionManager&) {
-        form.saveAll();
-    });
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, &form,
+                     [&form](QSessionManager&) { form.saveAll(); });
 
     form.applyStoredGeometry();
     form.show();

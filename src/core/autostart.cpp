@@ -30,8 +30,8 @@ QString execLine(const QString& path)
 
 QString autostartFile()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
-        + QStringLiteral("/autostart/MavoNutr.desktop");
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/autostart/MavoNutr.desktop");
 }
 
 AutostartState readAutostart(const QString& programPath, const QString& profile)
@@ -59,7 +59,8 @@ bool writeAutostart(const QString& programPath, bool enabled, bool withProfile, 
     if (withProfile && !profile.isEmpty())
         exec += QLatin1Char(' ') + quoted(profile);
     const QStringList lines = {QStringLiteral("[Desktop Entry]"), QStringLiteral("Type=Application"),
-                               QStringLiteral("Name=Калькулятор калорий Маво"), QStringLiteral("Exec=") + exec,
+                               QStringLiteral("Name=Калькулятор калорий Маво"),
+                               QStringLiteral("Exec=") + exec,
                                QStringLiteral("X-GNOME-Autostart-enabled=true")};
     return writeTextFile(file, lines, error, {false, false});
 }

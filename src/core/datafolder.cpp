@@ -23,8 +23,8 @@ QString withSlash(QString folder)
 bool isInstalledProgramFolder(const QString& programFolder)
 {
     const QString p = QDir::cleanPath(programFolder);
-    if (p == QLatin1String("/usr") || p.startsWith(QLatin1String("/usr/")) || p == QLatin1String("/opt")
-        || p.startsWith(QLatin1String("/opt/")))
+    if (p == QLatin1String("/usr") || p.startsWith(QLatin1String("/usr/")) || p == QLatin1String("/opt") ||
+        p.startsWith(QLatin1String("/opt/")))
         return true;
     return !QFileInfo(p).isWritable();
 }
@@ -85,8 +85,8 @@ std::optional<QString> resolveDataFolder(DataFolderContext& ctx)
 
 std::optional<QString> restoreDefaultDataFolder(DataFolderContext& ctx)
 {
-    if (!ctx.prompts.confirm(QStringLiteral(
-            "Вы уверены что хотите восстановить стандартный путь к папке с профилями?")))
+    if (!ctx.prompts.confirm(
+            QStringLiteral("Вы уверены что хотите восстановить стандартный путь к папке с профилями?")))
         return std::nullopt;
     return commonTail(ctx, defaultFolder(ctx));
 }
@@ -99,9 +99,9 @@ QString chooseDataFolder(DataFolderContext& ctx, const QString& path)
 bool isReservedProfileName(const QString& name)
 {
     static const QStringList reserved = {
-        QStringLiteral("."), QStringLiteral(".."), QStringLiteral("data"), QStringLiteral("recipes"),
-        QStringLiteral("porcii"), QStringLiteral("template"), QStringLiteral("template2"),
-        QStringLiteral("med"), QStringLiteral("training2")};
+        QStringLiteral("."),         QStringLiteral(".."),     QStringLiteral("data"),
+        QStringLiteral("recipes"),   QStringLiteral("porcii"), QStringLiteral("template"),
+        QStringLiteral("template2"), QStringLiteral("med"),    QStringLiteral("training2")};
     return reserved.contains(name, Qt::CaseSensitive);
 }
 
@@ -147,8 +147,8 @@ CreateProfileResult createProfile(const QString& dataFolder, const QString& name
         return CreateProfileResult::Cancelled;
     const QString folder = dataFolder + name;
     if (!QDir().mkpath(folder) || !QFileInfo(folder).isDir()) {
-        prompts.error(QStringLiteral(
-            "Не могу создать папку для профиля, возможно не обладаю достаточными правами."));
+        prompts.error(
+            QStringLiteral("Не могу создать папку для профиля, возможно не обладаю достаточными правами."));
         return CreateProfileResult::FolderFailed;
     }
     QDir().mkpath(dataFolder + QStringLiteral("data"));
@@ -158,7 +158,8 @@ CreateProfileResult createProfile(const QString& dataFolder, const QString& name
 bool confirmDeleteProfile(const QString& name, Prompts& prompts)
 {
     return prompts.confirm(
-        QStringLiteral("Вы точно хотите удалить профиль \"%1\" и все данные без возможности восстановиления?").arg(name));
+        QStringLiteral("Вы точно хотите удалить профиль \"%1\" и все данные без возможности восстановиления?")
+            .arg(name));
 }
 
 bool deleteProfile(const QString& dataFolder, const QString& name, QStringList& profiles, Prompts& prompts)

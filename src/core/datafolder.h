@@ -22,8 +22,8 @@ QString withSlash(QString folder);
 bool isInstalledProgramFolder(const QString& programFolder);
 
 struct DataFolderContext {
-    QString programFolder;  // with trailing "/"
-    QString appDataFolder;  // per-user application data, with trailing "/"
+    QString programFolder; // with trailing "/"
+    QString appDataFolder; // per-user application data, with trailing "/"
     MachineStore& store;
     const DriveProbe& drives;
     Prompts& prompts;

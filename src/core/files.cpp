@@ -39,7 +39,8 @@ QStringList splitLines(const QString& text)
 QStringList decodeLines(const QByteArray& bytes, FallbackCodepage fallback)
 {
     // The decoder keeps the byte-order mark so that exactly one is removed below.
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    QStringDecoder utf8(QStringDecoder::Utf8,
+                        QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
     QString text = utf8.decode(bytes);
     if (utf8.hasError()) {
         if (fallback == FallbackCodepage::System) {
@@ -143,7 +144,8 @@ bool writeBinaryFile(const QString& path, const QByteArray& data, QString* error
     const QFileInfo info(path);
     if (!QDir().mkpath(info.absolutePath())) {
         if (error)
-            *error = QStringLiteral("не удалось создать папку \"%1\"").arg(QDir::toNativeSeparators(info.absolutePath()));
+            *error = QStringLiteral("не удалось создать папку \"%1\"")
+                         .arg(QDir::toNativeSeparators(info.absolutePath()));
         return false;
     }
     QSaveFile file(path);
@@ -180,16 +182,16 @@ bool deleteFolder(const QString& folder, bool clearReadOnly, bool stopAtFirstFai
     if (!dir.exists())
         return false;
     if (clearReadOnly)
-        QFile::setPermissions(folder, QFile::permissions(folder) | QFileDevice::WriteOwner
-                                          | QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        QFile::setPermissions(folder, QFile::permissions(folder) | QFileDevice::WriteOwner |
+                                          QFileDevice::ReadOwner | QFileDevice::ExeOwner);
     bool allOk = true;
     const QFileInfoList entries =
         dir.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
     for (const QFileInfo& e : entries) {
         const QString path = e.absoluteFilePath();
         if (clearReadOnly && !e.isSymLink())
-            QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::WriteOwner
-                                            | QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+            QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::WriteOwner |
+                                            QFileDevice::ReadOwner | QFileDevice::ExeOwner);
         bool ok;
         if (e.isDir() && !e.isSymLink())
             ok = deleteFolder(path, clearReadOnly, stopAtFirstFailure, true);

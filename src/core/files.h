@@ -21,8 +21,8 @@ QStringList TryToLoadFile(const QString& path, FallbackCodepage fallback = Fallb
 QStringList decodeLines(const QByteArray& bytes, FallbackCodepage fallback = FallbackCodepage::Windows1251);
 
 struct TextWriteOptions {
-    bool bom = true;   // UTF-8 byte-order mark
-    bool crlf = true;  // line ends
+    bool bom = true;  // UTF-8 byte-order mark
+    bool crlf = true; // line ends
 };
 
 QByteArray encodeLines(const QStringList& lines, const TextWriteOptions& options = {});

@@ -5,7 +5,6 @@
 #include <QDate>
 #include <QString>
 
-
 namespace kk {
 
 struct Session;

@@ -25,8 +25,7 @@ QString joinWidths(const QList<int>& widths, bool trailing)
 }
 
 // Each field that is an integer sets its column; `allowed` can skip columns.
-template <typename Allowed>
-void applyWidths(const QString& line, QList<int>& widths, Allowed allowed)
+template <typename Allowed> void applyWidths(const QString& line, QList<int>& widths, Allowed allowed)
 {
     const QStringList fields = line.split(QLatin1Char(';'));
     for (int i = 0; i < widths.size() && i < fields.size(); ++i)
@@ -83,7 +82,10 @@ template <typename Ref> decltype(auto) at(const S& s, Ref ref)
 
 template <typename T, std::size_t N> auto item(T (S::*array)[N], int i)
 {
-    return [array, i](auto& s) -> auto& { return (s.*array)[i]; };
+    return [ array, i ](auto& s) -> auto&
+    {
+        return (s.*array)[i];
+    };
 }
 
 // How a "0"/"1" line is read back.
@@ -104,12 +106,24 @@ template <typename Ref> SettingsLine flag(int n, Ref ref, bool fresh, Flag rule)
                 const bool one = t == QLatin1String("1");
                 const bool zero = t == QLatin1String("0");
                 switch (rule) {
-                case Flag::one: v = one; break;
-                case Flag::notZero: v = !zero; break;
-                case Flag::turnsOn: v = v || one; break;
-                case Flag::turnsOff: v = v && !zero; break;
-                case Flag::oneOrZero: v = one || (v && !zero); break;
-                case Flag::oneUnlessEmpty: v = t.isEmpty() ? v : one; break;
+                case Flag::one:
+                    v = one;
+                    break;
+                case Flag::notZero:
+                    v = !zero;
+                    break;
+                case Flag::turnsOn:
+                    v = v || one;
+                    break;
+                case Flag::turnsOff:
+                    v = v && !zero;
+                    break;
+                case Flag::oneOrZero:
+                    v = one || (v && !zero);
+                    break;
+                case Flag::oneUnlessEmpty:
+                    v = t.isEmpty() ? v : one;
+                    break;
                 }
             },
             [=](const S& s) { return at(s, ref) ? QStringLiteral("1") : QStringLiteral("0"); }};
@@ -161,12 +175,15 @@ SettingsLine fixed(int n, const QString& text)
 // Column widths "w;w;...;"; fields that are not integers leave their columns.
 SettingsLine widths(int n, QList<int> S::*ref, int columns)
 {
-    return {n, [=](S& s) { s.*ref = QList<int>(columns, 64); },
+    return {n,
+            [=](S& s) { s.*ref = QList<int>(columns, 64); },
             [=](const QString& t, S& s, ReadContext& c) {
                 if (!c.resetWidths)
                     applyWidths(t, s.*ref);
             },
-            [=](const S& s) { return joinWidths(s.*ref, true); }, 0, true};
+            [=](const S& s) { return joinWidths(s.*ref, true); },
+            0,
+            true};
 }
 
 // A line that is written and never read back.
@@ -435,7 +452,7 @@ SettingsReadResult readSettingsLines(const QStringList& lines, ProfileSettings& 
 
 QStringList ColumnWidths::toLines() const
 {
-    return {joinWidths(poisk, false), joinWidths(poisk2, true), joinWidths(activities, true),
+    return {joinWidths(poisk, false),  joinWidths(poisk2, true),   joinWidths(activities, true),
             joinWidths(workout, true), joinWidths(products, true), QString::number(poiskWidth)};
 }
 
@@ -481,7 +498,8 @@ bool isPasswordStorable(const QString& password)
 SaveSettingsResult savesettings(const QString& profileFolder, const ProfileSettings& s, const ColumnWidths& w)
 {
     SaveSettingsResult r;
-    const QString dir = profileFolder.endsWith(QLatin1Char('/')) ? profileFolder : profileFolder + QLatin1Char('/');
+    const QString dir =
+        profileFolder.endsWith(QLatin1Char('/')) ? profileFolder : profileFolder + QLatin1Char('/');
     const QString settingsPath = dir + QStringLiteral("settings.ini");
     if (!writeTextFile(settingsPath, s.toLines(), &r.error)) {
         r.ok = false;

@@ -14,7 +14,7 @@ FallbackCodepage fallbackCodepage(const Session& s)
 {
 #ifdef Q_OS_WIN
     return s.store.integer(QString::fromLatin1(store::Codepage), 0) == 1 ? FallbackCodepage::System
-                                                                          : FallbackCodepage::Windows1251;
+                                                                         : FallbackCodepage::Windows1251;
 #else
     // Elsewhere the system decoder is UTF-8, which has just failed on the file: the files
     // that are not UTF-8 come from Windows copies, so both choices read Windows-1251.

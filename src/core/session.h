@@ -24,18 +24,18 @@ struct Session {
     Prompts& prompts;
     Clock& clock;
 
-    QString programFolder;   // trailing "/"
-    QString dataFolder;      // trailing "/"
-    QString appDataFolder;   // trailing "/"
-    QString profile;         // empty until a log-in
-    QString dayPath;         // current day file, empty until a day is opened
+    QString programFolder; // trailing "/"
+    QString dataFolder;    // trailing "/"
+    QString appDataFolder; // trailing "/"
+    QString profile;       // empty until a log-in
+    QString dayPath;       // current day file, empty until a day is opened
     QStringList profiles;
 
     ProfileSettings settings;
     ColumnWidths widths;
-    bool resetColumnWidths = false;  // "Сброс ширины столбцов" of the profile window
+    bool resetColumnWidths = false; // "Сброс ширины столбцов" of the profile window
 
-    QStringList animalFats;          // names of "data/fats.ini"
+    QStringList animalFats; // names of "data/fats.ini"
 
     QString profileFolder() const { return dataFolder + profile + QLatin1Char('/'); }
     QString profileFile(const QString& name) const { return profileFolder() + name; }

@@ -42,7 +42,8 @@ QString unreadableReason(const QString& path, QByteArray* bytes)
 
 QString setAsideName(const QString& path, const QDateTime& when)
 {
-    const QString base = path + QStringLiteral(".unreadable-") + when.toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    const QString base =
+        path + QStringLiteral(".unreadable-") + when.toString(QStringLiteral("yyyyMMdd-HHmmss"));
     QString name = base;
     for (int n = 2; QFileInfo::exists(name) || QFileInfo(name).isSymLink(); ++n)
         name = base + QLatin1Char('-') + QString::number(n);
@@ -79,8 +80,8 @@ QStringList loadOrSetAside(const QString& path, FallbackCodepage fallback, const
     QStringList lines;
     if (reason.isEmpty()) {
         lines = decodeLines(bytes, fallback);
-        const bool blank = std::all_of(lines.cbegin(), lines.cend(),
-                                       [](const QString& l) { return l.trimmed().isEmpty(); });
+        const bool blank =
+            std::all_of(lines.cbegin(), lines.cend(), [](const QString& l) { return l.trimmed().isEmpty(); });
         if (check && !blank)
             reason = check(lines);
     }

@@ -173,8 +173,7 @@ std::optional<double> parseNumber(const QString& text)
     QString c = t;
     c.replace(QLatin1Char(','), QLatin1Char('.'));
     // Only plain decimal notation with an optional exponent; no hex, inf or nan.
-    static const QRegularExpression re(
-        QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?$"));
+    static const QRegularExpression re(QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?$"));
     if (!re.match(c).hasMatch())
         return std::nullopt;
     bool ok = false;
@@ -231,8 +230,7 @@ QString formatLongTime(const QTime& time)
 
 std::optional<QTime> parseTime(const QString& text)
 {
-    static const QRegularExpression re(
-        QStringLiteral("^\\s*(\\d{1,2}):(\\d{1,2})(?::(\\d{1,2}))?\\s*$"));
+    static const QRegularExpression re(QStringLiteral("^\\s*(\\d{1,2}):(\\d{1,2})(?::(\\d{1,2}))?\\s*$"));
     const auto m = re.match(text);
     if (!m.hasMatch())
         return std::nullopt;

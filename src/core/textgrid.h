@@ -19,7 +19,10 @@ public:
     void setCell(int row, int col, const QString& text);
     // Cell by column enum, e.g. grid.at(r, DiaryCol::Kcal).
     template <typename E> const QString& at(int row, E col) const { return cell(row, static_cast<int>(col)); }
-    template <typename E> void set(int row, E col, const QString& text) { setCell(row, static_cast<int>(col), text); }
+    template <typename E> void set(int row, E col, const QString& text)
+    {
+        setCell(row, static_cast<int>(col), text);
+    }
 
     const QStringList& row(int r) const { return m_rows.at(r); }
     void setRow(int r, QStringList cells);

@@ -27,8 +27,8 @@ void writeTotalsSection(const OpenDay& day, QStringList& out)
     QString weight = storableField(day.weight);
     if (weight.trimmed().endsWith(QLatin1String("%%")))
         weight.remove(QLatin1Char('%'));
-    out << QStringLiteral("1%%") << roundedText(s.kcal) << weight
-        << truncDigits(2, s.protein) << truncDigits(2, s.fat) << truncDigits(2, s.carbs);
+    out << QStringLiteral("1%%") << roundedText(s.kcal) << weight << truncDigits(2, s.protein)
+        << truncDigits(2, s.fat) << truncDigits(2, s.carbs);
 }
 
 // Only the weight is read back; the recalculation makes the totals. `from` is the line

@@ -2,8 +2,8 @@
 
 #include "core/files.h"
 #include "core/setaside.h"
-#include "diary/totalstypes.h"
 #include "diary/openday.h"
+#include "diary/totalstypes.h"
 
 #include <QString>
 #include <QTime>
@@ -39,7 +39,7 @@ struct DayLoadInput {
     FallbackCodepage fallback = FallbackCodepage::Windows1251;
     TotalsOptions options;
     DayNorms norms;
-    QTime now; // the workout's start and end after the reset
+    QTime now;        // the workout's start and end after the reset
     SetAsideTo aside; // where a day file that cannot be read is reported
 };
 

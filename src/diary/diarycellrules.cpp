@@ -1,12 +1,12 @@
 #include "diary/diarycellrules.h"
 
+#include "core/colortext.h"
 #include "core/profilesettings.h"
 #include "core/text.h"
 #include "core/textgrid.h"
 #include "diary/daygrids.h"
 #include "diary/diarycolumns.h"
 #include "diary/diarynumbers.h"
-#include "core/colortext.h"
 
 namespace kk {
 

@@ -35,8 +35,8 @@ void followWaterEntries(OpenDay& day, QList<std::pair<QString, QString>> before)
 {
     QList<std::pair<QString, QString>> added;
     for (const auto& entry : waterEntries(day.sg)) {
-        const auto same = std::find_if(before.begin(), before.end(),
-                                       [&](const auto& b) { return b.first == entry.first; });
+        const auto same =
+            std::find_if(before.begin(), before.end(), [&](const auto& b) { return b.first == entry.first; });
         if (same != before.end())
             before.erase(same);
         else

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "diary/daystore.h"
-#include "diary/totalstypes.h"
 #include "diary/openday.h"
+#include "diary/totalstypes.h"
 
 namespace kk {
 
@@ -15,7 +15,7 @@ struct DiaryEnv {
 
     Session& session;
     DayNorms norms;
-    DaySaveResult lastSave;                             // of the last save an operation made
+    DaySaveResult lastSave; // of the last save an operation made
 };
 
 // peresch1 on the open day with the session's settings; keeps and returns the summary.

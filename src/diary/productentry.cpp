@@ -7,8 +7,8 @@
 #include "diary/diarycolumns.h"
 #include "diary/diaryenv.h"
 #include "diary/diarynumbers.h"
-#include "foods/usedproducts.h"
 #include "diary/waterlink.h"
+#include "foods/usedproducts.h"
 #include "health/roundint.h"
 
 namespace kk {

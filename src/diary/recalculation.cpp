@@ -1,8 +1,8 @@
 #include "diary/recalculation.h"
 
 #include "diary/daygrids.h"
-#include "diary/summarylabels.h"
 #include "diary/diaryorder.h"
+#include "diary/summarylabels.h"
 #include "diary/totalrows.h"
 
 namespace kk {

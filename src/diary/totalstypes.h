@@ -67,17 +67,17 @@ struct DaySummary {
     double energyFromNutrients = 0; // E
     int balanceProtein = 0, balanceFat = 0, balanceCarbs = 0;
 
-    QString breadUnitsLabel; // slabel12
-    QString glycLoadLabel;   // GNlabel
-    QString waterHint;       // waterGauge
-    int netGauge = 0;        // Gauge10
+    QString breadUnitsLabel;              // slabel12
+    QString glycLoadLabel;                // GNlabel
+    QString waterHint;                    // waterGauge
+    int netGauge = 0;                     // Gauge10
     QString netKcalText, netKcalHint;     // Label59: eaten less burned / limit
     QString eatenKcalText, eatenKcalHint; // slabel13: eaten / limit
     QString nutrientKcalHint;             // Label42
     QString limitStateText;               // Label300: percent of the limit or the excess
     QColor limitStateColor = Qt::black;   // Label300
-    int kcalGauge = 0;       // sGauge1
-    QString animalFatsLabel; // sLabel18, shown only when not empty
+    int kcalGauge = 0;                    // sGauge1
+    QString animalFatsLabel;              // sLabel18, shown only when not empty
 };
 
 } // namespace kk

@@ -171,8 +171,8 @@ LoadBaseResult loadbase(ProductBase& base, const LoadBaseOptions& options)
     result.builtinLines = static_cast<int>(base.builtinLines.size());
 
     // Files that cannot be read are set aside and reported: the next save would write over them.
-    base.baseEdits =
-        loadOrSetAside(options.dataFolder + QStringLiteral("data/redact.csv"), options.fallback, options.aside);
+    base.baseEdits = loadOrSetAside(options.dataFolder + QStringLiteral("data/redact.csv"), options.fallback,
+                                    options.aside);
     base.baseEditsAtLoad = static_cast<int>(base.baseEdits.size());
     base.userLines = loadOrSetAside(options.dataFolder + QStringLiteral("userbase.csv"), options.fallback,
                                     options.aside, noUserProductLine);

@@ -29,7 +29,7 @@ struct LoadBaseOptions {
     bool baseUsda = true;
     QString extraColumnHeader; // the additional column's header (settings line 93)
     FallbackCodepage fallback = FallbackCodepage::Windows1251;
-    SetAsideTo aside; // where a user base or base edits that cannot be read are reported
+    SetAsideTo aside;  // where a user base or base edits that cannot be read are reported
     BaseSource source; // empty: the program's resources
     LoadProgress progress;
 };

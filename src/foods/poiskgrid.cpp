@@ -38,7 +38,8 @@ bool finishPoisk(TextGrid& poisk, bool countInHeader)
 
 void sortPoisk(TextGrid& poisk, int column, bool ascending)
 {
-    sortBelowHeader(poisk, column, column == int(PoiskCol::Name) ? SortKey::Text : SortKey::Number, ascending);
+    sortBelowHeader(poisk, column, column == int(PoiskCol::Name) ? SortKey::Text : SortKey::Number,
+                    ascending);
 }
 
 QString poiskShownText(int column, const QString& cell)

@@ -12,9 +12,9 @@ enum class BaseCol : int {
     GI = 5,
     Category = 6,
     Id = 7,
-    Edited = 8,   // "1" when a base edit was applied
+    Edited = 8, // "1" when a base edit was applied
     Reserved = 9,
-    Extra = 10,   // additional column value
+    Extra = 10, // additional column value
     Count = 11
 };
 
@@ -26,10 +26,10 @@ enum class UserCol : int {
     Carbs = 3,
     Kcal = 4,
     GI = 5,
-    Delete = 6,   // shows the delete icon
-    SyncRow = 7,  // row numbers written by the synchronisation document
-    Recipe = 8,   // "1"/"0"
-    Boil = 9,     // weight change in cooking ("Уварка")
+    Delete = 6,  // shows the delete icon
+    SyncRow = 7, // row numbers written by the synchronisation document
+    Recipe = 8,  // "1"/"0"
+    Boil = 9,    // weight change in cooking ("Уварка")
     Comment = 10,
     Extra = 11,
     Free = 12,

@@ -59,10 +59,10 @@ enum class Nutrient { Protein, Fat, Carbs };
 
 // Kilocalorie labels beside the gram fields bel2, jir2, ugl2 and the total Label8.
 struct GramLabels {
-    QString proteinKcalText; // Label5
-    QString fatKcalText;     // Label6
-    QString carbsKcalText;   // Label7
-    QString totalKcalText;   // Label8
+    QString proteinKcalText;            // Label5
+    QString fatKcalText;                // Label6
+    QString carbsKcalText;              // Label7
+    QString totalKcalText;              // Label8
     std::optional<QString> hiddenTotal; // sEdit4, refreshed by a protein change only
     double total = 0;
 };

@@ -69,8 +69,8 @@ ProfileNorms normsForDate(const ProfileSettings& s, const WeekdayPlan& plan, con
 
 // What the Profile tab's limit and gram fields show for the open day.
 struct ShownNorms {
-    QString limitText;   // sEdit3
-    NormDisplay grams;   // sEdit27..29
+    QString limitText;     // sEdit3
+    NormDisplay grams;     // sEdit27..29
     bool fromPlan = false; // the weekday plan's row of that day, not the profile's own norms
 };
 ShownNorms shownNorms(const ProfileSettings& s, const WeekdayPlan& plan, const QDate& date);

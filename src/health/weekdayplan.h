@@ -2,9 +2,9 @@
 
 #include "health/nutrientshares.h"
 
-#include "core/textgrid.h"
 #include "core/files.h"
 #include "core/kcalfactors.h"
+#include "core/textgrid.h"
 
 #include <QDate>
 #include <QString>

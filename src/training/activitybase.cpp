@@ -59,7 +59,8 @@ QStringList userBurnRecords(const QStringList& fileLines)
     return out;
 }
 
-void loadburn(ActivityBases& bases, const QString& dataFolder, FallbackCodepage fallback, const QByteArray& builtin)
+void loadburn(ActivityBases& bases, const QString& dataFolder, FallbackCodepage fallback,
+              const QByteArray& builtin)
 {
     bases.builtin = unscrambleBase(builtin);
     LocaleOrder().sort(bases.builtin);
@@ -127,7 +128,8 @@ int burnKcal(int minutes, double rate, double weight)
     return int(roundEven(minutes * (rate * weight / 60)));
 }
 
-ChooserResult chooseActivities(const ActivityBases& bases, const QString& text, bool onlyUsed, int chooserCount)
+ChooserResult chooseActivities(const ActivityBases& bases, const QString& text, bool onlyUsed,
+                               int chooserCount)
 {
     ChooserResult r;
     if (text.size() == 1 || text.size() == 2)
@@ -187,7 +189,8 @@ QStringList userActivityLines(const QList<UserActivity>& rows)
     QStringList lines;
     for (const UserActivity& a : rows)
         if (!a.name.trimmed().isEmpty())
-            lines.append(storableField(a.name.trimmed()) + QLatin1Char(';') + storableField(a.rate.trimmed()));
+            lines.append(storableField(a.name.trimmed()) + QLatin1Char(';') +
+                         storableField(a.rate.trimmed()));
     LocaleOrder().sort(lines);
     return lines;
 }

@@ -79,7 +79,8 @@ struct ChooserResult {
 
 // The chooser for the typed `text`. `onlyUsed` is the option to offer only the activities
 // used before; `chooserCount` the items the chooser holds now.
-ChooserResult chooseActivities(const ActivityBases& bases, const QString& text, bool onlyUsed, int chooserCount);
+ChooserResult chooseActivities(const ActivityBases& bases, const QString& text, bool onlyUsed,
+                               int chooserCount);
 
 // The add window's rows of "userburn.csv": name and rate of each line.
 struct UserActivity {

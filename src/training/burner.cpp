@@ -86,8 +86,8 @@ BurnerLabels peresch2(TextGrid& g, double weight)
     }
     l.summary = QStringLiteral("Вы примерно сожгли: ") + QString::number(roundEven(l.burned)) +
                 QStringLiteral(" ккал | ") + time + QString::number(minutes) + QStringLiteral(" минут.");
-    l.weightNote =
-        QStringLiteral("Расчет для указаного веса (") + QString::number(roundEven(weight)) + QStringLiteral(" кг)");
+    l.weightNote = QStringLiteral("Расчет для указаного веса (") + QString::number(roundEven(weight)) +
+                   QStringLiteral(" кг)");
     return l;
 }
 

@@ -35,9 +35,9 @@ struct BurnInput {
 };
 
 enum class BurnStatus {
-    Ignored,      // no name
-    NeedMinutes,  // "Заполните минуты."
-    NeedKcal,     // "Заполните калории."
+    Ignored,     // no name
+    NeedMinutes, // "Заполните минуты."
+    NeedKcal,    // "Заполните калории."
     Logged,
 };
 
@@ -70,7 +70,8 @@ QString copyAllActivities(TextGrid& activities);
 int pasteActivities(TextGrid& activities, const QString& text, int row);
 // New minutes of a row: kcal follow the activity's rate, or the row's own kcal per minute
 // when the activity is in neither base.
-void changeActivityMinutes(TextGrid& activities, int row, int minutes, const ActivityBases& bases, double weight);
+void changeActivityMinutes(TextGrid& activities, int row, int minutes, const ActivityBases& bases,
+                           double weight);
 void setActivityComment(TextGrid& activities, int row, const QString& text);
 
 } // namespace kk

@@ -57,8 +57,8 @@ void TestHandOver::cleanup()
 void TestHandOver::writeStore(const QString& extra)
 {
     m_dir->put(QStringLiteral("config/mavo-soft/mavo kk.conf"),
-               (QStringLiteral("[General]\nuserdata=") + m_dir->path(QStringLiteral("data/")) + QLatin1Char('\n')
-                + extra)
+               (QStringLiteral("[General]\nuserdata=") + m_dir->path(QStringLiteral("data/")) +
+                QLatin1Char('\n') + extra)
                    .toUtf8());
 }
 

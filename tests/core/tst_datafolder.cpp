@@ -210,8 +210,9 @@ void TestDataFolder::deleteOnlyProfileLeavesEmptyList()
 
     prompts.answers = {false};
     QVERIFY(!confirmDeleteProfile(QStringLiteral("Петя"), prompts));
-    QCOMPARE(prompts.lastText(), QStringLiteral(
-        "Вы точно хотите удалить профиль \"Петя\" и все данные без возможности восстановиления?"));
+    QCOMPARE(prompts.lastText(),
+             QStringLiteral(
+                 "Вы точно хотите удалить профиль \"Петя\" и все данные без возможности восстановиления?"));
     QVERIFY(deleteProfile(d.folder(), QStringLiteral("Петя"), profiles, prompts));
     QVERIFY(profiles.isEmpty());
     QVERIFY(!QFileInfo::exists(d.path(QStringLiteral("Петя"))));

@@ -21,11 +21,12 @@ void TestDrives::removableWarning_data()
     QTest::addColumn<QString>("data");
     QTest::addColumn<bool>("warned");
     const QString usb = QStringLiteral("/media/usb/kk/");
-    QTest::newRow("removable, data on another drive") << DriveType::Removable << usb << "/home/anna/nk/" << true;
+    QTest::newRow("removable, data on another drive")
+        << DriveType::Removable << usb << "/home/anna/nk/" << true;
     QTest::newRow("removable, data on another drive with the same first character")
         << DriveType::Removable << usb << "/mnt/other/nk/" << true;
-    QTest::newRow("removable, data on the same drive") << DriveType::Removable << usb << "/media/usb/nk/"
-                                                       << false;
+    QTest::newRow("removable, data on the same drive")
+        << DriveType::Removable << usb << "/media/usb/nk/" << false;
     QTest::newRow("fixed drive never warns") << DriveType::Fixed << usb << "/home/anna/nk/" << false;
     QTest::newRow("network drive never warns") << DriveType::Network << usb << "/home/anna/nk/" << false;
     QTest::newRow("no data folder yet") << DriveType::Removable << usb << "" << false;

@@ -74,7 +74,8 @@ void TestFiles::loadsEveryEncoding()
     TempData d;
     d.put(QStringLiteral("f.txt"), bytes);
     bool ok = false;
-    const QStringList lines = TryToLoadFile(d.path(QStringLiteral("f.txt")), FallbackCodepage::Windows1251, &ok);
+    const QStringList lines =
+        TryToLoadFile(d.path(QStringLiteral("f.txt")), FallbackCodepage::Windows1251, &ok);
     QVERIFY(ok);
     QCOMPARE(lines, (QStringList{QStringLiteral("Гречка ядрица;12,6"), QStringLiteral("Ёжик")}));
 }
@@ -90,7 +91,8 @@ void TestFiles::lineEnds_data()
     QTest::newRow("empty file") << QByteArray() << QStringList{};
     QTest::newRow("bom only") << QByteArray("\xEF\xBB\xBF") << QStringList{};
     // Only the first mark is the file's; a second one belongs to the first line.
-    QTest::newRow("two boms") << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF" "a\r\n")
+    QTest::newRow("two boms") << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF"
+                                            "a\r\n")
                               << QStringList{QString(QChar(0xFEFF)) + QLatin1Char('a')};
 }
 

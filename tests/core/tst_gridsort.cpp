@@ -21,21 +21,24 @@ void TestGridSort::headerSort_data()
     QTest::addColumn<bool>("ascending");
     QTest::addColumn<QStringList>("sorted");
     const QString s = QStringLiteral("Банан"), a = QStringLiteral("апельсин"), y = QStringLiteral("Яблоко");
-    QTest::newRow("text ignores case, cyrillic") << QStringList{y, s, a} << SortKey::Text << true
-                                                 << QStringList{a, s, y};
+    QTest::newRow("text ignores case, cyrillic")
+        << QStringList{y, s, a} << SortKey::Text << true << QStringList{a, s, y};
     QTest::newRow("text ignores case, latin")
         << QStringList{QStringLiteral("b"), QStringLiteral("C"), QStringLiteral("a")} << SortKey::Text << true
         << QStringList{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("C")};
-    QTest::newRow("text descending") << QStringList{a, y, s} << SortKey::Text << false << QStringList{y, s, a};
+    QTest::newRow("text descending") << QStringList{a, y, s} << SortKey::Text << false
+                                     << QStringList{y, s, a};
     QTest::newRow("empty text counts as 0")
-        << QStringList{QStringLiteral("1"), QStringLiteral(" "), QStringLiteral("00")} << SortKey::Text << true
-        << QStringList{QStringLiteral(" "), QStringLiteral("00"), QStringLiteral("1")};
+        << QStringList{QStringLiteral("1"), QStringLiteral(" "), QStringLiteral("00")} << SortKey::Text
+        << true << QStringList{QStringLiteral(" "), QStringLiteral("00"), QStringLiteral("1")};
     QTest::newRow("numbers by value, not as text")
         << QStringList{QStringLiteral("10"), QStringLiteral("9"), QStringLiteral("100")} << SortKey::Number
         << true << QStringList{QStringLiteral("9"), QStringLiteral("10"), QStringLiteral("100")};
-    QTest::newRow("decimal comma")
-        << QStringList{QStringLiteral("1,5"), QStringLiteral("1,25"), QStringLiteral("1")} << SortKey::Number
-        << true << QStringList{QStringLiteral("1"), QStringLiteral("1,25"), QStringLiteral("1,5")};
+    QTest::newRow("decimal comma") << QStringList{QStringLiteral("1,5"), QStringLiteral("1,25"),
+                                                  QStringLiteral("1")}
+                                   << SortKey::Number << true
+                                   << QStringList{QStringLiteral("1"), QStringLiteral("1,25"),
+                                                  QStringLiteral("1,5")};
     QTest::newRow("not a number counts 0")
         << QStringList{QStringLiteral("2"), QStringLiteral("abc"), QStringLiteral("0,5")} << SortKey::Number
         << true << QStringList{QStringLiteral("abc"), QStringLiteral("0,5"), QStringLiteral("2")};

@@ -56,7 +56,8 @@ void TestGridWidths::diaryFromStored_data()
     QList<int> zero = storedLine();
     zero[3] = 0;
     QTest::newRow("a zero width keeps its default") << zero << 3 << 103;
-    QTest::newRow("a line never stored keeps every default") << ProfileSettings().diaryColumnWidths << 1 << 101;
+    QTest::newRow("a line never stored keeps every default")
+        << ProfileSettings().diaryColumnWidths << 1 << 101;
     QList<int> one = ProfileSettings().diaryColumnWidths;
     one[1] = 300;
     QTest::newRow("one stored width among the new profile's") << one << 2 << 64;
@@ -75,7 +76,8 @@ void TestGridWidths::diaryRoundTrip()
     QList<bool> hidden(20, false);
     hidden[7] = true;
     const QList<int> line = storedDiaryWidths(diaryDefaults(), hidden);
-    QCOMPARE(line, QList<int>({100, 101, 102, 103, 104, 105, 106, -1, 108, 109, 110, 111, 114, 115, 116, 113}));
+    QCOMPARE(line,
+             QList<int>({100, 101, 102, 103, 104, 105, 106, -1, 108, 109, 110, 111, 114, 115, 116, 113}));
     QList<int> wider = diaryDefaults();
     wider[13] = 77;
     QCOMPARE(diaryWidths(storedDiaryWidths(wider, QList<bool>(20, false)), diaryDefaults()), wider);
@@ -85,16 +87,16 @@ void TestGridWidths::poisk_data()
 {
     QTest::addColumn<QList<int>>("stored");
     QTest::addColumn<QList<int>>("widths");
-    QTest::newRow("never stored gives the defaults") << ColumnWidths().poisk
-                                                     << QList<int>({268, 47, 50, 47, 51, 3, 25});
-    QTest::newRow("stored widths in column order") << QList<int>({300, 40, 41, 42, 43, -1, 30})
-                                                   << QList<int>({300, 40, 41, 42, 43, 3, 30});
-    QTest::newRow("gi 24 widens to 25") << QList<int>({300, 40, 41, 42, 43, -1, 24})
-                                        << QList<int>({300, 40, 41, 42, 43, 3, 25});
+    QTest::newRow("never stored gives the defaults")
+        << ColumnWidths().poisk << QList<int>({268, 47, 50, 47, 51, 3, 25});
+    QTest::newRow("stored widths in column order")
+        << QList<int>({300, 40, 41, 42, 43, -1, 30}) << QList<int>({300, 40, 41, 42, 43, 3, 30});
+    QTest::newRow("gi 24 widens to 25")
+        << QList<int>({300, 40, 41, 42, 43, -1, 24}) << QList<int>({300, 40, 41, 42, 43, 3, 25});
     QTest::newRow("gi 25 stays") << QList<int>({300, 40, 41, 42, 43, -1, 25})
                                  << QList<int>({300, 40, 41, 42, 43, 3, 25});
-    QTest::newRow("a short line keeps the rest") << QList<int>({300, 40})
-                                                 << QList<int>({300, 40, 50, 47, 51, 3, 25});
+    QTest::newRow("a short line keeps the rest")
+        << QList<int>({300, 40}) << QList<int>({300, 40, 50, 47, 51, 3, 25});
 }
 
 void TestGridWidths::poisk()

@@ -4,8 +4,8 @@
 #include "core/session.h"
 #include "support/fakeprompts.h"
 #include "support/fakes.h"
-#include "support/tempprofile.h"
 #include "support/sessionfixture.h"
+#include "support/tempprofile.h"
 #include "support/testregistry.h"
 
 #include <QDir>
@@ -52,10 +52,14 @@ void TestLogin::passwordIsComparedExactly_data()
     QTest::addColumn<QString>("stored");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<bool>("ok");
-    QTest::newRow("match") << "Тайна" << "Тайна" << true;
-    QTest::newRow("case differs") << "Тайна" << "тайна" << false;
-    QTest::newRow("empty typed") << "abc" << "" << false;
-    QTest::newRow("no password") << "" << "anything" << true;
+    QTest::newRow("match") << "Тайна"
+                           << "Тайна" << true;
+    QTest::newRow("case differs") << "Тайна"
+                                  << "тайна" << false;
+    QTest::newRow("empty typed") << "abc"
+                                 << "" << false;
+    QTest::newRow("no password") << ""
+                                 << "anything" << true;
 }
 
 void TestLogin::passwordIsComparedExactly()
@@ -122,10 +126,14 @@ void TestLogin::namesThatCannotBeFoldersAreRefused_data()
     QTest::newRow("shared data folder") << "data" << reserved;
     QTest::newRow("recipes folder") << "recipes" << reserved;
     QTest::newRow("Data differs in case: a name") << "Data" << QString();
-    QTest::newRow("blanks only") << "   " << "одних пробелов";
-    QTest::newRow("slash") << "a/b" << "не может содержать символы";
-    QTest::newRow("colon") << "Маша:1" << "не может содержать символы";
-    QTest::newRow("line break") << "Ма\nша" << "служебные символы";
+    QTest::newRow("blanks only") << "   "
+                                 << "одних пробелов";
+    QTest::newRow("slash") << "a/b"
+                           << "не может содержать символы";
+    QTest::newRow("colon") << "Маша:1"
+                           << "не может содержать символы";
+    QTest::newRow("line break") << "Ма\nша"
+                                << "служебные символы";
     QTest::newRow("255 bytes") << QString(127, QChar(0x0416)) + QLatin1Char('a') << QString();
     QTest::newRow("256 bytes") << QString(128, QChar(0x0416)) << "слишком длинное";
     QTest::newRow("300 letters") << QString(300, QLatin1Char('a')) << "слишком длинное";

@@ -29,21 +29,36 @@ void TestPasswordChange::change_data()
     const QString set = QStringLiteral("Установлен новый пароль на вход в профиль!");
     const QString removed = QStringLiteral("Пароль на вход в профиль был снят.");
     QTest::newRow("first password, old field ignored")
-        << "" << "whatever" << "new" << true << true << PasswordField::None << set << "new" << 1;
-    QTest::newRow("right old password") << "old" << "old" << "new" << true << true << PasswordField::None << set
-                                        << "new" << 1;
-    QTest::newRow("wrong old password refused") << "old" << "Old" << "new" << true << false
-                                                << PasswordField::Old << wrongOld << "old" << 0;
-    QTest::newRow("empty old password refused") << "old" << "" << "new" << true << false << PasswordField::Old
-                                                << wrongOld << "old" << 0;
+        << ""
+        << "whatever"
+        << "new" << true << true << PasswordField::None << set << "new" << 1;
+    QTest::newRow("right old password") << "old"
+                                        << "old"
+                                        << "new" << true << true << PasswordField::None << set << "new" << 1;
+    QTest::newRow("wrong old password refused")
+        << "old"
+        << "Old"
+        << "new" << true << false << PasswordField::Old << wrongOld << "old" << 0;
+    QTest::newRow("empty old password refused")
+        << "old"
+        << ""
+        << "new" << true << false << PasswordField::Old << wrongOld << "old" << 0;
     QTest::newRow("unstorable new password refused")
-        << "old" << "old" << QStringLiteral("У") << true << false << PasswordField::New << unstorable << "old" << 0;
-    QTest::newRow("empty new password removes it") << "old" << "old" << "" << true << true << PasswordField::None
-                                                   << removed << "" << 1;
-    QTest::newRow("failed save rolls back") << "old" << "old" << "new" << false << false << PasswordField::None
-                                            << "" << "old" << 1;
+        << "old"
+        << "old" << QStringLiteral("У") << true << false << PasswordField::New << unstorable << "old" << 0;
+    QTest::newRow("empty new password removes it")
+        << "old"
+        << "old"
+        << "" << true << true << PasswordField::None << removed << "" << 1;
+    QTest::newRow("failed save rolls back") << "old"
+                                            << "old"
+                                            << "new" << false << false << PasswordField::None << ""
+                                            << "old" << 1;
     QTest::newRow("failed save of a first password rolls back")
-        << "" << "" << "new" << false << false << PasswordField::None << "" << "" << 1;
+        << ""
+        << ""
+        << "new" << false << false << PasswordField::None << ""
+        << "" << 1;
 }
 
 void TestPasswordChange::change()

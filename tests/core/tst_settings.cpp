@@ -80,8 +80,8 @@ void TestSettings::fullFileReadsBackByteForByte()
 void TestSettings::shortFileKeepsDefaults()
 {
     ProfileSettings s;
-    const SettingsReadResult r = readSettingsLines(
-        decodeLines(fixtureBytes(QStringLiteral("core/settings_3lines.ini"))), s, false);
+    const SettingsReadResult r =
+        readSettingsLines(decodeLines(fixtureBytes(QStringLiteral("core/settings_3lines.ini"))), s, false);
     QVERIFY(!r.read);
     QCOMPARE(s, ProfileSettings());
     QCOMPARE(s.toLines().size(), 98);
@@ -100,7 +100,8 @@ void TestSettings::windows1251FileWithSexWord()
     TempData d;
     d.copyFixture(QStringLiteral("core/settings_1251.ini"), QStringLiteral("p/settings.ini"));
     ProfileSettings s;
-    const SettingsReadResult r = readSettingsLines(TryToLoadFile(d.path(QStringLiteral("p/settings.ini"))), s, false);
+    const SettingsReadResult r =
+        readSettingsLines(TryToLoadFile(d.path(QStringLiteral("p/settings.ini"))), s, false);
     QVERIFY(r.read);
     QVERIFY(r.sexFromWord);
     QCOMPARE(s.personName, QStringLiteral("Пётр"));
@@ -119,31 +120,81 @@ void TestSettings::lineRules_data()
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("water letters: 1499, field kept") << 14 << "много" << "water" << "1499|";
-    QTest::newRow("water decimal comma: 1499") << 14 << "2000,5" << "water" << "1499|";
-    QTest::newRow("water integer") << 14 << "1800" << "water" << "1800|1800";
-    QTest::newRow("water empty leaves") << 14 << "" << "water" << "1499|";
-    QTest::newRow("sex -1 becomes 1") << 1 << "-1" << "sex" << "1";
-    QTest::newRow("sex word") << 1 << "Мужчина" << "sex" << "0";
-    QTest::newRow("sex junk leaves") << 1 << "x" << "sex" << "0";
-    QTest::newRow("47 zero switches rounding off") << 47 << "0" << "round" << "0";
-    QTest::newRow("47 one leaves it on") << 47 << "1" << "round" << "1";
-    QTest::newRow("47 empty leaves it on") << 47 << "" << "round" << "1";
-    QTest::newRow("26 empty is on") << 26 << "" << "noGI" << "1";
-    QTest::newRow("26 zero is off") << 26 << "0" << "noGI" << "0";
-    QTest::newRow("limit rounded to even") << 4 << "1500,5" << "limit" << "1500";
-    QTest::newRow("limit empty is 0") << 4 << "" << "limit" << "0";
-    QTest::newRow("goal out of range leaves") << 15 << "7" << "goal" << "0";
-    QTest::newRow("goal keep") << 15 << "1" << "goal" << "1";
-    QTest::newRow("hips empty shows 0") << 40 << "" << "hips" << "0";
-    QTest::newRow("17 empty changes nothing") << 17 << "" << "custom" << "0";
-    QTest::newRow("time back") << 68 << "07:05:00" << "time" << "07:05:00";
-    QTest::newRow("bad time ignored") << 68 << "99:99" << "time" << "";
-    QTest::newRow("82 is never read") << 82 << "0" << "notify" << "1";
-    QTest::newRow("59 zero hides the series") << 59 << "0" << "series" << "0";
-    QTest::newRow("59 junk leaves it shown") << 59 << "x" << "series" << "1";
-    QTest::newRow("goal weight empty leaves") << 27 << "" << "goalWeight" << "";
-    QTest::newRow("goal weight") << 27 << "65" << "goalWeight" << "65";
+    QTest::newRow("water letters: 1499, field kept") << 14 << "много"
+                                                     << "water"
+                                                     << "1499|";
+    QTest::newRow("water decimal comma: 1499") << 14 << "2000,5"
+                                               << "water"
+                                               << "1499|";
+    QTest::newRow("water integer") << 14 << "1800"
+                                   << "water"
+                                   << "1800|1800";
+    QTest::newRow("water empty leaves") << 14 << ""
+                                        << "water"
+                                        << "1499|";
+    QTest::newRow("sex -1 becomes 1") << 1 << "-1"
+                                      << "sex"
+                                      << "1";
+    QTest::newRow("sex word") << 1 << "Мужчина"
+                              << "sex"
+                              << "0";
+    QTest::newRow("sex junk leaves") << 1 << "x"
+                                     << "sex"
+                                     << "0";
+    QTest::newRow("47 zero switches rounding off") << 47 << "0"
+                                                   << "round"
+                                                   << "0";
+    QTest::newRow("47 one leaves it on") << 47 << "1"
+                                         << "round"
+                                         << "1";
+    QTest::newRow("47 empty leaves it on") << 47 << ""
+                                           << "round"
+                                           << "1";
+    QTest::newRow("26 empty is on") << 26 << ""
+                                    << "noGI"
+                                    << "1";
+    QTest::newRow("26 zero is off") << 26 << "0"
+                                    << "noGI"
+                                    << "0";
+    QTest::newRow("limit rounded to even") << 4 << "1500,5"
+                                           << "limit"
+                                           << "1500";
+    QTest::newRow("limit empty is 0") << 4 << ""
+                                      << "limit"
+                                      << "0";
+    QTest::newRow("goal out of range leaves") << 15 << "7"
+                                              << "goal"
+                                              << "0";
+    QTest::newRow("goal keep") << 15 << "1"
+                               << "goal"
+                               << "1";
+    QTest::newRow("hips empty shows 0") << 40 << ""
+                                        << "hips"
+                                        << "0";
+    QTest::newRow("17 empty changes nothing") << 17 << ""
+                                              << "custom"
+                                              << "0";
+    QTest::newRow("time back") << 68 << "07:05:00"
+                               << "time"
+                               << "07:05:00";
+    QTest::newRow("bad time ignored") << 68 << "99:99"
+                                      << "time"
+                                      << "";
+    QTest::newRow("82 is never read") << 82 << "0"
+                                      << "notify"
+                                      << "1";
+    QTest::newRow("59 zero hides the series") << 59 << "0"
+                                              << "series"
+                                              << "0";
+    QTest::newRow("59 junk leaves it shown") << 59 << "x"
+                                             << "series"
+                                             << "1";
+    QTest::newRow("goal weight empty leaves") << 27 << ""
+                                              << "goalWeight"
+                                              << "";
+    QTest::newRow("goal weight") << 27 << "65"
+                                 << "goalWeight"
+                                 << "65";
 }
 
 void TestSettings::lineRules()
@@ -299,7 +350,8 @@ void TestSettings::sessionSavesAndReportsFailure()
     QVERIFY(readProfileSettings(session).read);
     QCOMPARE(session.widths.poiskWidth, 420);
     QCOMPARE(saveProfileSettings(session), std::nullopt);
-    QCOMPARE(d.bytes(QStringLiteral("Ира/settings.ini")), fixtureBytes(QStringLiteral("core/settings_full.ini")));
+    QCOMPARE(d.bytes(QStringLiteral("Ира/settings.ini")),
+             fixtureBytes(QStringLiteral("core/settings_full.ini")));
 
     // The profile folder is a file: the failure comes back as the message to show.
     session.profile = QStringLiteral("blocked");

@@ -89,8 +89,10 @@ void TestText::splitFieldsPadsAndCuts_data()
     QTest::addColumn<QStringList>("expected");
     QTest::newRow("short line padded") << "a;b" << 4 << QStringList{u"a"_s, u"b"_s, u""_s, u""_s};
     QTest::newRow("long line cut") << "a;b;c;d" << 2 << QStringList{u"a"_s, u"b"_s};
-    QTest::newRow("trailing separator is one empty field") << "a;b;" << 3 << QStringList{u"a"_s, u"b"_s, u""_s};
-    QTest::newRow("trailing separator, more asked") << "a;b;" << 4 << QStringList{u"a"_s, u"b"_s, u""_s, u""_s};
+    QTest::newRow("trailing separator is one empty field")
+        << "a;b;" << 3 << QStringList{u"a"_s, u"b"_s, u""_s};
+    QTest::newRow("trailing separator, more asked")
+        << "a;b;" << 4 << QStringList{u"a"_s, u"b"_s, u""_s, u""_s};
     QTest::newRow("empty line") << "" << 2 << QStringList{u""_s, u""_s};
     QTest::newRow("empty fields kept") << ";;x" << 3 << QStringList{u""_s, u""_s, u"x"_s};
     QTest::newRow("exactly count") << "1;2;3" << 3 << QStringList{u"1"_s, u"2"_s, u"3"_s};
@@ -108,11 +110,16 @@ void TestText::storableField_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("stored");
-    QTest::newRow("plain") << "Гречка 1,5" << "Гречка 1,5";
-    QTest::newRow("separator becomes comma") << "a;b;" << "a,b,";
-    QTest::newRow("CRLF is one blank") << "a\r\nb" << "a b";
-    QTest::newRow("lone CR and LF") << "a\rb\nc" << "a b c";
-    QTest::newRow("empty") << "" << "";
+    QTest::newRow("plain") << "Гречка 1,5"
+                           << "Гречка 1,5";
+    QTest::newRow("separator becomes comma") << "a;b;"
+                                             << "a,b,";
+    QTest::newRow("CRLF is one blank") << "a\r\nb"
+                                       << "a b";
+    QTest::newRow("lone CR and LF") << "a\rb\nc"
+                                    << "a b c";
+    QTest::newRow("empty") << ""
+                           << "";
 }
 
 void TestText::storableField()

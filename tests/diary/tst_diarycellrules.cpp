@@ -1,8 +1,8 @@
+#include "core/colortext.h"
 #include "core/session.h"
+#include "diary/diarycellrules.h"
 #include "diary/diaryenv.h"
 #include "support/testregistry.h"
-#include "core/colortext.h"
-#include "diary/diarycellrules.h"
 
 #include "diary/diaryfixture.h"
 
@@ -183,8 +183,9 @@ void TestDiaryCellRules::glycaemicBands()
     const int row = d.row("Суп");
     const DiaryCol col = load ? DiaryCol::GlycLoad : DiaryCol::GI;
     d.fx.day.sg.set(row, col, QString::number(value).replace(QLatin1Char('.'), QLatin1Char(',')));
-    const QColor expected = band == GlycBand::Low ? d.look.giLow : band == GlycBand::Middle ? d.look.giMid
-                                                                                             : d.look.giHigh;
+    const QColor expected = band == GlycBand::Low      ? d.look.giLow
+                            : band == GlycBand::Middle ? d.look.giMid
+                                                       : d.look.giHigh;
     QCOMPARE(diaryCellStyle(d.sg(), row, colIndex(col), d.look).background, expected);
 }
 
@@ -202,7 +203,8 @@ void TestDiaryCellRules::columnsShown_data()
     QTest::newRow("gi shown when its option is off") << DiaryCol::GI << "!noGlycIndex" << true;
     QTest::newRow("gi not hidden by the load option") << DiaryCol::GI << "!noGlycIndex,noGlycLoad" << true;
     QTest::newRow("gn shown when its option is off") << DiaryCol::GlycLoad << "!noGlycLoad" << true;
-    QTest::newRow("gn not hidden by the index option") << DiaryCol::GlycLoad << "noGlycIndex,!noGlycLoad" << true;
+    QTest::newRow("gn not hidden by the index option")
+        << DiaryCol::GlycLoad << "noGlycIndex,!noGlycLoad" << true;
     QTest::newRow("bread units hidden by their option") << DiaryCol::BreadUnits << "noBreadUnits" << false;
     QTest::newRow("comment hidden by its option") << DiaryCol::Comment << "noComments" << false;
     QTest::newRow("reminder hidden by its option") << DiaryCol::Reminder << "noProductReminders" << false;

@@ -260,8 +260,8 @@ void TestDiaryEditing::undoFollowsTheWaterLog()
         EntryProduct p;
         QVERIFY(addProductEntry(fx.day, fx.env, e, p, recent));
     } else if (change == QLatin1String("paste")) {
-        QCOMPARE(pasteEntries(fx.day, fx.env, QStringLiteral("10:00;Вода;150;0;0;0;0;;0;;"), PasteTime::Own, 1,
-                              QTime(0, 0)),
+        QCOMPARE(pasteEntries(fx.day, fx.env, QStringLiteral("10:00;Вода;150;0;0;0;0;;0;;"), PasteTime::Own,
+                              1, QTime(0, 0)),
                  1);
     } else if (change == QLatin1String("delete")) {
         QVERIFY(deleteEntryAsked(fx.day, fx.env, fx.rowOf(QStringLiteral("Вода"))));

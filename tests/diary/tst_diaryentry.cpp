@@ -1,6 +1,6 @@
 #include "diary/productentry.h"
-#include "foods/usedproducts.h"
 #include "diaryfixture.h"
+#include "foods/usedproducts.h"
 #include "support/testregistry.h"
 
 #include <QTest>

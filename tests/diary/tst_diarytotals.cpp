@@ -1,15 +1,15 @@
 #include "core/text.h"
 #include "diary/daygrids.h"
-#include "diary/summarylabels.h"
 #include "diary/diarycolumns.h"
 #include "diary/diarynumbers.h"
 #include "diary/diaryorder.h"
 #include "diary/recalculation.h"
+#include "diary/summarylabels.h"
+#include "diaryfixture.h"
 #include "health/readings.h"
 #include "health/reminders.h"
-#include "training/workout.h"
-#include "diaryfixture.h"
 #include "support/testregistry.h"
+#include "training/workout.h"
 
 #include <QTest>
 

@@ -22,11 +22,13 @@ TextGrid results()
 {
     TextGrid poisk = makePoisk();
     poisk.appendRow(poiskRow(txt("гречка"), QStringLiteral("4,2"), QStringLiteral("1,1"),
-                             QStringLiteral("21,3"), QStringLiteral("110"), kPoiskMarkUser, QStringLiteral("40")));
+                             QStringLiteral("21,3"), QStringLiteral("110"), kPoiskMarkUser,
+                             QStringLiteral("40")));
     poisk.appendRow(poiskRow(txt("Овсянка"), QStringLiteral("12"), QStringLiteral("6"), QStringLiteral("60"),
                              QStringLiteral("352"), QString(), QStringLiteral("55")));
     poisk.appendRow(poiskRow(txt("Яблоко"), QStringLiteral("0,4"), QStringLiteral("0,4"),
-                             QStringLiteral("9,8"), QStringLiteral("47"), kPoiskMarkUsed, QStringLiteral("30")));
+                             QStringLiteral("9,8"), QStringLiteral("47"), kPoiskMarkUsed,
+                             QStringLiteral("30")));
     poisk.appendRow(poiskRow(txt("банан"), QStringLiteral("1,5"), QStringLiteral("0,2"), QStringLiteral("21"),
                              QStringLiteral("96"), QString(), QStringLiteral("60")));
     return poisk;
@@ -61,15 +63,18 @@ void TestPoiskRules::headerSort_data()
     QTest::addColumn<int>("column");
     QTest::addColumn<bool>("ascending");
     QTest::addColumn<QStringList>("sorted");
-    QTest::newRow("names ignore case") << int(PoiskCol::Name) << true
-                                       << QStringList{txt("банан"), txt("гречка"), txt("Овсянка"), txt("Яблоко")};
-    QTest::newRow("names descending") << int(PoiskCol::Name) << false
-                                      << QStringList{txt("Яблоко"), txt("Овсянка"), txt("гречка"), txt("банан")};
+    QTest::newRow("names ignore case")
+        << int(PoiskCol::Name) << true
+        << QStringList{txt("банан"), txt("гречка"), txt("Овсянка"), txt("Яблоко")};
+    QTest::newRow("names descending")
+        << int(PoiskCol::Name) << false
+        << QStringList{txt("Яблоко"), txt("Овсянка"), txt("гречка"), txt("банан")};
     QTest::newRow("kcal as numbers") << int(PoiskCol::Kcal) << true
-                                     << QStringList{txt("Яблоко"), txt("банан"), txt("гречка"), txt("Овсянка")};
-    QTest::newRow("protein with decimal comma") << int(PoiskCol::Protein) << false
-                                                << QStringList{txt("Овсянка"), txt("гречка"), txt("банан"),
-                                                               txt("Яблоко")};
+                                     << QStringList{txt("Яблоко"), txt("банан"), txt("гречка"),
+                                                    txt("Овсянка")};
+    QTest::newRow("protein with decimal comma")
+        << int(PoiskCol::Protein) << false
+        << QStringList{txt("Овсянка"), txt("гречка"), txt("банан"), txt("Яблоко")};
 }
 
 void TestPoiskRules::headerSort()
@@ -88,14 +93,22 @@ void TestPoiskRules::shownText_data()
     QTest::addColumn<int>("column");
     QTest::addColumn<QString>("cell");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("protein to one decimal") << int(PoiskCol::Protein) << "4,27" << "4,3";
-    QTest::newRow("fat to one decimal, tie to even") << int(PoiskCol::Fat) << "6,25" << "6,2";
-    QTest::newRow("carbohydrates whole stay whole") << int(PoiskCol::Carbs) << "21" << "21";
-    QTest::newRow("carbohydrates one decimal kept") << int(PoiskCol::Carbs) << "9,8" << "9,8";
-    QTest::newRow("kcal untouched") << int(PoiskCol::Kcal) << "110" << "110";
-    QTest::newRow("gi untouched") << int(PoiskCol::GI) << "40,55" << "40,55";
-    QTest::newRow("name untouched") << int(PoiskCol::Name) << "1,234" << "1,234";
-    QTest::newRow("not a number untouched") << int(PoiskCol::Protein) << "н/д" << "н/д";
+    QTest::newRow("protein to one decimal") << int(PoiskCol::Protein) << "4,27"
+                                            << "4,3";
+    QTest::newRow("fat to one decimal, tie to even") << int(PoiskCol::Fat) << "6,25"
+                                                     << "6,2";
+    QTest::newRow("carbohydrates whole stay whole") << int(PoiskCol::Carbs) << "21"
+                                                    << "21";
+    QTest::newRow("carbohydrates one decimal kept") << int(PoiskCol::Carbs) << "9,8"
+                                                    << "9,8";
+    QTest::newRow("kcal untouched") << int(PoiskCol::Kcal) << "110"
+                                    << "110";
+    QTest::newRow("gi untouched") << int(PoiskCol::GI) << "40,55"
+                                  << "40,55";
+    QTest::newRow("name untouched") << int(PoiskCol::Name) << "1,234"
+                                    << "1,234";
+    QTest::newRow("not a number untouched") << int(PoiskCol::Protein) << "н/д"
+                                            << "н/д";
 }
 
 void TestPoiskRules::shownText()

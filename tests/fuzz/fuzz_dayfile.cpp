@@ -4,9 +4,9 @@
 #include "diary/dayfile.h"
 #include "diary/daystore.h"
 #include "diary/recalculation.h"
+#include "fuzzsupport.h"
 #include "health/readings.h"
 #include "training/workout.h"
-#include "fuzzsupport.h"
 
 using namespace kk;
 

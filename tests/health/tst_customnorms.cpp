@@ -193,7 +193,8 @@ private Q_SLOTS:
         const Shares g = sharesOf(grams);
         const GramLabels l =
             kk::gramLabels(g.protein, g.fat, g.carbs, KcalFactors::forRounding(rounded), Nutrient(changed));
-        QCOMPARE(QStringList({l.proteinKcalText, l.fatKcalText, l.carbsKcalText, l.totalKcalText, l.hiddenTotal.value_or(QString())})
+        QCOMPARE(QStringList({l.proteinKcalText, l.fatKcalText, l.carbsKcalText, l.totalKcalText,
+                              l.hiddenTotal.value_or(QString())})
                      .join(QLatin1Char('|')),
                  labels);
     }

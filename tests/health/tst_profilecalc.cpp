@@ -188,7 +188,8 @@ private Q_SLOTS:
             QCOMPARE(r.recommendedLimitText, QStringLiteral("Лимит калорий"));
             QCOMPARE(r.bmiText, QStringLiteral("ИМТ"));
             QCOMPARE(r.waterNormText, QStringLiteral("Норма воды"));
-            for (const auto& caption : {r.dailyNormCaption, r.bodyMassClassText, r.waterNormCaption, r.recommendedLimitCaption})
+            for (const auto& caption :
+                 {r.dailyNormCaption, r.bodyMassClassText, r.waterNormCaption, r.recommendedLimitCaption})
                 QCOMPARE(caption, QString());
         } else {
             QCOMPARE(r.message, text);

@@ -48,18 +48,30 @@ private Q_SLOTS:
         QTest::addColumn<QString>("cell");
         QTest::addColumn<QString>("limit"); // Monday's limit afterwards, 4/9/4 kcal per gram
         const int p = int(PlanCol::Protein), f = int(PlanCol::Fat), c = int(PlanCol::Carbs);
-        QTest::newRow("whole grams") << 1 << p << "100" << true << "100" << "400";
-        QTest::newRow("blanks around are dropped") << 1 << f << " 10 " << true << "10" << "90";
-        QTest::newRow("empty cell counts 0") << 1 << c << "" << true << "" << "0";
-        QTest::newRow("decimal grams refused") << 1 << p << "1,5" << false << "" << "";
-        QTest::newRow("letters refused") << 1 << p << "abc;1.5" << false << "" << "";
-        QTest::newRow("negative refused") << 1 << p << "-5" << false << "" << "";
-        QTest::newRow("inner blank refused") << 1 << p << "1 0" << false << "" << "";
-        QTest::newRow("limit column refused") << 1 << int(PlanCol::Limit) << "1500" << false << "" << "";
-        QTest::newRow("day name column refused") << 1 << int(PlanCol::Day) << "5" << false << "Понедельник" << "";
-        QTest::newRow("sunday is the last row") << 7 << p << "50" << true << "50" << "0";
-        QTest::newRow("no row after sunday") << 8 << p << "50" << false << "" << "";
-        QTest::newRow("no typing into the header") << 0 << p << "50" << false << "Белки" << "";
+        QTest::newRow("whole grams") << 1 << p << "100" << true << "100"
+                                     << "400";
+        QTest::newRow("blanks around are dropped") << 1 << f << " 10 " << true << "10"
+                                                   << "90";
+        QTest::newRow("empty cell counts 0") << 1 << c << "" << true << ""
+                                             << "0";
+        QTest::newRow("decimal grams refused") << 1 << p << "1,5" << false << ""
+                                               << "";
+        QTest::newRow("letters refused") << 1 << p << "abc;1.5" << false << ""
+                                         << "";
+        QTest::newRow("negative refused") << 1 << p << "-5" << false << ""
+                                          << "";
+        QTest::newRow("inner blank refused") << 1 << p << "1 0" << false << ""
+                                             << "";
+        QTest::newRow("limit column refused") << 1 << int(PlanCol::Limit) << "1500" << false << ""
+                                              << "";
+        QTest::newRow("day name column refused") << 1 << int(PlanCol::Day) << "5" << false << "Понедельник"
+                                                 << "";
+        QTest::newRow("sunday is the last row") << 7 << p << "50" << true << "50"
+                                                << "0";
+        QTest::newRow("no row after sunday") << 8 << p << "50" << false << ""
+                                             << "";
+        QTest::newRow("no typing into the header") << 0 << p << "50" << false << "Белки"
+                                                   << "";
     }
     void typedGrams()
     {
@@ -96,8 +108,10 @@ private Q_SLOTS:
         QFETCH(QString, row);
         WeekdayPlan plan;
         const KcalFactors factors = KcalFactors::forRounding(true);
-        QVERIFY(plan.typeLimit(1, QStringLiteral("1800"), {QStringLiteral("20"), QStringLiteral("30"), QStringLiteral("50")}, factors));
-        QCOMPARE(plan.typeLimit(1, typed, {QStringLiteral("20"), QStringLiteral("30"), QStringLiteral("50")}, factors),
+        QVERIFY(plan.typeLimit(1, QStringLiteral("1800"),
+                               {QStringLiteral("20"), QStringLiteral("30"), QStringLiteral("50")}, factors));
+        QCOMPARE(plan.typeLimit(1, typed, {QStringLiteral("20"), QStringLiteral("30"), QStringLiteral("50")},
+                                factors),
                  accepted);
         QStringList cells;
         for (PlanCol col : {PlanCol::Protein, PlanCol::Fat, PlanCol::Carbs, PlanCol::Limit})

@@ -6,10 +6,10 @@
 #include "diary/dayfile.h"
 #include "diary/daystore.h"
 #include "diary/recalculation.h"
-#include "health/readings.h"
 #include "foods/baseloader.h"
 #include "foods/productfiles.h"
 #include "foods/userbase.h"
+#include "health/readings.h"
 #include "health/weekdayplan.h"
 #include "session/workspace.h"
 #include "support/fakeprompts.h"
@@ -74,8 +74,8 @@ OpenDay dayOf(int version)
                          .arg(i));
     lines << QStringLiteral("1%%") << QStringLiteral("0") << QStringLiteral("70,5") << QStringLiteral("0")
           << QStringLiteral("0") << QStringLiteral("0") << QStringLiteral("2%%")
-          << QStringLiteral("Бег;30;280;утром;%1").arg(version) << QStringLiteral("3%%") << QStringLiteral("280")
-          << QStringLiteral("500") << QStringLiteral("4%%") << QStringLiteral("5%%")
+          << QStringLiteral("Бег;30;280;утром;%1").arg(version) << QStringLiteral("3%%")
+          << QStringLiteral("280") << QStringLiteral("500") << QStringLiteral("4%%") << QStringLiteral("5%%")
           << QStringLiteral("08:15;250;") << QStringLiteral("6%%");
     OpenDay day;
     day.date = QDate(2026, 12, 12);
@@ -93,7 +93,10 @@ QStringList userLinesOf(int version)
 {
     QStringList lines;
     for (int i = 0; i < 500; ++i)
-        lines.append(QStringLiteral("%1;%2;3,5;12;%3;50;0;мой;;;;;").arg(name(version, i)).arg(i % 30).arg(100 + version));
+        lines.append(QStringLiteral("%1;%2;3,5;12;%3;50;0;мой;;;;;")
+                         .arg(name(version, i))
+                         .arg(i % 30)
+                         .arg(100 + version));
     return lines;
 }
 
@@ -184,21 +187,22 @@ QList<SavePath> makeSavePaths()
 {
     QList<SavePath> paths;
 
-    paths.append({QStringLiteral("settings"),
-                  {{kProfile + QStringLiteral("settings.ini"), {}}, {kProfile + QStringLiteral("ColWidths2.ini"), {}}},
-                  [](const QString& folder, int v) {
-                      return savesettings(folder + kProfile, settingsOf(v), widthsOf(v)).ok;
-                  },
-                  [](const QString& folder, const QString& scratch) {
-                      FakeStore store;
-                      FakePrompts prompts;
-                      FakeClock clock;
-                      Session session(store, prompts, clock);
-                      session.dataFolder = folder;
-                      session.profile = QStringLiteral("p");
-                      readProfileSettings(session);
-                      return savesettings(scratch + kProfile, session.settings, session.widths).ok;
-                  }});
+    paths.append(
+        {QStringLiteral("settings"),
+         {{kProfile + QStringLiteral("settings.ini"), {}}, {kProfile + QStringLiteral("ColWidths2.ini"), {}}},
+         [](const QString& folder, int v) {
+             return savesettings(folder + kProfile, settingsOf(v), widthsOf(v)).ok;
+         },
+         [](const QString& folder, const QString& scratch) {
+             FakeStore store;
+             FakePrompts prompts;
+             FakeClock clock;
+             Session session(store, prompts, clock);
+             session.dataFolder = folder;
+             session.profile = QStringLiteral("p");
+             readProfileSettings(session);
+             return savesettings(scratch + kProfile, session.settings, session.widths).ok;
+         }});
 
     paths.append({QStringLiteral("day"),
                   {{kDay, {}}, {QStringLiteral("p/med/12.12.2026.txt"), {}}},
@@ -248,12 +252,13 @@ QList<SavePath> makeSavePaths()
                       return open.ws.saveProfile(SaveReason::Close);
                   }});
 
-    paths.append({QStringLiteral("favourites"),
-                  {{kProfile + QStringLiteral("favorit.ini"), {}}},
-                  [](const QString& folder, int v) { return saveFavourites(folder + kProfile, namesOf(v, 500)); },
-                  [](const QString& folder, const QString& scratch) {
-                      return saveFavourites(scratch + kProfile, readFavourites(folder + kProfile));
-                  }});
+    paths.append(
+        {QStringLiteral("favourites"),
+         {{kProfile + QStringLiteral("favorit.ini"), {}}},
+         [](const QString& folder, int v) { return saveFavourites(folder + kProfile, namesOf(v, 500)); },
+         [](const QString& folder, const QString& scratch) {
+             return saveFavourites(scratch + kProfile, readFavourites(folder + kProfile));
+         }});
 
     paths.append({QStringLiteral("fats"),
                   {{QStringLiteral("data/fats.ini"), {}}},

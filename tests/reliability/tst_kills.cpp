@@ -94,7 +94,8 @@ void TestKills::filesAreOldOrNewAfterKill()
     const int kills = killCount();
     int leftovers = 0;
     for (int k = 0; k < kills; ++k) {
-        const QByteArray where = QStringLiteral("kill %1 of %2, seed %3").arg(k + 1).arg(kills).arg(seed).toUtf8();
+        const QByteArray where =
+            QStringLiteral("kill %1 of %2, seed %3").arg(k + 1).arg(kills).arg(seed).toUtf8();
         QProcess child;
         child.start(QStringLiteral(KK_SAVECHILD), {name, work});
         QVERIFY2(child.waitForReadyRead(30000), where.constData());
@@ -103,7 +104,8 @@ void TestKills::filesAreOldOrNewAfterKill()
         std::this_thread::sleep_for(std::chrono::microseconds(random.bounded(2 * saveMicros)));
         child.kill();
         QVERIFY2(child.waitForFinished(30000), where.constData());
-        QVERIFY2(child.exitStatus() == QProcess::CrashExit, QByteArray(where + " " + child.readAllStandardError()).constData());
+        QVERIFY2(child.exitStatus() == QProcess::CrashExit,
+                 QByteArray(where + " " + child.readAllStandardError()).constData());
 
         // A killed save may leave its temporary file behind; never a damaged file.
         for (const QString& f : filesBelow(work))
@@ -112,7 +114,8 @@ void TestKills::filesAreOldOrNewAfterKill()
                 QVERIFY(QFile::remove(work + f));
             }
         for (const SavedFile& f : path.files)
-            QVERIFY2(isVersion(f, bytesOf(work + f.path)), QByteArray(where + " " + f.path.toUtf8()).constData());
+            QVERIFY2(isVersion(f, bytesOf(work + f.path)),
+                     QByteArray(where + " " + f.path.toUtf8()).constData());
 
         QTemporaryDir scratch;
         QVERIFY(path.reload(work, scratch.path() + QLatin1Char('/')));
@@ -121,8 +124,8 @@ void TestKills::filesAreOldOrNewAfterKill()
                 QVERIFY2(bytesOf(scratch.path() + QLatin1Char('/') + f.path) == bytesOf(work + f.path),
                          QByteArray(where + " reloading " + f.path.toUtf8()).constData());
     }
-    qInfo("%s: %d kills survived (%d left a temporary file), one save %lld us",
-          qPrintable(name), kills, leftovers, saveMicros);
+    qInfo("%s: %d kills survived (%d left a temporary file), one save %lld us", qPrintable(name), kills,
+          leftovers, saveMicros);
 }
 
 KK_TEST(TestKills)

@@ -76,25 +76,27 @@ void TestSetAside::unreadableFileIsKept_data()
     QTest::addColumn<QString>("reason");
 
     const QString binary = QStringLiteral("в файле двоичные данные");
-    QTest::newRow("settings with NUL bytes") << "Анна/settings.ini" << withNul("Анна\r\n1\r\n170\r\n60\r\n1800\r\n0\r\n0\r\n")
-                                             << binary;
-    QTest::newRow("settings too short to read") << "Анна/settings.ini" << QByteArray("Анна\r\n1\r\n170\r\n")
-                                                << "в файле 3 строк из 98";
-    QTest::newRow("column widths with NUL bytes") << "Анна/ColWidths2.ini" << withNul("50;60;70\r\n") << binary;
-    QTest::newRow("day file with NUL bytes") << kDay << withNul("\r\nСыр;30;7;9;0;110;;0;;07:00;;;;;;;;\r\n1%%\r\n")
-                                             << binary;
+    QTest::newRow("settings with NUL bytes")
+        << "Анна/settings.ini" << withNul("Анна\r\n1\r\n170\r\n60\r\n1800\r\n0\r\n0\r\n") << binary;
+    QTest::newRow("settings too short to read")
+        << "Анна/settings.ini" << QByteArray("Анна\r\n1\r\n170\r\n") << "в файле 3 строк из 98";
+    QTest::newRow("column widths with NUL bytes")
+        << "Анна/ColWidths2.ini" << withNul("50;60;70\r\n") << binary;
+    QTest::newRow("day file with NUL bytes")
+        << kDay << withNul("\r\nСыр;30;7;9;0;110;;0;;07:00;;;;;;;;\r\n1%%\r\n") << binary;
     QTest::newRow("day file that says UTF-8 but is not")
         << kDay << QByteArray("\xEF\xBB\xBF\xEA\xEE\xEC\xEC\xE5\xED\xF2\r\n1%%\r\n")
         << "текст в кодировке UTF-8 повреждён";
     QTest::newRow("day file zero-filled by a crash") << kDay << QByteArray(4096, '\0') << binary;
-    QTest::newRow("readings with NUL bytes") << "Анна/med/12.12.2026.txt" << withNul("08:00;Пульс;70;;\r\n")
-                                             << binary;
-    QTest::newRow("user base with NUL bytes") << "userbase.csv" << withNul("Омлет;10;12;2;160;;0;;;;;;\r\n")
-                                              << binary;
-    QTest::newRow("user base with no product line") << "userbase.csv" << QByteArray("<html>\r\n<body>\r\n</html>\r\n")
-                                                    << "ни одна строка не читается как продукт";
-    QTest::newRow("base edits with NUL bytes") << "data/redact.csv" << withNul("Гречка;13;3;60;330;50;;\r\n")
-                                               << binary;
+    QTest::newRow("readings with NUL bytes")
+        << "Анна/med/12.12.2026.txt" << withNul("08:00;Пульс;70;;\r\n") << binary;
+    QTest::newRow("user base with NUL bytes")
+        << "userbase.csv" << withNul("Омлет;10;12;2;160;;0;;;;;;\r\n") << binary;
+    QTest::newRow("user base with no product line")
+        << "userbase.csv" << QByteArray("<html>\r\n<body>\r\n</html>\r\n")
+        << "ни одна строка не читается как продукт";
+    QTest::newRow("base edits with NUL bytes")
+        << "data/redact.csv" << withNul("Гречка;13;3;60;330;50;;\r\n") << binary;
 }
 
 void TestSetAside::unreadableFileIsKept()

@@ -76,22 +76,28 @@ void TestWorkspace::partsLoadByStageAndSaveInOrder()
     f.ws.addPart(std::make_unique<RecordingPart>(QStringLiteral("plan"), LoginStage::WeekdayPlan, log));
     f.ws.addPart(std::make_unique<RecordingPart>(QStringLiteral("lists"), LoginStage::ProfileLists, log));
     int opened = 0;
-    QObject::connect(&f.ws, &Workspace::profileOpened, [&] { log << QStringLiteral("opened"); ++opened; });
+    QObject::connect(&f.ws, &Workspace::profileOpened, [&] {
+        log << QStringLiteral("opened");
+        ++opened;
+    });
 
     QCOMPARE(f.ws.login(QStringLiteral(" Оля "), QString(), QDate(2026, 3, 5)), LoginResult::LoggedIn);
-    QCOMPARE(log, (QStringList{u"plan load Оля 05.03.2026"_s, u"settings load Оля 05.03.2026"_s, u"day load Оля 05.03.2026"_s,
-                               u"lists load Оля 05.03.2026"_s, u"products load Оля 05.03.2026"_s, u"opened"_s}));
+    QCOMPARE(log, (QStringList{u"plan load Оля 05.03.2026"_s, u"settings load Оля 05.03.2026"_s,
+                               u"day load Оля 05.03.2026"_s, u"lists load Оля 05.03.2026"_s,
+                               u"products load Оля 05.03.2026"_s, u"opened"_s}));
     QCOMPARE(f.session.profile, QStringLiteral("Оля"));
     QCOMPARE(f.session.dayPath, f.dir.path(QStringLiteral("Оля/05.03.2026.txt")));
 
     log.clear();
     QVERIFY(f.ws.saveProfile(SaveReason::Close));
-    QCOMPARE(log, (QStringList{u"day save"_s, u"settings save"_s, u"products save"_s, u"plan save"_s, u"lists save"_s}));
+    QCOMPARE(log, (QStringList{u"day save"_s, u"settings save"_s, u"products save"_s, u"plan save"_s,
+                               u"lists save"_s}));
 
     log.clear();
     QVERIFY(f.ws.switchProfile());
-    QCOMPARE(log, (QStringList{u"day save"_s, u"settings save"_s, u"products save"_s, u"plan save"_s, u"lists save"_s, u"day close"_s,
-                               u"settings close"_s, u"products close"_s, u"plan close"_s, u"lists close"_s}));
+    QCOMPARE(log, (QStringList{u"day save"_s, u"settings save"_s, u"products save"_s, u"plan save"_s,
+                               u"lists save"_s, u"day close"_s, u"settings close"_s, u"products close"_s,
+                               u"plan close"_s, u"lists close"_s}));
     QVERIFY(!f.ws.isOpen());
     QVERIFY(f.session.dayPath.isEmpty());
 
@@ -107,7 +113,8 @@ void TestWorkspace::failedSavesAreReported()
     WorkspaceFixture f(false);
     f.addProfile(QStringLiteral("Оля"));
     QStringList log;
-    f.ws.addPart(std::make_unique<RecordingPart>(QStringLiteral("a"), LoginStage::Day, log, QStringLiteral("нет места")));
+    f.ws.addPart(std::make_unique<RecordingPart>(QStringLiteral("a"), LoginStage::Day, log,
+                                                 QStringLiteral("нет места")));
     f.ws.addPart(std::make_unique<RecordingPart>(QStringLiteral("b"), LoginStage::Day, log));
     QCOMPARE(f.ws.login(QStringLiteral("Оля"), QString(), QDate(2026, 3, 5)), LoginResult::LoggedIn);
     log.clear();
@@ -125,7 +132,8 @@ void TestWorkspace::failedSavesAreReported()
     QVERIFY(!g.ws.saveProfile(SaveReason::Close));
     const QStringList errors = g.prompts.texts(QStringLiteral("error"));
     QCOMPARE(errors.size(), 1);
-    QVERIFY2(errors.first().startsWith(QStringLiteral("Не удалось сохранить файл")), qPrintable(errors.first()));
+    QVERIFY2(errors.first().startsWith(QStringLiteral("Не удалось сохранить файл")),
+             qPrintable(errors.first()));
 }
 
 void TestWorkspace::loginLoadsProductsAndDay()
@@ -192,9 +200,11 @@ void TestWorkspace::switchingProfilesCarriesNothingOver()
     f.addProfile(QStringLiteral("A"), QStringLiteral("secret"));
     f.dir.put(QStringLiteral("B/settings.ini"), "B\r\n0\r\n170\r\n"); // too short to be read
     f.session.profiles.append(QStringLiteral("B"));
-    QCOMPARE(f.ws.login(QStringLiteral("A"), QStringLiteral("wrong"), QDate(2026, 1, 1)), LoginResult::WrongPassword);
+    QCOMPARE(f.ws.login(QStringLiteral("A"), QStringLiteral("wrong"), QDate(2026, 1, 1)),
+             LoginResult::WrongPassword);
     QVERIFY(!f.ws.isOpen());
-    QCOMPARE(f.ws.login(QStringLiteral("A"), QStringLiteral("secret"), QDate(2026, 1, 1)), LoginResult::LoggedIn);
+    QCOMPARE(f.ws.login(QStringLiteral("A"), QStringLiteral("secret"), QDate(2026, 1, 1)),
+             LoginResult::LoggedIn);
     QVERIFY(!f.session.settings.password.isEmpty());
     QCOMPARE(f.session.settings.limit, 1800);
     f.ws.switchProfile();
@@ -227,7 +237,8 @@ void TestWorkspace::weightTravelsBetweenProfileAndDay()
     f.addProfile(QStringLiteral("Оля"));
     QCOMPARE(f.ws.login(QStringLiteral("Оля"), QString(), QDate(2026, 12, 12)), LoginResult::LoggedIn);
     QStringList seen;
-    QObject::connect(&f.ws, &Workspace::dayWeightChanged, [&](const QString& w) { seen << QStringLiteral("day ") + w; });
+    QObject::connect(&f.ws, &Workspace::dayWeightChanged,
+                     [&](const QString& w) { seen << QStringLiteral("day ") + w; });
     QObject::connect(&f.ws, &Workspace::profileWeightChanged,
                      [&](const QString& w) { seen << QStringLiteral("profile ") + w; });
 

@@ -26,9 +26,10 @@ bool FakePrompts::askYesNo(const QString& text)
 
 void FakePrompts::balloon(QObject* anchor, const QString& title, const QString& text, int seconds)
 {
-    calls.append({QStringLiteral("balloon"),
-                  (anchor ? anchor->objectName() : QString()) + QLatin1Char('|') + title + QLatin1Char('|') + text,
-                  seconds});
+    calls.append(
+        {QStringLiteral("balloon"),
+         (anchor ? anchor->objectName() : QString()) + QLatin1Char('|') + title + QLatin1Char('|') + text,
+         seconds});
 }
 
 QString FakePrompts::openFile(const QString& title, const QString&, const QString&)

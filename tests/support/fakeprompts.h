@@ -18,8 +18,8 @@ public:
     };
 
     QList<Call> calls;
-    QList<bool> answers;        // for confirm and askYesNo, in order
-    QStringList dialogResults;  // for the file and folder dialogs, in order
+    QList<bool> answers;       // for confirm and askYesNo, in order
+    QStringList dialogResults; // for the file and folder dialogs, in order
 
     void message(const QString& text) override { calls.append({QStringLiteral("message"), text}); }
     void error(const QString& text) override { calls.append({QStringLiteral("error"), text}); }

@@ -41,9 +41,21 @@ public:
 
 class FakeOpener final : public Opener {
 public:
-    bool openFile(const QString& p) override { opened.append(QStringLiteral("file:") + p); return true; }
-    bool openFolder(const QString& p) override { opened.append(QStringLiteral("folder:") + p); return true; }
-    bool openUrl(const QString& u) override { opened.append(QStringLiteral("url:") + u); return true; }
+    bool openFile(const QString& p) override
+    {
+        opened.append(QStringLiteral("file:") + p);
+        return true;
+    }
+    bool openFolder(const QString& p) override
+    {
+        opened.append(QStringLiteral("folder:") + p);
+        return true;
+    }
+    bool openUrl(const QString& u) override
+    {
+        opened.append(QStringLiteral("url:") + u);
+        return true;
+    }
     bool hasCalculator() const override { return calculator; }
     bool openCalculator() override
     {

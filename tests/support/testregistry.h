@@ -18,5 +18,5 @@ struct Registrar {
 } // namespace kk::test
 
 // Registers a QObject test class with the folder's test executable.
-#define KK_TEST(Class) \
+#define KK_TEST(Class)                                                                                       \
     static const kk::test::Registrar kk_registrar_##Class([] { return std::unique_ptr<QObject>(new Class); });

@@ -6,11 +6,11 @@
 #include "core/text.h"
 #include "diary/daygrids.h"
 #include "diary/openday.h"
+#include "support/tempprofile.h"
+#include "support/testregistry.h"
 #include "training/activities.h"
 #include "training/activitybase.h"
 #include "training/burner.h"
-#include "support/tempprofile.h"
-#include "support/testregistry.h"
 
 #include <QDir>
 #include <QFile>
@@ -31,8 +31,8 @@ QByteArray smallBuiltin()
 {
     return scrambleBase({u"Плавание кролем, медленно;5,8;401"_s, u"Бег 8 км/ч;8,3;203"_s,
                          u"Бег трусцой;7;201"_s, u"Велосипед прогулочный;4;301"_s,
-                         u"Бег вверх по ступенькам;12,9;219"_s, u"Йога;нет;817"_s,
-                         u"Ходьба 5 км/ч;8;105"_s, u"Танцы без номера;5;"_s});
+                         u"Бег вверх по ступенькам;12,9;219"_s, u"Йога;нет;817"_s, u"Ходьба 5 км/ч;8;105"_s,
+                         u"Танцы без номера;5;"_s});
 }
 
 struct BurnFixture {
@@ -170,7 +170,8 @@ void TestBurner::builtinBaseLines()
     ActivityBases bases;
     loadburn(bases, data.folder(), FallbackCodepage::Windows1251);
     QCOMPARE(bases.builtin.size(), lines.size());
-    QCOMPARE(QSet<QString>(bases.builtin.begin(), bases.builtin.end()), QSet<QString>(lines.begin(), lines.end()));
+    QCOMPARE(QSet<QString>(bases.builtin.begin(), bases.builtin.end()),
+             QSet<QString>(lines.begin(), lines.end()));
 }
 
 void TestBurner::builtinBaseCoversKinds_data()
@@ -272,18 +273,18 @@ void TestBurner::chooser_data()
     QTest::newRow("two letters") << u"бе"_s << int(ChooserAction::Keep) << QStringList() << 0.0 << QString();
     QTest::newRow("third letter searches")
         << u"бег"_s << int(ChooserAction::Rebuild)
-        << QStringList{u"Бег 8 км/ч"_s, u"Бег вверх по ступенькам"_s, u"Бег трусцой"_s, all} << 0.0 << QString();
+        << QStringList{u"Бег 8 км/ч"_s, u"Бег вверх по ступенькам"_s, u"Бег трусцой"_s, all} << 0.0
+        << QString();
     QTest::newRow("inside the line") << u"трусц"_s << int(ChooserAction::Rebuild)
                                      << QStringList{u"Бег трусцой"_s, all} << 0.0 << QString();
-    QTest::newRow("exact name, any case")
-        << u"БЕГ ТРУСЦОЙ"_s << int(ChooserAction::Rebuild) << QStringList{u"Бег трусцой"_s, all} << 7.0
-        << u"201"_s;
+    QTest::newRow("exact name, any case") << u"БЕГ ТРУСЦОЙ"_s << int(ChooserAction::Rebuild)
+                                          << QStringList{u"Бег трусцой"_s, all} << 7.0 << u"201"_s;
     QTest::newRow("built-in rate not a number")
         << u"йога"_s << int(ChooserAction::Rebuild) << QStringList{u"Йога"_s, all} << 0.0 << u"817"_s;
     QTest::newRow("user activity") << u"аквабайк"_s << int(ChooserAction::Rebuild)
                                    << QStringList{u"Аквабайк"_s, all} << 4.0 << u"2"_s;
-    QTest::newRow("empty: everything") << QString() << int(ChooserAction::Rebuild) << QStringList() << 0.0
-                                       << QString();
+    QTest::newRow("empty: everything")
+        << QString() << int(ChooserAction::Rebuild) << QStringList() << 0.0 << QString();
 }
 
 void TestBurner::chooser()
@@ -356,14 +357,15 @@ void TestBurner::burnLogsRow()
     // The empty row of a new day is used first, then rows are appended.
     burnActivity(day, fx.bases, {u"Бег трусцой"_s, QString(), u"30"_s, u"245"_s, u"201"_s}, fx.data.folder(),
                  FallbackCodepage::Windows1251, 70);
-    const BurnResult r = burnActivity(day, fx.bases, {u"Гребля на плоту"_s, u"1"_s, u"5"_s, u"150,7"_s, QString()},
-                                      fx.data.folder(), FallbackCodepage::Windows1251, 70);
+    const BurnResult r =
+        burnActivity(day, fx.bases, {u"Гребля на плоту"_s, u"1"_s, u"5"_s, u"150,7"_s, QString()},
+                     fx.data.folder(), FallbackCodepage::Windows1251, 70);
     QCOMPARE(r.status, BurnStatus::Logged);
     QCOMPARE(day.activities.rowCount(), 3);
-    QCOMPARE(day.activities.row(1), QStringList({u"Бег трусцой"_s, u"30"_s, u"245"_s, QString(), QString(),
-                                                 QString(), u"201"_s}));
-    QCOMPARE(day.activities.row(2), QStringList({u"Гребля на плоту"_s, u"65"_s, u"150"_s, QString(), QString(),
-                                                 QString(), QString()}));
+    QCOMPARE(day.activities.row(1),
+             QStringList({u"Бег трусцой"_s, u"30"_s, u"245"_s, QString(), QString(), QString(), u"201"_s}));
+    QCOMPARE(day.activities.row(2), QStringList({u"Гребля на плоту"_s, u"65"_s, u"150"_s, QString(),
+                                                 QString(), QString(), QString()}));
     QCOMPARE(fx.bases.used, QStringList({u"Бег трусцой"_s, u"Гребля на плоту"_s}));
     // Activities of the built-in base or of neither base leave "userburn.csv" alone.
     QVERIFY(!r.userBaseChanged);
@@ -442,10 +444,10 @@ void TestBurner::changeMinutes_data()
     QTest::addColumn<QString>("kcal");
     QTest::newRow("built-in rate, any case") << u"БЕГ ТРУСЦОЙ"_s << u"10"_s << u"1"_s << 30 << u"245"_s;
     QTest::newRow("user rate") << u"Колка льда"_s << u"10"_s << u"1"_s << 60 << u"455"_s;
-    QTest::newRow("neither: own kcal a minute") << u"Гребля на плоту"_s << u"20"_s << u"150"_s << 40
-                                                << u"320"_s;
-    QTest::newRow("neither, no minutes before") << u"Гребля на плоту"_s << u"0"_s << u"150"_s << 40
-                                                << u"150"_s;
+    QTest::newRow("neither: own kcal a minute")
+        << u"Гребля на плоту"_s << u"20"_s << u"150"_s << 40 << u"320"_s;
+    QTest::newRow("neither, no minutes before")
+        << u"Гребля на плоту"_s << u"0"_s << u"150"_s << 40 << u"150"_s;
 }
 
 void TestBurner::changeMinutes()
@@ -521,8 +523,9 @@ void TestBurner::addWindowLinesSorted()
     const QList<UserActivity> rows = userActivities({u"Юла;3"_s, u"аквабайк;4;"_s, u"Бильярд; 2,5 ;7"_s});
     QCOMPARE(rows.size(), 3);
     QCOMPARE(rows.at(1).name, u"аквабайк"_s);
-    QCOMPARE(userActivityLines(rows + QList<UserActivity>{{u" Гребля; с веслом "_s, u"5"_s}, {u" "_s, u"1"_s}}),
-             QStringList({u"аквабайк;4"_s, u"Бильярд;2,5"_s, u"Гребля, с веслом;5"_s, u"Юла;3"_s}));
+    QCOMPARE(
+        userActivityLines(rows + QList<UserActivity>{{u" Гребля; с веслом "_s, u"5"_s}, {u" "_s, u"1"_s}}),
+        QStringList({u"аквабайк;4"_s, u"Бильярд;2,5"_s, u"Гребля, с веслом;5"_s, u"Юла;3"_s}));
 }
 
 KK_TEST(TestBurner)

@@ -19,8 +19,8 @@ struct MainFixture : FakeServices {
 
     void compose()
     {
-        program = composeProgram(services, {dir.path(QStringLiteral("prog/")), dir.path(QStringLiteral("appdata/")),
-                                            dir.folder()});
+        program = composeProgram(services, {dir.path(QStringLiteral("prog/")),
+                                            dir.path(QStringLiteral("appdata/")), dir.folder()});
     }
     Workspace& ws() { return *program.workspace; }
     TForm1& form() { return *program.window; }

@@ -7,10 +7,10 @@
 #include "diary/dayfile.h"
 #include "diary/diaryenv.h"
 #include "foods/baseloader.h"
+#include "modeltesters.h"
 #include "session/workspace.h"
 #include "support/fakeservices.h"
 #include "support/tempprofile.h"
-#include "modeltesters.h"
 #include "ui/meals/MealsPage.h"
 
 #include <QHash>

@@ -1,5 +1,6 @@
 // Every field and every button without a caption of the built windows has a name that a
 // screen reader reads and a test can drive the window by.
+#include "mainfixture.h"
 #include "support/testregistry.h"
 #include "ui/burner/BurnerPage.h"
 #include "ui/burner/TForm2.h"
@@ -11,7 +12,6 @@
 #include "ui/profile/TForm7.h"
 #include "ui/settings/TForm21.h"
 #include "ui/water/TForm5.h"
-#include "mainfixture.h"
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
@@ -46,13 +46,15 @@ QStringList unnamedControls(QWidget* root)
             // The edits inside combo and spin boxes are named by their owners.
             needsName = !qobject_cast<QComboBox*>(edit->parentWidget()) &&
                         !qobject_cast<QAbstractSpinBox*>(edit->parentWidget());
-        else if (qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractSpinBox*>(w) || qobject_cast<QTableView*>(w))
+        else if (qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractSpinBox*>(w) ||
+                 qobject_cast<QTableView*>(w))
             needsName = true;
         else if (auto* button = qobject_cast<QAbstractButton*>(w))
             needsName = button->text().trimmed().isEmpty();
         if (needsName && accessibleName(w).isEmpty())
-            missing << QStringLiteral("%1 %2 (%3)").arg(QString::fromLatin1(w->metaObject()->className()),
-                                                        w->objectName(), root->objectName());
+            missing << QStringLiteral("%1 %2 (%3)")
+                           .arg(QString::fromLatin1(w->metaObject()->className()), w->objectName(),
+                                root->objectName());
     }
     return missing;
 }

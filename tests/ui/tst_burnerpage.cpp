@@ -1,6 +1,8 @@
 // The Burner tab as a user drives it in the whole program: choose an activity by typing,
 // log it, see the summary and the balance, change days, edit rows, add an own activity.
 #include "core/files.h"
+#include "mainfixture.h"
+#include "mealsfixture.h"
 #include "session/workspace.h"
 #include "support/testregistry.h"
 #include "ui/burner/BurnerPage.h"
@@ -9,8 +11,6 @@
 #include "ui/meals/MealsPage.h"
 #include "ui/meals/SummaryPanel.h"
 #include "ui/profile/ProfilePage.h"
-#include "mainfixture.h"
-#include "mealsfixture.h"
 
 #include <QAction>
 #include <QApplication>
@@ -46,8 +46,7 @@ struct BurnerFixture : MainFixture {
 
     BurnerFixture()
     {
-        dir.put(u"Оля/12.12.2026.txt"_s,
-                dayFile(QString(), {u"Гречка;100;12;3;60;500;;;;08:00;;;;;;;;"_s}));
+        dir.put(u"Оля/12.12.2026.txt"_s, dayFile(QString(), {u"Гречка;100;12;3;60;500;;;;08:00;;;;;;;;"_s}));
         compose();
         form().show();
         login(u"Оля"_s);

@@ -4,17 +4,17 @@
 #include "core/session.h"
 #include "diary/diarycolumns.h"
 #include "session/workspace.h"
-#include "ui/main/compositionroot.h"
 #include "support/fakeprompts.h"
 #include "support/fakes.h"
 #include "support/tempprofile.h"
 #include "support/testregistry.h"
+#include "ui/login/TForm3.h"
+#include "ui/login/TForm35.h"
+#include "ui/main/TForm1.h"
+#include "ui/main/compositionroot.h"
 #include "ui/meals/EntryPanel.h"
 #include "ui/meals/MealsPage.h"
 #include "ui/profile/ProfilePage.h"
-#include "ui/main/TForm1.h"
-#include "ui/login/TForm3.h"
-#include "ui/login/TForm35.h"
 
 #include <QAbstractItemModel>
 #include <QAction>
@@ -48,7 +48,8 @@ void TestEndToEnd::createEatEditSwitchAndClose()
     FakeDrives drives;
     FakeClipboard clipboard;
     const AppServices services{store, prompts, clock, clipboard, opener, drives};
-    ProgramFolders folders{d.path(QStringLiteral("prog/")), d.path(QStringLiteral("appdata/")), d.path(QStringLiteral("nk/"))};
+    ProgramFolders folders{d.path(QStringLiteral("prog/")), d.path(QStringLiteral("appdata/")),
+                           d.path(QStringLiteral("nk/"))};
     MainComposition program = composeProgram(services, folders);
     Workspace& ws = *program.workspace;
     Session& session = ws.session;
@@ -78,7 +79,8 @@ void TestEndToEnd::createEatEditSwitchAndClose()
     }
     auto* label24 = profile->findChild<QLabel*>(QStringLiteral("Label24"));
     QVERIFY(label24);
-    QVERIFY2(label24->text().contains(QRegularExpression(QStringLiteral("\\d{3,4}"))), qPrintable(label24->text()));
+    QVERIFY2(label24->text().contains(QRegularExpression(QStringLiteral("\\d{3,4}"))),
+             qPrintable(label24->text()));
 
     // The weight typed on the Profile tab is today's weight on the Meals page and in the day file.
     MealsPage* meals = form.mealsPage();
@@ -123,9 +125,11 @@ void TestEndToEnd::createEatEditSwitchAndClose()
     QStringList texts;
     for (int r = 1; r < sg.rowCount(); ++r)
         texts << sg.at(r, DiaryCol::Name);
-    QVERIFY2(texts.filter(QStringLiteral("Итого за день")).size() == 1, qPrintable(texts.join(QLatin1Char('|'))));
+    QVERIFY2(texts.filter(QStringLiteral("Итого за день")).size() == 1,
+             qPrintable(texts.join(QLatin1Char('|'))));
     // A new profile separates the meals and hides the glycaemic columns.
-    QVERIFY2(texts.filter(QStringLiteral("Итого за 1-й прием пищи")).size() == 1, qPrintable(texts.join(QLatin1Char('|'))));
+    QVERIFY2(texts.filter(QStringLiteral("Итого за 1-й прием пищи")).size() == 1,
+             qPrintable(texts.join(QLatin1Char('|'))));
     auto* diary = meals->findChild<QTableView*>(QStringLiteral("sg"));
     QVERIFY(diary);
     QVERIFY(diary->isColumnHidden(colIndex(DiaryCol::GI)));

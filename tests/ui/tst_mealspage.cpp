@@ -2,19 +2,19 @@
 #include "foods/poiskgrid.h"
 #include "mealsfixture.h"
 #include "support/testregistry.h"
-#include "ui/meals/DiaryGrid.h"
-#include "ui/meals/EntryPanel.h"
 #include "ui/common/GridModel.h"
-#include "ui/meals/SearchPanel.h"
-#include "ui/meals/SummaryPanel.h"
 #include "ui/common/TForm15.h"
 #include "ui/common/TForm16.h"
 #include "ui/common/TForm19.h"
+#include "ui/meals/DiaryGrid.h"
+#include "ui/meals/EntryPanel.h"
+#include "ui/meals/SearchPanel.h"
+#include "ui/meals/SummaryPanel.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QClipboard>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QDateEdit>
 #include <QFileInfo>
 #include <QHeaderView>
@@ -392,7 +392,8 @@ void TestMealsPage::smallWindowsEditCells()
     f19.sEdit1->setText(txt("Разгрузочный"));
     QTest::mouseClick(f19.sBitBtn2, Qt::LeftButton);
     QCOMPARE(p.page().sBitBtn85->toolTip(), txt("Разгрузочный"));
-    QVERIFY(fx.dayBytes(kDay).startsWith(QByteArray("\xEF\xBB\xBF").append(txt("Разгрузочный\r\n").toUtf8())));
+    QVERIFY(
+        fx.dayBytes(kDay).startsWith(QByteArray("\xEF\xBB\xBF").append(txt("Разгрузочный\r\n").toUtf8())));
     QCOMPARE(p.cell(p.rowOf(txt("Кофе")), DiaryCol::Comment), txt("без сахара, крепкий"));
 
     // A click elsewhere closes an open window without applying it.
@@ -677,10 +678,11 @@ void TestMealsPage::gridKeysActAsTheMenu()
     fx.openPage();
     Page p{fx};
     DiaryGrid& sg = p.sg();
-    const std::pair<QAction*, QKeySequence> shown[] = {
-        {sg.R1, QKeySequence(Qt::CTRL | Qt::Key_C)}, {sg.D3, QKeySequence(Qt::CTRL | Qt::Key_V)},
-        {sg.D5, QKeySequence(Qt::CTRL | Qt::Key_X)}, {sg.N63, QKeySequence(Qt::CTRL | Qt::Key_Z)},
-        {sg.E1, QKeySequence(Qt::Key_Delete)}};
+    const std::pair<QAction*, QKeySequence> shown[] = {{sg.R1, QKeySequence(Qt::CTRL | Qt::Key_C)},
+                                                       {sg.D3, QKeySequence(Qt::CTRL | Qt::Key_V)},
+                                                       {sg.D5, QKeySequence(Qt::CTRL | Qt::Key_X)},
+                                                       {sg.N63, QKeySequence(Qt::CTRL | Qt::Key_Z)},
+                                                       {sg.E1, QKeySequence(Qt::Key_Delete)}};
     for (const auto& [action, keys] : shown) {
         QCOMPARE(action->shortcut(), keys);
         QVERIFY(action->isShortcutVisibleInContextMenu());
@@ -759,8 +761,9 @@ void TestMealsPage::iconsAndIconColumnsHaveHints()
     fx.putDay(kDay, seededDay());
     fx.openPage();
     Page p{fx};
-    for (QWidget* button : {static_cast<QWidget*>(p.page().sBitBtn30), static_cast<QWidget*>(p.page().sBitBtn45),
-                            static_cast<QWidget*>(p.page().sBitBtn85)}) {
+    for (QWidget* button :
+         {static_cast<QWidget*>(p.page().sBitBtn30), static_cast<QWidget*>(p.page().sBitBtn45),
+          static_cast<QWidget*>(p.page().sBitBtn85)}) {
         QVERIFY2(!button->toolTip().isEmpty(), qPrintable(button->objectName()));
         QVERIFY2(!button->accessibleName().isEmpty(), qPrintable(button->objectName()));
     }
@@ -768,14 +771,16 @@ void TestMealsPage::iconsAndIconColumnsHaveHints()
     const int row = p.rowOf(txt("Кофе"));
     const QAbstractItemModel* m = p.sg().model();
     QHeaderView* h = p.sg().horizontalHeader();
-    const std::pair<DiaryCol, const char*> icons[] = {{DiaryCol::Meal, "Удалить"},
-                                                      {DiaryCol::Reminder, "Напоминание"},
-                                                      {DiaryCol::AnimalFat, "Продукт животного происхождения"}};
+    const std::pair<DiaryCol, const char*> icons[] = {
+        {DiaryCol::Meal, "Удалить"},
+        {DiaryCol::Reminder, "Напоминание"},
+        {DiaryCol::AnimalFat, "Продукт животного происхождения"}};
     for (const auto& [col, hint] : icons) {
         const int c = colIndex(col);
         QVERIFY2(!p.sg().isColumnHidden(c), hint);
         QVERIFY2(toolTipAt(p.sg().viewport(), p.cellCenter(row, c)).startsWith(txt(hint)), hint);
-        QVERIFY2(m->data(m->index(row - 1, c), Qt::AccessibleTextRole).toString().startsWith(txt(hint)), hint);
+        QVERIFY2(m->data(m->index(row - 1, c), Qt::AccessibleTextRole).toString().startsWith(txt(hint)),
+                 hint);
         const QPoint header(h->sectionViewportPosition(c) + h->sectionSize(c) / 2, h->height() / 2);
         QVERIFY2(toolTipAt(h->viewport(), header).startsWith(txt(hint)), hint);
     }

@@ -1,13 +1,13 @@
 #include "core/files.h"
 #include "core/session.h"
 #include "health/weekdayplan.h"
+#include "modeltesters.h"
 #include "support/fakeprompts.h"
 #include "support/fakes.h"
-#include "support/tempprofile.h"
-#include "support/workspacefixture.h"
 #include "support/normstext.h"
+#include "support/tempprofile.h"
 #include "support/testregistry.h"
-#include "modeltesters.h"
+#include "support/workspacefixture.h"
 #include "ui/profile/ProfilePage.h"
 #include "ui/profile/TForm7.h"
 
@@ -346,12 +346,30 @@ void TestProfilePage::pasteMeetsTheFieldGrammar_data()
     QTest::addColumn<QString>("before");
     QTest::addColumn<QString>("pasted");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("age refuses text with a number in it") << "sEdit2" << "3" << "abc;1.5" << "3";
-    QTest::newRow("age refuses a decimal") << "sEdit2" << "" << "1.5" << "";
-    QTest::newRow("age takes digits") << "sEdit2" << "3" << "5" << "35";
-    QTest::newRow("weight refuses text with a number in it") << "ves" << "" << "abc;1.5" << "";
-    QTest::newRow("weight takes a point as comma") << "ves" << "" << "71.5" << "71,5";
-    QTest::newRow("weight refuses a second comma") << "ves" << "7,1" << "5,5" << "7,1";
+    QTest::newRow("age refuses text with a number in it") << "sEdit2"
+                                                          << "3"
+                                                          << "abc;1.5"
+                                                          << "3";
+    QTest::newRow("age refuses a decimal") << "sEdit2"
+                                           << ""
+                                           << "1.5"
+                                           << "";
+    QTest::newRow("age takes digits") << "sEdit2"
+                                      << "3"
+                                      << "5"
+                                      << "35";
+    QTest::newRow("weight refuses text with a number in it") << "ves"
+                                                             << ""
+                                                             << "abc;1.5"
+                                                             << "";
+    QTest::newRow("weight takes a point as comma") << "ves"
+                                                   << ""
+                                                   << "71.5"
+                                                   << "71,5";
+    QTest::newRow("weight refuses a second comma") << "ves"
+                                                   << "7,1"
+                                                   << "5,5"
+                                                   << "7,1";
 }
 
 // Ctrl+V into a field: a paste that breaks the field's grammar leaves the field as it was.

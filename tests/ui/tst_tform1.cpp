@@ -1,39 +1,38 @@
 #include "core/files.h"
 #include "core/profilesettings.h"
 #include "core/session.h"
+#include "core/skins.h"
+#include "diary/diarycolumns.h"
+#include "mainfixture.h"
+#include "session/workspace.h"
 #include "support/fakeprompts.h"
 #include "support/fakes.h"
 #include "support/tempprofile.h"
 #include "support/testregistry.h"
-#include "mainfixture.h"
-#include "core/skins.h"
-#include "session/workspace.h"
 #include "ui/login/TForm3.h"
-#include "ui/meals/MealsPage.h"
-#include "ui/profile/ProfilePage.h"
 #include "ui/main/TForm1.h"
 #include "ui/main/compositionroot.h"
 #include "ui/meals/DiaryGrid.h"
-#include "diary/diarycolumns.h"
+#include "ui/meals/MealsPage.h"
+#include "ui/profile/ProfilePage.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
 #include <QSystemTrayIcon>
-#include <QTableView>
-#include <QHeaderView>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTest>
 
 using namespace kk;
 using namespace kk::test;
 using namespace Qt::Literals::StringLiterals;
-
 
 class TestTForm1 : public QObject {
     Q_OBJECT
@@ -62,8 +61,9 @@ void TestTForm1::pagesAndMenus()
     QStringList captions;
     for (int i = 0; i < pages->count(); ++i)
         captions << pages->tabText(i);
-    QCOMPARE(captions, (QStringList{u"Профиль"_s, u"Приемы пищи"_s, u"Статистика"_s, u"Продукты"_s, u"Сжигатель"_s, u"Тренировки"_s,
-                                    u"Замеры"_s, u"Фотоотчеты"_s, u"Показания"_s, u"Форум"_s, u"Информация"_s}));
+    QCOMPARE(captions, (QStringList{u"Профиль"_s, u"Приемы пищи"_s, u"Статистика"_s, u"Продукты"_s,
+                                    u"Сжигатель"_s, u"Тренировки"_s, u"Замеры"_s, u"Фотоотчеты"_s,
+                                    u"Показания"_s, u"Форум"_s, u"Информация"_s}));
     QCOMPARE(pages->currentIndex(), 1);
 
     const int size = form.fontSize();

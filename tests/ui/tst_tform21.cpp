@@ -2,13 +2,13 @@
 // acts on the pages at once and lands in its line of "settings.ini" or in the machine store.
 #include "core/cp1251.h"
 #include "core/files.h"
+#include "diary/diarycellrules.h"
 #include "diary/diarycolumns.h"
 #include "mainfixture.h"
 #include "mealsfixture.h"
 #include "session/workspace.h"
 #include "support/testregistry.h"
 #include "ui/login/TForm31.h"
-#include "diary/diarycellrules.h"
 #include "ui/meals/DiaryGrid.h"
 #include "ui/meals/EntryPanel.h"
 #include "ui/meals/MealsPage.h"
@@ -147,8 +147,9 @@ void TestTForm21::opensOnTheFirstPage()
     QStringList captions;
     for (int i = 0; i < w.pageList->count(); ++i)
         captions << w.pageList->item(i)->text();
-    QCOMPARE(captions, (QStringList{u"Общие"_s, u"Приемы пищи"_s, u"Сжигатель калорий"_s, u"Показания / измерения"_s,
-                                    u"Цвет"_s, u"Тренировки"_s, u"Базы продуктов"_s}));
+    QCOMPARE(captions,
+             (QStringList{u"Общие"_s, u"Приемы пищи"_s, u"Сжигатель калорий"_s, u"Показания / измерения"_s,
+                          u"Цвет"_s, u"Тренировки"_s, u"Базы продуктов"_s}));
     QVERIFY(w.tray1->isVisible());
     p.showPage(w, u"Цвет"_s);
     QVERIFY(w.sColorSelect[0]->isVisible());
@@ -172,7 +173,8 @@ void TestTForm21::columns_data()
     QTest::newRow("glycaemic index") << u"n29"_s << QList<int>{col(DiaryCol::GI)} << true << 26;
     QTest::newRow("glycaemic load") << u"sCheckBox7"_s << QList<int>{col(DiaryCol::GlycLoad)} << true << 48;
     QTest::newRow("three fields") << u"sCheckBox18"_s
-                                  << QList<int>{col(DiaryCol::Field1), col(DiaryCol::Field2), col(DiaryCol::Field3)}
+                                  << QList<int>{col(DiaryCol::Field1), col(DiaryCol::Field2),
+                                                col(DiaryCol::Field3)}
                                   << false << 70;
     QTest::newRow("reminder mark") << u"sCheckBox19"_s << QList<int>{col(DiaryCol::Reminder)} << true << 71;
     QTest::newRow("animal fats") << u"animalfats"_s << QList<int>{col(DiaryCol::AnimalFat)} << false << 89;
@@ -220,10 +222,11 @@ void TestTForm21::storedOptions_data()
     QTest::addColumn<QString>("box");
     QTest::addColumn<int>("line");
     const std::pair<const char*, int> rows[] = {
-        {"tray1", 8},        {"C2", 13},          {"sCheckBox2", 28},  {"n33", 30},         {"sCheckBox3", 36},
-        {"sCheckBox15", 37}, {"sCheckBox4", 43},  {"sCheckBox5", 45},  {"sCheckBox6", 47},  {"sCheckBox8", 51},
-        {"sCheckBox9", 52},  {"sCheckBox10", 53}, {"sCheckBox11", 54}, {"sCheckBox12", 55}, {"sCheckBox13", 56},
-        {"sCheckBox14", 58}, {"sCheckBox16", 63}, {"sCheckBox20", 72}, {"sCheckBox22", 77}, {"sCheckBox23", 85},
+        {"tray1", 8},        {"C2", 13},          {"sCheckBox2", 28},  {"n33", 30},
+        {"sCheckBox3", 36},  {"sCheckBox15", 37}, {"sCheckBox4", 43},  {"sCheckBox5", 45},
+        {"sCheckBox6", 47},  {"sCheckBox8", 51},  {"sCheckBox9", 52},  {"sCheckBox10", 53},
+        {"sCheckBox11", 54}, {"sCheckBox12", 55}, {"sCheckBox13", 56}, {"sCheckBox14", 58},
+        {"sCheckBox16", 63}, {"sCheckBox20", 72}, {"sCheckBox22", 77}, {"sCheckBox23", 85},
     };
     for (const auto& [box, line] : rows)
         QTest::newRow(box) << QString::fromLatin1(box) << line;
@@ -306,7 +309,8 @@ void TestTForm21::breadUnitSize()
     QCOMPARE(w.sComboBox2->currentText(), u"12"_s);
     w.sComboBox2->setFocus();
     w.sComboBox2->lineEdit()->selectAll();
-    QTest::keyClicks(w.sComboBox2, u"7.5a,"_s); // the point becomes a comma; letters and a second comma are refused
+    QTest::keyClicks(w.sComboBox2,
+                     u"7.5a,"_s); // the point becomes a comma; letters and a second comma are refused
     QCOMPARE(w.sComboBox2->currentText(), u"7,5"_s);
     w.sComboBox2->lineEdit()->selectAll();
     QTest::keyClicks(w.sComboBox2, u"10"_s);

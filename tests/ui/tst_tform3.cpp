@@ -1,20 +1,20 @@
 #include "core/autostart.h"
 #include "core/files.h"
 #include "core/session.h"
+#include "modeltesters.h"
 #include "support/fakeprompts.h"
 #include "support/fakes.h"
 #include "support/tempprofile.h"
-#include "support/workspacefixture.h"
 #include "support/testregistry.h"
-#include "modeltesters.h"
-#include "ui/main/TForm1.h"
+#include "support/workspacefixture.h"
 #include "ui/login/TForm3.h"
 #include "ui/login/TForm31.h"
+#include "ui/main/TForm1.h"
 
 #include <QCalendarWidget>
-#include <QDir>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -55,7 +55,8 @@ void TestTForm3::commandLineWithPasswordWaits()
     w.setCommandLineProfile(QStringLiteral("Маша"));
     w.show();
     QTRY_VERIFY(f.prompts.texts(QStringLiteral("balloon")).size() == 1);
-    QCOMPARE(f.prompts.texts(QStringLiteral("balloon")).first(), QStringLiteral("sMaskEdit1||Пароль не совпал"));
+    QCOMPARE(f.prompts.texts(QStringLiteral("balloon")).first(),
+             QStringLiteral("sMaskEdit1||Пароль не совпал"));
     QCOMPARE(f.prompts.calls.last().seconds, 5);
     QVERIFY(w.sPanel2->isVisible());
     QVERIFY(f.session.profile.isEmpty());
@@ -112,9 +113,9 @@ void TestTForm3::autostartBoxes()
     w.CheckBox1->click();
     QVERIFY(w.sCheckBox1->isEnabled());
     w.sCheckBox1->click();
-    QVERIFY(TryToLoadFile(autostartFile()).contains(QStringLiteral("Exec=\"")
-                                                     + QCoreApplication::applicationFilePath()
-                                                     + QStringLiteral("\" \"Маша\"")));
+    QVERIFY(TryToLoadFile(autostartFile())
+                .contains(QStringLiteral("Exec=\"") + QCoreApplication::applicationFilePath() +
+                          QStringLiteral("\" \"Маша\"")));
     w.CheckBox1->click();
     QVERIFY(!QFileInfo::exists(autostartFile()));
     QVERIFY(!w.sCheckBox1->isEnabled());
@@ -141,7 +142,8 @@ void TestTForm3::passwordWindow()
 {
     Fixture f;
     f.addProfile(QStringLiteral("Маша"), QStringLiteral("old"));
-    QCOMPARE(f.ws.login(QStringLiteral("Маша"), QStringLiteral("old"), QDate(2026, 1, 1)), LoginResult::LoggedIn);
+    QCOMPARE(f.ws.login(QStringLiteral("Маша"), QStringLiteral("old"), QDate(2026, 1, 1)),
+             LoginResult::LoggedIn);
     TForm31 w(f.session);
     const auto fill = [&w](const QString& old, const QString& fresh) {
         w.prepare();
@@ -176,7 +178,8 @@ void TestTForm3::passwordWindow()
     w.reject();
     fill(QStringLiteral("new"), QStringLiteral("У")); // would scramble into a line break
     QVERIFY(w.isVisible());
-    QCOMPARE(f.prompts.lastText(), QStringLiteral("sEdit2||Этот пароль нельзя сохранить: выберите другие символы."));
+    QCOMPARE(f.prompts.lastText(),
+             QStringLiteral("sEdit2||Этот пароль нельзя сохранить: выберите другие символы."));
 
     w.reject();
     fill(QStringLiteral("new"), QString());

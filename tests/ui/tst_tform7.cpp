@@ -1,12 +1,12 @@
 #include "core/files.h"
 #include "core/session.h"
 #include "health/weekdayplan.h"
+#include "modeltesters.h"
 #include "support/fakeprompts.h"
 #include "support/fakes.h"
-#include "support/tempprofile.h"
 #include "support/sessionfixture.h"
+#include "support/tempprofile.h"
 #include "support/testregistry.h"
-#include "modeltesters.h"
 #include "ui/profile/TForm7.h"
 
 #include <QAbstractItemModel>

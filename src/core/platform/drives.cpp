@@ -13,9 +13,9 @@ DriveType classifyDrive(const QString& fs, bool removable)
         return DriveType::Optical;
     if (t == QLatin1String("ramfs"))
         return DriveType::RamDisk;
-    if (t == QLatin1String("nfs") || t == QLatin1String("nfs4") || t == QLatin1String("cifs")
-        || t == QLatin1String("smb3") || t == QLatin1String("smbfs") || t.startsWith(QLatin1String("fuse.sshfs"))
-        || t == QLatin1String("sshfs"))
+    if (t == QLatin1String("nfs") || t == QLatin1String("nfs4") || t == QLatin1String("cifs") ||
+        t == QLatin1String("smb3") || t == QLatin1String("smbfs") ||
+        t.startsWith(QLatin1String("fuse.sshfs")) || t == QLatin1String("sshfs"))
         return DriveType::Network;
     return removable ? DriveType::Removable : DriveType::Fixed;
 }
@@ -68,7 +68,8 @@ public:
 bool dataFolderOffRemovableDrive(const DriveProbe& drives, const QString& programFolder,
                                  const QString& dataFolder)
 {
-    if (programFolder.isEmpty() || dataFolder.isEmpty() || drives.driveType(programFolder) != DriveType::Removable)
+    if (programFolder.isEmpty() || dataFolder.isEmpty() ||
+        drives.driveType(programFolder) != DriveType::Removable)
         return false;
     return drives.rootOf(programFolder) != drives.rootOf(dataFolder);
 }

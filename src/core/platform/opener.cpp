@@ -24,8 +24,14 @@ class DesktopOpener final : public Opener {
 public:
     bool hasCalculator() const override { return !m_calculator.isEmpty(); }
     bool openCalculator() override { return hasCalculator() && QProcess::startDetached(m_calculator, {}); }
-    bool openFile(const QString& path) override { return QDesktopServices::openUrl(QUrl::fromLocalFile(path)); }
-    bool openFolder(const QString& path) override { return QDesktopServices::openUrl(QUrl::fromLocalFile(path)); }
+    bool openFile(const QString& path) override
+    {
+        return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    }
+    bool openFolder(const QString& path) override
+    {
+        return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    }
     bool openUrl(const QString& url) override { return QDesktopServices::openUrl(QUrl(url)); }
 
 private:

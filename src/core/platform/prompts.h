@@ -11,10 +11,10 @@ class Prompts {
 public:
     virtual ~Prompts() = default;
 
-    virtual void message(const QString& text) = 0;           // information, OK
-    virtual void error(const QString& text) = 0;             // error, OK
-    virtual bool confirm(const QString& text) = 0;           // OK / Cancel; true for OK
-    virtual bool askYesNo(const QString& text) = 0;          // Yes / No; true for Yes
+    virtual void message(const QString& text) = 0;  // information, OK
+    virtual void error(const QString& text) = 0;    // error, OK
+    virtual bool confirm(const QString& text) = 0;  // OK / Cancel; true for OK
+    virtual bool askYesNo(const QString& text) = 0; // Yes / No; true for Yes
     // Balloon hint on a control (any QObject: windows pass the widget), hidden after `seconds`.
     virtual void balloon(QObject* anchor, const QString& title, const QString& text, int seconds) = 0;
     // Dialogs return an empty text when cancelled.

@@ -65,8 +65,8 @@ bool ActivityGrid::viewportEvent(QEvent* event)
             setFocus(Qt::MouseFocusReason);
             if (idx.isValid())
                 setCurrentIndex(idx);
-            Q_EMIT cellPressed(idx.isValid() ? idx.row() + 1 : -1, idx.isValid() ? idx.column() : -1, me->button(),
-                               me->modifiers(), me->globalPosition().toPoint());
+            Q_EMIT cellPressed(idx.isValid() ? idx.row() + 1 : -1, idx.isValid() ? idx.column() : -1,
+                               me->button(), me->modifiers(), me->globalPosition().toPoint());
         }
         return true;
     }
@@ -81,8 +81,9 @@ BurnerPage::BurnerPage(Workspace& ws, QWidget* parent) : QWidget(parent), m_ws(w
     m_form19 = new TForm19(this);
 
     auto* note = new QLabel(
-        QStringLiteral("Сжигатель калорий носит оценочный характер, т.е. нужен, в первую очередь для того, чтобы "
-                       "сравнить, сколько энергии при Вашем весе Вы затратите на ту или иную деятельность."),
+        QStringLiteral(
+            "Сжигатель калорий носит оценочный характер, т.е. нужен, в первую очередь для того, чтобы "
+            "сравнить, сколько энергии при Вашем весе Вы затратите на ту или иную деятельность."),
         this);
     note->setWordWrap(true);
 
@@ -101,7 +102,8 @@ BurnerPage::BurnerPage(Workspace& ws, QWidget* parent) : QWidget(parent), m_ws(w
         return st;
     });
     StringGrid3->setModel(m_model);
-    StringGrid3->setItemDelegateForColumn(int(Col::Delete), new DeleteIconDelegate(int(Col::Name), StringGrid3));
+    StringGrid3->setItemDelegateForColumn(int(Col::Delete),
+                                          new DeleteIconDelegate(int(Col::Name), StringGrid3));
     StringGrid3->setAlternatingRowColors(true);
     StringGrid3->setSelectionMode(QAbstractItemView::SingleSelection);
     StringGrid3->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -179,7 +181,8 @@ QWidget* BurnerPage::buildEntryRow()
     sEdit1->installEventFilter(this);
     QLabel* nameCaption = makeCaption(QStringLiteral("Вид деятельности"), sEdit1, row);
     sBitBtn5 = iconButton("sBitBtn5", QStringLiteral("✕"), QStringLiteral("Очистить"), row);
-    sBitBtn16 = iconButton("sBitBtn16", QStringLiteral("+"), QStringLiteral("Добавить новый вид деятельности"), row);
+    sBitBtn16 =
+        iconButton("sBitBtn16", QStringLiteral("+"), QStringLiteral("Добавить новый вид деятельности"), row);
     sSpinEdit7 = makeEdit(row, "sSpinEdit7", NumberKind::Whole, 50);
     sSpinEdit7->installEventFilter(this);
     sSpinEdit8 = makeEdit(row, "sSpinEdit8", NumberKind::Whole, 50);
@@ -206,8 +209,10 @@ QWidget* BurnerPage::buildEntryRow()
     layout->addWidget(sEdit11);
     layout->addWidget(sbutton4);
 
-    connect(sBitBtn47, &QPushButton::clicked, this, [this] { sDateEdit4->setDate(sDateEdit4->date().addDays(-1)); });
-    connect(sBitBtn46, &QPushButton::clicked, this, [this] { sDateEdit4->setDate(sDateEdit4->date().addDays(1)); });
+    connect(sBitBtn47, &QPushButton::clicked, this,
+            [this] { sDateEdit4->setDate(sDateEdit4->date().addDays(-1)); });
+    connect(sBitBtn46, &QPushButton::clicked, this,
+            [this] { sDateEdit4->setDate(sDateEdit4->date().addDays(1)); });
     connect(sDateEdit4, &QDateEdit::dateChanged, this, &BurnerPage::sDateEdit4Change);
     connect(sEdit1, &QLineEdit::textChanged, this, &BurnerPage::sEdit1Change);
     connect(sBitBtn5, &QPushButton::clicked, this, &BurnerPage::sBitBtn5Click);
@@ -376,7 +381,9 @@ void BurnerPage::sDateEdit4Change()
     if (m_filling || !m_ws.isOpen())
         return;
     sListBox2->hide();
-    const WeekdayNormsFn plan = [this](const QDate& date, DayNorms& norms) { norms = m_ws.dayNormsFor(date); };
+    const WeekdayNormsFn plan = [this](const QDate& date, DayNorms& norms) {
+        norms = m_ws.dayNormsFor(date);
+    };
     if (!changeDay(m_ws.day, m_ws.diary, sDateEdit4->date(), plan).loaded)
         return;
     recalcBurner(m_ws.day, m_ws.diary);
@@ -419,7 +426,8 @@ void BurnerPage::placeChooser()
     const QPoint at = sEdit1->mapTo(this, QPoint(0, sEdit1->height()));
     const int rows = qBound(3, sListBox2->count(), 14);
     const int height = rows * sListBox2->sizeHintForRow(0) + 2 * sListBox2->frameWidth() + 2;
-    sListBox2->setGeometry(at.x(), at.y(), qMax(sEdit1->width(), 320), qMin(height, this->height() - at.y() - 4));
+    sListBox2->setGeometry(at.x(), at.y(), qMax(sEdit1->width(), 320),
+                           qMin(height, this->height() - at.y() - 4));
 }
 
 void BurnerPage::showChooser(bool selectFirst)
@@ -468,8 +476,8 @@ void BurnerPage::sbutton4Click()
         return;
     const Session& s = m_ws.session;
     const BurnInput in{sEdit1->text(), sSpinEdit7->text(), sSpinEdit8->text(), sEdit11->text(), m_id};
-    const BurnResult r =
-        burnActivity(m_ws.day, m_ws.burn, in, s.dataFolder, fallbackCodepage(s), burnWeight(s.settings.weight));
+    const BurnResult r = burnActivity(m_ws.day, m_ws.burn, in, s.dataFolder, fallbackCodepage(s),
+                                      burnWeight(s.settings.weight));
     switch (r.status) {
     case BurnStatus::Ignored:
         return;
@@ -530,8 +538,9 @@ void BurnerPage::StringGrid3MouseDown(int row, int col, Qt::MouseButton button, 
     }
     const QString name = g.at(row, Col::Name);
     // A small window answers for the row it was opened on, if that row still holds the activity.
-    auto sameRow = [this, row, name] { return activityRowHasName(m_ws.day.activities, row) &&
-                                              m_ws.day.activities.at(row, Col::Name) == name; };
+    auto sameRow = [this, row, name] {
+        return activityRowHasName(m_ws.day.activities, row) && m_ws.day.activities.at(row, Col::Name) == name;
+    };
     switch (static_cast<Col>(col)) {
     case Col::Delete:
         if (m_ws.session.prompts.confirm(QStringLiteral("Удалить - ") + name + QLatin1Char('?'))) {
@@ -548,13 +557,14 @@ void BurnerPage::StringGrid3MouseDown(int row, int col, Qt::MouseButton button, 
         });
         break;
     case Col::Minutes:
-        m_form15->ask(globalPos, parseInt(g.at(row, Col::Minutes)).value_or(0), [this, row, sameRow](int minutes) {
-            if (!sameRow())
-                return;
-            changeActivityMinutes(m_ws.day.activities, row, minutes, m_ws.burn,
-                                  burnWeight(m_ws.session.settings.weight));
-            edited();
-        });
+        m_form15->ask(globalPos, parseInt(g.at(row, Col::Minutes)).value_or(0),
+                      [this, row, sameRow](int minutes) {
+                          if (!sameRow())
+                              return;
+                          changeActivityMinutes(m_ws.day.activities, row, minutes, m_ws.burn,
+                                                burnWeight(m_ws.session.settings.weight));
+                          edited();
+                      });
         break;
     default:
         showLabels();
@@ -591,7 +601,8 @@ bool BurnerPage::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
-        if (enter && (watched == sEdit1 || watched == sSpinEdit7 || watched == sSpinEdit8 || watched == sListBox2))
+        if (enter &&
+            (watched == sEdit1 || watched == sSpinEdit7 || watched == sSpinEdit8 || watched == sListBox2))
             return enterKey(watched);
         if (watched == sEdit1 && (key->key() == Qt::Key_Down || key->key() == Qt::Key_Up)) {
             moveChooser(key->key() == Qt::Key_Down ? 1 : -1);

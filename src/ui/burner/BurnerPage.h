@@ -29,7 +29,8 @@ public:
 
 Q_SIGNALS:
     // A press on a cell (grid row and column, -1 outside the rows).
-    void cellPressed(int row, int col, Qt::MouseButton button, Qt::KeyboardModifiers mods, const QPoint& globalPos);
+    void cellPressed(int row, int col, Qt::MouseButton button, Qt::KeyboardModifiers mods,
+                     const QPoint& globalPos);
 
 protected:
     bool viewportEvent(QEvent* event) override;

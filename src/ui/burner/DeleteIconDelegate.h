@@ -9,7 +9,8 @@ class DeleteIconDelegate final : public QStyledItemDelegate {
     Q_OBJECT
 public:
     DeleteIconDelegate(int nameColumn, QObject* parent);
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override;
 
 private:
     int m_nameColumn;

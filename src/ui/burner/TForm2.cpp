@@ -6,10 +6,10 @@
 #include "core/text.h"
 #include "session/workspace.h"
 #include "training/activitybase.h"
+#include "ui/burner/DeleteIconDelegate.h"
 #include "ui/common/GridModel.h"
 #include "ui/common/NumberValidator.h"
 #include "ui/common/widgets.h"
-#include "ui/burner/DeleteIconDelegate.h"
 
 #include <QGridLayout>
 #include <QHeaderView>
@@ -40,10 +40,14 @@ TForm2::TForm2(Workspace& ws, QWidget* parent) : QDialog(parent), m_ws(ws), m_ro
     m_rows.setRow(0, {QStringLiteral("Вид деятельности"), QStringLiteral("ккал / кг (час)"), QString()});
 
     auto* intro = new QLabel(
-        QStringLiteral("Добавляйте новые виды деятельности, если вы их не нашли на вкладке сжигателя калорий"), this);
+        QStringLiteral(
+            "Добавляйте новые виды деятельности, если вы их не нашли на вкладке сжигателя калорий"),
+        this);
     intro->setWordWrap(true);
     auto* example = new QLabel(
-        QStringLiteral("Для примера \"Бег вверх по ступенькам\" - сжигает 12,9 ККал на килограмм веса в час."), this);
+        QStringLiteral(
+            "Для примера \"Бег вверх по ступенькам\" - сжигает 12,9 ККал на килограмм веса в час."),
+        this);
     example->setWordWrap(true);
     sEdit1 = makeEdit(this, "sEdit1", 400);
     sEdit2 = makeEdit(this, "sEdit2", NumberKind::Decimal, 80);
@@ -61,16 +65,19 @@ TForm2::TForm2(Workspace& ws, QWidget* parent) : QDialog(parent), m_ws(ws), m_ro
     StringGrid3->setObjectName(QStringLiteral("StringGrid3"));
     StringGrid3->setAccessibleName(QStringLiteral("Свои виды деятельности"));
     m_model = new GridModel(&m_rows, true, this);
-    m_model->setEditable({UserActivityCol::Name, UserActivityCol::Rate}, [this](int row, int col, const QString& text) {
-        if (col == UserActivityCol::Rate && !text.trimmed().isEmpty() && !parseNumber(text))
-            return false;
-        m_rows.setCell(row, col, storableField(text.trimmed()));
-        m_changed = true;
-        return true;
-    });
+    m_model->setEditable(
+        {UserActivityCol::Name, UserActivityCol::Rate}, [this](int row, int col, const QString& text) {
+            if (col == UserActivityCol::Rate && !text.trimmed().isEmpty() && !parseNumber(text))
+                return false;
+            m_rows.setCell(row, col, storableField(text.trimmed()));
+            m_changed = true;
+            return true;
+        });
     StringGrid3->setModel(m_model);
-    StringGrid3->setItemDelegateForColumn(UserActivityCol::Rate, new NumberItemDelegate(NumberKind::Decimal, StringGrid3));
-    StringGrid3->setItemDelegateForColumn(UserActivityCol::Delete, new DeleteIconDelegate(UserActivityCol::Name, StringGrid3));
+    StringGrid3->setItemDelegateForColumn(UserActivityCol::Rate,
+                                          new NumberItemDelegate(NumberKind::Decimal, StringGrid3));
+    StringGrid3->setItemDelegateForColumn(UserActivityCol::Delete,
+                                          new DeleteIconDelegate(UserActivityCol::Name, StringGrid3));
     StringGrid3->verticalHeader()->hide();
     StringGrid3->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                                  QAbstractItemView::AnyKeyPressed);
@@ -109,8 +116,8 @@ TForm2::TForm2(Workspace& ws, QWidget* parent) : QDialog(parent), m_ws(ws), m_ro
 void TForm2::openBase()
 {
     m_rows.truncate(1);
-    for (const UserActivity& a : userActivities(TryToLoadFile(userBurnPath(m_ws.session.dataFolder),
-                                                              fallbackCodepage(m_ws.session))))
+    for (const UserActivity& a :
+         userActivities(TryToLoadFile(userBurnPath(m_ws.session.dataFolder), fallbackCodepage(m_ws.session))))
         m_rows.appendRow({a.name, a.rate, QString()});
     m_model->refresh();
     m_changed = false;
@@ -137,7 +144,8 @@ void TForm2::sEdit2Change()
 
 void TForm2::sEdit3Change()
 {
-    sEdit2->setText(sEdit3->text().isEmpty() ? QString() : rateFromKcalPerHour(sEdit3->text(), weightText(m_ws)));
+    sEdit2->setText(sEdit3->text().isEmpty() ? QString()
+                                             : rateFromKcalPerHour(sEdit3->text(), weightText(m_ws)));
 }
 
 void TForm2::sButton1Click()
@@ -145,9 +153,9 @@ void TForm2::sButton1Click()
     const QString name = storableField(sEdit1->text().trimmed());
     const QString rate = sEdit2->text().trimmed();
     if (rate.isEmpty() || rate == QLatin1String("0")) {
-        m_ws.session.prompts.message(
-            QStringLiteral("Сперва нужно заполнить, сколько калорий в час на килограмм веса вы сожжете на этом "
-                           "виде деятельности."));
+        m_ws.session.prompts.message(QStringLiteral(
+            "Сперва нужно заполнить, сколько калорий в час на килограмм веса вы сожжете на этом "
+            "виде деятельности."));
         sEdit2->setFocus();
         return;
     }

@@ -56,7 +56,9 @@ void QtPrompts::balloon(QObject* anchor, const QString& title, const QString& te
     auto* w = qobject_cast<QWidget*>(anchor);
     if (!w)
         return;
-    const QString tip = title.isEmpty() ? text : QStringLiteral("<b>%1</b><br>%2").arg(title.toHtmlEscaped(), text.toHtmlEscaped());
+    const QString tip =
+        title.isEmpty() ? text
+                        : QStringLiteral("<b>%1</b><br>%2").arg(title.toHtmlEscaped(), text.toHtmlEscaped());
     QToolTip::showText(w->mapToGlobal(QPoint(w->width() / 2, w->height())), tip, w, QRect(), seconds * 1000);
 }
 

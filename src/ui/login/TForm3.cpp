@@ -40,7 +40,8 @@ QString programPath()
 } // namespace
 
 TForm3::TForm3(Workspace& ws, QWidget* parent)
-    : QDialog(parent), m_ws(ws), m_session(ws.session), m_opener(ws.services.opener), m_drives(ws.services.drives)
+    : QDialog(parent), m_ws(ws), m_session(ws.session), m_opener(ws.services.opener),
+      m_drives(ws.services.drives)
 {
     setObjectName(QStringLiteral("TForm3"));
     setWindowTitle(QStringLiteral("Калькулятор калорий Маво"));
@@ -58,9 +59,8 @@ TForm3::TForm3(Workspace& ws, QWidget* parent)
 
     connect(sComboBox1, &QComboBox::editTextChanged, this, [this] { sComboBox1Change(); });
     connect(sButton1, &QPushButton::clicked, this, [this] { sButton1Click(); });
-    connect(sCheckBox2, &QCheckBox::toggled, this, [this](bool on) {
-        sMaskEdit1->setEchoMode(on ? QLineEdit::Normal : QLineEdit::Password);
-    });
+    connect(sCheckBox2, &QCheckBox::toggled, this,
+            [this](bool on) { sMaskEdit1->setEchoMode(on ? QLineEdit::Normal : QLineEdit::Password); });
     connect(sBitBtn34, &QToolButton::clicked, this, [this] {
         sComboBox1->setEditText(QString());
         sComboBox1->setFocus();
@@ -104,8 +104,8 @@ void TForm3::buildLayout()
     sComboBox1->setEditText(QStringLiteral("новый"));
     sComboBox1->setMinimumWidth(220);
     // The characters a folder name may not hold are refused as they are typed.
-    sComboBox1->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[^\"*/:<>?\\\\`|]*")), sComboBox1));
+    sComboBox1->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("[^\"*/:<>?\\\\`|]*")), sComboBox1));
     sComboBox1->lineEdit()->installEventFilter(this);
     sBitBtn34 = new QToolButton(this);
     sBitBtn34->setObjectName(QStringLiteral("sBitBtn34"));
@@ -248,8 +248,8 @@ void TForm3::sComboBox1Change()
 void TForm3::autostartClick()
 {
     QString error;
-    if (!writeAutostart(programPath(), CheckBox1->isChecked(), sCheckBox1->isChecked(), sComboBox1->currentText(),
-                        &error))
+    if (!writeAutostart(programPath(), CheckBox1->isChecked(), sCheckBox1->isChecked(),
+                        sComboBox1->currentText(), &error))
         reportWriteFailure(m_session.prompts, autostartFile(), error);
     sCheckBox1->setEnabled(CheckBox1->isChecked());
     if (!CheckBox1->isChecked())

@@ -25,9 +25,10 @@ TForm31::TForm31(Session& session, QWidget* parent) : QDialog(parent), m_session
     sLabel2->setObjectName(QStringLiteral("sLabel2"));
     sEdit2 = new QLineEdit(this);
     sEdit2->setObjectName(QStringLiteral("sEdit2"));
-    sLabel3 = new QLabel(QStringLiteral("Будьте внимательны при выборе пароля, вы не сможете \nвойти в профиль "
-                                        "пока не введете верный пароль."),
-                         this);
+    sLabel3 =
+        new QLabel(QStringLiteral("Будьте внимательны при выборе пароля, вы не сможете \nвойти в профиль "
+                                  "пока не введете верный пароль."),
+                   this);
     sLabel3->setObjectName(QStringLiteral("sLabel3"));
     sBitBtn2 = new QPushButton(QStringLiteral("OK"), this);
     sBitBtn2->setObjectName(QStringLiteral("sBitBtn2"));

@@ -1,13 +1,13 @@
 #include "ui/main/TForm1.h"
 
 #include "ui/burner/BurnerPage.h"
-#include "ui/meals/MealsPage.h"
-#include "ui/profile/ProfilePage.h"
+#include "ui/common/widgets.h"
 #include "ui/login/TForm3.h"
 #include "ui/login/TForm31.h"
 #include "ui/login/TForm35.h"
+#include "ui/meals/MealsPage.h"
+#include "ui/profile/ProfilePage.h"
 #include "ui/settings/TForm21.h"
-#include "ui/common/widgets.h"
 
 #include "core/phrases.h"
 #include "core/platform/clock.h"
@@ -21,19 +21,19 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QHBoxLayout>
-#include <QSignalBlocker>
-#include <QLabel>
 #include <QHeaderView>
+#include <QLabel>
 #include <QMenu>
-#include <QTableView>
-#include <QRandomGenerator>
 #include <QMenuBar>
+#include <QRandomGenerator>
 #include <QResizeEvent>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QStatusBar>
 #include <QSystemTrayIcon>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -116,10 +116,10 @@ protected:
 const QStringList& TForm1::pageCaptions()
 {
     static const QStringList captions = {
-        QStringLiteral("Профиль"),    QStringLiteral("Приемы пищи"), QStringLiteral("Статистика"),
-        QStringLiteral("Продукты"),   QStringLiteral("Сжигатель"),   QStringLiteral("Тренировки"),
-        QStringLiteral("Замеры"),     QStringLiteral("Фотоотчеты"),  QStringLiteral("Показания"),
-        QStringLiteral("Форум"),      QStringLiteral("Информация")};
+        QStringLiteral("Профиль"),  QStringLiteral("Приемы пищи"), QStringLiteral("Статистика"),
+        QStringLiteral("Продукты"), QStringLiteral("Сжигатель"),   QStringLiteral("Тренировки"),
+        QStringLiteral("Замеры"),   QStringLiteral("Фотоотчеты"),  QStringLiteral("Показания"),
+        QStringLiteral("Форум"),    QStringLiteral("Информация")};
     return captions;
 }
 
@@ -238,7 +238,8 @@ TForm1::TForm1(Workspace& workspace, QWidget* parent)
     auto* profileCaption = new QLabel(QStringLiteral("Профиль:"), corner);
     profileCaption->setBuddy(sComboBox30);
     sComboBox30->setAccessibleName(QStringLiteral("Профиль"));
-    connect(sComboBox30, &QComboBox::activated, this, [this](int index) { sComboBox30Select(sComboBox30->itemText(index)); });
+    connect(sComboBox30, &QComboBox::activated, this,
+            [this](int index) { sComboBox30Select(sComboBox30->itemText(index)); });
     sComboBox2 = new QComboBox(corner);
     sComboBox2->setObjectName(QStringLiteral("sComboBox2"));
     sComboBox2->setToolTip(QStringLiteral("Оформление"));
@@ -381,8 +382,8 @@ void TForm1::Timer8Timer()
     if (m_session.profile.isEmpty() || !last.isValid())
         return;
     const QString elapsed = elapsedSinceLastFood(last, m_session.clock.now().time());
-    Label44->setToolTip(
-        QStringLiteral("Показывает сколько времени прошло с последнего добавления еды (") + elapsed + QLatin1Char(')'));
+    Label44->setToolTip(QStringLiteral("Показывает сколько времени прошло с последнего добавления еды (") +
+                        elapsed + QLatin1Char(')'));
     if (sPageControl1->currentIndex() == 1)
         Label44->setText(QStringLiteral("Прошло времени: ") + elapsed.left(elapsed.size() - 3));
     else
@@ -519,8 +520,8 @@ void TForm1::restoreFromTray()
 void TForm1::changeEvent(QEvent* event)
 {
     QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMinimized)
-        && m_session.settings.tray && !m_session.profile.isEmpty()) {
+    if (event->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMinimized) &&
+        m_session.settings.tray && !m_session.profile.isEmpty()) {
         // Minimising with the tray option hides the window and shows the tray icon.
         QTimer::singleShot(0, this, [this] {
             hide();

@@ -47,7 +47,6 @@ public:
     // "Удалить профиль".
     void N12Click();
 
-
     static const QStringList& pageCaptions();
 
     // Window geometry from the stored values, moved back onto the screen.

@@ -14,19 +14,19 @@
 #include "diary/diarysort.h"
 #include "diary/entryfields.h"
 #include "session/workspace.h"
-#include "ui/meals/DiaryDelegate.h"
 #include "ui/common/GridModel.h"
-#include "ui/common/widgets.h"
 #include "ui/common/TForm15.h"
 #include "ui/common/TForm16.h"
 #include "ui/common/TForm19.h"
+#include "ui/common/widgets.h"
+#include "ui/meals/DiaryDelegate.h"
 
 #include <QApplication>
 #include <QFontMetrics>
-#include <QtMath>
 #include <QHeaderView>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QtMath>
 
 namespace kk {
 
@@ -88,7 +88,8 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override
     {
         if (orientation == Qt::Horizontal) {
-            if ((role == Qt::ToolTipRole || role == Qt::AccessibleTextRole) && !pictureHint(section).isEmpty())
+            if ((role == Qt::ToolTipRole || role == Qt::AccessibleTextRole) &&
+                !pictureHint(section).isEmpty())
                 return pictureHint(section);
             if (role == Qt::DecorationRole && section == colIndex(DiaryCol::Reminder))
                 return DiaryDelegate::picture(DiaryPicture::Reminder, 14);
@@ -201,10 +202,11 @@ void DiaryGrid::buildMenu()
     N11->setEnabled(false);
 
     // The keys act on the grid as the items do; the menu shows them.
-    const std::pair<QAction*, QKeySequence> keys[] = {
-        {R1, QKeySequence(Qt::CTRL | Qt::Key_C)}, {D3, QKeySequence(Qt::CTRL | Qt::Key_V)},
-        {D5, QKeySequence(Qt::CTRL | Qt::Key_X)}, {E1, QKeySequence(Qt::Key_Delete)},
-        {N63, QKeySequence(Qt::CTRL | Qt::Key_Z)}};
+    const std::pair<QAction*, QKeySequence> keys[] = {{R1, QKeySequence(Qt::CTRL | Qt::Key_C)},
+                                                      {D3, QKeySequence(Qt::CTRL | Qt::Key_V)},
+                                                      {D5, QKeySequence(Qt::CTRL | Qt::Key_X)},
+                                                      {E1, QKeySequence(Qt::Key_Delete)},
+                                                      {N63, QKeySequence(Qt::CTRL | Qt::Key_Z)}};
     for (const auto& [action, key] : keys) {
         action->setShortcut(key);
         action->setShortcutContext(Qt::WidgetWithChildrenShortcut);

@@ -6,16 +6,16 @@
 #include "diary/daystore.h"
 #include "diary/diarycells.h"
 #include "session/workspace.h"
-#include "ui/meals/DiaryGrid.h"
-#include "ui/meals/EntryPanel.h"
 #include "ui/common/NumberValidator.h"
-#include "ui/common/widgets.h"
-#include "ui/meals/SearchPanel.h"
-#include "ui/meals/SummaryPanel.h"
 #include "ui/common/TForm15.h"
 #include "ui/common/TForm16.h"
 #include "ui/common/TForm19.h"
+#include "ui/common/widgets.h"
 #include "ui/meals/DayStars.h"
+#include "ui/meals/DiaryGrid.h"
+#include "ui/meals/EntryPanel.h"
+#include "ui/meals/SearchPanel.h"
+#include "ui/meals/SummaryPanel.h"
 #include "ui/water/TForm5.h"
 
 #include <QDateEdit>
@@ -220,7 +220,9 @@ void MealsPage::sDateEdit1Change()
 {
     if (m_filling || m_ws.session.profile.isEmpty())
         return;
-    const WeekdayNormsFn plan = [this](const QDate& date, DayNorms& norms) { norms = m_ws.dayNormsFor(date); };
+    const WeekdayNormsFn plan = [this](const QDate& date, DayNorms& norms) {
+        norms = m_ws.dayNormsFor(date);
+    };
     hideTransient();
     if (!changeDay(m_ws.day, m_ws.diary, sDateEdit1->date(), plan).loaded)
         return;

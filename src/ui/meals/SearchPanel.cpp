@@ -268,8 +268,8 @@ void SearchPanel::ctgClick()
 
 void SearchPanel::L2Click()
 {
-    reportFavourites(favouriteResultRow(m_ws.products.favourites, m_results, currentRow(),
-                                        m_ws.session.profileFolder()));
+    reportFavourites(
+        favouriteResultRow(m_ws.products.favourites, m_results, currentRow(), m_ws.session.profileFolder()));
 }
 
 void SearchPanel::N55Click()

@@ -1,10 +1,10 @@
 #include "ui/meals/SummaryPanel.h"
 
+#include "core/colortext.h"
 #include "core/profilesettings.h"
 #include "diary/totalstypes.h"
 #include "health/roundint.h"
 #include "health/watercounter.h"
-#include "core/colortext.h"
 
 #include <QEvent>
 #include <QGridLayout>

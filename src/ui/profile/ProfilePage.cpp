@@ -7,9 +7,9 @@
 #include "core/platform/clock.h"
 #include "core/platform/prompts.h"
 #include "core/session.h"
-#include "session/workspace.h"
 #include "health/calorielimit.h"
 #include "health/profilecalc.h"
+#include "session/workspace.h"
 
 #include <QAbstractItemView>
 #include <QButtonGroup>
@@ -519,7 +519,7 @@ void ProfilePage::waterLimitEditChange()
     if (!g.maximum) {
         // The norm stays as it was until the field holds whole millilitres again.
         m_ws.session.prompts.balloon(waterLimitEdit, QString(),
-                                  QStringLiteral("Норма воды указывается целым числом миллилитров"), 5);
+                                     QStringLiteral("Норма воды указывается целым числом миллилитров"), 5);
         return;
     }
     m_waterMaximum = *g.maximum;

@@ -105,8 +105,9 @@ QWidget* TForm7::buildShares()
 
     sComboBox1 = new QComboBox(group);
     sComboBox1->setObjectName(QStringLiteral("sComboBox1"));
-    grid->addWidget(makeCaption(QStringLiteral("Вы можете выбрать нужное соотношение БЖУ:"), sComboBox1, group),
-                    3, 0, 1, 6);
+    grid->addWidget(
+        makeCaption(QStringLiteral("Вы можете выбрать нужное соотношение БЖУ:"), sComboBox1, group), 3, 0, 1,
+        6);
     sComboBox1->addItems(presetItems());
     sComboBox1->setPlaceholderText(QStringLiteral("не выбрано"));
     sComboBox1->setCurrentIndex(-1);
@@ -340,9 +341,10 @@ void TForm7::showBoxState(const ManualBoxState& state)
 bool TForm7::sgEdit(int row, int col, const QString& text)
 {
     const KcalFactors factors = KcalFactors::forRounding(m_session.settings.roundEnergyFactors);
-    const bool typed = PlanCol(col) == PlanCol::Limit
-                           ? m_plan.typeLimit(row, text, {sEdit1->text(), sEdit2->text(), sEdit3->text()}, factors)
-                           : m_plan.typeGrams(row, PlanCol(col), text, factors);
+    const bool typed =
+        PlanCol(col) == PlanCol::Limit
+            ? m_plan.typeLimit(row, text, {sEdit1->text(), sEdit2->text(), sEdit3->text()}, factors)
+            : m_plan.typeGrams(row, PlanCol(col), text, factors);
     if (!typed)
         return false;
     for (int r = 1; r < m_plan.grid().rowCount(); ++r)

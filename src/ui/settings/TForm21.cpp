@@ -1,10 +1,10 @@
 #include "ui/settings/TForm21.h"
 
+#include "core/colortext.h"
 #include "core/platform/machinestore.h"
 #include "core/platform/prompts.h"
 #include "core/text.h"
 #include "session/workspace.h"
-#include "core/colortext.h"
 
 #include <QCheckBox>
 #include <QColorDialog>
@@ -101,7 +101,8 @@ TForm21::TForm21(Workspace& ws, QWidget* parent) : QDialog(parent), m_ws(ws)
 
     auto* burner = new QWidget;
     auto* burnerLayout = new QVBoxLayout(burner);
-    C2 = flag(burner, "C2", QStringLiteral("Показывать не весь список, а только те, которые ранее использовались"),
+    C2 = flag(burner, "C2",
+              QStringLiteral("Показывать не весь список, а только те, которые ранее использовались"),
               &ProfileSettings::onlyUsedItems);
     burnerLayout->addStretch(1);
     addPage(QStringLiteral("Сжигатель калорий"), burner);
@@ -139,7 +140,8 @@ void TForm21::addPage(const QString& caption, QWidget* page)
     pages->addWidget(page);
 }
 
-QCheckBox* TForm21::flag(QWidget* page, const char* name, const QString& caption, bool ProfileSettings::*member)
+QCheckBox* TForm21::flag(QWidget* page, const char* name, const QString& caption,
+                         bool ProfileSettings::*member)
 {
     auto* box = new QCheckBox(caption, page);
     box->setObjectName(QLatin1String(name));
@@ -174,12 +176,12 @@ QWidget* TForm21::buildGeneral()
     sCheckBox6 = flag(page, "sCheckBox6", QStringLiteral("Округлить калорийность БЖУ (4/9/4 ккал)"),
                       &ProfileSettings::roundEnergyFactors);
     sCheckBox8 = flag(page, "sCheckBox8", QStringLiteral("Вкладки сверху окна"), &ProfileSettings::tabsOnTop);
-    sCheckBox20 =
-        flag(page, "sCheckBox20", QStringLiteral("Вкладки без подписей"), &ProfileSettings::tabsWithoutCaptions);
+    sCheckBox20 = flag(page, "sCheckBox20", QStringLiteral("Вкладки без подписей"),
+                       &ProfileSettings::tabsWithoutCaptions);
     sCheckBox10 = flag(page, "sCheckBox10", QStringLiteral("Отключить анимацию (снижает нагрузку на CPU)"),
                        &ProfileSettings::noAnimation);
-    sCheckBox11 =
-        flag(page, "sCheckBox11", QStringLiteral("Отключить всплывающие подсказки"), &ProfileSettings::noHints);
+    sCheckBox11 = flag(page, "sCheckBox11", QStringLiteral("Отключить всплывающие подсказки"),
+                       &ProfileSettings::noHints);
     sCheckBox17 = flag(page, "sCheckBox17", QStringLiteral("Разрешить запуск 2х копий программы"), nullptr);
     connect(sCheckBox17, &QCheckBox::clicked, this, &TForm21::sCheckBox17Click);
 
@@ -209,7 +211,8 @@ QWidget* TForm21::buildGeneral()
     });
     settingsCodePageUse = makeCombo(page, "settingsCodePageUse",
                                     {QStringLiteral("Windows-1251"), QStringLiteral("Default")}, false);
-    layout->addWidget(labelled(page, QStringLiteral("Кодировка чтения не юникод файлов"), settingsCodePageUse));
+    layout->addWidget(
+        labelled(page, QStringLiteral("Кодировка чтения не юникод файлов"), settingsCodePageUse));
     connect(settingsCodePageUse, &QComboBox::currentIndexChanged, this, &TForm21::settingsCodePageUseChange);
 
     sBitBtn1 = new QPushButton(QStringLiteral("Установить пароль на профиль"), page);
@@ -228,8 +231,8 @@ QWidget* TForm21::buildMeals()
     auto* page = new QWidget;
     auto* layout = new QVBoxLayout(page);
     sComboBox25 = makeCombo(page, "sComboBox25",
-                            {QStringLiteral("60"), QStringLiteral("45"), QStringLiteral("30"), QStringLiteral("15"),
-                             QStringLiteral("5"), QStringLiteral("1")},
+                            {QStringLiteral("60"), QStringLiteral("45"), QStringLiteral("30"),
+                             QStringLiteral("15"), QStringLiteral("5"), QStringLiteral("1")},
                             true);
     sComboBox25->setValidator(new QIntValidator(1, 1440, sComboBox25));
     sComboBox25->setToolTip(QStringLiteral("По прошествии какого времени считается новый прием пищи"));
@@ -237,28 +240,32 @@ QWidget* TForm21::buildMeals()
     layout->addWidget(labelled(page, QStringLiteral("Новый прием пищи при разнице (мин)"), sComboBox25));
     connect(sComboBox25, &QComboBox::currentTextChanged, this, &TForm21::sComboBox25Change);
 
-    D3 = flag(page, "D3", QStringLiteral("Отключить Комментарии в приемах пищи"), &ProfileSettings::noComments);
+    D3 = flag(page, "D3", QStringLiteral("Отключить Комментарии в приемах пищи"),
+              &ProfileSettings::noComments);
     n28 = flag(page, "n28", QStringLiteral("Отключить Хлебные Единицы"), &ProfileSettings::noBreadUnits);
     n29 = flag(page, "n29", QStringLiteral("Отключить Гликемический Индекс"), &ProfileSettings::noGlycIndex);
-    sCheckBox7 =
-        flag(page, "sCheckBox7", QStringLiteral("Отключить Гликемическую Нагрузку"), &ProfileSettings::noGlycLoad);
-    sCheckBox2 = flag(page, "sCheckBox2", QStringLiteral("Сортировать приемы по времени от Раннего к Позднему"),
-                      &ProfileSettings::sortEarlyFirst);
+    sCheckBox7 = flag(page, "sCheckBox7", QStringLiteral("Отключить Гликемическую Нагрузку"),
+                      &ProfileSettings::noGlycLoad);
+    sCheckBox2 =
+        flag(page, "sCheckBox2", QStringLiteral("Сортировать приемы по времени от Раннего к Позднему"),
+             &ProfileSettings::sortEarlyFirst);
     sCheckBox3 = flag(page, "sCheckBox3", QStringLiteral("Отображать время добавления каждого продукта"),
                       &ProfileSettings::showEachTime);
-    sCheckBox15 = flag(page, "sCheckBox15", QStringLiteral("Разделять приемы пищи"), &ProfileSettings::separateMeals);
+    sCheckBox15 =
+        flag(page, "sCheckBox15", QStringLiteral("Разделять приемы пищи"), &ProfileSettings::separateMeals);
     sCheckBox15->setToolTip(
         QStringLiteral("Если включено то будут промежуточные итоги между приемами пищи в таблице"));
     sCheckBox5 = flag(page, "sCheckBox5", QStringLiteral("Не использовать общую базу продуктов"),
                       &ProfileSettings::noSharedBase);
     sCheckBox12 = flag(page, "sCheckBox12", QStringLiteral("Старый способ выбора веса продукта (комбобокс)"),
                        &ProfileSettings::oldWeightChoice);
-    sCheckBox13 = flag(page, "sCheckBox13", QStringLiteral("Загружать шаблоны выбранным временем, а не сохраненным"),
-                       &ProfileSettings::templatesAtTime);
+    sCheckBox13 =
+        flag(page, "sCheckBox13", QStringLiteral("Загружать шаблоны выбранным временем, а не сохраненным"),
+             &ProfileSettings::templatesAtTime);
     sCheckBox14 = flag(page, "sCheckBox14", QStringLiteral("Включить Порции продуктов и Меры веса"),
                        &ProfileSettings::portions);
-    sCheckBox16 =
-        flag(page, "sCheckBox16", QStringLiteral("Отключить мотивирующие Звездочки"), &ProfileSettings::noStars);
+    sCheckBox16 = flag(page, "sCheckBox16", QStringLiteral("Отключить мотивирующие Звездочки"),
+                       &ProfileSettings::noStars);
     sCheckBox18 = flag(page, "sCheckBox18", QStringLiteral("Добавить 3 дополнительных поля"),
                        &ProfileSettings::threeExtraFields);
     sCheckBox19 = flag(page, "sCheckBox19", QStringLiteral("Отключить Напоминания у продуктов (часики)"),
@@ -267,8 +274,9 @@ QWidget* TForm21::buildMeals()
         flag(page, "sCheckBox22", QStringLiteral("Шкалы БЖУК внизу окна"), &ProfileSettings::gaugesAtBottom);
     sCheckBox23 = flag(page, "sCheckBox23", QStringLiteral("Использовать общую папку для хранения Шаблонов"),
                        &ProfileSettings::sharedTemplates);
-    animalfats = flag(page, "animalfats", QStringLiteral("Колонка для выделения и расчета Животных жиров и белков"),
-                      &ProfileSettings::animalFats);
+    animalfats =
+        flag(page, "animalfats", QStringLiteral("Колонка для выделения и расчета Животных жиров и белков"),
+             &ProfileSettings::animalFats);
     layout->addStretch(1);
     return page;
 }
@@ -277,9 +285,10 @@ QWidget* TForm21::buildColours()
 {
     auto* page = new QWidget;
     auto* layout = new QVBoxLayout(page);
-    const QString captions[8] = {QStringLiteral("Белки"),   QStringLiteral("Жиры"),    QStringLiteral("Углеводы"),
-                                 QStringLiteral("Калории"), QStringLiteral("ГИ < 30"), QStringLiteral("ГИ < 60"),
-                                 QStringLiteral("ГИ > 60"), QStringLiteral("Итого за день")};
+    const QString captions[8] = {QStringLiteral("Белки"),    QStringLiteral("Жиры"),
+                                 QStringLiteral("Углеводы"), QStringLiteral("Калории"),
+                                 QStringLiteral("ГИ < 30"),  QStringLiteral("ГИ < 60"),
+                                 QStringLiteral("ГИ > 60"),  QStringLiteral("Итого за день")};
     QGroupBox* groups[2] = {new QGroupBox(QStringLiteral("Шкалы на вкладке \"Приемы пищи\""), page),
                             new QGroupBox(QStringLiteral("Цвета в таблице приемов пищи"), page)};
     QGridLayout* grids[2] = {new QGridLayout(groups[0]), new QGridLayout(groups[1])};
@@ -309,7 +318,8 @@ QWidget* TForm21::buildBases()
 {
     auto* page = new QWidget;
     auto* layout = new QVBoxLayout(page);
-    auto* restart = new QLabel(QStringLiteral("Для вступления в силу изменений этих настроек требуется перезапуск"), page);
+    auto* restart = new QLabel(
+        QStringLiteral("Для вступления в силу изменений этих настроек требуется перезапуск"), page);
     restart->setWordWrap(true);
     layout->addWidget(restart);
     layout->addWidget(new QLabel(QStringLiteral("Выберите хотя бы одну базу"), page));
@@ -318,8 +328,9 @@ QWidget* TForm21::buildBases()
     connect(base_ru, &QCheckBox::clicked, this, &TForm21::baseClick);
     connect(base_usda, &QCheckBox::clicked, this, &TForm21::baseClick);
     layout->addSpacing(12);
-    sCheckBox24 = flag(page, "sCheckBox24", QStringLiteral("Добавить в базу продуктов и приемы пищи доп. столбец"),
-                       &ProfileSettings::extraColumn);
+    sCheckBox24 =
+        flag(page, "sCheckBox24", QStringLiteral("Добавить в базу продуктов и приемы пищи доп. столбец"),
+             &ProfileSettings::extraColumn);
     sEdit2 = new QLineEdit(page);
     sEdit2->setObjectName(QStringLiteral("sEdit2"));
     layout->addWidget(labelled(page, QStringLiteral("Название"), sEdit2));
@@ -339,12 +350,14 @@ void TForm21::prepare()
     base_ru->setChecked(s.baseRu);
     base_usda->setChecked(s.baseUsda);
     {
-        const QSignalBlocker b1(sComboBox2), b2(sComboBox25), b3(settingsCodePageBox), b4(settingsCodePageUse);
+        const QSignalBlocker b1(sComboBox2), b2(sComboBox25), b3(settingsCodePageBox),
+            b4(settingsCodePageUse);
         sComboBox2->setCurrentText(s.breadUnitGrams);
         sComboBox25->setCurrentText(s.newMealMinutes);
         settingsCodePageBox->setCurrentIndex(s.csvEncoding == 1 ? 1 : 0);
         // The reading code page is the machine's, whatever profile is open.
-        settingsCodePageUse->setCurrentIndex(store.integer(QString::fromLatin1(store::Codepage), 0) == 1 ? 1 : 0);
+        settingsCodePageUse->setCurrentIndex(store.integer(QString::fromLatin1(store::Codepage), 0) == 1 ? 1
+                                                                                                         : 0);
     }
     sEdit1->setText(s.alarmSound);
     sEdit2->setText(s.extraColumnName);
@@ -397,8 +410,8 @@ void TForm21::settingsCodePageUseChange(int index)
 void TForm21::sButton1Click()
 {
     const QString path = m_ws.session.prompts.openFile(QStringLiteral("Мелодия для оповещений"),
-                                                        m_ws.session.programFolder + QStringLiteral("data"),
-                                                        QStringLiteral("*.mp3"));
+                                                       m_ws.session.programFolder + QStringLiteral("data"),
+                                                       QStringLiteral("*.mp3"));
     if (path.isEmpty())
         return;
     sEdit1->setText(path);
