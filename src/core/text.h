@@ -39,11 +39,11 @@ std::optional<int> parseInt(const QString& text);
 // parseNumber, or `fallback` when the text is not a number.
 double toNumber(const QString& text, double fallback = 0);
 
-QString formatDate(const QDate& date);                  // dd.mm.yyyy
-std::optional<QDate> parseDate(const QString& text);    // dd.mm.yyyy, d.m.yyyy accepted
-QString formatTime(const QTime& time);                  // hh:mm
-QString formatLongTime(const QTime& time);              // hh:mm:ss
-std::optional<QTime> parseTime(const QString& text);    // h:mm or h:mm:ss
+QString formatDate(const QDate& date);               // dd.mm.yyyy
+std::optional<QDate> parseDate(const QString& text); // dd.mm.yyyy, d.m.yyyy accepted
+QString formatTime(const QTime& time);               // hh:mm
+QString formatLongTime(const QTime& time);           // hh:mm:ss
+std::optional<QTime> parseTime(const QString& text); // h:mm or h:mm:ss
 // Minutes (with seconds as a fraction) since midnight of a time cell, or -1.
 double minutesOfDay(const QString& time);
 
