@@ -1,10 +1,12 @@
 #include "training/activitybase.h"
 
+#include "core/files.h"
 #include "core/scramble.h"
 #include "core/text.h"
 #include "foods/localeorder.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <cmath>
 
@@ -213,6 +215,17 @@ QString rateFromKcalPerHour(const QString& kcalPerHour, const QString& weight)
     // Cut, not rounded; the small allowance keeps 12,3 from becoming 12,2 by binary fractions.
     const double tenths = std::floor(*k / *w * 10 + 1e-9);
     return formatNumber(tenths / 10);
+}
+
+QList<UserActivity> readUserActivities(const QString& dataFolder, FallbackCodepage fallback)
+{
+    const QString path = userBurnPath(dataFolder);
+    return QFileInfo::exists(path) ? userActivities(TryToLoadFile(path, fallback)) : QList<UserActivity>();
+}
+
+bool saveUserActivities(const QString& dataFolder, const QList<UserActivity>& rows, QString* error)
+{
+    return writeTextFile(userBurnPath(dataFolder), userActivityLines(rows), error);
 }
 
 } // namespace kk

@@ -90,6 +90,10 @@ struct UserActivity {
 QList<UserActivity> userActivities(const QStringList& fileLines);
 // The lines the add window writes: "name;rate", sorted case-insensitively.
 QStringList userActivityLines(const QList<UserActivity>& rows);
+// The add window's rows from "userburn.csv" of the data folder (missing: none).
+QList<UserActivity> readUserActivities(const QString& dataFolder, FallbackCodepage fallback);
+// Writes them as "userburn.csv"; false with `error` when the file could not be written.
+bool saveUserActivities(const QString& dataFolder, const QList<UserActivity>& rows, QString* error = nullptr);
 // kcal per hour for a rate at `weight` kg, rounded; empty when the rate or weight is not a number.
 QString kcalPerHourText(const QString& rate, const QString& weight);
 // The rate for kcal per hour at `weight` kg, cut to one decimal ("12,96" -> "12,9",

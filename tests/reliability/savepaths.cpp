@@ -14,6 +14,7 @@
 #include "session/workspace.h"
 #include "support/fakeprompts.h"
 #include "support/fakes.h"
+#include "training/activitybase.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -265,6 +266,19 @@ QList<SavePath> makeSavePaths()
                   [](const QString& folder, int v) { return saveAnimalFats(folder, namesOf(v, 300)); },
                   [](const QString& folder, const QString& scratch) {
                       return saveAnimalFats(scratch, readAnimalFats(folder));
+                  }});
+
+    paths.append({QStringLiteral("userburn"),
+                  {{QStringLiteral("userburn.csv"), {}}},
+                  [](const QString& folder, int v) {
+                      QList<UserActivity> rows;
+                      for (const QString& n : namesOf(v, 300))
+                          rows.append({n, QStringLiteral("%1,5").arg(3 + v)});
+                      return saveUserActivities(folder, rows);
+                  },
+                  [](const QString& folder, const QString& scratch) {
+                      return saveUserActivities(scratch,
+                                                readUserActivities(folder, FallbackCodepage::Windows1251));
                   }});
 
     paths.append({QStringLiteral("weekdayplan"),

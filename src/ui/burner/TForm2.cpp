@@ -116,8 +116,7 @@ TForm2::TForm2(Workspace& ws, QWidget* parent) : QDialog(parent), m_ws(ws), m_ro
 void TForm2::openBase()
 {
     m_rows.truncate(1);
-    for (const UserActivity& a :
-         userActivities(TryToLoadFile(userBurnPath(m_ws.session.dataFolder), fallbackCodepage(m_ws.session))))
+    for (const UserActivity& a : readUserActivities(m_ws.session.dataFolder, fallbackCodepage(m_ws.session)))
         m_rows.appendRow({a.name, a.rate, QString()});
     m_model->refresh();
     m_changed = false;
@@ -188,10 +187,9 @@ bool TForm2::save()
     QList<UserActivity> rows;
     for (int r = 1; r < m_rows.rowCount(); ++r)
         rows.append({m_rows.cell(r, UserActivityCol::Name), m_rows.cell(r, UserActivityCol::Rate)});
-    const QString path = userBurnPath(m_ws.session.dataFolder);
     QString error;
-    if (!writeTextFile(path, userActivityLines(rows), &error)) {
-        reportWriteFailure(m_ws.session.prompts, path, error);
+    if (!saveUserActivities(m_ws.session.dataFolder, rows, &error)) {
+        reportWriteFailure(m_ws.session.prompts, userBurnPath(m_ws.session.dataFolder), error);
         return false;
     }
     reloadUserBurn(m_ws.burn, m_ws.session.dataFolder, fallbackCodepage(m_ws.session));
