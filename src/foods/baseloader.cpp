@@ -27,9 +27,13 @@ bool valuesAreNumbers(const QStringList& f)
     return true;
 }
 
+// A user line the table takes: a name (the save writes only named rows), then numbers.
 bool isUserProductLine(const QString& line)
 {
-    return !getparam(line, 1).isEmpty() && valuesAreNumbers(splitFields(line, QLatin1Char(';'), kFields));
+    if (getparam(line, 1).isEmpty())
+        return false;
+    const QStringList f = splitFields(line, QLatin1Char(';'), kFields);
+    return !f.at(0).isEmpty() && valuesAreNumbers(f);
 }
 
 // A user base none of whose lines the table takes would be saved back empty.
@@ -47,17 +51,12 @@ void fillUserTable(ProductBase& base, LoadBaseResult& result)
         recipes.insert(n.toLower());
     int row = 1;
     for (const QString& line : std::as_const(base.userLines)) {
-        if (getparam(line, 1).isEmpty()) {
+        if (!isUserProductLine(line)) {
             if (!line.trimmed().isEmpty())
                 ++result.skippedUserLines;
             continue;
         }
         const QStringList f = splitFields(line, QLatin1Char(';'), kFields);
-        // The name is the product's key: a line without one is no product.
-        if (!valuesAreNumbers(f) || f.at(0).trimmed().isEmpty()) {
-            ++result.skippedUserLines;
-            continue;
-        }
         QStringList cells = f.mid(0, 6);
         cells << QString() << QString() << f.mid(6, 6);
         cells[int(UserCol::Recipe)] =

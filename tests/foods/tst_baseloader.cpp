@@ -23,6 +23,7 @@ const QStringList kUserLines = {
     QStringLiteral("Каша;3;1;20;100;45;1;;;;;deleted;"),
     QString(),
     QStringLiteral("Кекс;5.5;1;2;3;;"),
+    QStringLiteral(";4;1;2;30;;0;;;;;;"), // no name: the save would drop it
     QStringLiteral("Сыр твердый;24,1;29,5;0,3;360;;0;;;;;;"),
     QStringLiteral("Кефир 1%;2,8;1;4;40;;0;;;;;;"),
 };
@@ -182,7 +183,7 @@ void TestBaseLoader::userTableSkipsInvalidLines()
     ProductBase base;
     const LoadBaseResult r = fx.load(base);
 
-    QCOMPARE(r.skippedUserLines, 3);
+    QCOMPARE(r.skippedUserLines, 4);
     QCOMPARE(base.userLines, kUserLines);
     QCOMPARE(base.recipeNames, QStringList{QStringLiteral("ОМЛЕТ")});
     const QStringList names = {QStringLiteral("Омлет"), QStringLiteral("Каша"), QStringLiteral("Сыр твердый"),
