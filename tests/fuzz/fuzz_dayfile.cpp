@@ -8,20 +8,26 @@
 #include "health/readings.h"
 #include "training/workout.h"
 
+#include <algorithm>
 #include <cstdio>
 
 using namespace kk;
 
 namespace {
 
-QStringList withoutStoredLoad(QStringList lines)
+// The day's lines without what a reload may change and nobody reads: field 6 of a food
+// line (the glycaemic load, written but never read back) and the order of the food lines
+// (entries of the same time may change places: the recalculation sorts by time).
+QStringList comparable(QStringList lines)
 {
-    for (qsizetype i = 1; i < lines.size() && !endsFoodLines(lines.at(i)); ++i) {
+    qsizetype i = 1;
+    for (; i < lines.size() && !endsFoodLines(lines.at(i)); ++i) {
         QStringList f = lines.at(i).split(QLatin1Char(';'));
         if (f.size() > 6)
             f[6].clear();
         lines[i] = f.join(QLatin1Char(';'));
     }
+    std::sort(lines.begin() + qMin<qsizetype>(1, lines.size()), lines.begin() + qMin(i, lines.size()));
     return lines;
 }
 
@@ -46,9 +52,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     readDayFileLines(decodeLines(encodeLines(written)), again);
     again.burned = burnedTotal(again.activities);
     peresch1(again.sg, TotalsOptions(), DayNorms{2000, 100, 70, 250}, again.burned, again.waterMl);
-    // Field 6 of a food line, the glycaemic load, is written but never read back.
-    const QStringList first = withoutStoredLoad(written);
-    const QStringList second = withoutStoredLoad(dayFileLines(again));
+    const QStringList first = comparable(written);
+    const QStringList second = comparable(dayFileLines(again));
     for (qsizetype i = 0; i < qMax(first.size(), second.size()); ++i)
         if (first.value(i) != second.value(i))
             std::fprintf(stderr, "line %lld written: [%s] read back and written: [%s]\n",
