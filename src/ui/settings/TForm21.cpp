@@ -99,29 +99,27 @@ TForm21::TForm21(Workspace& ws, QWidget* parent) : QDialog(parent), m_ws(ws)
     addPage(QStringLiteral("Общие"), scrolled(buildGeneral()));
     addPage(QStringLiteral("Приемы пищи"), scrolled(buildMeals()));
 
-    auto* burner = new QWidget;
-    auto* burnerLayout = new QVBoxLayout(burner);
-    C2 = flag(burner, "C2",
-              QStringLiteral("Показывать не весь список, а только те, которые ранее использовались"),
-              &ProfileSettings::onlyUsedItems);
-    burnerLayout->addStretch(1);
-    addPage(QStringLiteral("Сжигатель калорий"), burner);
-
-    auto* readings = new QWidget;
-    auto* readingsLayout = new QVBoxLayout(readings);
-    sCheckBox4 = flag(readings, "sCheckBox4", QStringLiteral("Отображать время добавления каждого показания"),
-                      &ProfileSettings::showReadingTime);
-    readingsLayout->addStretch(1);
-    addPage(QStringLiteral("Показания / измерения"), readings);
-
+    // Pages that hold a single option.
+    const auto singleFlagPage = [this](const QString& title, const char* name, const QString& caption,
+                                       bool ProfileSettings::*member) {
+        auto* page = new QWidget;
+        auto* pageLayout = new QVBoxLayout(page);
+        QCheckBox* box = flag(page, name, caption, member);
+        pageLayout->addStretch(1);
+        addPage(title, page);
+        return box;
+    };
+    C2 =
+        singleFlagPage(QStringLiteral("Сжигатель калорий"), "C2",
+                       QStringLiteral("Показывать не весь список, а только те, которые ранее использовались"),
+                       &ProfileSettings::onlyUsedItems);
+    sCheckBox4 = singleFlagPage(QStringLiteral("Показания / измерения"), "sCheckBox4",
+                                QStringLiteral("Отображать время добавления каждого показания"),
+                                &ProfileSettings::showReadingTime);
     addPage(QStringLiteral("Цвет"), buildColours());
-
-    auto* training = new QWidget;
-    auto* trainingLayout = new QVBoxLayout(training);
-    sCheckBox9 = flag(training, "sCheckBox9", QStringLiteral("Отключить Комментарии к упражнению"),
-                      &ProfileSettings::noExerciseComments);
-    trainingLayout->addStretch(1);
-    addPage(QStringLiteral("Тренировки"), training);
+    sCheckBox9 = singleFlagPage(QStringLiteral("Тренировки"), "sCheckBox9",
+                                QStringLiteral("Отключить Комментарии к упражнению"),
+                                &ProfileSettings::noExerciseComments);
 
     addPage(QStringLiteral("Базы продуктов"), buildBases());
 
