@@ -2,6 +2,7 @@
 
 #include "core/textgrid.h"
 #include "foods/foldednames.h"
+#include "foods/measures.h"
 #include "foods/productcolumns.h"
 #include "foods/usedproducts.h"
 
@@ -42,6 +43,8 @@ public:
     QStringList favourites;   // "favorit.ini" of the profile
     QStringList categories;   // distinct non-empty categories, sorted
     UsedProducts used;
+    Measures measures;             // general measures and the chosen product's portions
+    bool userTableUnsaved = false; // the user table holds changes "userbase.csv" has not got yet
 
     // Both tables back to their header row and one empty row.
     void resetTables(const QString& extraColumnHeader);
