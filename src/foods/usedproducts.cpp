@@ -32,6 +32,13 @@ QString UsedProducts::lastWeight(const QString& name) const
     return i < 0 ? QString() : m_weights.at(i);
 }
 
+void UsedProducts::forgetNames()
+{
+    m_names.clear();
+    m_weights.clear();
+    m_index.clear();
+}
+
 void UsedProducts::clear()
 {
     m_names.clear();

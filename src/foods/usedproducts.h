@@ -27,6 +27,8 @@ public:
     QString lastWeight(const QString& name) const;
     const QStringList& names() const { return m_names; }
     void clear();
+    // Forgets the names and weights; the `store` rows stay.
+    void forgetNames();
 
     TextGrid store;
     bool prefillWeight = false; // set by "Съесть": the search then fills in the last weight

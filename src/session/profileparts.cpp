@@ -179,6 +179,21 @@ public:
     void close() override { m_ws.burn = ActivityBases(); }
 };
 
+// The statistics scan of the newest days at the log-in: the quick lists of eaten products
+// and activities and the last filled day are there before the tab is first shown.
+class StatisticsPart final : public PartBase {
+public:
+    using PartBase::PartBase;
+    LoginStage stage() const override { return LoginStage::Pages; }
+    void load(const LoginContext&) override
+    {
+        const int period = parseInt(session().settings.statDays).value_or(kDefaultStatDays);
+        m_ws.statisticsBuilt(buildStatistics(m_ws.statisticsRequest(period)));
+    }
+    std::optional<QString> save(SaveReason) override { return std::nullopt; } // derived from the day files
+    void close() override { m_ws.lastFilledDay = QDate(); }
+};
+
 } // namespace
 
 void addProfileParts(Workspace& ws)
@@ -190,6 +205,7 @@ void addProfileParts(Workspace& ws)
     ws.addPart(std::make_unique<WeekdayPlanPart>(ws));
     ws.addPart(std::make_unique<FavouritesPart>(ws));
     ws.addPart(std::make_unique<ActivitiesPart>(ws));
+    ws.addPart(std::make_unique<StatisticsPart>(ws));
 }
 
 } // namespace kk

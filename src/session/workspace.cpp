@@ -5,6 +5,7 @@
 #include "core/platform/prompts.h"
 #include "core/text.h"
 #include "diary/diarycells.h"
+#include "diary/diaryenv.h"
 
 #include <algorithm>
 
@@ -137,6 +138,37 @@ void Workspace::dayWasEdited()
         Q_EMIT profileFolderFailed();
     }
     Q_EMIT dayEdited();
+}
+
+StatsRequest Workspace::statisticsRequest(int period, const QDate& from, const QDate& to) const
+{
+    StatsRequest r;
+    r.profileFolder = session.profileFolder();
+    r.period = period;
+    r.from = from;
+    r.to = to;
+    r.today = session.clock.today();
+    r.profileWeight = profileNorms(session.settings).weight;
+    r.dailyNorm = calculateProfile(profileInputs(session.settings, ProfileContext())).dailyNorm;
+    r.fallback = fallbackCodepage(session);
+    return r;
+}
+
+void Workspace::statisticsBuilt(const StatsResult& result)
+{
+    if (!isOpen() || result.cancelled)
+        return;
+    applyQuickLists(result, products, burn.used);
+    lastFilledDay = result.lastFilledDay;
+    Q_EMIT lastFilledDayChanged();
+}
+
+void Workspace::reloadDay()
+{
+    if (!isOpen() || session.dayPath.isEmpty())
+        return;
+    loadDay(day, diary, session.dayPath);
+    Q_EMIT dayChanged();
 }
 
 void Workspace::dayWasChanged()

@@ -7,6 +7,7 @@
 #include "foods/baseloader.h"
 #include "foods/productbase.h"
 #include "health/profilenorms.h"
+#include "health/statistics.h"
 #include "health/weekdayplan.h"
 #include "session/appservices.h"
 #include "session/profilepart.h"
@@ -42,6 +43,9 @@ public:
     // water norm follow the recommendation.
     bool newProfile = false;
     QString goalText; // "До цели: ... кг | " of the Profile page, shown off the Meals page
+    // The newest recorded day other than today, found by the last statistics scan: the
+    // diary's "Копировать последний заполненный день" copies it.
+    QDate lastFilledDay;
 
     bool isOpen() const { return !session.profile.isEmpty(); }
     bool productsLoaded() const { return !products.baseNames.isEmpty(); }
@@ -82,6 +86,14 @@ public:
     // An option of the settings changed: the open day is recalculated with it and every
     // page applies it at once.
     void settingsWereChanged();
+    // A statistics scan of the profile folder over the newest `period` days with the
+    // profile's current weight and daily norm.
+    StatsRequest statisticsRequest(int period, const QDate& from = {}, const QDate& to = {}) const;
+    // A finished scan: its quick lists become the used products and activities, and its
+    // last filled day is kept.
+    void statisticsBuilt(const StatsResult& result);
+    // Reads the open day's file again (after a page rewrote it).
+    void reloadDay();
     // The product load's progress, for the loading window.
     void reportProgress(int done, int total) { Q_EMIT loadProgress(done, total); }
 
@@ -98,6 +110,7 @@ Q_SIGNALS:
     void profileWeightChanged(const QString& weight);
     void goalTextChanged(const QString& text);
     void loadProgress(int done, int total);
+    void lastFilledDayChanged();
     // The profile folder could not be created: the main window closes.
     void profileFolderFailed();
 

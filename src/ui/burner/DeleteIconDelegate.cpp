@@ -13,7 +13,7 @@ void DeleteIconDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
                                const QModelIndex& index) const
 {
     QStyledItemDelegate::paint(painter, option, index);
-    if (index.siblingAtColumn(m_nameColumn).data().toString().isEmpty())
+    if (m_shown ? !m_shown(index.row()) : index.siblingAtColumn(m_nameColumn).data().toString().isEmpty())
         return;
     const int size = qMin(12, qMin(option.rect.width(), option.rect.height()) - 6);
     if (size < 4)

@@ -7,6 +7,7 @@
 #include "ui/login/TForm35.h"
 #include "ui/meals/MealsPage.h"
 #include "ui/profile/ProfilePage.h"
+#include "ui/stats/StatsPage.h"
 #include "ui/settings/TForm21.h"
 
 #include "core/phrases.h"
@@ -148,6 +149,16 @@ TForm1::TForm1(Workspace& workspace, QWidget* parent)
     auto* mealsLayout = new QVBoxLayout(sPageControl1->widget(1));
     mealsLayout->setContentsMargins(0, 0, 0, 0);
     mealsLayout->addWidget(m_mealsPage);
+    // The statistics tab keeps its own name.
+    sPageControl1->widget(2)->setObjectName(QStringLiteral("sTabSheet0"));
+    m_statsPage = new StatsPage(m_ws, sPageControl1->widget(2));
+    auto* statsLayout = new QVBoxLayout(sPageControl1->widget(2));
+    statsLayout->setContentsMargins(0, 0, 0, 0);
+    statsLayout->addWidget(m_statsPage);
+    connect(m_statsPage, &StatsPage::goToDayRequested, this, [this](const QDate& date) {
+        m_mealsPage->goToDay(date);
+        sPageControl1->setCurrentIndex(1);
+    });
     m_burnerPage = new BurnerPage(m_ws, sPageControl1->widget(4));
     auto* burnerLayout = new QVBoxLayout(sPageControl1->widget(4));
     burnerLayout->setContentsMargins(0, 0, 0, 0);

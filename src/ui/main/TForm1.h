@@ -15,6 +15,7 @@ namespace kk {
 class BurnerPage;
 class MealsPage;
 class ProfilePage;
+class StatsPage;
 class TForm3;
 class TForm31;
 class TForm35;
@@ -36,6 +37,7 @@ public:
     ProfilePage* profilePage() const { return m_profilePage; }
     MealsPage* mealsPage() const { return m_mealsPage; }
     BurnerPage* burnerPage() const { return m_burnerPage; }
+    StatsPage* statsPage() const { return m_statsPage; }
 
     // Saves the open profile when a newer copy takes over.
     void saveForHandOver();
@@ -95,6 +97,7 @@ private:
     ProfilePage* m_profilePage = nullptr;
     MealsPage* m_mealsPage = nullptr;
     BurnerPage* m_burnerPage = nullptr;
+    StatsPage* m_statsPage = nullptr;
 
     // After a log-in: caption, skin, page and the window shown.
     void profileOpened();

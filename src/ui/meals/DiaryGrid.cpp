@@ -2,6 +2,7 @@
 
 #include "core/gridwidths.h"
 #include "core/platform/clipboard.h"
+#include "core/platform/clock.h"
 #include "core/session.h"
 #include "core/text.h"
 #include "diary/dayfile.h"
@@ -217,7 +218,8 @@ void DiaryGrid::buildMenu()
 
 void DiaryGrid::setLastFilledDay(const QDate& date)
 {
-    const bool known = date.isValid() && !m_ws.session.profile.isEmpty();
+    // Today is never the source: copying it would replace the day by itself.
+    const bool known = date.isValid() && !m_ws.session.profile.isEmpty() && date != m_ws.session.clock.today();
     m_lastFilledPath = known ? dayFilePath(m_ws.session.profileFolder(), date) : QString();
     N11->setText(known ? QStringLiteral("Заполнить рационом из (") + formatDate(date) + QLatin1Char(')')
                        : QStringLiteral("Заполнить рационом из"));
