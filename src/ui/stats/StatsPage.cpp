@@ -176,6 +176,7 @@ void StatsPage::buildControls()
     sComboBox3->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,5}")),
                                                              sComboBox3));
     sComboBox3->setInsertPolicy(QComboBox::NoInsert);
+    sComboBox3->setCompleter(nullptr); // "3" stays 3 rather than completing to 30
     sComboBox3->setMaximumWidth(80);
     connect(sComboBox3, &QComboBox::currentTextChanged, this, [this](const QString& text) {
         if (parseInt(text))
@@ -399,7 +400,7 @@ void StatsPage::rebuild()
 {
     if (!m_ws.isOpen())
         return;
-    if (m_watcher.isRunning()) {
+    if (m_scanning) {
         m_cancel->store(true);
         m_pending = true;
         return;
@@ -414,6 +415,7 @@ void StatsPage::startScan()
     m_dates = {dateField(sDateEdit6), dateField(sDateEdit7)};
     const StatsRequest request = m_ws.statisticsRequest(period(), m_dates.first, m_dates.second);
     m_scanGeneration = m_generation;
+    m_scanning = true;
     progressBar->setRange(0, 0);
     progressBar->show();
     const std::shared_ptr<std::atomic<bool>> cancel = m_cancel;
@@ -431,6 +433,7 @@ void StatsPage::startScan()
 
 void StatsPage::scanFinished()
 {
+    m_scanning = false;
     if (m_pending && m_ws.isOpen()) {
         startScan();
         return;

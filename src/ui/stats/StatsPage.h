@@ -58,7 +58,7 @@ public:
 
     // Starts a rebuild; one that is running is cancelled and started again.
     void rebuild();
-    bool isRebuilding() const { return m_watcher.isRunning() || m_pending; }
+    bool isRebuilding() const { return m_scanning || m_pending; }
     const StatsResult& result() const { return m_result; }
 
     // The grid's mouse press (grid row and column; -1 outside the rows).
@@ -122,6 +122,7 @@ private:
     QFutureWatcher<StatsResult> m_watcher;
     std::shared_ptr<std::atomic<bool>> m_cancel;
     bool m_pending = false;
+    bool m_scanning = false; // until the scan's result is taken
     int m_generation = 0;     // a closed profile drops the scans started for it
     int m_scanGeneration = 0;
     std::pair<QDate, QDate> m_dates; // the date filters of the last rebuild

@@ -1,0 +1,273 @@
+// The Statistics tab in the whole program: the recorded days after the log-in, deleting a
+// day, editing a day's comment, going to a day, and what the scan gives the diary.
+#include "core/files.h"
+#include "mainfixture.h"
+#include "session/workspace.h"
+#include "support/dayfiles.h"
+#include "support/testregistry.h"
+#include "ui/common/TForm19.h"
+#include "ui/meals/DiaryGrid.h"
+#include "ui/meals/MealsPage.h"
+#include "ui/stats/StatsPage.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+
+using namespace kk;
+using namespace kk::test;
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// Types any text key by key, as the keyboard of the user's language does.
+void typeText(QWidget* w, const QString& text)
+{
+    for (const QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
+
+DaySpec spec(const QString& comment, const QString& kcal, const QString& weight, const QStringList& foods,
+             const QStringList& activities = {})
+{
+    DaySpec d;
+    d.comment = comment;
+    d.kcal = kcal;
+    d.weight = weight;
+    d.foods = foods;
+    d.activities = activities;
+    return d;
+}
+
+// "Оля" with four recorded days up to today (12.12.2026), logged in, on the Statistics tab.
+struct StatsFixture : MainFixture {
+    StatsPage* page = nullptr;
+
+    StatsFixture()
+    {
+        const QString folder = dir.path(u"Оля"_s);
+        putDay(folder, QDate(2026, 12, 9),
+               spec(u"Бегала"_s, u"1700"_s, u"81"_s, {u"Кефир;250;7;8;10;130;;;;09:00;;;;;;;;"_s},
+                    {u"Бег;30;280;;17"_s}));
+        putDay(folder, QDate(2026, 12, 10),
+               spec(u"Первый"_s, u"1800"_s, u"80"_s, {u"Гречка;150;18;4;90;470;;;;08:00;;;;;;;;"_s}));
+        putDay(folder, QDate(2026, 12, 11),
+               spec(u"Второй"_s, u"2100"_s, QString(),
+                    {u"Гречка;200;24;6;120;630;;;;08:00;;;;;;;;"_s, u"Сыр;30;7;9;0;110;;;;13:00;;;;;;;;"_s}));
+        putDay(folder, QDate(2026, 12, 12), spec(QString(), u"500"_s, u"79,5"_s, {u"Яблоко;150;1;0;15;70;;;;10:00;;;;;;;;"_s}));
+        compose();
+        form().show();
+        login(u"Оля"_s);
+        page = form().statsPage();
+        form().sPageControl1->setCurrentIndex(2);
+        QApplication::setActiveWindow(&form());
+        waitForRebuild();
+    }
+
+    void waitForRebuild()
+    {
+        QTRY_VERIFY(page->isVisible());
+        QTRY_VERIFY(!page->isRebuilding());
+    }
+    QString path(const QString& date) const { return dir.path(u"Оля/"_s + date + u".txt"_s); }
+    // Date | weight | kcal | comment of every grid row the user sees.
+    QStringList rows() const
+    {
+        QStringList out;
+        QAbstractItemModel* m = page->StringGrid2->model();
+        for (int r = 0; r < m->rowCount(); ++r) {
+            QStringList cells;
+            for (int c : {0, 1, 8, 14})
+                cells.append(m->index(r, c).data().toString());
+            out.append(cells.join(u" | "_s));
+        }
+        return out;
+    }
+    int modelRowOf(const QString& date) const
+    {
+        QAbstractItemModel* m = page->StringGrid2->model();
+        for (int r = 0; r < m->rowCount(); ++r)
+            if (m->index(r, 0).data().toString() == date)
+                return r;
+        return -1;
+    }
+    QPoint cellCentre(int row, int col) const
+    {
+        return page->StringGrid2->visualRect(page->StringGrid2->model()->index(row, col)).center();
+    }
+    void clickCell(const QString& date, int col, Qt::MouseButton button = Qt::LeftButton)
+    {
+        const int row = modelRowOf(date);
+        QVERIFY(row >= 0);
+        QTest::mouseClick(page->StringGrid2->viewport(), button, {}, cellCentre(row, col));
+    }
+};
+
+} // namespace
+
+class TestStatsPage : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void tabListsTheRecordedDays();
+    void periodAndDateFieldsRebuild();
+    void deleteClickAsksAndDeletes_data();
+    void deleteClickAsksAndDeletes();
+    void commentClickRewritesTheDayFile();
+    void doubleClickGoesToTheDay();
+    void scanFeedsTheDiaryAndTheSearch();
+    void selectedDayFillsTheOpenDay();
+};
+
+void TestStatsPage::tabListsTheRecordedDays()
+{
+    StatsFixture f;
+    QCOMPARE(f.rows(), (QStringList{u"12.12.2026 | 79,5 | 500 | "_s, u"11.12.2026 |  | 2100 | Второй"_s,
+                                    u"10.12.2026 | 80 | 1800 | Первый"_s, u"09.12.2026 | 81 | 1700 | Бегала"_s,
+                                    u"В среднем: | 80,1 | 1525 | "_s}));
+    QVERIFY(f.form().Label44->text().contains(u"Всего дней: 4 | Изменение веса: -1,5кг (за 4 дн.)"_s));
+    // The averages row carries no delete mark and ignores clicks.
+    f.clickCell(u"В среднем:"_s, 13);
+    QVERIFY(f.prompts.calls.isEmpty());
+    QVERIFY(!f.page->p1->isEnabled());
+
+    // Only the main information: the per-kg, deficit and comment columns go.
+    QTest::mouseClick(f.page->statShowOnlyMainInfo, Qt::LeftButton);
+    for (int c : {3, 5, 7, 9, 14})
+        QVERIFY(f.page->StringGrid2->isColumnHidden(c));
+    QTest::mouseClick(f.page->statShowOnlyMainInfo, Qt::LeftButton);
+    QCOMPARE(f.page->StringGrid2->columnWidth(9), 60);
+    QVERIFY(!f.page->StringGrid2->isColumnHidden(14));
+}
+
+void TestStatsPage::periodAndDateFieldsRebuild()
+{
+    StatsFixture f;
+    QComboBox* period = f.page->sComboBox3;
+    period->setFocus();
+    period->lineEdit()->selectAll();
+    QTest::keyClicks(period->lineEdit(), u"3x"_s); // letters are refused
+    QCOMPARE(period->currentText(), u"3"_s);
+    f.waitForRebuild();
+    QCOMPARE(f.rows().size(), 4);
+    QVERIFY(f.form().Label44->text().contains(u"Всего дней: 4 | Изменение веса: -0,5кг (за 3 дн.)"_s));
+
+    period->lineEdit()->selectAll();
+    QTest::keyClicks(period->lineEdit(), u"30"_s);
+    f.waitForRebuild();
+    QTest::keyClicks(f.page->sDateEdit6, u"10.12.2026"_s);
+    QTest::keyClicks(f.page->sDateEdit7, u"11.12.2026"_s);
+    f.waitForRebuild();
+    QCOMPARE(f.rows().first(), u"11.12.2026 |  | 2100 | Второй"_s);
+    QCOMPARE(f.rows().size(), 3);
+    f.page->sDateEdit7->clear();
+    f.waitForRebuild();
+    QCOMPARE(f.rows().size(), 4);
+}
+
+void TestStatsPage::deleteClickAsksAndDeletes_data()
+{
+    QTest::addColumn<bool>("answer");
+    QTest::newRow("OK") << true;
+    QTest::newRow("Cancel") << false;
+}
+
+void TestStatsPage::deleteClickAsksAndDeletes()
+{
+    QFETCH(bool, answer);
+    StatsFixture f;
+    f.prompts.answers = {answer};
+    f.clickCell(u"10.12.2026"_s, 13);
+    QCOMPARE(f.prompts.texts(u"confirm"_s), QStringList{u"Удалить без возврата данные за 10.12.2026?"_s});
+    f.waitForRebuild();
+    QCOMPARE(QFile::exists(f.path(u"10.12.2026"_s)), !answer);
+    QCOMPARE(f.modelRowOf(u"10.12.2026"_s) >= 0, !answer);
+    QCOMPARE(f.rows().size(), answer ? 4 : 5);
+}
+
+void TestStatsPage::commentClickRewritesTheDayFile()
+{
+    StatsFixture f;
+    TForm19* f19 = f.page->form19();
+    f.clickCell(u"11.12.2026"_s, 14);
+    QTRY_VERIFY(f19->isVisible());
+    QCOMPARE(f19->sEdit1->text(), u"Второй"_s);
+    f19->sEdit1->selectAll();
+    typeText(f19->sEdit1, u"Гости; торт"_s);
+    QTest::mouseClick(f19->sBitBtn2, Qt::LeftButton);
+    const QStringList lines = TryToLoadFile(f.path(u"11.12.2026"_s));
+    QCOMPARE(lines.value(0), u"Гости, торт"_s);
+    QCOMPARE(lines.value(1), u"Гречка;200;24;6;120;630;;;;08:00;;;;;;;;"_s);
+    QVERIFY(f.rows().contains(u"11.12.2026 |  | 2100 | Гости, торт"_s));
+
+    // Today's comment: the open day follows at once and keeps it when saved again.
+    f.clickCell(u"12.12.2026"_s, 14);
+    QTRY_VERIFY(f19->isVisible());
+    typeText(f19->sEdit1, u"Сегодня"_s);
+    QTest::mouseClick(f19->sBitBtn2, Qt::LeftButton);
+    QCOMPARE(f.ws().day.comment, u"Сегодня"_s);
+    QVERIFY(f.ws().saveProfile(SaveReason::Explicit));
+    QCOMPARE(TryToLoadFile(f.path(u"12.12.2026"_s)).value(0), u"Сегодня"_s);
+}
+
+void TestStatsPage::doubleClickGoesToTheDay()
+{
+    StatsFixture f;
+    const int row = f.modelRowOf(u"10.12.2026"_s);
+    QTest::mouseDClick(f.page->StringGrid2->viewport(), Qt::LeftButton, {}, f.cellCentre(row, 0));
+    QCOMPARE(f.form().sPageControl1->currentIndex(), 1);
+    QCOMPARE(f.form().mealsPage()->sDateEdit1->date(), QDate(2026, 12, 10));
+    QCOMPARE(f.ws().day.comment, u"Первый"_s);
+}
+
+void TestStatsPage::scanFeedsTheDiaryAndTheSearch()
+{
+    StatsFixture f;
+    // The log-in scan already named the recently eaten products and activities.
+    const QStringList used = f.ws().products.used.names();
+    for (const QString& name : {u"яблоко"_s, u"гречка"_s, u"сыр"_s, u"кефир"_s})
+        QVERIFY2(used.contains(name), qPrintable(name));
+    QCOMPARE(f.ws().products.used.lastWeight(u"Гречка"_s), u"200"_s);
+    QCOMPARE(f.ws().burn.used, QStringList{u"Бег"_s});
+
+    // "Копировать последний заполненный день" copies the newest day before today.
+    QAction* n11 = f.form().mealsPage()->sg->N11;
+    QVERIFY(n11->isEnabled());
+    QCOMPARE(n11->text(), u"Заполнить рационом из (11.12.2026)"_s);
+    f.prompts.answers = {true};
+    n11->trigger();
+    QCOMPARE(f.prompts.texts(u"confirm"_s).value(0), u"Приемы пищи этого дня будут полностью заменены. Вы уверены?"_s);
+    const QStringList today = TryToLoadFile(f.path(u"12.12.2026"_s));
+    const QStringList foods = today.mid(1, 2);
+    QVERIFY(foods.contains(u"Гречка;200;24;6;120;630;;0;;08:00;;;;;;;;"_s));
+    QVERIFY(foods.contains(u"Сыр;30;7;9;0;110;;0;;13:00;;;;;;;;"_s));
+    QVERIFY(!today.join(u"\n"_s).contains(u"Яблоко"_s));
+}
+
+void TestStatsPage::selectedDayFillsTheOpenDay()
+{
+    StatsFixture f;
+    f.clickCell(u"09.12.2026"_s, 0, Qt::RightButton);
+    QVERIFY(f.page->p1->isEnabled());
+    QVERIFY(f.page->N51->isEnabled());
+    f.prompts.answers = {true};
+    f.page->p1->trigger();
+    QVERIFY(TryToLoadFile(f.path(u"12.12.2026"_s)).value(1).startsWith(u"Кефир;250;"_s));
+    f.page->N51->trigger();
+    QCOMPARE(f.form().sPageControl1->currentIndex(), 1);
+    QCOMPARE(f.ws().day.date, QDate(2026, 12, 9));
+    // A press outside the days disables both items again.
+    f.form().sPageControl1->setCurrentIndex(2);
+    f.waitForRebuild();
+    f.clickCell(u"В среднем:"_s, 0, Qt::RightButton);
+    QVERIFY(!f.page->p1->isEnabled());
+}
+
+KK_TEST(TestStatsPage)
+#include "tst_statspage.moc"
