@@ -10,6 +10,7 @@
 #include "foods/productfiles.h"
 #include "foods/userbase.h"
 #include "health/readings.h"
+#include "health/statistics.h"
 #include "health/weekdayplan.h"
 #include "session/workspace.h"
 #include "support/fakeprompts.h"
@@ -216,6 +217,27 @@ QList<SavePath> makeSavePaths()
                       OpenDay day;
                       loaddata(day, folder + kDay, DayLoadInput());
                       return savedata(day, scratch + kDay, scratch, QStringLiteral("p")).ok();
+                  }});
+
+    // The statistics rewrite the comment line of a recorded day in place.
+    paths.append({QStringLiteral("daycomment"),
+                  {{QStringLiteral("p/11.12.2026.txt"), {}}},
+                  [](const QString& folder, int v) {
+                      const QDate date(2026, 12, 11);
+                      const QString path = folder + kProfile + QStringLiteral("11.12.2026.txt");
+                      if (!QFileInfo::exists(path)) {
+                          OpenDay day = dayOf(0);
+                          if (!savedata(day, path, folder, QStringLiteral("p")).ok())
+                              return false;
+                      }
+                      return writeDayComment(folder + kProfile, date, QStringLiteral("комментарий %1").arg(v),
+                                             FallbackCodepage::Windows1251);
+                  },
+                  [](const QString& folder, const QString& scratch) {
+                      const QString file = kProfile + QStringLiteral("11.12.2026.txt");
+                      OpenDay day;
+                      loaddata(day, folder + file, DayLoadInput());
+                      return savedata(day, scratch + file, scratch, QStringLiteral("p")).ok();
                   }});
 
     paths.append({QStringLiteral("userbase"),
