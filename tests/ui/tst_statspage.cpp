@@ -142,7 +142,7 @@ void TestStatsPage::tabListsTheRecordedDays()
     for (int c : {3, 5, 7, 9, 14})
         QVERIFY(f.page->StringGrid2->isColumnHidden(c));
     QTest::mouseClick(f.page->statShowOnlyMainInfo, Qt::LeftButton);
-    QCOMPARE(f.page->StringGrid2->columnWidth(9), 60);
+    QVERIFY(f.page->StringGrid2->columnWidth(9) >= 60);
     QVERIFY(!f.page->StringGrid2->isColumnHidden(14));
 }
 

@@ -35,6 +35,7 @@
 #include <QtCharts/QDateTimeAxis>
 #include <QtCharts/QLegendMarker>
 #include <QtCharts/QLineSeries>
+#include <QtCharts/QPieLegendMarker>
 #include <QtCharts/QPieSeries>
 #include <QtCharts/QValueAxis>
 #include <QtConcurrent/QtConcurrentRun>
@@ -246,8 +247,10 @@ void StatsPage::buildControls()
     StringGrid2->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
     StringGrid2->horizontalHeader()->setHighlightSections(false);
     StringGrid2->horizontalHeader()->setStretchLastSection(true);
+    // The widths suit a small font; a larger one widens them so the headers stay whole.
+    m_widthScale = qMax(1.0, (StringGrid2->fontMetrics().horizontalAdvance(QStringLiteral("Сжигатель")) + 12) / 66.0);
     for (int c = 0; c < col(StatCol::Count); ++c)
-        StringGrid2->setColumnWidth(c, kWidths[c]);
+        StringGrid2->setColumnWidth(c, qRound(kWidths[c] * m_widthScale));
     connect(StringGrid2, &StatsGrid::cellPressed, this, &StatsPage::StringGrid2MouseDown);
     connect(StringGrid2, &StatsGrid::cellDoubleClicked, this, [this](int row) {
         if (isStatsDayRow(m_result.grid, row))
@@ -341,7 +344,7 @@ void StatsPage::buildCharts()
 
     auto* pieChart = new QChart;
     pieChart->setTitle(QStringLiteral("Баланс БЖУ (% ккал)"));
-    pieChart->legend()->hide();
+    pieChart->legend()->setAlignment(Qt::AlignBottom);
     pieChart->setMargins(QMargins(2, 2, 2, 2));
     m_pie = new QPieSeries(pieChart);
     pieChart->addSeries(m_pie);
@@ -557,6 +560,10 @@ void StatsPage::followActivity()
         markLegend(m_chart2, s);
     for (QLineSeries* s : m_series4)
         markLegend(m_chart4, s);
+    // A series shown again brings its marker back: the norm lines stay out of the legend.
+    for (int i = 6; i < m_series2.size(); ++i)
+        for (QLegendMarker* marker : m_chart2->legend()->markers(m_series2.at(i)))
+            marker->setVisible(false);
     fitAxes(m_chart2);
     fitAxes(m_chart4);
 }
@@ -599,11 +606,16 @@ void StatsPage::StringGrid2SelectCell(int row)
                                                                     {QStringLiteral("Жиры"), {p.fat, kFat}},
                                                                     {QStringLiteral("Углеводы"), {p.carbs, kCarbs}}};
     for (const auto& [name, v] : slices) {
-        QPieSlice* slice = m_pie->append(name + QLatin1Char(' ') + QString::number(std::lround(v.first * 100 / total)) +
-                                             QStringLiteral(" %"),
-                                         v.first);
+        QPieSlice* slice =
+            m_pie->append(QString::number(std::lround(v.first * 100 / total)) + QStringLiteral(" %"), v.first);
         slice->setColor(v.second);
         slice->setLabelVisible(true);
+        slice->setLabelPosition(QPieSlice::LabelInsideHorizontal);
+        slice->setLabelColor(Qt::black);
+        // The legend names the nutrient; the slice shows its share.
+        for (QLegendMarker* marker : Chart3->chart()->legend()->markers(m_pie))
+            if (static_cast<QPieLegendMarker*>(marker)->slice() == slice)
+                marker->setLabel(name);
     }
 }
 
@@ -667,7 +679,7 @@ void StatsPage::applyMainInfo()
     for (const auto& [c, width] : restore) {
         StringGrid2->setColumnHidden(col(c), only);
         if (!only)
-            StringGrid2->setColumnWidth(col(c), width);
+            StringGrid2->setColumnWidth(col(c), qRound(width * m_widthScale));
     }
 }
 

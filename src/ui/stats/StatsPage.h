@@ -127,6 +127,7 @@ private:
     int m_scanGeneration = 0;
     std::pair<QDate, QDate> m_dates; // the date filters of the last rebuild
     QString m_lastHint;
+    double m_widthScale = 1;
 
     QChart* m_chart2 = nullptr;
     QChart* m_chart4 = nullptr;
