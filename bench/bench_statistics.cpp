@@ -70,10 +70,9 @@ static void BM_Cat1000DayFiles(benchmark::State& state)
     QStringList names;
     for (int i = 0; i < kLoaded; ++i)
         names.append(kToday.addDays(-i).toString(QStringLiteral("dd.MM.yyyy")) + QStringLiteral(".txt"));
-    const QByteArray command =
-        (QStringLiteral("cd '") + folder + QStringLiteral("' && cat ") + names.join(QLatin1Char(' ')) +
-         QStringLiteral(" > /dev/null"))
-            .toLocal8Bit();
+    const QByteArray command = (QStringLiteral("cd '") + folder + QStringLiteral("' && cat ") +
+                                names.join(QLatin1Char(' ')) + QStringLiteral(" > /dev/null"))
+                                   .toLocal8Bit();
     for (auto _ : state)
         if (std::system(command.constData()) != 0)
             state.SkipWithError("cat failed");

@@ -89,7 +89,8 @@ int main(int argc, char** argv)
         lines << entry(kBreakfast[i % 3], i, QStringLiteral("08:00"))
               << entry(kLunch[(i + 1) % 3], i, QStringLiteral("13:00"))
               << entry(kLunch[(i + 2) % 3], i + 1, QStringLiteral("13:10"))
-              << entry(kBread, i, QStringLiteral("13:05")) << entry(kDinner[i % 3], i, QStringLiteral("19:00"))
+              << entry(kBread, i, QStringLiteral("13:05"))
+              << entry(kDinner[i % 3], i, QStringLiteral("19:00"))
               << entry(kDinner[(i + 2) % 3], i + 3, QStringLiteral("19:05"));
         if (i % 2 == 0)
             lines << entry(kSnack[(i / 2) % 2], i, QStringLiteral("16:30"));
@@ -111,7 +112,8 @@ int main(int argc, char** argv)
         day.date = date;
         readDayFileLines(lines, day);
         day.burned = burnedTotal(day.activities);
-        day.summary = peresch1(day.sg, TotalsOptions(), DayNorms{2000, 120, 65, 220}, day.burned, day.waterMl);
+        day.summary =
+            peresch1(day.sg, TotalsOptions(), DayNorms{2000, 120, 65, 220}, day.burned, day.waterMl);
         if (!savedata(day, dayFilePath(folder, date), dataFolder, profile).ok()) {
             std::fprintf(stderr, "cannot write the day %s\n", qPrintable(formatDate(date)));
             return 1;

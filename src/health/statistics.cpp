@@ -115,7 +115,9 @@ private:
         g.setCell(row, col(StatCol::Date), formatDate(date));
         g.setCell(row, col(StatCol::Comment), lines.at(0));
 
-        const auto number = [&](int offset) { return s1 >= 0 ? parseNumber(lineAt(lines, s1 + offset)) : std::nullopt; };
+        const auto number = [&](int offset) {
+            return s1 >= 0 ? parseNumber(lineAt(lines, s1 + offset)) : std::nullopt;
+        };
         const double kcal = number(1).value_or(0);
         g.setCell(row, col(StatCol::Kcal), QString::number(roundToInt(kcal)));
         if (roundToInt(kcal) != 0) {
@@ -163,8 +165,9 @@ private:
             }
             m_waterSum += water.toDouble();
         }
-        m_days.append({date, w, kcal, toNumber(g.at(row, col(StatCol::Burned)), 0), double(roundToInt(nutrients[0])),
-                       double(roundToInt(nutrients[1])), double(roundToInt(nutrients[2]))});
+        m_days.append({date, w, kcal, toNumber(g.at(row, col(StatCol::Burned)), 0),
+                       double(roundToInt(nutrients[0])), double(roundToInt(nutrients[1])),
+                       double(roundToInt(nutrients[2]))});
         g.appendRow();
         ++m_res.dayRows;
         collectNames(lines, foodEnd, s2, s3 >= 0 ? s3 : static_cast<int>(lines.size()));
@@ -273,11 +276,14 @@ private:
 
 const QStringList& statisticsHeaders()
 {
-    static const QStringList headers = {
-        QStringLiteral("Дата"), QStringLiteral("Вес"),    QStringLiteral("Белки"),   QStringLiteral("Б/кг"),
-        QStringLiteral("Жиры"), QStringLiteral("Ж/кг"),   QStringLiteral("Углеводы"), QStringLiteral("У/кг"),
-        QStringLiteral("ккал"), QStringLiteral("Дефицит"), QStringLiteral("Сжигатель"), QStringLiteral("Вода"),
-        QStringLiteral("ХЕ"),   QString(),                QStringLiteral("Комментарий")};
+    static const QStringList headers = {QStringLiteral("Дата"),       QStringLiteral("Вес"),
+                                        QStringLiteral("Белки"),      QStringLiteral("Б/кг"),
+                                        QStringLiteral("Жиры"),       QStringLiteral("Ж/кг"),
+                                        QStringLiteral("Углеводы"),   QStringLiteral("У/кг"),
+                                        QStringLiteral("ккал"),       QStringLiteral("Дефицит"),
+                                        QStringLiteral("Сжигатель"),  QStringLiteral("Вода"),
+                                        QStringLiteral("ХЕ"),         QString(),
+                                        QStringLiteral("Комментарий")};
     return headers;
 }
 
@@ -336,7 +342,9 @@ PieShares pieShares(const TextGrid& grid, int row, KcalFactors factors)
     PieShares p;
     if (!isStatsDayRow(grid, row))
         return p;
-    const auto value = [&](StatCol c) { return toNumber(grid.at(row, col(c)).section(QLatin1Char(' '), 0, 0), 0); };
+    const auto value = [&](StatCol c) {
+        return toNumber(grid.at(row, col(c)).section(QLatin1Char(' '), 0, 0), 0);
+    };
     p.title = grid.at(row, col(StatCol::Date));
     p.protein = value(StatCol::Protein) * factors.protein;
     p.fat = value(StatCol::Fat) * factors.fat;

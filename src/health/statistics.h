@@ -58,7 +58,7 @@ struct StatsRequest {
 // The day curves, oldest day first; every vector has one value per label.
 struct StatsSeries {
     QVector<QDate> dates;
-    QStringList labels; // "dd.mm"
+    QStringList labels;     // "dd.mm"
     QVector<double> weight; // empty when no day was weighed; else no gaps
     QVector<double> kcal;
     QVector<double> burned;

@@ -36,8 +36,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (writeDayComment(request.profileFolder, date, QStringLiteral("новый; комментарий"),
                         FallbackCodepage::Windows1251)) {
         bool ok = false;
-        const QStringList after =
-            TryToLoadFile(request.profileFolder + QStringLiteral("10.12.2026.txt"), FallbackCodepage::Windows1251, &ok);
+        const QStringList after = TryToLoadFile(request.profileFolder + QStringLiteral("10.12.2026.txt"),
+                                                FallbackCodepage::Windows1251, &ok);
         fuzz::check(ok && after.value(0) == QStringLiteral("новый, комментарий"), "the comment is line 0");
         fuzz::check(after.mid(1) == before.mid(1), "the other lines are kept");
     }

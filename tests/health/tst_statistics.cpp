@@ -71,8 +71,10 @@ private Q_SLOTS:
         QTest::addColumn<int>("period");
         QTest::addColumn<int>("listed");
         QTest::addColumn<QString>("status");
-        QTest::newRow("40 files, 30 days") << 40 << 30 << 30 << u"Всего дней: 40 | Изменение веса: 0кг (за 30 дн.)"_s;
-        QTest::newRow("5 files, 30 days") << 5 << 30 << 5 << u"Всего дней: 5 | Изменение веса: 0кг (за 5 дн.)"_s;
+        QTest::newRow("40 files, 30 days")
+            << 40 << 30 << 30 << u"Всего дней: 40 | Изменение веса: 0кг (за 30 дн.)"_s;
+        QTest::newRow("5 files, 30 days")
+            << 5 << 30 << 5 << u"Всего дней: 5 | Изменение веса: 0кг (за 5 дн.)"_s;
         QTest::newRow("7 of 7") << 7 << 7 << 7 << u"Всего дней: 7 | Изменение веса: 0кг (за 7 дн.)"_s;
     }
     void thePeriodTakesTheNewestDays()
@@ -166,10 +168,10 @@ private Q_SLOTS:
         QVERIFY(cell(r, 3, StatCol::Deficit).isEmpty());
         const int avg = 4;
         QCOMPARE(cell(r, avg, StatCol::Date), averagesCaption());
-        QCOMPARE(cell(r, avg, StatCol::Kcal), u"2050"_s);    // (1500 + 2600) / 2
-        QCOMPARE(cell(r, avg, StatCol::Protein), u"50"_s);   // 150 / 3
-        QCOMPARE(cell(r, avg, StatCol::Deficit), u"633"_s);  // (500 + 2000 − 600) / 3
-        QCOMPARE(cell(r, avg, StatCol::Weight), u"80,5"_s);  // weighed days only
+        QCOMPARE(cell(r, avg, StatCol::Kcal), u"2050"_s);   // (1500 + 2600) / 2
+        QCOMPARE(cell(r, avg, StatCol::Protein), u"50"_s);  // 150 / 3
+        QCOMPARE(cell(r, avg, StatCol::Deficit), u"633"_s); // (500 + 2000 − 600) / 3
+        QCOMPARE(cell(r, avg, StatCol::Weight), u"80,5"_s); // weighed days only
         QCOMPARE(cell(r, avg, StatCol::Water), u"1500"_s);
         QVERIFY(cell(r, avg, StatCol::Burned).isEmpty()); // no day burned anything
     }
@@ -309,7 +311,8 @@ private Q_SLOTS:
     void commentRewritesLineZeroOnly_data()
     {
         QTest::addColumn<QByteArray>("stored");
-        QTest::newRow("utf-8") << QByteArray("\xEF\xBB\xBF\xD1\x81\xD1\x82\xD0\xB0\xD1\x80\xD1\x8B\xD0\xB9\r\n1%%\r\n1\r\n2%%\r\n");
+        QTest::newRow("utf-8") << QByteArray(
+            "\xEF\xBB\xBF\xD1\x81\xD1\x82\xD0\xB0\xD1\x80\xD1\x8B\xD0\xB9\r\n1%%\r\n1\r\n2%%\r\n");
         QTest::newRow("cp1251") << QByteArray("\xF1\xF2\xE0\xF0\xFB\xE9\r\n1%%\r\n1\r\n2%%\r\n");
     }
     void commentRewritesLineZeroOnly()
@@ -318,12 +321,13 @@ private Q_SLOTS:
         TempData dir;
         dir.put(u"10.12.2026.txt"_s, stored);
         QString error;
-        QVERIFY(writeDayComment(dir.folder(), QDate(2026, 12, 10), u"новый; день"_s, FallbackCodepage::Windows1251,
-                                &error));
+        QVERIFY(writeDayComment(dir.folder(), QDate(2026, 12, 10), u"новый; день"_s,
+                                FallbackCodepage::Windows1251, &error));
         const QByteArray bytes = dir.bytes(u"10.12.2026.txt"_s);
         QVERIFY(bytes.startsWith("\xEF\xBB\xBF"));
         QCOMPARE(decodeLines(bytes), (QStringList{u"новый, день"_s, u"1%%"_s, u"1"_s, u"2%%"_s}));
-        QVERIFY(!writeDayComment(dir.folder(), QDate(2026, 12, 11), u"x"_s, FallbackCodepage::Windows1251, &error));
+        QVERIFY(!writeDayComment(dir.folder(), QDate(2026, 12, 11), u"x"_s, FallbackCodepage::Windows1251,
+                                 &error));
         QVERIFY(!QFile::exists(dir.path(u"11.12.2026.txt"_s)));
     }
 

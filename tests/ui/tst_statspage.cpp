@@ -61,7 +61,8 @@ struct StatsFixture : MainFixture {
         putDay(folder, QDate(2026, 12, 11),
                spec(u"Второй"_s, u"2100"_s, QString(),
                     {u"Гречка;200;24;6;120;630;;;;08:00;;;;;;;;"_s, u"Сыр;30;7;9;0;110;;;;13:00;;;;;;;;"_s}));
-        putDay(folder, QDate(2026, 12, 12), spec(QString(), u"500"_s, u"79,5"_s, {u"Яблоко;150;1;0;15;70;;;;10:00;;;;;;;;"_s}));
+        putDay(folder, QDate(2026, 12, 12),
+               spec(QString(), u"500"_s, u"79,5"_s, {u"Яблоко;150;1;0;15;70;;;;10:00;;;;;;;;"_s}));
         compose();
         form().show();
         login(u"Оля"_s);
@@ -129,8 +130,8 @@ void TestStatsPage::tabListsTheRecordedDays()
 {
     StatsFixture f;
     QCOMPARE(f.rows(), (QStringList{u"12.12.2026 | 79,5 | 500 | "_s, u"11.12.2026 |  | 2100 | Второй"_s,
-                                    u"10.12.2026 | 80 | 1800 | Первый"_s, u"09.12.2026 | 81 | 1700 | Бегала"_s,
-                                    u"В среднем: | 80,1 | 1525 | "_s}));
+                                    u"10.12.2026 | 80 | 1800 | Первый"_s,
+                                    u"09.12.2026 | 81 | 1700 | Бегала"_s, u"В среднем: | 80,1 | 1525 | "_s}));
     QVERIFY(f.form().Label44->text().contains(u"Всего дней: 4 | Изменение веса: -1,5кг (за 4 дн.)"_s));
     // The averages row carries no delete mark and ignores clicks.
     f.clickCell(u"В среднем:"_s, 13);
@@ -242,7 +243,8 @@ void TestStatsPage::scanFeedsTheDiaryAndTheSearch()
     QCOMPARE(n11->text(), u"Заполнить рационом из (11.12.2026)"_s);
     f.prompts.answers = {true};
     n11->trigger();
-    QCOMPARE(f.prompts.texts(u"confirm"_s).value(0), u"Приемы пищи этого дня будут полностью заменены. Вы уверены?"_s);
+    QCOMPARE(f.prompts.texts(u"confirm"_s).value(0),
+             u"Приемы пищи этого дня будут полностью заменены. Вы уверены?"_s);
     const QStringList today = TryToLoadFile(f.path(u"12.12.2026"_s));
     const QStringList foods = today.mid(1, 2);
     QVERIFY(foods.contains(u"Гречка;200;24;6;120;630;;0;;08:00;;;;;;;;"_s));

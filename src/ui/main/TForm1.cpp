@@ -7,8 +7,8 @@
 #include "ui/login/TForm35.h"
 #include "ui/meals/MealsPage.h"
 #include "ui/profile/ProfilePage.h"
-#include "ui/stats/StatsPage.h"
 #include "ui/settings/TForm21.h"
+#include "ui/stats/StatsPage.h"
 
 #include "core/phrases.h"
 #include "core/platform/clock.h"

@@ -219,7 +219,8 @@ void DiaryGrid::buildMenu()
 void DiaryGrid::setLastFilledDay(const QDate& date)
 {
     // Today is never the source: copying it would replace the day by itself.
-    const bool known = date.isValid() && !m_ws.session.profile.isEmpty() && date != m_ws.session.clock.today();
+    const bool known =
+        date.isValid() && !m_ws.session.profile.isEmpty() && date != m_ws.session.clock.today();
     m_lastFilledPath = known ? dayFilePath(m_ws.session.profileFolder(), date) : QString();
     N11->setText(known ? QStringLiteral("Заполнить рационом из (") + formatDate(date) + QLatin1Char(')')
                        : QStringLiteral("Заполнить рационом из"));

@@ -81,7 +81,8 @@ MealsPage::MealsPage(Workspace& ws, QWidget* parent) : QWidget(parent), m_ws(ws)
         showDay();
     });
     connect(&ws, &Workspace::dayEdited, this, &MealsPage::refreshDay);
-    connect(&ws, &Workspace::lastFilledDayChanged, this, [this] { sg->setLastFilledDay(m_ws.lastFilledDay); });
+    connect(&ws, &Workspace::lastFilledDayChanged, this,
+            [this] { sg->setLastFilledDay(m_ws.lastFilledDay); });
     connect(&ws, &Workspace::dayWeightChanged, this, [this](const QString& weight) {
         sEdit6->setText(weight);
         refreshDay();

@@ -92,8 +92,8 @@ bool StatsGrid::viewportEvent(QEvent* event)
                 Q_EMIT cellDoubleClicked(idx.row() + 1);
             return true;
         }
-        Q_EMIT cellPressed(idx.isValid() ? idx.row() + 1 : -1, idx.isValid() ? idx.column() : -1, me->button(),
-                           me->globalPosition().toPoint());
+        Q_EMIT cellPressed(idx.isValid() ? idx.row() + 1 : -1, idx.isValid() ? idx.column() : -1,
+                           me->button(), me->globalPosition().toPoint());
         return true;
     }
     return QTableView::viewportEvent(event);
@@ -171,11 +171,12 @@ void StatsPage::buildControls()
     sComboBox3 = new QComboBox(this);
     sComboBox3->setObjectName(QStringLiteral("sComboBox3"));
     sComboBox3->setEditable(true);
-    sComboBox3->addItems({QStringLiteral("7"), QStringLiteral("14"), QStringLiteral("30"), QStringLiteral("45"),
-                          QStringLiteral("60"), QStringLiteral("120"), QStringLiteral("1000")});
+    sComboBox3->addItems({QStringLiteral("7"), QStringLiteral("14"), QStringLiteral("30"),
+                          QStringLiteral("45"), QStringLiteral("60"), QStringLiteral("120"),
+                          QStringLiteral("1000")});
     sComboBox3->setCurrentText(QString::number(kDefaultStatDays));
-    sComboBox3->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,5}")),
-                                                             sComboBox3));
+    sComboBox3->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,5}")), sComboBox3));
     sComboBox3->setInsertPolicy(QComboBox::NoInsert);
     sComboBox3->setCompleter(nullptr); // "3" stays 3 rather than completing to 30
     sComboBox3->setMaximumWidth(80);
@@ -188,7 +189,8 @@ void StatsPage::buildControls()
         auto* e = makeEdit(this, name, 100);
         e->setPlaceholderText(QStringLiteral("дд.мм.гггг"));
         e->setToolTip(hint);
-        e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9.]{0,10}")), e));
+        e->setValidator(
+            new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9.]{0,10}")), e));
         e->setClearButtonEnabled(true);
         connect(e, &QLineEdit::textChanged, this, [this] {
             // Only a complete date or an empty field changes the filter.
@@ -237,7 +239,8 @@ void StatsPage::buildControls()
     });
     StringGrid2->setModel(m_model);
     auto* deleteIcon = new DeleteIconDelegate(col(StatCol::Date), StringGrid2);
-    deleteIcon->setShownFor([this](int modelRow) { return isStatsDayRow(m_result.grid, m_model->gridRow(modelRow)); });
+    deleteIcon->setShownFor(
+        [this](int modelRow) { return isStatsDayRow(m_result.grid, m_model->gridRow(modelRow)); });
     StringGrid2->setItemDelegateForColumn(col(StatCol::Delete), deleteIcon);
     StringGrid2->setSelectionMode(QAbstractItemView::SingleSelection);
     StringGrid2->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -248,7 +251,8 @@ void StatsPage::buildControls()
     StringGrid2->horizontalHeader()->setHighlightSections(false);
     StringGrid2->horizontalHeader()->setStretchLastSection(true);
     // The widths suit a small font; a larger one widens them so the headers stay whole.
-    m_widthScale = qMax(1.0, (StringGrid2->fontMetrics().horizontalAdvance(QStringLiteral("Сжигатель")) + 12) / 66.0);
+    m_widthScale =
+        qMax(1.0, (StringGrid2->fontMetrics().horizontalAdvance(QStringLiteral("Сжигатель")) + 12) / 66.0);
     for (int c = 0; c < col(StatCol::Count); ++c)
         StringGrid2->setColumnWidth(c, qRound(kWidths[c] * m_widthScale));
     connect(StringGrid2, &StatsGrid::cellPressed, this, &StatsPage::StringGrid2MouseDown);
@@ -291,9 +295,9 @@ void StatsPage::buildCharts()
     Chart2 = lineChart("Chart2", m_chart2, m_x2, m_left2, m_right2);
     Chart4 = lineChart("Chart4", m_chart4, m_x4, m_left4, m_right4);
 
-    const auto addLine = [this](QChart* chart, QChartView* view, QList<QLineSeries*>& list, const QString& name,
-                                const QColor& colour, QValueAxis* axis, QDateTimeAxis* x, bool active,
-                                bool inLegend) {
+    const auto addLine = [this](QChart* chart, QChartView* view, QList<QLineSeries*>& list,
+                                const QString& name, const QColor& colour, QValueAxis* axis, QDateTimeAxis* x,
+                                bool active, bool inLegend) {
         auto* s = new QLineSeries(chart);
         s->setName(name);
         s->setColor(colour);
@@ -321,10 +325,12 @@ void StatsPage::buildCharts()
     addLine(m_chart2, Chart2, m_series2, QStringLiteral("Углеводы"), kCarbs, m_right2, m_x2, false, true);
     addLine(m_chart2, Chart2, m_series2, QStringLiteral("Норма белков"), kProteinNorm, m_right2, m_x2, false,
             false);
-    addLine(m_chart2, Chart2, m_series2, QStringLiteral("Норма жиров"), kFatNorm, m_right2, m_x2, false, false);
+    addLine(m_chart2, Chart2, m_series2, QStringLiteral("Норма жиров"), kFatNorm, m_right2, m_x2, false,
+            false);
     addLine(m_chart2, Chart2, m_series2, QStringLiteral("Норма углеводов"), kCarbsNorm, m_right2, m_x2, false,
             false);
-    addLine(m_chart2, Chart2, m_series2, QStringLiteral("Лимит калорий"), kLimit, m_left2, m_x2, false, false);
+    addLine(m_chart2, Chart2, m_series2, QStringLiteral("Лимит калорий"), kLimit, m_left2, m_x2, false,
+            false);
     m_series2.at(9)->setPen(QPen(kLimit, 1, Qt::DashLine));
 
     addLine(m_chart4, Chart4, m_series4, QStringLiteral("Вес"), kWeight, m_right4, m_x4, true, true);
@@ -333,9 +339,10 @@ void StatsPage::buildCharts()
     addLine(m_chart4, Chart4, m_series4, QStringLiteral("Углеводы"), kCarbs, m_left4, m_x4, true, true);
     addLine(m_chart4, Chart4, m_series4, QStringLiteral("Цель по белкам"), kProteinNorm, m_left4, m_x4, false,
             true);
-    addLine(m_chart4, Chart4, m_series4, QStringLiteral("Цель по жирам"), kFatNorm, m_left4, m_x4, false, true);
-    addLine(m_chart4, Chart4, m_series4, QStringLiteral("Цель по углеводам"), kCarbsNorm, m_left4, m_x4, false,
+    addLine(m_chart4, Chart4, m_series4, QStringLiteral("Цель по жирам"), kFatNorm, m_left4, m_x4, false,
             true);
+    addLine(m_chart4, Chart4, m_series4, QStringLiteral("Цель по углеводам"), kCarbsNorm, m_left4, m_x4,
+            false, true);
 
     chartStack = new QStackedWidget(this);
     chartStack->setObjectName(QStringLiteral("chartStack"));
@@ -463,7 +470,6 @@ void StatsPage::applyResult()
     if (m_model->rowCount() > 0)
         StringGrid2->setCurrentIndex(m_model->index(0, col(StatCol::Date)));
     StringGrid2SelectCell(1);
-    Q_EMIT rebuilt();
 }
 
 void StatsPage::fillCharts()
@@ -587,7 +593,8 @@ void StatsPage::showHint(QChartView* view, const QPointF& point, bool state)
     double value = point.y();
     if (series && nearest < series->count())
         value = series->at(nearest).y();
-    const QString text = truncDigits(1, value) + QStringLiteral(" (") + d.labels.value(nearest) + QLatin1Char(')');
+    const QString text =
+        truncDigits(1, value) + QStringLiteral(" (") + d.labels.value(nearest) + QLatin1Char(')');
     if (text == m_lastHint && QToolTip::isVisible())
         return;
     m_lastHint = text;
@@ -596,18 +603,20 @@ void StatsPage::showHint(QChartView* view, const QPointF& point, bool state)
 
 void StatsPage::StringGrid2SelectCell(int row)
 {
-    const PieShares p = pieShares(m_result.grid, row, KcalFactors::forRounding(m_ws.session.settings.roundEnergyFactors));
+    const PieShares p =
+        pieShares(m_result.grid, row, KcalFactors::forRounding(m_ws.session.settings.roundEnergyFactors));
     m_pie->clear();
     Chart3->chart()->setTitle(p.valid ? p.title : QStringLiteral("Баланс БЖУ (% ккал)"));
     const double total = p.protein + p.fat + p.carbs;
     if (!p.valid || total <= 0)
         return;
-    const std::pair<QString, std::pair<double, QColor>> slices[] = {{QStringLiteral("Белки"), {p.protein, kProtein}},
-                                                                    {QStringLiteral("Жиры"), {p.fat, kFat}},
-                                                                    {QStringLiteral("Углеводы"), {p.carbs, kCarbs}}};
+    const std::pair<QString, std::pair<double, QColor>> slices[] = {
+        {QStringLiteral("Белки"), {p.protein, kProtein}},
+        {QStringLiteral("Жиры"), {p.fat, kFat}},
+        {QStringLiteral("Углеводы"), {p.carbs, kCarbs}}};
     for (const auto& [name, v] : slices) {
-        QPieSlice* slice =
-            m_pie->append(QString::number(std::lround(v.first * 100 / total)) + QStringLiteral(" %"), v.first);
+        QPieSlice* slice = m_pie->append(
+            QString::number(std::lround(v.first * 100 / total)) + QStringLiteral(" %"), v.first);
         slice->setColor(v.second);
         slice->setLabelVisible(true);
         slice->setLabelPosition(QPieSlice::LabelInsideHorizontal);

@@ -78,16 +78,14 @@ public:
     QChartView* Chart4 = nullptr;
     QChartView* Chart3 = nullptr;
     QMenu* PopupMenu = nullptr;
-    QAction* E2 = nullptr; // "Удалить"
-    QAction* p1 = nullptr; // "Заполнить приемы пищи из выбранного дня"
+    QAction* E2 = nullptr;  // "Удалить"
+    QAction* p1 = nullptr;  // "Заполнить приемы пищи из выбранного дня"
     QAction* N51 = nullptr; // "Перейти на выбранный день"
     TForm19* form19() const { return m_form19; }
 
 Q_SIGNALS:
     // A day row asks for the diary of its date on the Meals page.
     void goToDayRequested(const QDate& date);
-    // A rebuild was applied.
-    void rebuilt();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -123,7 +121,7 @@ private:
     std::shared_ptr<std::atomic<bool>> m_cancel;
     bool m_pending = false;
     bool m_scanning = false; // until the scan's result is taken
-    int m_generation = 0;     // a closed profile drops the scans started for it
+    int m_generation = 0;    // a closed profile drops the scans started for it
     int m_scanGeneration = 0;
     std::pair<QDate, QDate> m_dates; // the date filters of the last rebuild
     QString m_lastHint;
