@@ -1,13 +1,17 @@
 // The Statistics tab in the whole program: the recorded days after the log-in, deleting a
 // day, editing a day's comment, going to a day, and what the scan gives the diary.
 #include "core/files.h"
+#include "foods/poiskgrid.h"
 #include "mainfixture.h"
 #include "session/workspace.h"
 #include "support/dayfiles.h"
 #include "support/testregistry.h"
+#include "ui/burner/BurnerPage.h"
 #include "ui/common/TForm19.h"
 #include "ui/meals/DiaryGrid.h"
+#include "ui/meals/EntryPanel.h"
 #include "ui/meals/MealsPage.h"
+#include "ui/meals/SearchPanel.h"
 #include "ui/stats/StatsPage.h"
 
 #include <QAction>
@@ -17,6 +21,7 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
@@ -54,8 +59,10 @@ struct StatsFixture : MainFixture {
     {
         const QString folder = dir.path(u"Оля"_s);
         putDay(folder, QDate(2026, 12, 9),
-               spec(u"Бегала"_s, u"1700"_s, u"81"_s, {u"Кефир;250;7;8;10;130;;;;09:00;;;;;;;;"_s},
-                    {u"Бег;30;280;;17"_s}));
+               spec(u"Бегала"_s, u"1700"_s, u"81"_s,
+                    {u"Кефир;250;7;8;10;130;;;;09:00;;;;;;;;"_s,
+                     u"Гречка отварная с маслом;120;5,4;4,2;25,8;163;;;;13:00;;;;;;100049;;"_s},
+                    {u"Бег трусцой;30;280;;201"_s}));
         putDay(folder, QDate(2026, 12, 10),
                spec(u"Первый"_s, u"1800"_s, u"80"_s, {u"Гречка;150;18;4;90;470;;;;08:00;;;;;;;;"_s}));
         putDay(folder, QDate(2026, 12, 11),
@@ -235,7 +242,36 @@ void TestStatsPage::scanFeedsTheDiaryAndTheSearch()
     for (const QString& name : {u"яблоко"_s, u"гречка"_s, u"сыр"_s, u"кефир"_s})
         QVERIFY2(used.contains(name), qPrintable(name));
     QCOMPARE(f.ws().products.used.lastWeight(u"Гречка"_s), u"200"_s);
-    QCOMPARE(f.ws().burn.used, QStringList{u"Бег"_s});
+    QCOMPARE(f.ws().burn.used, QStringList{u"Бег трусцой"_s});
+
+    // The search lists a recently eaten product first and marks it as used; with the box
+    // empty it lists the recently eaten products of the base.
+    f.form().sPageControl1->setCurrentIndex(1);
+    MealsPage* meals = f.form().mealsPage();
+    QLineEdit* edit2 = meals->entry->Edit2;
+    edit2->setFocus();
+    typeText(edit2, u"гречка отварная"_s);
+    QCOMPARE(meals->pc2->results().at(1, PoiskCol::Name), u"Гречка отварная с маслом"_s);
+    QCOMPARE(meals->pc2->results().at(1, PoiskCol::Mark), kPoiskMarkUsed);
+    QVERIFY(meals->pc2->results().rowCount() > 2); // other buckwheat dishes below it
+    edit2->clear();
+    const TextGrid& listed = meals->pc2->results();
+    QStringList names;
+    for (int r = 1; r < listed.rowCount(); ++r)
+        names.append(listed.at(r, PoiskCol::Name));
+    QVERIFY2(names.contains(u"Гречка отварная с маслом"_s), qPrintable(names.join(u", "_s)));
+    for (const QString& name : names)
+        QVERIFY2(f.ws().products.used.contains(name), qPrintable(name));
+
+    // The Burner's chooser offers the activity used before first.
+    f.form().sPageControl1->setCurrentIndex(4);
+    BurnerPage* burner = f.form().burnerPage();
+    burner->sEdit1->setFocus();
+    typeText(burner->sEdit1, u"бег"_s);
+    QVERIFY(burner->sListBox2->isVisible());
+    QCOMPARE(burner->sListBox2->item(0)->text(), u"Бег трусцой"_s);
+    QTest::keyClick(burner->sEdit1, Qt::Key_Escape);
+    f.form().sPageControl1->setCurrentIndex(1);
 
     // "Копировать последний заполненный день" copies the newest day before today.
     QAction* n11 = f.form().mealsPage()->sg->N11;
@@ -260,7 +296,9 @@ void TestStatsPage::selectedDayFillsTheOpenDay()
     QVERIFY(f.page->N51->isEnabled());
     f.prompts.answers = {true};
     f.page->p1->trigger();
-    QVERIFY(TryToLoadFile(f.path(u"12.12.2026"_s)).value(1).startsWith(u"Кефир;250;"_s));
+    const QStringList today = TryToLoadFile(f.path(u"12.12.2026"_s));
+    QVERIFY(today.value(1).startsWith(u"Кефир;250;"_s) || today.value(2).startsWith(u"Кефир;250;"_s));
+    QVERIFY(!today.join(u"\n"_s).contains(u"Яблоко"_s));
     f.page->N51->trigger();
     QCOMPARE(f.form().sPageControl1->currentIndex(), 1);
     QCOMPARE(f.ws().day.date, QDate(2026, 12, 9));
