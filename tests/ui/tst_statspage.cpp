@@ -25,6 +25,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QtCharts/QChartView>
 
 using namespace kk;
 using namespace kk::test;
@@ -152,6 +153,12 @@ void TestStatsPage::tabListsTheRecordedDays()
     QTest::mouseClick(f.page->statShowOnlyMainInfo, Qt::LeftButton);
     QVERIFY(f.page->StringGrid2->columnWidth(9) >= 60);
     QVERIFY(!f.page->StringGrid2->isColumnHidden(14));
+
+    // The weight and nutrient chart comes in front while its box is checked.
+    QVERIFY(f.page->Chart2->isVisible());
+    QTest::mouseClick(f.page->sCheckBox5, Qt::LeftButton);
+    QVERIFY(f.page->Chart4->isVisible());
+    QVERIFY(!f.page->Chart2->isVisible());
 }
 
 void TestStatsPage::periodAndDateFieldsRebuild()
