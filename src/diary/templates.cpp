@@ -92,7 +92,7 @@ QString activityTemplatesFolder(const Session& session)
 QStringList templateNames(const QString& folder)
 {
     QStringList names;
-    const QStringList files = QDir(folder).entryList({QStringLiteral("*.csv")}, QDir::Files, QDir::Name);
+    const QStringList files = QDir(folder).entryList({QStringLiteral("*.csv")}, QDir::Files | QDir::Hidden, QDir::Name);
     for (QString name : files) {
         name.chop(4);
         if (!name.isEmpty())

@@ -55,7 +55,7 @@ QString portionFilePath(const QString& dataFolder, const QString& productName)
 QStringList portionProductNames(const QString& dataFolder)
 {
     QStringList names =
-        QDir(portionsFolder(dataFolder)).entryList({QStringLiteral("*.csv")}, QDir::Files, QDir::Name);
+        QDir(portionsFolder(dataFolder)).entryList({QStringLiteral("*.csv")}, QDir::Files | QDir::Hidden, QDir::Name);
     QStringList result;
     for (QString& n : names) {
         n.chop(4);
