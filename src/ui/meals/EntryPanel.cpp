@@ -110,8 +110,8 @@ EntryPanel::EntryPanel(Workspace& ws, SearchPanel* pc2, QWidget* parent)
     sComboBox11->setInsertPolicy(QComboBox::NoInsert);
     for (int n = 1; n <= 10; ++n)
         sComboBox11->addItem(QString::number(n));
-    sComboBox11->setFixedWidth(fontMetrics().horizontalAdvance(QStringLiteral("00,0")) + 36);
-    setNumberInput(sComboBox11->lineEdit(), NumberKind::Decimal, 3);
+    sComboBox11->setFixedWidth(fontMetrics().horizontalAdvance(QStringLiteral("000")) + 36);
+    setNumberInput(sComboBox11->lineEdit(), NumberKind::Whole, 3);
     labelCount = caption(QStringLiteral("Кол-во"), sComboBox11, this);
     sBitBtn13 = new QPushButton(QStringLiteral("…"), this);
     sBitBtn13->setObjectName(QStringLiteral("sBitBtn13"));
