@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTimeEdit>
+#include <QVBoxLayout>
 
 namespace kk {
 
@@ -121,8 +122,10 @@ EntryPanel::EntryPanel(Workspace& ws, SearchPanel* pc2, QWidget* parent)
     sBitBtn13->setStyleSheet(QStringLiteral("padding: 2px 0px;")); // a skin's padding would hide the glyph
     sBitBtn13->setAutoDefault(false);
 
-    auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(0, 0, 0, 0);
+    auto* rows = new QVBoxLayout(this);
+    rows->setContentsMargins(0, 0, 0, 0);
+    rows->setSpacing(4);
+    auto* row = new QHBoxLayout;
     row->setSpacing(4);
     row->addWidget(Edit2, 1);
     for (auto [label, field] : {std::pair{labelB, bel1}, std::pair{labelJ, jir1}, std::pair{labelU, ugl1},
@@ -134,13 +137,21 @@ EntryPanel::EntryPanel(Workspace& ws, SearchPanel* pc2, QWidget* parent)
     row->addWidget(labelGram);
     row->addWidget(gram1);
     row->addWidget(sComboBox31);
-    row->addWidget(labelMeasure);
-    row->addWidget(sComboBox12);
-    row->addWidget(labelCount);
-    row->addWidget(sComboBox11);
-    row->addWidget(sBitBtn13);
     row->addWidget(sTimePicker1);
     row->addWidget(add_item);
+    rows->addLayout(row);
+    // The measure and its count below the weight: the first row has no room left once the
+    // values of a product show.
+    auto* measureRow = new QHBoxLayout;
+    measureRow->setSpacing(4);
+    measureRow->addStretch(1);
+    measureRow->addWidget(labelMeasure);
+    measureRow->addWidget(sComboBox12);
+    measureRow->addWidget(labelCount);
+    measureRow->addWidget(sComboBox11);
+    measureRow->addWidget(sBitBtn13);
+    measureRow->addSpacing(sTimePicker1->sizeHint().width() + add_item->sizeHint().width() + 8);
+    rows->addLayout(measureRow);
 
     connect(Edit2, &QLineEdit::textEdited, this, [this] { m_chosenKey.clear(); });
     connect(Edit2, &QLineEdit::textChanged, this, &EntryPanel::Edit2Change);
