@@ -89,6 +89,7 @@ private Q_SLOTS:
     void addMeasureAndCloseWritesMeri();
     void portionOfTheSearchedProduct();
     void missingWeightAndTypicalMeasures();
+    void openedFromTheMixer();
     void measureToGrams_data();
     void measureToGrams();
     void controlsFollowTheOption();
@@ -189,6 +190,30 @@ void TestTForm17::missingWeightAndTypicalMeasures()
     QVERIFY(w->isVisible()); // "Сохранить" keeps the window open
     QVERIFY(TryToLoadFile(fx.data.path(u"meri.csv"_s)).contains(u"Чайная ложка;5"_s));
     w->close();
+}
+
+void TestTForm17::openedFromTheMixer()
+{
+    PortionsFixture fx;
+    fx.data.put(u"porcii/Сыр.csv"_s, encodeLines({u"ломтик;20"_s}));
+    fx.openPage();
+    fx.ws.products.measures.general = {{u"Кружка"_s, u"300"_s}};
+    TForm17* w = fx.page->portionsWindow();
+    w->openFromMixer(fx.page.get());
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QCOMPARE(column(w->sg, 0), QStringList{u"Кружка"_s});
+    QCOMPARE(w->sComboBox1->currentText(), QString());
+    QCOMPARE(w->sComboBox1->count(), 1); // the products with portions are offered
+    QCOMPARE(column(w->sg2, 0), QStringList());
+    typeText(w->sEdit1, u"Блюдце"_s);
+    typeText(w->gram2, u"120"_s);
+    QTest::mouseClick(w->sButton1, Qt::LeftButton);
+    QTest::keyClick(w, Qt::Key_Escape);
+    QCOMPARE(TryToLoadFile(fx.data.path(u"meri.csv"_s)), (QStringList{u"Кружка;300"_s, u"Блюдце;120"_s}));
+    QCOMPARE(fx.ws.products.measures.general.size(), 2);
+    QCOMPARE(fx.chooserItems(), (QStringList{u"Кружка"_s, u"Блюдце"_s}));
+    // No product was chosen: its portions stay as they were.
+    QCOMPARE(TryToLoadFile(fx.data.path(u"porcii/Сыр.csv"_s)), QStringList{u"ломтик;20"_s});
 }
 
 void TestTForm17::measureToGrams_data()

@@ -252,7 +252,7 @@ QWidget* BurnerPage::buildBalanceRow()
     layout->addWidget(Gauge10, 1);
     layout->addWidget(Label59);
     layout->addStretch(1);
-    templates = new TemplateBar(m_ws, TemplateBar::Kind::Activities, nullptr, {}, row);
+    templates = new TemplateBar(m_ws, TemplateKind::Activities, nullptr, {}, row);
     templates->setMinimumWidth(360);
     layout->addWidget(templates);
     return row;

@@ -37,11 +37,11 @@ QPushButton* button(const char* name, const QString& caption, const QString& hin
 
 } // namespace
 
-TemplateBar::TemplateBar(Workspace& ws, Kind kind, TForm19* rename, std::function<QTime()> picker,
+TemplateBar::TemplateBar(Workspace& ws, TemplateKind kind, TForm19* rename, std::function<QTime()> picker,
                          QWidget* parent)
     : QWidget(parent), m_ws(ws), m_kind(kind), m_rename(rename), m_picker(std::move(picker))
 {
-    const bool meals = kind == Kind::Meals;
+    const bool meals = kind == TemplateKind::Meals;
     setObjectName(meals ? QStringLiteral("mealTemplates") : QStringLiteral("activityTemplates"));
     nameBox = new QComboBox(this);
     nameBox->setObjectName(meals ? QStringLiteral("sComboBox8") : QStringLiteral("sComboBox32"));
@@ -91,7 +91,7 @@ TemplateBar::TemplateBar(Workspace& ws, Kind kind, TForm19* rename, std::functio
 
 QString TemplateBar::folder() const
 {
-    return m_kind == Kind::Meals ? mealTemplatesFolder(m_ws.session) : activityTemplatesFolder(m_ws.session);
+    return m_kind == TemplateKind::Meals ? mealTemplatesFolder(m_ws.session) : activityTemplatesFolder(m_ws.session);
 }
 
 QString TemplateBar::name() const
@@ -134,7 +134,7 @@ void TemplateBar::loadClick()
     if (!m_ws.isOpen())
         return;
     const TemplateStatus status =
-        m_kind == Kind::Meals
+        m_kind == TemplateKind::Meals
             ? loadMealTemplate(m_ws.day, m_ws.diary, name(), m_picker ? m_picker() : QTime(0, 0))
             : loadActivityTemplate(m_ws.day, m_ws.diary, name());
     if (status == TemplateStatus::NeedName) {
@@ -151,7 +151,7 @@ void TemplateBar::saveClick()
     if (!m_ws.isOpen())
         return;
     const QString n = name();
-    const TemplateStatus status = m_kind == Kind::Meals ? saveMealTemplate(m_ws.day, m_ws.session, n)
+    const TemplateStatus status = m_kind == TemplateKind::Meals ? saveMealTemplate(m_ws.day, m_ws.session, n)
                                                         : saveActivityTemplate(m_ws.day, m_ws.session, n);
     if (status == TemplateStatus::NeedName) {
         m_ws.session.prompts.balloon(nameBox, QString(), nameTemplateHint(), kHintSeconds);
@@ -161,7 +161,7 @@ void TemplateBar::saveClick()
     if (status != TemplateStatus::Done)
         return;
     addName(n);
-    if (m_kind == Kind::Meals)
+    if (m_kind == TemplateKind::Meals)
         m_ws.session.prompts.message(mealTemplateSavedText());
 }
 

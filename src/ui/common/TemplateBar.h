@@ -13,17 +13,17 @@ namespace kk {
 class TForm19;
 class Workspace;
 
+enum class TemplateKind { Meals, Activities };
+
 // The template name field and its buttons: meal templates on the Meals page (`sComboBox8`,
 // load `sBitBtn71`, save `sBitBtn72`, delete `sBitBtn73`, rename `sBitBtn89`) and activity
 // templates on the Burner page (`sComboBox32`, `sBitBtn43`, `sBitBtn81`, `sBitBtn82`).
 class TemplateBar : public QWidget {
     Q_OBJECT
 public:
-    enum class Kind { Meals, Activities };
-
     // `rename` is the comment window used to rename meal templates; `picker` gives the
     // diary's time picker for meal templates loaded at the chosen time.
-    TemplateBar(Workspace& ws, Kind kind, TForm19* rename = nullptr, std::function<QTime()> picker = {},
+    TemplateBar(Workspace& ws, TemplateKind kind, TForm19* rename = nullptr, std::function<QTime()> picker = {},
                 QWidget* parent = nullptr);
 
     QComboBox* nameBox = nullptr;       // sComboBox8 / sComboBox32
@@ -53,7 +53,7 @@ private:
     void removeName(const QString& name);
 
     Workspace& m_ws;
-    Kind m_kind;
+    TemplateKind m_kind;
     TForm19* m_rename;
     std::function<QTime()> m_picker;
 };

@@ -29,7 +29,6 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
-#include <QWindow>
 
 namespace kk {
 
@@ -143,7 +142,7 @@ QWidget* MealsPage::buildDayRow()
     layout->addSpacing(12);
     layout->addWidget(sBitBtn85);
     layout->addSpacing(12);
-    templates = new TemplateBar(m_ws, TemplateBar::Kind::Meals, m_form19,
+    templates = new TemplateBar(m_ws, TemplateKind::Meals, m_form19,
                                 [this] { return entry->sTimePicker1->time(); }, row);
     layout->addWidget(templates, 1);
     layout->addSpacing(12);
@@ -284,12 +283,7 @@ TForm17* MealsPage::portionsWindow()
 
 void MealsPage::sBitBtn13Click()
 {
-    TForm17* w = portionsWindow();
-    // Kept above the main window although it is not its child.
-    w->winId();
-    if (w->windowHandle() && window()->windowHandle())
-        w->windowHandle()->setTransientParent(window()->windowHandle());
-    w->openFromMeals(entry->Edit2->text());
+    portionsWindow()->openFromMeals(entry->Edit2->text(), this);
 }
 
 void MealsPage::hideTransient()

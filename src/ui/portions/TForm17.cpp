@@ -21,6 +21,7 @@
 #include <QTableView>
 #include <QValidator>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace kk {
 
@@ -170,7 +171,7 @@ TForm17::TForm17(Workspace& ws, std::function<QString()> searchText, QWidget* pa
     connect(sg2, &QTableView::clicked, this, &TForm17::sg2Pressed);
 }
 
-void TForm17::openFromMeals(const QString& product)
+void TForm17::openFromMeals(const QString& product, QWidget* over)
 {
     m_editor.openFromFile(m_ws.session.dataFolder);
     m_generalModel->refresh();
@@ -181,10 +182,10 @@ void TForm17::openFromMeals(const QString& product)
     }
     sComboBox1Change();
     sEdit3->setText(QStringLiteral("1 шт."));
-    present();
+    present(over);
 }
 
-void TForm17::openFromMixer()
+void TForm17::openFromMixer(QWidget* over)
 {
     m_editor.openFrom(m_ws.products.measures.general);
     m_generalModel->refresh();
@@ -194,13 +195,19 @@ void TForm17::openFromMixer()
         sComboBox1->setEditText(QString());
     }
     sComboBox1Change();
-    present();
+    present(over);
 }
 
-void TForm17::present()
+void TForm17::present(QWidget* over)
 {
-    if (QWidget* p = parentWidget(); p && p->window())
-        move(p->window()->geometry().center() - rect().center());
+    if (over && over->window()) {
+        // Kept above that window although it is not its child.
+        QWidget* top = over->window();
+        winId();
+        if (windowHandle() && top->windowHandle())
+            windowHandle()->setTransientParent(top->windowHandle());
+        move(top->geometry().center() - rect().center());
+    }
     open();
     sEdit1->setFocus();
 }

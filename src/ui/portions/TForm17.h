@@ -27,9 +27,11 @@ public:
     TForm17(Workspace& ws, std::function<QString()> searchText, QWidget* parent = nullptr);
 
     // From the Meals page: the general measures of "meri.csv" and the portions of `product`.
-    void openFromMeals(const QString& product);
-    // From the mixer: the general measures in memory; no product is chosen.
-    void openFromMixer();
+    // The window shows modally above the window of `over`.
+    void openFromMeals(const QString& product, QWidget* over = nullptr);
+    // From the mixer: the general measures in memory; no product is chosen. Closing saves
+    // "meri.csv", reloads the workspace's measures and emits measuresSaved().
+    void openFromMixer(QWidget* over = nullptr);
 
     QTableView* sg = nullptr; // general measures
     QLineEdit* sEdit1 = nullptr;
@@ -61,7 +63,7 @@ protected:
     void reject() override;
 
 private:
-    void present();
+    void present(QWidget* over);
     void fillProductList();
     void sgPressed(const QModelIndex& index);
     void sg2Pressed(const QModelIndex& index);
