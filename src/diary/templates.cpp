@@ -26,9 +26,9 @@ constexpr int kActivityFields = 5;
 // Diary columns of a meal template line, in the order of its fields.
 constexpr int kMealColumns[kMealFields] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13, 14, 15, 16, 17, 18};
 
-constexpr DayActivityCol kActivityColumns[kActivityFields] = {
-    DayActivityCol::Name, DayActivityCol::Minutes, DayActivityCol::Kcal, DayActivityCol::Comment,
-    DayActivityCol::Id};
+constexpr DayActivityCol kActivityColumns[kActivityFields] = {DayActivityCol::Name, DayActivityCol::Minutes,
+                                                              DayActivityCol::Kcal, DayActivityCol::Comment,
+                                                              DayActivityCol::Id};
 
 bool rowIsEmpty(const TextGrid& grid, int row)
 {
@@ -76,7 +76,8 @@ TemplateStatus write(Session& session, const QString& path, const QStringList& l
 
 QString templatesFolder(const Session& session)
 {
-    return session.settings.sharedTemplates ? session.dataFile(QStringLiteral("data/")) : session.profileFolder();
+    return session.settings.sharedTemplates ? session.dataFile(QStringLiteral("data/"))
+                                            : session.profileFolder();
 }
 
 QString mealTemplatesFolder(const Session& session)
@@ -92,7 +93,8 @@ QString activityTemplatesFolder(const Session& session)
 QStringList templateNames(const QString& folder)
 {
     QStringList names;
-    const QStringList files = QDir(folder).entryList({QStringLiteral("*.csv")}, QDir::Files | QDir::Hidden, QDir::Name);
+    const QStringList files =
+        QDir(folder).entryList({QStringLiteral("*.csv")}, QDir::Files | QDir::Hidden, QDir::Name);
     for (QString name : files) {
         name.chop(4);
         if (!name.isEmpty())
@@ -238,7 +240,8 @@ TemplateStatus deleteTemplate(Session& session, const QString& folder, const QSt
     if (!session.prompts.confirm(deleteTemplateQuestion()))
         return TemplateStatus::Cancelled;
     if (QFileInfo::exists(path) && !QFile::remove(path)) {
-        session.prompts.error(QStringLiteral("Не удалось удалить файл \"%1\".").arg(QDir::toNativeSeparators(path)));
+        session.prompts.error(
+            QStringLiteral("Не удалось удалить файл \"%1\".").arg(QDir::toNativeSeparators(path)));
         return TemplateStatus::Failed;
     }
     return TemplateStatus::Done;
@@ -257,7 +260,8 @@ TemplateStatus renameMealTemplate(Session& session, const QString& oldName, cons
         return TemplateStatus::Missing;
     if (from != to && !QFile::rename(from, to)) {
         // Renaming never replaces another template.
-        session.prompts.error(QStringLiteral("Не удалось переименовать шаблон \"%1\" в \"%2\".").arg(oldName, name));
+        session.prompts.error(
+            QStringLiteral("Не удалось переименовать шаблон \"%1\" в \"%2\".").arg(oldName, name));
         return TemplateStatus::Failed;
     }
     if (newName)

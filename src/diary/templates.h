@@ -64,11 +64,11 @@ TemplateStatus renameMealTemplate(Session& session, const QString& oldName, cons
                                   QString* newName);
 
 // Messages and questions.
-QString loadTemplateQuestion();    // "Добавить продукты из шаблона в текущий день?"
+QString loadTemplateQuestion(); // "Добавить продукты из шаблона в текущий день?"
 QString replaceTemplateQuestion(); // "Шаблон с таким именем уже существует, заменить?""
-QString deleteTemplateQuestion();  // "Удалить выбранный шаблон?"
-QString mealTemplateSavedText();   // "Список продуктов сохранен в шаблоны."
-QString chooseTemplateHint();      // "Сперва выберите шаблон для загрузки"
-QString nameTemplateHint();        // "Сперва введите название будущего шаблона"
+QString deleteTemplateQuestion(); // "Удалить выбранный шаблон?"
+QString mealTemplateSavedText();  // "Список продуктов сохранен в шаблоны."
+QString chooseTemplateHint();     // "Сперва выберите шаблон для загрузки"
+QString nameTemplateHint(); // "Сперва введите название будущего шаблона"
 
 } // namespace kk

@@ -14,10 +14,10 @@ public:
     enum Col { Name = 0, Weight = 1, Delete = 2, Count = 3 };
 
     enum class AddStatus {
-        Ignored,     // no name: nothing happens
-        NeedName,    // "Сперва нужно дать название порции."
+        Ignored,  // no name: nothing happens
+        NeedName, // "Сперва нужно дать название порции."
         NeedProduct, // "Не выбран продукт для которого добавляется порция."
-        NeedWeight,  // "Сперва нужно заполнить вес."
+        NeedWeight, // "Сперва нужно заполнить вес."
         Added,
     };
 

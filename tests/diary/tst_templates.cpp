@@ -74,7 +74,8 @@ void TestTemplates::folderFollowsSharedOption()
     TemplateFixture f;
     f.session.settings.sharedTemplates = shared;
     QCOMPARE(saveMealTemplate(f.day, f.session, u"Завтрак"_s), TemplateStatus::Done);
-    QVERIFY(QFileInfo::exists(f.data.path(shared ? u"data/template/Завтрак.csv"_s : u"Анна/template/Завтрак.csv"_s)));
+    QVERIFY(QFileInfo::exists(
+        f.data.path(shared ? u"data/template/Завтрак.csv"_s : u"Анна/template/Завтрак.csv"_s)));
     QCOMPARE(templateNames(mealTemplatesFolder(f.session)), QStringList{u"Завтрак"_s});
 
     f.session.profile = u"Борис"_s;
@@ -94,7 +95,7 @@ void TestTemplates::mealLineKeepsEighteenColumns()
     QCOMPARE(fields.at(0), u"08:00"_s);
     QCOMPARE(fields.at(1), u"Каша"_s);
     QCOMPARE(fields.at(11), u"с молоком"_s);
-    QCOMPARE(fields.at(16), u"77"_s); // the identifier; the selection mark is not kept
+    QCOMPARE(fields.at(16), u"77"_s);           // the identifier; the selection mark is not kept
     QVERIFY(!porridge.at(0).contains(u";9"_s)); // neither is the additional column
 
     // Loaded back, every kept column returns to its place and the mark stays off.
@@ -115,9 +116,8 @@ void TestTemplates::loadingTwiceAddsRowsTwice()
     QStringList names = f.column(1);
     names.sort();
     QCOMPARE(names, (QStringList{u"Каша"_s, u"Каша"_s, u"Каша"_s, u"Чай"_s, u"Чай"_s, u"Чай"_s}));
-    QCOMPARE(f.prompts.texts(u"confirm"_s),
-             (QStringList{u"Добавить продукты из шаблона в текущий день?"_s,
-                          u"Добавить продукты из шаблона в текущий день?"_s}));
+    QCOMPARE(f.prompts.texts(u"confirm"_s), (QStringList{u"Добавить продукты из шаблона в текущий день?"_s,
+                                                         u"Добавить продукты из шаблона в текущий день?"_s}));
     // The day file holds what the screen shows.
     const QStringList saved = TryToLoadFile(f.session.dayPath);
     QCOMPARE(saved.filter(u"Каша"_s).size(), 3);

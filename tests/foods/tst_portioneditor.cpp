@@ -92,7 +92,8 @@ void TestPortionEditor::saveWritesBothFiles()
     QString failed;
     QVERIFY(e.save(data.folder(), &failed, nullptr));
     // A ";" typed in a name would split the line: it is stored as ",".
-    QCOMPARE(TryToLoadFile(data.path(u"meri.csv"_s)), (QStringList{u"ложка;15"_s, u"стакан, гранёный;250"_s}));
+    QCOMPARE(TryToLoadFile(data.path(u"meri.csv"_s)),
+             (QStringList{u"ложка;15"_s, u"стакан, гранёный;250"_s}));
     QCOMPARE(TryToLoadFile(data.path(u"porcii/Конфета Мишка.csv"_s)), QStringList{u"1 шт.;12,5"_s});
     QCOMPARE(portionProductNames(data.folder()), QStringList{u"Конфета Мишка"_s});
 

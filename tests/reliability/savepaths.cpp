@@ -207,8 +207,9 @@ OpenDay activitiesOf(int version)
     OpenDay day;
     day.activities.truncate(1);
     for (int i = 0; i < 100; ++i)
-        day.activities.appendRow({name(version, i), QString::number(10 + i), QString::number(100 + i + version),
-                                  QStringLiteral("комментарий"), QString(), QString(), QString::number(i)});
+        day.activities.appendRow({name(version, i), QString::number(10 + i),
+                                  QString::number(100 + i + version), QStringLiteral("комментарий"),
+                                  QString(), QString(), QString::number(i)});
     return day;
 }
 
@@ -345,44 +346,42 @@ QList<SavePath> makeSavePaths()
                       return e.save(scratch, nullptr, nullptr);
                   }});
 
-    paths.append({QStringLiteral("mealtemplate"),
-                  {{kProfile + QStringLiteral("template/Завтрак.csv"), {}}},
-                  [](const QString& folder, int v) {
-                      static const OpenDay days[2] = {dayOf(0), dayOf(1)};
-                      ProfileSession p(folder);
-                      return saveMealTemplate(days[v], p.session, QStringLiteral("Завтрак")) ==
-                             TemplateStatus::Done;
-                  },
-                  [](const QString& folder, const QString& scratch) {
-                      ProfileSession from(folder);
-                      OpenDay day;
-                      day.sg.truncate(1);
-                      appendMealTemplate(
-                          day.sg, TryToLoadFile(mealTemplatesFolder(from.session) + QStringLiteral("Завтрак.csv")),
-                          QString());
-                      ProfileSession to(scratch);
-                      return saveMealTemplate(day, to.session, QStringLiteral("Завтрак")) == TemplateStatus::Done;
-                  }});
+    paths.append(
+        {QStringLiteral("mealtemplate"),
+         {{kProfile + QStringLiteral("template/Завтрак.csv"), {}}},
+         [](const QString& folder, int v) {
+             static const OpenDay days[2] = {dayOf(0), dayOf(1)};
+             ProfileSession p(folder);
+             return saveMealTemplate(days[v], p.session, QStringLiteral("Завтрак")) == TemplateStatus::Done;
+         },
+         [](const QString& folder, const QString& scratch) {
+             ProfileSession from(folder);
+             OpenDay day;
+             day.sg.truncate(1);
+             appendMealTemplate(
+                 day.sg, TryToLoadFile(mealTemplatesFolder(from.session) + QStringLiteral("Завтрак.csv")),
+                 QString());
+             ProfileSession to(scratch);
+             return saveMealTemplate(day, to.session, QStringLiteral("Завтрак")) == TemplateStatus::Done;
+         }});
 
-    paths.append({QStringLiteral("activitytemplate"),
-                  {{kProfile + QStringLiteral("template2/Утро.csv"), {}}},
-                  [](const QString& folder, int v) {
-                      static const OpenDay days[2] = {activitiesOf(0), activitiesOf(1)};
-                      ProfileSession p(folder);
-                      return saveActivityTemplate(days[v], p.session, QStringLiteral("Утро")) ==
-                             TemplateStatus::Done;
-                  },
-                  [](const QString& folder, const QString& scratch) {
-                      ProfileSession from(folder);
-                      OpenDay day;
-                      day.activities.truncate(1);
-                      appendActivityTemplate(
-                          day.activities,
-                          TryToLoadFile(activityTemplatesFolder(from.session) + QStringLiteral("Утро.csv")));
-                      ProfileSession to(scratch);
-                      return saveActivityTemplate(day, to.session, QStringLiteral("Утро")) ==
-                             TemplateStatus::Done;
-                  }});
+    paths.append(
+        {QStringLiteral("activitytemplate"),
+         {{kProfile + QStringLiteral("template2/Утро.csv"), {}}},
+         [](const QString& folder, int v) {
+             static const OpenDay days[2] = {activitiesOf(0), activitiesOf(1)};
+             ProfileSession p(folder);
+             return saveActivityTemplate(days[v], p.session, QStringLiteral("Утро")) == TemplateStatus::Done;
+         },
+         [](const QString& folder, const QString& scratch) {
+             ProfileSession from(folder);
+             OpenDay day;
+             day.activities.truncate(1);
+             appendActivityTemplate(day.activities, TryToLoadFile(activityTemplatesFolder(from.session) +
+                                                                  QStringLiteral("Утро.csv")));
+             ProfileSession to(scratch);
+             return saveActivityTemplate(day, to.session, QStringLiteral("Утро")) == TemplateStatus::Done;
+         }});
     return paths;
 }
 

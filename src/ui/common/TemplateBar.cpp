@@ -54,13 +54,15 @@ TemplateBar::TemplateBar(Workspace& ws, TemplateKind kind, TForm19* rename, std:
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[^\"*/:<>?\\\\`|]*")), nameBox));
     nameBox->lineEdit()->setPlaceholderText(QStringLiteral("Шаблон"));
     nameBox->setToolTip(
-        meals ? QStringLiteral("Вы можете сохранить текущий рацион под любым именем, написав название и нажав "
-                               "кнопку сохранить, и потом быстро его загрузить выбрав нужный шаблон и нажав "
-                               "кнопку загрузить")
-              : QStringLiteral("Вы можете сохранить текущий список под любым именем, написав название и нажав "
-                               "кнопку сохранить, и потом быстро его загрузить выбрав нужный шаблон и нажав "
-                               "кнопку загрузить"));
-    nameField(nameBox, meals ? QStringLiteral("Шаблон приемов пищи") : QStringLiteral("Шаблон списка деятельности"));
+        meals
+            ? QStringLiteral("Вы можете сохранить текущий рацион под любым именем, написав название и нажав "
+                             "кнопку сохранить, и потом быстро его загрузить выбрав нужный шаблон и нажав "
+                             "кнопку загрузить")
+            : QStringLiteral("Вы можете сохранить текущий список под любым именем, написав название и нажав "
+                             "кнопку сохранить, и потом быстро его загрузить выбрав нужный шаблон и нажав "
+                             "кнопку загрузить"));
+    nameField(nameBox,
+              meals ? QStringLiteral("Шаблон приемов пищи") : QStringLiteral("Шаблон списка деятельности"));
     nameBox->lineEdit()->installEventFilter(this);
 
     auto* layout = new QHBoxLayout(this);
@@ -68,15 +70,18 @@ TemplateBar::TemplateBar(Workspace& ws, TemplateKind kind, TForm19* rename, std:
     layout->setSpacing(4);
     layout->addWidget(nameBox, 1);
     if (meals) {
-        loadButton = button("sBitBtn71", QStringLiteral("Загрузить"), QStringLiteral("Загрузить выбранный шаблон"), this);
+        loadButton = button("sBitBtn71", QStringLiteral("Загрузить"),
+                            QStringLiteral("Загрузить выбранный шаблон"), this);
         saveButton = button("sBitBtn72", QStringLiteral("Сохранить"),
                             QStringLiteral("Сохранить текущие приемы пищи как новый шаблон"), this);
-        deleteButton = button("sBitBtn73", QStringLiteral("✕"), QStringLiteral("Удалить выбранный шаблон"), this);
+        deleteButton =
+            button("sBitBtn73", QStringLiteral("✕"), QStringLiteral("Удалить выбранный шаблон"), this);
         renameButton = button("sBitBtn89", QStringLiteral("✎"), QStringLiteral("Переименовать шаблон"), this);
     } else {
         loadButton = button("sBitBtn43", QStringLiteral("Загрузить"), QStringLiteral("Загрузить"), this);
         saveButton = button("sBitBtn81", QStringLiteral("Сохранить"), QStringLiteral("Сохранить"), this);
-        deleteButton = button("sBitBtn82", QStringLiteral("✕"), QStringLiteral("Удалить выбранный шаблон"), this);
+        deleteButton =
+            button("sBitBtn82", QStringLiteral("✕"), QStringLiteral("Удалить выбранный шаблон"), this);
     }
     for (QPushButton* b : {loadButton, saveButton, deleteButton, renameButton})
         if (b)
@@ -91,7 +96,8 @@ TemplateBar::TemplateBar(Workspace& ws, TemplateKind kind, TForm19* rename, std:
 
 QString TemplateBar::folder() const
 {
-    return m_kind == TemplateKind::Meals ? mealTemplatesFolder(m_ws.session) : activityTemplatesFolder(m_ws.session);
+    return m_kind == TemplateKind::Meals ? mealTemplatesFolder(m_ws.session)
+                                         : activityTemplatesFolder(m_ws.session);
 }
 
 QString TemplateBar::name() const
@@ -151,8 +157,9 @@ void TemplateBar::saveClick()
     if (!m_ws.isOpen())
         return;
     const QString n = name();
-    const TemplateStatus status = m_kind == TemplateKind::Meals ? saveMealTemplate(m_ws.day, m_ws.session, n)
-                                                        : saveActivityTemplate(m_ws.day, m_ws.session, n);
+    const TemplateStatus status = m_kind == TemplateKind::Meals
+                                      ? saveMealTemplate(m_ws.day, m_ws.session, n)
+                                      : saveActivityTemplate(m_ws.day, m_ws.session, n);
     if (status == TemplateStatus::NeedName) {
         m_ws.session.prompts.balloon(nameBox, QString(), nameTemplateHint(), kHintSeconds);
         nameBox->setFocus();
@@ -179,15 +186,16 @@ void TemplateBar::renameClick()
     const QString old = name();
     if (!m_ws.isOpen() || old.isEmpty() || !m_rename)
         return;
-    m_rename->ask(QCursor::pos() + QPoint(m_rename->sizeHint().width(), 0), old, [this, old](const QString& typed) {
-        QString renamed;
-        if (renameMealTemplate(m_ws.session, old, typed, &renamed) != TemplateStatus::Done)
-            return;
-        removeName(old);
-        addName(renamed);
-        const QSignalBlocker block(nameBox);
-        nameBox->setEditText(renamed);
-    });
+    m_rename->ask(QCursor::pos() + QPoint(m_rename->sizeHint().width(), 0), old,
+                  [this, old](const QString& typed) {
+                      QString renamed;
+                      if (renameMealTemplate(m_ws.session, old, typed, &renamed) != TemplateStatus::Done)
+                          return;
+                      removeName(old);
+                      addName(renamed);
+                      const QSignalBlocker block(nameBox);
+                      nameBox->setEditText(renamed);
+                  });
 }
 
 bool TemplateBar::eventFilter(QObject* watched, QEvent* event)

@@ -23,10 +23,10 @@ class TemplateBar : public QWidget {
 public:
     // `rename` is the comment window used to rename meal templates; `picker` gives the
     // diary's time picker for meal templates loaded at the chosen time.
-    TemplateBar(Workspace& ws, TemplateKind kind, TForm19* rename = nullptr, std::function<QTime()> picker = {},
-                QWidget* parent = nullptr);
+    TemplateBar(Workspace& ws, TemplateKind kind, TForm19* rename = nullptr,
+                std::function<QTime()> picker = {}, QWidget* parent = nullptr);
 
-    QComboBox* nameBox = nullptr;       // sComboBox8 / sComboBox32
+    QComboBox* nameBox = nullptr;        // sComboBox8 / sComboBox32
     QPushButton* loadButton = nullptr;   // sBitBtn71 / sBitBtn43
     QPushButton* saveButton = nullptr;   // sBitBtn72 / sBitBtn81
     QPushButton* deleteButton = nullptr; // sBitBtn73 / sBitBtn82

@@ -176,7 +176,8 @@ void EntryPanel::applySettings()
     gram1->setVisible(!oldWay);
     sComboBox31->setVisible(oldWay);
     const bool portions = m_ws.session.settings.portions;
-    for (QWidget* w : std::initializer_list<QWidget*>{labelMeasure, sComboBox12, labelCount, sComboBox11, sBitBtn13})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{labelMeasure, sComboBox12, labelCount, sComboBox11, sBitBtn13})
         w->setVisible(portions);
     showValueFields(!Edit2->text().isEmpty());
 }

@@ -62,9 +62,9 @@ public:
     QComboBox* sComboBox31 = nullptr; // weight list of the old way of choosing a weight
     QTimeEdit* sTimePicker1 = nullptr;
     QPushButton* add_item = nullptr;
-    QLabel* labelMeasure = nullptr; // "Порция"
+    QLabel* labelMeasure = nullptr;   // "Порция"
     QComboBox* sComboBox12 = nullptr; // measure or portion
-    QLabel* labelCount = nullptr;   // "Кол-во"
+    QLabel* labelCount = nullptr;     // "Кол-во"
     QComboBox* sComboBox11 = nullptr; // count of the measure
     QPushButton* sBitBtn13 = nullptr; // the portions window
 

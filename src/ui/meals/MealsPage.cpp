@@ -142,8 +142,8 @@ QWidget* MealsPage::buildDayRow()
     layout->addSpacing(12);
     layout->addWidget(sBitBtn85);
     layout->addSpacing(12);
-    templates = new TemplateBar(m_ws, TemplateKind::Meals, m_form19,
-                                [this] { return entry->sTimePicker1->time(); }, row);
+    templates = new TemplateBar(
+        m_ws, TemplateKind::Meals, m_form19, [this] { return entry->sTimePicker1->time(); }, row);
     layout->addWidget(templates, 1);
     layout->addSpacing(12);
     layout->addStretch(1);

@@ -19,8 +19,8 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTableView>
-#include <QValidator>
 #include <QVBoxLayout>
+#include <QValidator>
 #include <QWindow>
 
 namespace kk {

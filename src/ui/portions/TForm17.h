@@ -36,14 +36,14 @@ public:
     QTableView* sg = nullptr; // general measures
     QLineEdit* sEdit1 = nullptr;
     QLineEdit* gram2 = nullptr;
-    QPushButton* sButton1 = nullptr;       // "Добавить"
-    QPushButton* typicalButton = nullptr;  // "Добавить типовые меры"
-    QComboBox* sComboBox1 = nullptr;       // product
-    QTableView* sg2 = nullptr;             // portions of the product
+    QPushButton* sButton1 = nullptr;      // "Добавить"
+    QPushButton* typicalButton = nullptr; // "Добавить типовые меры"
+    QComboBox* sComboBox1 = nullptr;      // product
+    QTableView* sg2 = nullptr;            // portions of the product
     QLineEdit* sEdit3 = nullptr;
     QLineEdit* gram1 = nullptr;
-    QPushButton* sButton2 = nullptr;       // "Добавить"
-    QPushButton* Button1 = nullptr;        // "Сохранить"
+    QPushButton* sButton2 = nullptr; // "Добавить"
+    QPushButton* Button1 = nullptr;  // "Сохранить"
 
     const PortionEditor& editor() const { return m_editor; }
 
