@@ -83,6 +83,9 @@ PortionEditor::AddStatus PortionEditor::addPortion(const QString& name, const QS
     QString p = product;
     if (p.remove(QLatin1Char('"')).trimmed().isEmpty())
         return AddStatus::NeedProduct;
+    // A portion that no file could hold would be lost at the save.
+    if (portionFilePath(QString(), product).isEmpty())
+        return AddStatus::BadProduct;
     if (noWeight(weight))
         return AddStatus::NeedWeight;
     portions.appendRow({n, weight.trimmed(), QString()});
@@ -153,6 +156,9 @@ QString PortionEditor::addStatusText(AddStatus status)
         return QStringLiteral("Не выбран продукт для которого добавляется порция.");
     case AddStatus::NeedWeight:
         return QStringLiteral("Сперва нужно заполнить вес.");
+    case AddStatus::BadProduct:
+        return QStringLiteral("Для этого продукта порцию сохранить нельзя: в названии есть символы, "
+                              "недопустимые в имени файла.");
     case AddStatus::Ignored:
     case AddStatus::Added:
         break;

@@ -17,6 +17,7 @@ public:
         Ignored,  // no name: nothing happens
         NeedName, // "Сперва нужно дать название порции."
         NeedProduct, // "Не выбран продукт для которого добавляется порция."
+        BadProduct, // the product's name cannot be a file name
         NeedWeight, // "Сперва нужно заполнить вес."
         Added,
     };

@@ -37,6 +37,8 @@ void TestPortionEditor::addPortion_data()
     QTest::newRow("no name") << u"Шоколад"_s << u"  "_s << u"5"_s << Status::NeedName;
     QTest::newRow("no product") << QString() << u"долька"_s << u"5"_s << Status::NeedProduct;
     QTest::newRow("product of quotes only") << u"\"\""_s << u"долька"_s << u"5"_s << Status::NeedProduct;
+    QTest::newRow("product name no file can have")
+        << u"Молоко 1/2"_s << u"стакан"_s << u"200"_s << Status::BadProduct;
     QTest::newRow("no weight") << u"Шоколад"_s << u"долька"_s << QString() << Status::NeedWeight;
     QTest::newRow("weight 0") << u"Шоколад"_s << u"долька"_s << u"0"_s << Status::NeedWeight;
 }

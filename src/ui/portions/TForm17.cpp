@@ -259,7 +259,8 @@ void TForm17::sButton2Click()
             m_ws.session.prompts.message(text);
         if (status == PortionEditor::AddStatus::NeedName)
             sEdit3->setFocus();
-        else if (status == PortionEditor::AddStatus::NeedProduct)
+        else if (status == PortionEditor::AddStatus::NeedProduct ||
+                 status == PortionEditor::AddStatus::BadProduct)
             sComboBox1->setFocus();
         else if (status == PortionEditor::AddStatus::NeedWeight)
             gram1->setFocus();
