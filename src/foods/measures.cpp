@@ -54,8 +54,8 @@ QString portionFilePath(const QString& dataFolder, const QString& productName)
 
 QStringList portionProductNames(const QString& dataFolder)
 {
-    QStringList names =
-        QDir(portionsFolder(dataFolder)).entryList({QStringLiteral("*.csv")}, QDir::Files, QDir::Name);
+    QStringList names = QDir(portionsFolder(dataFolder))
+                            .entryList({QStringLiteral("*.csv")}, QDir::Files | QDir::Hidden, QDir::Name);
     QStringList result;
     for (QString& n : names) {
         n.chop(4);

@@ -194,6 +194,16 @@ public:
     void close() override { m_ws.lastFilledDay = QDate(); }
 };
 
+// The general measures of "meri.csv", shared by all profiles and saved by the portions window.
+class MeasuresPart final : public PartBase {
+public:
+    using PartBase::PartBase;
+    LoginStage stage() const override { return LoginStage::Pages; }
+    void load(const LoginContext&) override { m_ws.products.measures.load(session().dataFolder, QString()); }
+    std::optional<QString> save(SaveReason) override { return std::nullopt; }
+    void close() override { m_ws.products.measures = Measures(); }
+};
+
 } // namespace
 
 void addProfileParts(Workspace& ws)
@@ -206,6 +216,7 @@ void addProfileParts(Workspace& ws)
     ws.addPart(std::make_unique<FavouritesPart>(ws));
     ws.addPart(std::make_unique<ActivitiesPart>(ws));
     ws.addPart(std::make_unique<StatisticsPart>(ws));
+    ws.addPart(std::make_unique<MeasuresPart>(ws));
 }
 
 } // namespace kk

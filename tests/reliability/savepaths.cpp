@@ -6,7 +6,9 @@
 #include "diary/dayfile.h"
 #include "diary/daystore.h"
 #include "diary/recalculation.h"
+#include "diary/templates.h"
 #include "foods/baseloader.h"
+#include "foods/portioneditor.h"
 #include "foods/productfiles.h"
 #include "foods/userbase.h"
 #include "health/readings.h"
@@ -174,6 +176,44 @@ struct OpenProfile {
     }
 };
 
+// Profile "p" of a data folder, for the operations that take a session.
+struct ProfileSession {
+    FakeStore store;
+    FakePrompts prompts; // a template of that name is replaced: the question answers OK
+    FakeClock clock;
+    Session session{store, prompts, clock};
+
+    explicit ProfileSession(const QString& folder)
+    {
+        session.dataFolder = folder;
+        session.profile = QStringLiteral("p");
+    }
+};
+
+const QString kPortionProduct = QStringLiteral("Шоколад \"Вечер\"");
+
+PortionEditor measuresOf(int version)
+{
+    PortionEditor e;
+    for (int i = 0; i < 200; ++i)
+        e.addGeneral(name(version, i), QStringLiteral("%1,5").arg(10 + i + version));
+    e.product = kPortionProduct;
+    for (int i = 0; i < 100; ++i)
+        e.addPortion(name(version, i), QString::number(5 + i + version));
+    return e;
+}
+
+OpenDay activitiesOf(int version)
+{
+    OpenDay day;
+    day.activities.truncate(1);
+    for (int i = 0; i < 100; ++i)
+        day.activities.appendRow({name(version, i), QString::number(10 + i),
+                                  QString::number(100 + i + version), QStringLiteral("комментарий"),
+                                  QString(), QString(), QString::number(i)});
+    return day;
+}
+
 void copyFolder(const QString& from, const QString& to)
 {
     QDirIterator it(from, QDir::Files, QDirIterator::Subdirectories);
@@ -314,6 +354,56 @@ QList<SavePath> makeSavePaths()
                       plan.load(folder + kProfile);
                       return plan.save(scratch + kProfile);
                   }});
+
+    paths.append({QStringLiteral("measures"),
+                  {{QStringLiteral("meri.csv"), {}}, {QStringLiteral("porcii/Шоколад Вечер.csv"), {}}},
+                  [](const QString& folder, int v) {
+                      static const PortionEditor editors[2] = {measuresOf(0), measuresOf(1)};
+                      return editors[v].save(folder, nullptr, nullptr);
+                  },
+                  [](const QString& folder, const QString& scratch) {
+                      PortionEditor e;
+                      e.openFromFile(folder);
+                      e.chooseProduct(folder, kPortionProduct);
+                      return e.save(scratch, nullptr, nullptr);
+                  }});
+
+    paths.append(
+        {QStringLiteral("mealtemplate"),
+         {{kProfile + QStringLiteral("template/Завтрак.csv"), {}}},
+         [](const QString& folder, int v) {
+             static const OpenDay days[2] = {dayOf(0), dayOf(1)};
+             ProfileSession p(folder);
+             return saveMealTemplate(days[v], p.session, QStringLiteral("Завтрак")) == TemplateStatus::Done;
+         },
+         [](const QString& folder, const QString& scratch) {
+             ProfileSession from(folder);
+             OpenDay day;
+             day.sg.truncate(1);
+             appendMealTemplate(
+                 day.sg, TryToLoadFile(mealTemplatesFolder(from.session) + QStringLiteral("Завтрак.csv")),
+                 QString());
+             ProfileSession to(scratch);
+             return saveMealTemplate(day, to.session, QStringLiteral("Завтрак")) == TemplateStatus::Done;
+         }});
+
+    paths.append(
+        {QStringLiteral("activitytemplate"),
+         {{kProfile + QStringLiteral("template2/Утро.csv"), {}}},
+         [](const QString& folder, int v) {
+             static const OpenDay days[2] = {activitiesOf(0), activitiesOf(1)};
+             ProfileSession p(folder);
+             return saveActivityTemplate(days[v], p.session, QStringLiteral("Утро")) == TemplateStatus::Done;
+         },
+         [](const QString& folder, const QString& scratch) {
+             ProfileSession from(folder);
+             OpenDay day;
+             day.activities.truncate(1);
+             appendActivityTemplate(day.activities, TryToLoadFile(activityTemplatesFolder(from.session) +
+                                                                  QStringLiteral("Утро.csv")));
+             ProfileSession to(scratch);
+             return saveActivityTemplate(day, to.session, QStringLiteral("Утро")) == TemplateStatus::Done;
+         }});
     return paths;
 }
 

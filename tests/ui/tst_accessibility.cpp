@@ -1,6 +1,7 @@
 // Every field and every button without a caption of the built windows has a name that a
 // screen reader reads and a test can drive the window by.
 #include "mainfixture.h"
+#include "session/workspace.h"
 #include "support/testregistry.h"
 #include "ui/burner/BurnerPage.h"
 #include "ui/burner/TForm2.h"
@@ -8,6 +9,7 @@
 #include "ui/login/TForm35.h"
 #include "ui/main/TForm1.h"
 #include "ui/meals/MealsPage.h"
+#include "ui/portions/TForm17.h"
 #include "ui/profile/ProfilePage.h"
 #include "ui/profile/TForm7.h"
 #include "ui/settings/TForm21.h"
@@ -77,6 +79,9 @@ void TestAccessibility::everyFieldAndIconButtonHasAName()
     f.login(QStringLiteral("Оля"));
     QVERIFY(form.isVisible());
 
+    // The measure chooser and its count show with the portions option.
+    f.ws().session.settings.portions = true;
+    f.ws().settingsWereChanged();
     for (int page : {0, 1, 2, 4}) {
         form.sPageControl1->setCurrentIndex(page);
         missing += unnamedControls(&form);
@@ -89,6 +94,10 @@ void TestAccessibility::everyFieldAndIconButtonHasAName()
     norms->show();
     missing += unnamedControls(norms);
     norms->hide();
+    TForm17* portions = form.mealsPage()->portionsWindow();
+    portions->openFromMeals(QStringLiteral("Гречка"));
+    missing += unnamedControls(portions);
+    portions->close();
     TForm5* water = form.mealsPage()->waterWindow();
     water->showCounter();
     missing += unnamedControls(water);

@@ -17,6 +17,7 @@
 #include "ui/common/NumberValidator.h"
 #include "ui/common/TForm15.h"
 #include "ui/common/TForm19.h"
+#include "ui/common/TemplateBar.h"
 #include "ui/common/widgets.h"
 
 #include <QDateEdit>
@@ -153,6 +154,12 @@ BurnerPage::BurnerPage(Workspace& ws, QWidget* parent) : QWidget(parent), m_ws(w
     connect(sListBox2, &QListWidget::itemClicked, this, &BurnerPage::takeChooserItem);
 
     connect(StringGrid3, &ActivityGrid::cellPressed, this, &BurnerPage::StringGrid3MouseDown);
+    connect(templates, &TemplateBar::dayEdited, this, [this] {
+        showLabels();
+        m_ws.dayWasEdited();
+    });
+    // The shared-folder option may point the templates elsewhere.
+    connect(&ws, &Workspace::settingsChanged, templates, &TemplateBar::loadTemplate);
     connect(&ws, &Workspace::profileOpened, this, &BurnerPage::profileOpened);
     connect(&ws, &Workspace::profileClosed, this, &BurnerPage::profileClosed);
     connect(&ws, &Workspace::dayChanged, this, &BurnerPage::showDay);
@@ -245,6 +252,9 @@ QWidget* BurnerPage::buildBalanceRow()
     layout->addWidget(Gauge10, 1);
     layout->addWidget(Label59);
     layout->addStretch(1);
+    templates = new TemplateBar(m_ws, TemplateKind::Activities, nullptr, {}, row);
+    templates->setMinimumWidth(360);
+    layout->addWidget(templates);
     return row;
 }
 
@@ -328,6 +338,7 @@ void BurnerPage::profileOpened()
     resetEntry();
     sListBox2->clear();
     sListBox2->hide();
+    templates->loadTemplate();
     showDay();
 }
 
@@ -336,6 +347,7 @@ void BurnerPage::profileClosed()
     m_form15->hide();
     m_form19->hide();
     sListBox2->hide();
+    templates->loadTemplate();
     showDay();
 }
 

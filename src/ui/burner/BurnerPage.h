@@ -19,6 +19,7 @@ class GridModel;
 class TForm15;
 class TForm19;
 class TForm2;
+class TemplateBar;
 class Workspace;
 
 // The activity grid StringGrid3 of the Burner tab; presses go to the page.
@@ -71,6 +72,7 @@ public:
     QAction* pasteAction = nullptr;
     QAction* deleteAction = nullptr;
     QAction* deleteAllAction = nullptr;
+    TemplateBar* templates = nullptr; // sComboBox32 and its buttons
 
     void sEdit1Change();
     // Hours or minutes typed: the kcal follow.

@@ -1,6 +1,8 @@
 #include "ui/meals/EntryPanel.h"
 
 #include "core/session.h"
+#include "core/text.h"
+#include "foods/measures.h"
 #include "foods/productsearch.h"
 #include "session/workspace.h"
 #include "ui/common/NumberValidator.h"
@@ -15,6 +17,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTimeEdit>
+#include <QVBoxLayout>
 
 namespace kk {
 
@@ -94,8 +97,35 @@ EntryPanel::EntryPanel(Workspace& ws, SearchPanel* pc2, QWidget* parent)
     add_item = new QPushButton(QStringLiteral("Съесть"), this);
     add_item->setObjectName(QStringLiteral("add_item"));
 
-    auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(0, 0, 0, 0);
+    sComboBox12 = new QComboBox(this);
+    sComboBox12->setObjectName(QStringLiteral("sComboBox12"));
+    sComboBox12->setEditable(true);
+    sComboBox12->setInsertPolicy(QComboBox::NoInsert);
+    sComboBox12->setToolTip(QStringLiteral("Мера (заранее взвесить и добавить)"));
+    sComboBox12->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("Столовая ложка")) + 30);
+    sComboBox12->lineEdit()->installEventFilter(this);
+    labelMeasure = caption(QStringLiteral("Порция"), sComboBox12, this);
+    sComboBox11 = new QComboBox(this);
+    sComboBox11->setObjectName(QStringLiteral("sComboBox11"));
+    sComboBox11->setEditable(true);
+    sComboBox11->setInsertPolicy(QComboBox::NoInsert);
+    for (int n = 1; n <= 10; ++n)
+        sComboBox11->addItem(QString::number(n));
+    sComboBox11->setFixedWidth(fontMetrics().horizontalAdvance(QStringLiteral("000")) + 36);
+    setNumberInput(sComboBox11->lineEdit(), NumberKind::Whole, 3);
+    labelCount = caption(QStringLiteral("Кол-во"), sComboBox11, this);
+    sBitBtn13 = new QPushButton(QStringLiteral("…"), this);
+    sBitBtn13->setObjectName(QStringLiteral("sBitBtn13"));
+    sBitBtn13->setToolTip(QStringLiteral("Настроить порции / добавить новую порцию"));
+    nameField(sBitBtn13, sBitBtn13->toolTip());
+    sBitBtn13->setFixedWidth(sBitBtn13->sizeHint().height() + 6);
+    sBitBtn13->setStyleSheet(QStringLiteral("padding: 2px 0px;")); // a skin's padding would hide the glyph
+    sBitBtn13->setAutoDefault(false);
+
+    auto* rows = new QVBoxLayout(this);
+    rows->setContentsMargins(0, 0, 0, 0);
+    rows->setSpacing(4);
+    auto* row = new QHBoxLayout;
     row->setSpacing(4);
     row->addWidget(Edit2, 1);
     for (auto [label, field] : {std::pair{labelB, bel1}, std::pair{labelJ, jir1}, std::pair{labelU, ugl1},
@@ -109,6 +139,19 @@ EntryPanel::EntryPanel(Workspace& ws, SearchPanel* pc2, QWidget* parent)
     row->addWidget(sComboBox31);
     row->addWidget(sTimePicker1);
     row->addWidget(add_item);
+    rows->addLayout(row);
+    // The measure and its count below the weight: the first row has no room left once the
+    // values of a product show.
+    auto* measureRow = new QHBoxLayout;
+    measureRow->setSpacing(4);
+    measureRow->addStretch(1);
+    measureRow->addWidget(labelMeasure);
+    measureRow->addWidget(sComboBox12);
+    measureRow->addWidget(labelCount);
+    measureRow->addWidget(sComboBox11);
+    measureRow->addWidget(sBitBtn13);
+    measureRow->addSpacing(sTimePicker1->sizeHint().width() + add_item->sizeHint().width() + 8);
+    rows->addLayout(measureRow);
 
     connect(Edit2, &QLineEdit::textEdited, this, [this] { m_chosenKey.clear(); });
     connect(Edit2, &QLineEdit::textChanged, this, &EntryPanel::Edit2Change);
@@ -119,6 +162,9 @@ EntryPanel::EntryPanel(Workspace& ws, SearchPanel* pc2, QWidget* parent)
         connect(typed, &QLineEdit::textEdited, this, &EntryPanel::valueTyped);
     connect(add_item, &QPushButton::clicked, this, &EntryPanel::add_itemClick);
     connect(m_pc2, &SearchPanel::rowChosen, this, &EntryPanel::choosePoiskRow);
+    connect(sComboBox12, &QComboBox::currentTextChanged, this, &EntryPanel::sComboBox12Change);
+    connect(sComboBox11, &QComboBox::currentTextChanged, this, &EntryPanel::sComboBox12Change);
+    connect(sBitBtn13, &QPushButton::clicked, this, &EntryPanel::portionsRequested);
 
     showValueFields(false);
     applySettings();
@@ -129,6 +175,10 @@ void EntryPanel::applySettings()
     const bool oldWay = m_ws.session.settings.oldWeightChoice;
     gram1->setVisible(!oldWay);
     sComboBox31->setVisible(oldWay);
+    const bool portions = m_ws.session.settings.portions;
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{labelMeasure, sComboBox12, labelCount, sComboBox11, sBitBtn13})
+        w->setVisible(portions);
     showValueFields(!Edit2->text().isEmpty());
 }
 
@@ -146,6 +196,37 @@ void EntryPanel::clearEntry()
     writeValueFields();
     showValueFields(false);
     m_pc2->hide();
+    fillMeasures();
+    const QSignalBlocker blockCount(sComboBox11);
+    sComboBox11->setEditText(QStringLiteral("1"));
+}
+
+void EntryPanel::fillMeasures()
+{
+    const QSignalBlocker block(sComboBox12);
+    sComboBox12->clear();
+    sComboBox12->addItems(m_ws.products.measures.names());
+    sComboBox12->setCurrentIndex(-1);
+    sComboBox12->setEditText(QString());
+}
+
+void EntryPanel::sComboBox12Change()
+{
+    const QString measure = sComboBox12->currentText().trimmed();
+    const QString count = measureCount(sComboBox11->currentText());
+    if (count != sComboBox11->currentText()) {
+        const QSignalBlocker block(sComboBox11);
+        sComboBox11->setEditText(count);
+    }
+    if (!measure.isEmpty())
+        sComboBox11->setEnabled(true);
+    const std::optional<double> times = parseNumber(count);
+    if (!times)
+        return;
+    if (const std::optional<double> grams = m_ws.products.measures.grams(measure, *times)) {
+        setGrams(truncDigits(2, *grams));
+        gram1Change();
+    }
 }
 
 void EntryPanel::showValueFields(bool show)
@@ -227,6 +308,9 @@ void EntryPanel::applyChosen(const ChosenProduct& chosen)
     m_product.id = chosen.id;
     gram1->setEnabled(true);
     sComboBox31->setEnabled(true);
+    // loadmeri: the product's own portions join the general measures.
+    m_ws.products.measures.load(m_ws.session.dataFolder, Edit2->text());
+    fillMeasures();
     if (m_ws.products.used.prefillWeight && chosen.used && !chosen.lastWeight.isEmpty())
         setGrams(chosen.lastWeight);
     gram1Change();
@@ -324,7 +408,8 @@ bool EntryPanel::eventFilter(QObject* watched, QEvent* event)
             return false;
         }
     }
-    if ((watched == gram1 || watched == sComboBox31->lineEdit()) && isEnter(key)) {
+    if ((watched == gram1 || watched == sComboBox31->lineEdit() || watched == sComboBox12->lineEdit()) &&
+        isEnter(key)) {
         add_itemClick();
         m_ws.products.used.prefillWeight = false;
         return true;

@@ -41,6 +41,10 @@ public:
     void gram1Change();
     // "Съесть".
     bool add_itemClick();
+    // The measure chooser lists the workspace's measures again (loadmeri ran).
+    void fillMeasures();
+    // Handler of the measure and its count: the grams for that many of the measure.
+    void sComboBox12Change();
 
     QLineEdit* Edit2 = nullptr;
     QLabel* labelB = nullptr;
@@ -58,10 +62,17 @@ public:
     QComboBox* sComboBox31 = nullptr; // weight list of the old way of choosing a weight
     QTimeEdit* sTimePicker1 = nullptr;
     QPushButton* add_item = nullptr;
+    QLabel* labelMeasure = nullptr;   // "Порция"
+    QComboBox* sComboBox12 = nullptr; // measure or portion
+    QLabel* labelCount = nullptr;     // "Кол-во"
+    QComboBox* sComboBox11 = nullptr; // count of the measure
+    QPushButton* sBitBtn13 = nullptr; // the portions window
 
 Q_SIGNALS:
     // "Съесть" added an entry: the diary was recalculated and saved.
     void entryAdded();
+    // "Настроить порции / добавить новую порцию".
+    void portionsRequested();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

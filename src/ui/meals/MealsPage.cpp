@@ -10,12 +10,14 @@
 #include "ui/common/TForm15.h"
 #include "ui/common/TForm16.h"
 #include "ui/common/TForm19.h"
+#include "ui/common/TemplateBar.h"
 #include "ui/common/widgets.h"
 #include "ui/meals/DayStars.h"
 #include "ui/meals/DiaryGrid.h"
 #include "ui/meals/EntryPanel.h"
 #include "ui/meals/SearchPanel.h"
 #include "ui/meals/SummaryPanel.h"
+#include "ui/portions/TForm17.h"
 #include "ui/water/TForm5.h"
 
 #include <QDateEdit>
@@ -61,6 +63,8 @@ MealsPage::MealsPage(Workspace& ws, QWidget* parent) : QWidget(parent), m_ws(ws)
     pc2->raise();
 
     connect(entry, &EntryPanel::entryAdded, this, &MealsPage::afterEdit);
+    connect(entry, &EntryPanel::portionsRequested, this, &MealsPage::sBitBtn13Click);
+    connect(templates, &TemplateBar::dayEdited, this, &MealsPage::afterEdit);
     connect(sg, &DiaryGrid::dayEdited, this, &MealsPage::afterEdit);
     connect(sg, &DiaryGrid::searchHideRequested, pc2, &QWidget::hide);
     connect(summary, &SummaryPanel::waterClicked, m_form5, &TForm5::showCounter);
@@ -139,6 +143,11 @@ QWidget* MealsPage::buildDayRow()
     layout->addWidget(kg);
     layout->addSpacing(12);
     layout->addWidget(sBitBtn85);
+    layout->addSpacing(12);
+    templates = new TemplateBar(
+        m_ws, TemplateKind::Meals, m_form19, [this] { return entry->sTimePicker1->time(); }, row);
+    layout->addWidget(templates, 1);
+    layout->addSpacing(12);
     layout->addStretch(1);
     layout->addWidget(stars);
 
@@ -168,13 +177,18 @@ void MealsPage::profileOpened()
 void MealsPage::profileClosed()
 {
     hideTransient();
+    if (m_form17)
+        m_form17->hide();
     entry->clearEntry();
+    templates->loadTemplate();
     sg->setLastFilledDay(QDate());
     showDay();
 }
 
 void MealsPage::applySettings()
 {
+    // The shared-folder option may point the templates elsewhere.
+    templates->loadTemplate();
     sg->applySettings();
     pc2->applySettings();
     entry->applySettings();
@@ -257,6 +271,21 @@ void MealsPage::sBitBtn85Click()
                       if (!m_ws.session.dayPath.isEmpty())
                           sBitBtn85->setToolTip(setDayComment(m_ws.day, m_ws.diary, text));
                   });
+}
+
+TForm17* MealsPage::portionsWindow()
+{
+    if (!m_form17) {
+        m_form17 = std::make_unique<TForm17>(m_ws, [this] { return entry->Edit2->text(); });
+        m_form17->setWindowModality(Qt::ApplicationModal);
+        connect(m_form17.get(), &TForm17::measuresSaved, entry, &EntryPanel::fillMeasures);
+    }
+    return m_form17.get();
+}
+
+void MealsPage::sBitBtn13Click()
+{
+    portionsWindow()->openFromMeals(entry->Edit2->text(), this);
 }
 
 void MealsPage::hideTransient()

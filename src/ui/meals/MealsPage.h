@@ -3,6 +3,8 @@
 #include <QDate>
 #include <QWidget>
 
+#include <memory>
+
 class QDateEdit;
 class QLabel;
 class QLineEdit;
@@ -17,8 +19,10 @@ class SearchPanel;
 class SummaryPanel;
 class TForm15;
 class TForm16;
+class TForm17;
 class TForm19;
 class TForm5;
+class TemplateBar;
 class Workspace;
 
 // The main window's page "Приемы пищи": the open day's diary `sg` with its date, weight
@@ -52,6 +56,9 @@ public:
     TForm16* form16() const { return m_form16; }
     TForm19* form19() const { return m_form19; }
     TForm5* waterWindow() const { return m_form5; }
+    // "Порции", created at its first use. A window of its own, not a child of the page, so
+    // that its fields (gram1, sg ...) never shadow the page's when looked up by name.
+    TForm17* portionsWindow();
 
     QPushButton* sBitBtn30 = nullptr; // previous day
     QDateEdit* sDateEdit1 = nullptr;
@@ -63,6 +70,7 @@ public:
     DiaryGrid* sg = nullptr;
     SearchPanel* pc2 = nullptr;
     DayStars* stars = nullptr;
+    TemplateBar* templates = nullptr; // sComboBox8 and its buttons
 
     // The date field's change: loads the chosen day.
     void sDateEdit1Change();
@@ -71,6 +79,8 @@ public:
     // Leaving "Сегодня мой Вес".
     void sEdit6Exit();
     void sBitBtn85Click();
+    // "Настроить порции / добавить новую порцию": the portions of the searched product.
+    void sBitBtn13Click();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -88,6 +98,7 @@ private:
     TForm16* m_form16 = nullptr;
     TForm19* m_form19 = nullptr;
     TForm5* m_form5 = nullptr;
+    std::unique_ptr<TForm17> m_form17;
     QLabel* m_weightLabel = nullptr;
     bool m_filling = false;
 };
