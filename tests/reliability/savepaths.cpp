@@ -160,7 +160,8 @@ struct OpenProfile {
     FakeClipboard clipboard;
     FakeOpener opener;
     FakeDrives drives;
-    AppServices services{store, prompts, clock, clipboard, opener, drives};
+    FakeHttp http;
+    AppServices services{store, prompts, clock, clipboard, opener, drives, http};
     Workspace ws{services};
 
     explicit OpenProfile(const QString& folder)

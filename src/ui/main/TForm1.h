@@ -14,6 +14,7 @@ namespace kk {
 
 class BurnerPage;
 class MealsPage;
+class ProductsPage;
 class ProfilePage;
 class TForm3;
 class TForm31;
@@ -36,6 +37,12 @@ public:
     ProfilePage* profilePage() const { return m_profilePage; }
     MealsPage* mealsPage() const { return m_mealsPage; }
     BurnerPage* burnerPage() const { return m_burnerPage; }
+    ProductsPage* productsPage() const { return m_productsPage; }
+
+    // The product mixer for `recipeName` (empty: a new dish).
+    void openMixer(const QString& recipeName);
+    // "Добавить новый продукт": the Products tab with the cursor in the new product's name.
+    void showNewProduct();
 
     // Saves the open profile when a newer copy takes over.
     void saveForHandOver();
@@ -95,6 +102,7 @@ private:
     ProfilePage* m_profilePage = nullptr;
     MealsPage* m_mealsPage = nullptr;
     BurnerPage* m_burnerPage = nullptr;
+    ProductsPage* m_productsPage = nullptr;
 
     // After a log-in: caption, skin, page and the window shown.
     void profileOpened();

@@ -72,6 +72,10 @@ public:
     void sEdit6Exit();
     void sBitBtn85Click();
 
+Q_SIGNALS:
+    // "Добавить новый продукт" of the search panel: the Products tab takes over.
+    void newProductRequested();
+
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void hideEvent(QHideEvent* event) override;
