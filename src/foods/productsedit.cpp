@@ -14,6 +14,7 @@
 #include <QUrlQuery>
 
 #include <algorithm>
+#include <cmath>
 
 namespace kk {
 
@@ -82,12 +83,17 @@ std::optional<Per100> valuesPer100(const NewProduct& p)
     const long long w = roundEven(valueOf(grams));
     if (w < 1)
         return std::nullopt;
-    const auto tenths = [w](const QString& x) { return double(roundEven(valueOf(x) / double(w) * 1000)) / 10; };
+    // Scaled values are cut to six decimals before rounding, so that 0,7 g in 200 g (3,5
+    // tenths) is not read as 3,4999... and rounded down.
+    const auto even = [w](const QString& x, double scale) {
+        return double(roundEven(std::round(valueOf(x) * scale / double(w) * 1e6) / 1e6));
+    };
+    const auto tenths = [&even](const QString& x) { return even(x, 1000) / 10; };
     Per100 v;
     v.protein = tenths(p.protein);
     v.fat = tenths(p.fat);
     v.carbs = tenths(p.carbs);
-    v.kcal = double(roundEven(valueOf(p.kcal) / double(w) * 100));
+    v.kcal = even(p.kcal, 100);
     return v;
 }
 
