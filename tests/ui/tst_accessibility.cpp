@@ -77,7 +77,7 @@ void TestAccessibility::everyFieldAndIconButtonHasAName()
     f.login(QStringLiteral("Оля"));
     QVERIFY(form.isVisible());
 
-    for (int page : {0, 1, 4}) {
+    for (int page : {0, 1, 3, 4}) {
         form.sPageControl1->setCurrentIndex(page);
         missing += unnamedControls(&form);
     }

@@ -257,7 +257,8 @@ QWidget* ProductsPage::buildNewProductRow()
         e->setToolTip(perHundred);
     sedit9 = makeEdit(row, "sedit9", NumberKind::Whole, 45);
     sedit9->setToolTip(QStringLiteral("Если не известно просто оставьте это поле пустым"));
-    for (QLineEdit* e : {edit6, Edit7, Edit8, sedit9})
+    // Kcal follow the nutrients; the GI does not touch kcal the user typed.
+    for (QLineEdit* e : {edit6, Edit7, Edit8})
         connect(e, &QLineEdit::textChanged, this, &ProductsPage::Edit6Change);
 
     button1 = new QPushButton(QStringLiteral("Добавить"), row);
