@@ -393,8 +393,11 @@ ImportResult importUserBase(ProductBase& base, const QString& file, const QStrin
     // The table, not the file: products typed since the last save are kept.
     const QStringList current = userTableLines(base.userTable);
     QStringList imported = TryToLoadFile(file, fallback);
-    for (QString& line : imported)
+    // A NUL would make the written base read as binary and set aside at the next load.
+    for (QString& line : imported) {
         line.remove(QLatin1Char('\r'));
+        line.remove(QChar(0));
+    }
     base.userLines = mergeUserLines(current, imported);
     refillUserTable(base);
     // Written like "Сохранить", with the copy of the previous file; lines the table cannot

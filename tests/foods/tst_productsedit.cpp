@@ -72,6 +72,7 @@ private Q_SLOTS:
     void saveClearsUnsavedFlag();
     void importMerges();
     void importReadsSingleByteFile();
+    void importDropsNulBytes();
     void importKeepsUnsavedRows();
     void exportCopies();
 };
@@ -444,6 +445,19 @@ void TestProductsEdit::importReadsSingleByteFile()
                                           FallbackCodepage::Windows1251);
     QCOMPARE(r.added, 1);
     QVERIFY(f.base.findUserRow(u"Кисель"_s) >= 1);
+}
+
+void TestProductsEdit::importDropsNulBytes()
+{
+    // A NUL written into the user base would make the next load set the whole file aside.
+    Loaded f;
+    f.data.put(u"import.csv"_s, QByteArray("Kvass;0;0;5\0;27;;0;;;;;;\r\n", 26));
+    QCOMPARE(importUserBase(f.base, f.data.path(u"import.csv"_s), f.data.folder(), FallbackCodepage::Windows1251)
+                 .added,
+             1);
+    QVERIFY(!f.data.bytes(u"userbase.csv"_s).contains('\0'));
+    f.load(f.base);
+    QCOMPARE(f.base.userTable.rowCount(), 1 + kUserLines.size() + 1);
 }
 
 void TestProductsEdit::importKeepsUnsavedRows()
