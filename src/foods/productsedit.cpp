@@ -227,7 +227,8 @@ BaseEdit editBaseCell(ProductBase& base, int row, int col, const QString& text)
     if (overEditBudget(base))
         return BaseEdit::OverBudget;
     TextGrid& t = base.baseTable;
-    if (!hasName(t, row, int(BaseCol::Name)) || col == int(BaseCol::Name) || col < 0 || col >= t.columnCount())
+    if (!hasName(t, row, int(BaseCol::Name)) || col == int(BaseCol::Name) || col < 0 ||
+        col >= t.columnCount())
         return BaseEdit::Refused;
     QString value = text.trimmed();
     // An empty value would make the whole correction unreadable at the next load.

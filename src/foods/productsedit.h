@@ -109,7 +109,8 @@ QString baseEditLine(const TextGrid& baseTable, int row);
 BaseEdit editBaseCell(ProductBase& base, int row, int col, const QString& text);
 // "Отменить редактирование": the edit lines of `name` go and "data/redact.csv" is written,
 // also when it ends up empty. The caller reloads the base.
-bool undoBaseEdit(ProductBase& base, const QString& name, const QString& dataFolder, QString* error = nullptr);
+bool undoBaseEdit(ProductBase& base, const QString& name, const QString& dataFolder,
+                  QString* error = nullptr);
 
 // A typed cell of the user table; sets the unsaved flag.
 void editUserCell(ProductBase& base, int row, int col, const QString& text);

@@ -19,11 +19,8 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 const QStringList kUserLines = {
-    u"Омлет;10;12;2;160;;0;;;;;;"_s,
-    u"Блины;6;8;30;220;60;0;;;;;;"_s,
-    u"Борщ;2;3;6;60;;0;;;;;;"_s,
-    u"Пирог;7;9;40;280;;0;;;;;deleted;"_s,
-    u"Салат;1;5;4;65;;0;;;;;;"_s,
+    u"Омлет;10;12;2;160;;0;;;;;;"_s,       u"Блины;6;8;30;220;60;0;;;;;;"_s, u"Борщ;2;3;6;60;;0;;;;;;"_s,
+    u"Пирог;7;9;40;280;;0;;;;;deleted;"_s, u"Салат;1;5;4;65;;0;;;;;;"_s,
 };
 
 struct Loaded : FoodsFixture {
@@ -90,54 +87,60 @@ void TestProductsEdit::addProduct_data()
     const QStringList none;
     const QString server = u"Ошибка получения данных с сервера. "_s;
 
-    QTest::newRow("given for 250 g")
-        << QStringList{u"Мюсли"_s, u"250"_s, u"20"_s, u"5"_s, u"120"_s, u"650"_s, u"55"_s} << QList<bool>{} << 200
-        << QString() << true << int(NewProductField::Name)
-        << QStringList{u"Мюсли"_s, u"8"_s, u"2"_s, u"48"_s, u"260"_s, u"55"_s} << none;
-    QTest::newRow("halves to even")
-        << QStringList{u"Смесь"_s, u"200"_s, u"0,5"_s, u"0,7"_s, u"1"_s, u"201"_s, QString()} << QList<bool>{}
-        << 200 << QString() << true << int(NewProductField::Name)
-        << QStringList{u"Смесь"_s, u"0,2"_s, u"0,4"_s, u"0,5"_s, u"100"_s, QString()} << none;
+    QTest::newRow("given for 250 g") << QStringList{u"Мюсли"_s, u"250"_s, u"20"_s, u"5"_s,
+                                                    u"120"_s,   u"650"_s, u"55"_s}
+                                     << QList<bool>{} << 200 << QString() << true
+                                     << int(NewProductField::Name)
+                                     << QStringList{u"Мюсли"_s, u"8"_s, u"2"_s, u"48"_s, u"260"_s, u"55"_s}
+                                     << none;
+    QTest::newRow("halves to even") << QStringList{u"Смесь"_s, u"200"_s, u"0,5"_s, u"0,7"_s,
+                                                   u"1"_s,     u"201"_s, QString()}
+                                    << QList<bool>{} << 200 << QString() << true << int(NewProductField::Name)
+                                    << QStringList{u"Смесь"_s, u"0,2"_s, u"0,4"_s,
+                                                   u"0,5"_s,   u"100"_s, QString()}
+                                    << none;
     QTest::newRow("empty weight is 100 g, empty values 0")
-        << QStringList{u"Чай"_s, QString(), u"1"_s, QString(), QString(), QString(), QString()} << QList<bool>{}
-        << 200 << QString() << true << int(NewProductField::Name)
+        << QStringList{u"Чай"_s, QString(), u"1"_s, QString(), QString(), QString(), QString()}
+        << QList<bool>{} << 200 << QString() << true << int(NewProductField::Name)
         << QStringList{u"Чай"_s, u"1"_s, u"0"_s, u"0"_s, u"0"_s, QString()} << none;
     QTest::newRow("name differs only by case")
-        << QStringList{u"яблоко"_s, u"100"_s, u"1"_s, u"1"_s, u"1"_s, u"17"_s, QString()} << QList<bool>{} << 200
-        << QString() << false << int(NewProductField::Name) << QStringList() << QStringList{productmsg::NameTaken};
+        << QStringList{u"яблоко"_s, u"100"_s, u"1"_s, u"1"_s, u"1"_s, u"17"_s, QString()} << QList<bool>{}
+        << 200 << QString() << false << int(NewProductField::Name) << QStringList()
+        << QStringList{productmsg::NameTaken};
     QTest::newRow("user name with blanks around")
-        << QStringList{u"  борщ "_s, u"100"_s, u"1"_s, u"1"_s, u"1"_s, u"17"_s, QString()} << QList<bool>{} << 200
-        << QString() << false << int(NewProductField::Name) << QStringList() << QStringList{productmsg::NameTaken};
+        << QStringList{u"  борщ "_s, u"100"_s, u"1"_s, u"1"_s, u"1"_s, u"17"_s, QString()} << QList<bool>{}
+        << 200 << QString() << false << int(NewProductField::Name) << QStringList()
+        << QStringList{productmsg::NameTaken};
     QTest::newRow("all zero, kcal filled, answered no")
         << QStringList{u"Вода"_s, u"100"_s, u"0"_s, u"0"_s, u"0"_s, u"5"_s, QString()} << QList<bool>{false}
         << 200 << QString() << false << int(NewProductField::None) << QStringList() << none;
     QTest::newRow("all zero, answered yes")
-        << QStringList{u"Вода"_s, u"100"_s, u"0"_s, u"0"_s, u"0"_s, u"5"_s, QString()} << QList<bool>{true} << 200
-        << QString() << true << int(NewProductField::Name)
+        << QStringList{u"Вода"_s, u"100"_s, u"0"_s, u"0"_s, u"0"_s, u"5"_s, QString()} << QList<bool>{true}
+        << 200 << QString() << true << int(NewProductField::Name)
         << QStringList{u"Вода"_s, u"0"_s, u"0"_s, u"0"_s, u"5"_s, QString()} << none;
     QTest::newRow("proteins above 100 per 100 g")
-        << QStringList{u"Порошок"_s, u"50"_s, u"60"_s, u"1"_s, u"1"_s, u"300"_s, QString()} << QList<bool>{} << 200
-        << QString() << false << int(NewProductField::Protein) << QStringList()
+        << QStringList{u"Порошок"_s, u"50"_s, u"60"_s, u"1"_s, u"1"_s, u"300"_s, QString()} << QList<bool>{}
+        << 200 << QString() << false << int(NewProductField::Protein) << QStringList()
         << QStringList{productmsg::TooMuchProtein};
-    QTest::newRow("fats above 100")
-        << QStringList{u"Жир"_s, u"100"_s, u"1"_s, u"100,1"_s, u"1"_s, u"900"_s, QString()} << QList<bool>{}
-        << 200 << QString() << false << int(NewProductField::Fat) << QStringList()
-        << QStringList{productmsg::TooMuchFat};
+    QTest::newRow("fats above 100") << QStringList{u"Жир"_s, u"100"_s, u"1"_s,   u"100,1"_s,
+                                                   u"1"_s,   u"900"_s, QString()}
+                                    << QList<bool>{} << 200 << QString() << false << int(NewProductField::Fat)
+                                    << QStringList() << QStringList{productmsg::TooMuchFat};
     QTest::newRow("carbohydrates above 100")
         << QStringList{u"Сахар"_s, u"100"_s, u"1"_s, u"1"_s, u"101"_s, u"400"_s, QString()} << QList<bool>{}
         << 200 << QString() << false << int(NewProductField::Carbs) << QStringList()
         << QStringList{productmsg::TooMuchCarbs};
     QTest::newRow("weight below one gram")
-        << QStringList{u"Крошка"_s, u"0,4"_s, u"1"_s, u"1"_s, u"1"_s, u"10"_s, QString()} << QList<bool>{} << 200
-        << QString() << false << int(NewProductField::Grams) << QStringList()
+        << QStringList{u"Крошка"_s, u"0,4"_s, u"1"_s, u"1"_s, u"1"_s, u"10"_s, QString()} << QList<bool>{}
+        << 200 << QString() << false << int(NewProductField::Grams) << QStringList()
         << QStringList{productmsg::ZeroWeight};
     QTest::newRow("server error status: not added")
-        << QStringList{u"Кекс"_s, u"100"_s, u"5"_s, u"10"_s, u"50"_s, u"300"_s, QString()} << QList<bool>{} << 503
-        << u"Service Unavailable"_s << false << int(NewProductField::None) << QStringList()
+        << QStringList{u"Кекс"_s, u"100"_s, u"5"_s, u"10"_s, u"50"_s, u"300"_s, QString()} << QList<bool>{}
+        << 503 << u"Service Unavailable"_s << false << int(NewProductField::None) << QStringList()
         << QStringList{server + u"503"_s};
     QTest::newRow("no connection: added all the same")
-        << QStringList{u"Кекс"_s, u"100"_s, u"5"_s, u"10"_s, u"50"_s, u"300"_s, QString()} << QList<bool>{} << 0
-        << u"Host prod.test not found"_s << true << int(NewProductField::Name)
+        << QStringList{u"Кекс"_s, u"100"_s, u"5"_s, u"10"_s, u"50"_s, u"300"_s, QString()} << QList<bool>{}
+        << 0 << u"Host prod.test not found"_s << true << int(NewProductField::Name)
         << QStringList{u"Кекс"_s, u"5"_s, u"10"_s, u"50"_s, u"300"_s, QString()}
         << QStringList{server + u"Host prod.test not found"_s};
 }
@@ -377,7 +380,8 @@ void TestProductsEdit::displayFilter_data()
 {
     QTest::addColumn<int>("filter");
     QTest::addColumn<QStringList>("shown");
-    QTest::newRow("all") << int(DisplayFilter::All) << QStringList{u"Омлет"_s, u"Блины"_s, u"Борщ"_s, u"Салат"_s};
+    QTest::newRow("all") << int(DisplayFilter::All)
+                         << QStringList{u"Омлет"_s, u"Блины"_s, u"Борщ"_s, u"Салат"_s};
     QTest::newRow("with recipe") << int(DisplayFilter::WithRecipe) << QStringList{u"Борщ"_s};
     QTest::newRow("without recipe") << int(DisplayFilter::WithoutRecipe)
                                     << QStringList{u"Омлет"_s, u"Блины"_s, u"Салат"_s};
@@ -420,8 +424,8 @@ void TestProductsEdit::importMerges()
     // One line equal to a present one but for case, one new line twice, one new line.
     f.putLines(u"import.csv"_s, {u"ОМЛЕТ;10;12;2;160;;0;;;;;;"_s, u"Каша;3;1;20;100;45;0;;;;;;"_s,
                                  u"каша;3;1;20;100;45;0;;;;;;"_s, u"Бульон;1;1;0;10;;0;;;;;;"_s});
-    const ImportResult r = importUserBase(f.base, f.data.path(u"import.csv"_s), f.data.folder(),
-                                          FallbackCodepage::Windows1251);
+    const ImportResult r =
+        importUserBase(f.base, f.data.path(u"import.csv"_s), f.data.folder(), FallbackCodepage::Windows1251);
     QVERIFY(r.written);
     QCOMPARE(r.added, 2);
     QCOMPARE(r.message(), u"База пополнена на 2 записей."_s);
@@ -432,8 +436,8 @@ void TestProductsEdit::importMerges()
     QVERIFY(QFileInfo::exists(f.data.path(u"copy_userbase.csv"_s)));
 
     // The same file again brings nothing new.
-    const ImportResult again = importUserBase(f.base, f.data.path(u"import.csv"_s), f.data.folder(),
-                                              FallbackCodepage::Windows1251);
+    const ImportResult again =
+        importUserBase(f.base, f.data.path(u"import.csv"_s), f.data.folder(), FallbackCodepage::Windows1251);
     QCOMPARE(again.added, 0);
 }
 
@@ -441,8 +445,8 @@ void TestProductsEdit::importReadsSingleByteFile()
 {
     Loaded f;
     f.data.put(u"import.csv"_s, cp1251::encode(u"Кисель;0;0;14;55;;0;;;;;;\r\n"_s));
-    const ImportResult r = importUserBase(f.base, f.data.path(u"import.csv"_s), f.data.folder(),
-                                          FallbackCodepage::Windows1251);
+    const ImportResult r =
+        importUserBase(f.base, f.data.path(u"import.csv"_s), f.data.folder(), FallbackCodepage::Windows1251);
     QCOMPARE(r.added, 1);
     QVERIFY(f.base.findUserRow(u"Кисель"_s) >= 1);
 }
@@ -452,9 +456,10 @@ void TestProductsEdit::importDropsNulBytes()
     // A NUL written into the user base would make the next load set the whole file aside.
     Loaded f;
     f.data.put(u"import.csv"_s, QByteArray("Kvass;0;0;5\0;27;;0;;;;;;\r\n", 26));
-    QCOMPARE(importUserBase(f.base, f.data.path(u"import.csv"_s), f.data.folder(), FallbackCodepage::Windows1251)
-                 .added,
-             1);
+    QCOMPARE(
+        importUserBase(f.base, f.data.path(u"import.csv"_s), f.data.folder(), FallbackCodepage::Windows1251)
+            .added,
+        1);
     QVERIFY(!f.data.bytes(u"userbase.csv"_s).contains('\0'));
     f.load(f.base);
     QCOMPARE(f.base.userTable.rowCount(), 1 + kUserLines.size() + 1);
@@ -466,8 +471,8 @@ void TestProductsEdit::importKeepsUnsavedRows()
     NewProduct p{u"Сырник"_s, u"100"_s, u"15"_s, u"9"_s, u"20"_s, u"220"_s, QString()};
     QVERIFY(addNewProduct(f.base, p, f.env()).added);
     f.putLines(u"import.csv"_s, {u"Бульон;1;1;0;10;;0;;;;;;"_s});
-    const ImportResult r = importUserBase(f.base, f.data.path(u"import.csv"_s), f.data.folder(),
-                                          FallbackCodepage::Windows1251);
+    const ImportResult r =
+        importUserBase(f.base, f.data.path(u"import.csv"_s), f.data.folder(), FallbackCodepage::Windows1251);
     QCOMPARE(r.added, 1);
     QVERIFY(f.base.findUserRow(u"Сырник"_s) >= 1);
     QVERIFY(TryToLoadFile(f.data.path(u"userbase.csv"_s)).contains(u"Сырник;15;9;20;220;;0;;;;;;"_s));

@@ -11,7 +11,7 @@ using namespace kk;
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     fuzz::put(QStringLiteral("userbase.csv"), QByteArrayLiteral("\xEF\xBB\xBFОмлет;10;12;2;160;;0;;;;;;\r\n"
-                                                               "Борщ;2;3;6;60;;0;;;;;;\r\n"));
+                                                                "Борщ;2;3;6;60;;0;;;;;;\r\n"));
     fuzz::put(QStringLiteral("copy_userbase.csv"), QByteArray());
     fuzz::put(QStringLiteral("data/redact.csv"), QByteArray());
     fuzz::put(QStringLiteral("import.csv"), fuzz::bytesOf(data, size));
@@ -22,17 +22,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                                           FallbackCodepage::Windows1251);
     fuzz::check(r.written, "the merged base is written");
     fuzz::check(r.added >= 0, "an import never loses a product");
-    fuzz::check(base.findUserRow(QStringLiteral("Омлет")) >= 1 && base.findUserRow(QStringLiteral("Борщ")) >= 1,
+    fuzz::check(base.findUserRow(QStringLiteral("Омлет")) >= 1 &&
+                    base.findUserRow(QStringLiteral("Борщ")) >= 1,
                 "the products present before stay");
 
     // What was written loads back as the same table.
     ProductBase again;
     loadbase(again, fuzz::baseOptions());
     fuzz::check(again.userTable == base.userTable, "the written base loads back unchanged");
-    fuzz::check(int(again.userNames.size()) == before + r.added, "the count of the message is what was added");
+    fuzz::check(int(again.userNames.size()) == before + r.added,
+                "the count of the message is what was added");
 
     // The merge keeps every line once, ignoring case.
-    const QStringList current = {QStringLiteral("Омлет;10;12;2;160;;0;;;;;;"), QStringLiteral("омлет;10;12;2;160;;0;;;;;;")};
+    const QStringList current = {QStringLiteral("Омлет;10;12;2;160;;0;;;;;;"),
+                                 QStringLiteral("омлет;10;12;2;160;;0;;;;;;")};
     const QStringList imported = QString::fromUtf8(fuzz::bytesOf(data, size)).split(QLatin1Char('\n'));
     const QStringList merged = mergeUserLines(current, imported);
     QSet<QString> keys;

@@ -9,8 +9,8 @@
 
 #include <QHash>
 #include <QList>
-#include <QUrl>
 #include <QStringList>
+#include <QUrl>
 
 namespace kk::test {
 

@@ -195,8 +195,9 @@ void TestProductsPage::correctBuiltinProductAndUndo()
 
 void TestProductsPage::deleteByIconAndBySelection()
 {
-    ProductsFixture f({u"Омлет;10;12;2;160;;0;;;;;;"_s, u"Борщ;2;3;6;60;;0;;;;;;"_s, u"Салат;1;5;4;65;;0;;;;;;"_s,
-                       u"Каша;3;1;20;100;45;0;;;;;;"_s, u"Кисель;0;0;14;55;;0;;;;;;"_s});
+    ProductsFixture f({u"Омлет;10;12;2;160;;0;;;;;;"_s, u"Борщ;2;3;6;60;;0;;;;;;"_s,
+                       u"Салат;1;5;4;65;;0;;;;;;"_s, u"Каша;3;1;20;100;45;0;;;;;;"_s,
+                       u"Кисель;0;0;14;55;;0;;;;;;"_s});
     ProductsPage* p = f.page;
     QTableView* g = p->StringGrid4;
 
@@ -226,7 +227,8 @@ void TestProductsPage::deleteByIconAndBySelection()
 void TestProductsPage::importThroughDialog()
 {
     ProductsFixture f;
-    f.dir.put(u"import.csv"_s, encodeLines({u"омлет;10;12;2;160;;0;;;;;;"_s, u"Кисель;0;0;14;55;;0;;;;;;"_s}));
+    f.dir.put(u"import.csv"_s,
+              encodeLines({u"омлет;10;12;2;160;;0;;;;;;"_s, u"Кисель;0;0;14;55;;0;;;;;;"_s}));
     f.prompts.dialogResults = {f.dir.path(u"import.csv"_s)};
     QTest::mouseClick(f.page->sBitBtn24, Qt::LeftButton);
     QCOMPARE(f.prompts.lastText(), u"База пополнена на 1 записей."_s);

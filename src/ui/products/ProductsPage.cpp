@@ -90,7 +90,8 @@ void setupGrid(QTableView* grid)
     grid->horizontalHeader()->setMinimumSectionSize(0);
     grid->setContextMenuPolicy(Qt::CustomContextMenu);
     // A header click sorts; it does not select the column.
-    QObject::disconnect(grid->horizontalHeader(), &QHeaderView::sectionPressed, grid, &QTableView::selectColumn);
+    QObject::disconnect(grid->horizontalHeader(), &QHeaderView::sectionPressed, grid,
+                        &QTableView::selectColumn);
 }
 
 } // namespace
@@ -178,27 +179,28 @@ QWidget* ProductsPage::buildBasePart()
     sBitBtn10->setToolTip(QStringLiteral("Микшер продуктов (создай свое блюдо)"));
     sBitBtn10->setAutoDefault(false);
     connect(sBitBtn10, &QPushButton::clicked, this, [this] { Q_EMIT mixerRequested(QString()); });
-    auto* mixerNote =
-        makeLabel(part, "sLabel2", QStringLiteral("Вы можете воспользоваться Микшером, для расчета своих рецептов"));
+    auto* mixerNote = makeLabel(
+        part, "sLabel2", QStringLiteral("Вы можете воспользоваться Микшером, для расчета своих рецептов"));
     mixerNote->setWordWrap(true);
 
     StringGrid1 = new ProductGrid(part);
     StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
     StringGrid1->setAccessibleName(QStringLiteral("База продуктов"));
     m_baseModel = new GridModel(&m_ws.products.baseTable, true, this);
-    m_baseModel->setEditable({1, 2, 3, 4, 5, int(BaseCol::Extra)}, [this](int row, int col, const QString& text) {
-        switch (editBaseCell(m_ws.products, row, col, text)) {
-        case BaseEdit::Taken:
-            m_baseModel->refreshRow(row);
-            return true;
-        case BaseEdit::OverBudget:
-            m_ws.session.prompts.message(productmsg::TooManyEdits);
-            return false;
-        case BaseEdit::Refused:
-            break;
-        }
-        return false;
-    });
+    m_baseModel->setEditable({1, 2, 3, 4, 5, int(BaseCol::Extra)},
+                             [this](int row, int col, const QString& text) {
+                                 switch (editBaseCell(m_ws.products, row, col, text)) {
+                                 case BaseEdit::Taken:
+                                     m_baseModel->refreshRow(row);
+                                     return true;
+                                 case BaseEdit::OverBudget:
+                                     m_ws.session.prompts.message(productmsg::TooManyEdits);
+                                     return false;
+                                 case BaseEdit::Refused:
+                                     break;
+                                 }
+                                 return false;
+                             });
     StringGrid1->setModel(m_baseModel);
     setupGrid(StringGrid1);
     StringGrid1->setSelectionBehavior(QAbstractItemView::SelectItems);
@@ -208,10 +210,14 @@ QWidget* ProductsPage::buildBasePart()
     auto* decimals = new NumberItemDelegate(NumberKind::Decimal, StringGrid1);
     for (const int c : {1, 2, 3, 4, int(BaseCol::Extra)})
         StringGrid1->setItemDelegateForColumn(c, decimals);
-    StringGrid1->setItemDelegateForColumn(int(BaseCol::GI), new NumberItemDelegate(NumberKind::Whole, StringGrid1));
-    StringGrid1->pressed = [this](int row, int col, Qt::MouseButton b) { return baseGridPressed(row, col, b); };
+    StringGrid1->setItemDelegateForColumn(int(BaseCol::GI),
+                                          new NumberItemDelegate(NumberKind::Whole, StringGrid1));
+    StringGrid1->pressed = [this](int row, int col, Qt::MouseButton b) {
+        return baseGridPressed(row, col, b);
+    };
     connect(StringGrid1, &QAbstractItemView::doubleClicked, this, &ProductsPage::StringGrid1DblClick);
-    connect(StringGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this, &ProductsPage::baseHeaderClicked);
+    connect(StringGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this,
+            &ProductsPage::baseHeaderClicked);
 
     auto* top = new QHBoxLayout;
     top->setSpacing(4);
@@ -245,17 +251,18 @@ QWidget* ProductsPage::buildNewProductRow()
         if (button1->isEnabled())
             button1Click();
     });
-    edt1 = makeEdit(row, "edt1", NumberKind::Decimal, 60);
+    edt1 = makeEdit(row, "edt1", NumberKind::Decimal, 70);
     edt1->setValidator(new NumberValidator(NumberKind::Decimal, edt1, kWeightDigits));
-    edt1->setToolTip(QStringLiteral("Бывает производитель указывает значение не на 100 грамм. Вы можете добавлять "
-                                    "такие продукты в программу, указав Вес, для которого указано значение БЖУК."));
-    edit6 = makeEdit(row, "edit6", NumberKind::Decimal, 60);
-    Edit7 = makeEdit(row, "Edit7", NumberKind::Decimal, 60);
-    Edit8 = makeEdit(row, "Edit8", NumberKind::Decimal, 60);
-    edit9 = makeEdit(row, "edit9", NumberKind::Decimal, 60);
+    edt1->setToolTip(
+        QStringLiteral("Бывает производитель указывает значение не на 100 грамм. Вы можете добавлять "
+                       "такие продукты в программу, указав Вес, для которого указано значение БЖУК."));
+    edit6 = makeEdit(row, "edit6", NumberKind::Decimal, 70);
+    Edit7 = makeEdit(row, "Edit7", NumberKind::Decimal, 70);
+    Edit8 = makeEdit(row, "Edit8", NumberKind::Decimal, 70);
+    edit9 = makeEdit(row, "edit9", NumberKind::Decimal, 70);
     for (QLineEdit* e : {edit6, Edit7, Edit8, edit9})
         e->setToolTip(perHundred);
-    sedit9 = makeEdit(row, "sedit9", NumberKind::Whole, 45);
+    sedit9 = makeEdit(row, "sedit9", NumberKind::Whole, 50);
     sedit9->setToolTip(QStringLiteral("Если не известно просто оставьте это поле пустым"));
     // Kcal follow the nutrients; the GI does not touch kcal the user typed.
     for (QLineEdit* e : {edit6, Edit7, Edit8})
@@ -265,13 +272,14 @@ QWidget* ProductsPage::buildNewProductRow()
     button1->setObjectName(QStringLiteral("button1"));
     button1->setAutoDefault(false);
     connect(button1, &QPushButton::clicked, this, &ProductsPage::button1Click);
-    sBitBtn77 = iconButton("sBitBtn77", QStringLiteral("✎"), QStringLiteral("Открыть рецепт выбранного продукта"), row);
+    sBitBtn77 = iconButton("sBitBtn77", QStringLiteral("✎"),
+                           QStringLiteral("Открыть рецепт выбранного продукта"), row);
     sBitBtn77->setEnabled(false);
     connect(sBitBtn77, &QPushButton::clicked, this, &ProductsPage::V1Click);
 
     auto* grid = new QGridLayout(row);
     grid->setContentsMargins(0, 0, 0, 0);
-    grid->setHorizontalSpacing(4);
+    grid->setHorizontalSpacing(8);
     grid->setVerticalSpacing(1);
     auto* title = makeLabel(row, "sLabel3", QStringLiteral("Добавить новый продукт"));
     title->setBuddy(Edit5);
@@ -282,8 +290,9 @@ QWidget* ProductsPage::buildNewProductRow()
     grid->addWidget(title, 0, 0);
     int col = 1;
     const QList<std::pair<QString, QLineEdit*>> fields = {
-        {QStringLiteral("Грамм"), edt1},  {QStringLiteral("Белки"), edit6}, {QStringLiteral("Жиры"), Edit7},
-        {QStringLiteral("Углеводы"), Edit8}, {QStringLiteral("Ккал"), edit9}, {QStringLiteral("ГИ"), sedit9}};
+        {QStringLiteral("Грамм"), edt1}, {QStringLiteral("Белки"), edit6},
+        {QStringLiteral("Жиры"), Edit7}, {QStringLiteral("Углеводы"), Edit8},
+        {QStringLiteral("Ккал"), edit9}, {QStringLiteral("ГИ"), sedit9}};
     for (const auto& [caption, field] : fields) {
         grid->addWidget(makeCaption(caption, field, row), 0, col);
         grid->addWidget(field, 1, col++);
@@ -314,11 +323,15 @@ QWidget* ProductsPage::buildUserPart()
     auto* decimals = new NumberItemDelegate(NumberKind::Decimal, StringGrid4);
     for (const int c : {1, 2, 3, 4, int(UserCol::Extra)})
         StringGrid4->setItemDelegateForColumn(c, decimals);
-    StringGrid4->setItemDelegateForColumn(int(UserCol::GI), new NumberItemDelegate(NumberKind::Whole, StringGrid4));
+    StringGrid4->setItemDelegateForColumn(int(UserCol::GI),
+                                          new NumberItemDelegate(NumberKind::Whole, StringGrid4));
     StringGrid4->setItemDelegateForColumn(int(UserCol::Delete),
                                           new DeleteIconDelegate(int(UserCol::Name), StringGrid4));
-    StringGrid4->pressed = [this](int row, int col, Qt::MouseButton b) { return userGridPressed(row, col, b); };
-    connect(StringGrid4->horizontalHeader(), &QHeaderView::sectionClicked, this, &ProductsPage::userHeaderClicked);
+    StringGrid4->pressed = [this](int row, int col, Qt::MouseButton b) {
+        return userGridPressed(row, col, b);
+    };
+    connect(StringGrid4->horizontalHeader(), &QHeaderView::sectionClicked, this,
+            &ProductsPage::userHeaderClicked);
     H1Click();
 
     BaseDisplay = new QComboBox(part);
@@ -328,9 +341,11 @@ QWidget* ProductsPage::buildUserPart()
     nameField(BaseDisplay, QStringLiteral("Показать продукты"));
     connect(BaseDisplay, &QComboBox::currentIndexChanged, this, &ProductsPage::BaseDisplayChange);
 
-    sBitBtn23 = iconButton("sBitBtn23", QStringLiteral("⇪"), QStringLiteral("Экспортировать базу продуктов"), part);
+    sBitBtn23 =
+        iconButton("sBitBtn23", QStringLiteral("⇪"), QStringLiteral("Экспортировать базу продуктов"), part);
     connect(sBitBtn23, &QPushButton::clicked, this, &ProductsPage::N13Click);
-    sBitBtn24 = iconButton("sBitBtn24", QStringLiteral("⇩"), QStringLiteral("Импортировать базу продуктов"), part);
+    sBitBtn24 =
+        iconButton("sBitBtn24", QStringLiteral("⇩"), QStringLiteral("Импортировать базу продуктов"), part);
     connect(sBitBtn24, &QPushButton::clicked, this, &ProductsPage::L1Click);
     sBitBtn32 = new QPushButton(QStringLiteral("Отменить"), part);
     sBitBtn32->setObjectName(QStringLiteral("sBitBtn32"));
@@ -405,12 +420,10 @@ void ProductsPage::applySettings()
     look.giHigh = colorFromText(s.colors[2], defaultDiaryColor(2));
     look.base = palette().color(QPalette::AlternateBase);
     look.text = palette().color(QPalette::WindowText);
-    m_baseModel->setStyle([this, look](int row, int col) {
-        return baseTableStyle(m_ws.products.baseTable, row, col, look);
-    });
-    m_userModel->setStyle([this, look](int row, int col) {
-        return userTableStyle(m_ws.products.userTable, row, col, look);
-    });
+    m_baseModel->setStyle(
+        [this, look](int row, int col) { return baseTableStyle(m_ws.products.baseTable, row, col, look); });
+    m_userModel->setStyle(
+        [this, look](int row, int col) { return userTableStyle(m_ws.products.userTable, row, col, look); });
 
     // The additional column: shown with the name the options give it.
     ProductBase& p = m_ws.products;
@@ -431,6 +444,7 @@ void ProductsPage::applySettings()
         StringGrid1->setColumnWidth(c, widths[c]);
         StringGrid4->setColumnWidth(c, widths[c]);
     }
+    StringGrid1->setColumnWidth(int(BaseCol::Name), 420);
     StringGrid1->setColumnWidth(int(BaseCol::Extra), 80);
     StringGrid4->setColumnWidth(int(UserCol::Delete), 26);
     StringGrid4->setColumnWidth(int(UserCol::Extra), 80);
@@ -533,7 +547,8 @@ void ProductsPage::J4Click()
     const QString name = t.at(row, BaseCol::Name);
     QString error;
     if (!undoBaseEdit(m_ws.products, name, m_ws.session.dataFolder, &error))
-        reportWriteFailure(m_ws.session.prompts, m_ws.session.dataFile(QStringLiteral("data/redact.csv")), error);
+        reportWriteFailure(m_ws.session.prompts, m_ws.session.dataFile(QStringLiteral("data/redact.csv")),
+                           error);
     reloadProducts(m_ws);
     // The restored product stays in view.
     const int again = m_ws.products.findBaseRow(name);
@@ -545,7 +560,8 @@ void ProductsPage::N47Click()
 {
     const int row = currentBaseRow();
     if (row >= 1)
-        reportFavourites(favouriteProduct(m_ws.products.favourites, m_ws.products.baseTable.at(row, BaseCol::Name),
+        reportFavourites(favouriteProduct(m_ws.products.favourites,
+                                          m_ws.products.baseTable.at(row, BaseCol::Name),
                                           m_ws.session.profileFolder()));
 }
 
@@ -572,7 +588,8 @@ void ProductsPage::Edit5Change()
 {
     const QString text = Edit5->text();
     button1->setEnabled(!text.trimmed().isEmpty());
-    const QList<int> rows = matchingRows(m_ws.products.userTable, int(UserCol::Name), text, sCheckBox1->isChecked());
+    const QList<int> rows =
+        matchingRows(m_ws.products.userTable, int(UserCol::Name), text, sCheckBox1->isChecked());
     if (!rows.isEmpty())
         selectGridRow(StringGrid4, m_userModel, rows.last());
 }
@@ -679,8 +696,9 @@ bool ProductsPage::userGridPressed(int row, int col, Qt::MouseButton button)
         return false;
     const QString name = t.at(row, UserCol::Name);
     const QString question =
-        QStringLiteral("Если вы уже использовали этот продукт в приемах пищи или шаблонах,\rего удаление приведет к "
-                       "невозможности редактирования.\r\rУдалить продукт - ") +
+        QStringLiteral(
+            "Если вы уже использовали этот продукт в приемах пищи или шаблонах,\rего удаление приведет к "
+            "невозможности редактирования.\r\rУдалить продукт - ") +
         name + QLatin1Char('?');
     if (!m_ws.session.prompts.confirm(question))
         return true;
@@ -731,7 +749,8 @@ void ProductsPage::N56Click()
 {
     const int row = currentUserRow();
     if (row >= 1)
-        reportFavourites(favouriteProduct(m_ws.products.favourites, m_ws.products.userTable.at(row, UserCol::Name),
+        reportFavourites(favouriteProduct(m_ws.products.favourites,
+                                          m_ws.products.userTable.at(row, UserCol::Name),
                                           m_ws.session.profileFolder()));
 }
 
@@ -739,7 +758,8 @@ void ProductsPage::R2Click()
 {
     const QModelIndex cur = StringGrid4->currentIndex();
     if (cur.isValid())
-        m_ws.services.clipboard.setText(m_ws.products.userTable.cell(m_userModel->gridRow(cur.row()), cur.column()));
+        m_ws.services.clipboard.setText(
+            m_ws.products.userTable.cell(m_userModel->gridRow(cur.row()), cur.column()));
 }
 
 void ProductsPage::MenuItem1Click()
@@ -803,9 +823,9 @@ void ProductsPage::L1Click()
 {
     if (!m_ws.isOpen())
         return;
-    const QString file = m_ws.session.prompts.openFile(QStringLiteral("Импортировать базу продуктов"),
-                                                       m_ws.session.dataFolder,
-                                                       QStringLiteral("Файлы базы программы (*.csv)"));
+    const QString file =
+        m_ws.session.prompts.openFile(QStringLiteral("Импортировать базу продуктов"), m_ws.session.dataFolder,
+                                      QStringLiteral("Файлы базы программы (*.csv)"));
     if (file.isEmpty())
         return;
     const ImportResult r =
@@ -813,7 +833,8 @@ void ProductsPage::L1Click()
     refillUser();
     Q_EMIT m_ws.productsChanged();
     if (!r.written) {
-        reportWriteFailure(m_ws.session.prompts, m_ws.session.dataFile(QStringLiteral("userbase.csv")), r.error);
+        reportWriteFailure(m_ws.session.prompts, m_ws.session.dataFile(QStringLiteral("userbase.csv")),
+                           r.error);
         return;
     }
     m_ws.session.prompts.message(r.message());

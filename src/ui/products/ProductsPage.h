@@ -2,8 +2,8 @@
 
 #include <QTableView>
 
-#include <functional>
 #include <QWidget>
+#include <functional>
 
 class QAction;
 class QCheckBox;
@@ -56,8 +56,8 @@ public:
     QCheckBox* sCheckBox1 = nullptr; // "Искать по подстроке"
     ProductGrid* StringGrid1 = nullptr;
     QMenu* baseMenu = nullptr;
-    QAction* N47 = nullptr; // "Добавить в избранное"
-    QAction* J4 = nullptr;  // "Отменить редактирование"
+    QAction* N47 = nullptr;           // "Добавить в избранное"
+    QAction* J4 = nullptr;            // "Отменить редактирование"
     QPushButton* sBitBtn10 = nullptr; // "Микшер продуктов"
     QLineEdit* Edit5 = nullptr;       // name
     QLineEdit* edt1 = nullptr;        // grams
