@@ -444,7 +444,9 @@ void ProductsPage::applySettings()
         StringGrid1->setColumnWidth(c, widths[c]);
         StringGrid4->setColumnWidth(c, widths[c]);
     }
+    // Both tables' value columns stand one under the other.
     StringGrid1->setColumnWidth(int(BaseCol::Name), 420);
+    StringGrid4->setColumnWidth(int(UserCol::Name), 420);
     StringGrid1->setColumnWidth(int(BaseCol::Extra), 80);
     StringGrid4->setColumnWidth(int(UserCol::Delete), 26);
     StringGrid4->setColumnWidth(int(UserCol::Extra), 80);
