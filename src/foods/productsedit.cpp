@@ -170,7 +170,8 @@ AddProductResult addNewProduct(ProductBase& base, NewProduct& in, const NewProdu
         t.appendRow();
         row = t.rowCount() - 1;
     }
-    QStringList cells(int(UserCol::Count));
+    QStringList cells;
+    cells.resize(int(UserCol::Count));
     cells[int(UserCol::Name)] = name;
     cells[int(UserCol::Protein)] = formatNumber(v->protein);
     cells[int(UserCol::Fat)] = formatNumber(v->fat);
