@@ -255,13 +255,24 @@ void TestProductsPage::unsavedQuestion()
     f.form().sPageControl1->setCurrentIndex(3);
     QVERIFY(!f.userNames().contains(u"Сырник"_s));
 
+    // Another profile: OK saves it.
+    typeText(p->Edit5, u"Пудинг"_s);
+    ProductsFixture::retype(p->edit6, u"4"_s);
+    QTest::mouseClick(p->button1, Qt::LeftButton);
+    f.prompts.answers = {true};
+    f.form().D2Click();
+    QCOMPARE(f.prompts.texts(u"confirm"_s).count(kUnsaved), 2);
+    QVERIFY(f.userFile().contains(u"Пудинг;4;0;0;16;;0;;;;;;"_s));
+    f.login(u"Оля"_s);
+    f.form().sPageControl1->setCurrentIndex(3);
+
     // Closing the window: OK saves it.
     typeText(p->Edit5, u"Сырник"_s);
     ProductsFixture::retype(p->edit6, u"15"_s);
     QTest::mouseClick(p->button1, Qt::LeftButton);
     f.prompts.answers = {true};
     f.form().close();
-    QCOMPARE(f.prompts.texts(u"confirm"_s).count(kUnsaved), 2);
+    QCOMPARE(f.prompts.texts(u"confirm"_s).count(kUnsaved), 3);
     QVERIFY(f.userFile().contains(u"Сырник;15;0;0;60;;0;;;;;;"_s));
 }
 
@@ -270,10 +281,21 @@ void TestProductsPage::newProductFromSearchPanel()
     ProductsFixture f;
     f.form().sPageControl1->setCurrentIndex(1);
     SearchPanel* panel = f.form().mealsPage()->pc2;
+    // A search that finds nothing offers the button.
+    QLineEdit* search = f.form().mealsPage()->findChild<QLineEdit*>(u"Edit2"_s);
+    search->setFocus();
+    search->insert(u"ъъъщщщ"_s);
+    QVERIFY(panel->isVisible());
+    QVERIFY(panel->sBitBtn7->isVisible());
+    QTest::mouseClick(panel->sBitBtn7, Qt::LeftButton);
+    QCOMPARE(f.form().sPageControl1->currentIndex(), 3);
+    QCOMPARE(QApplication::focusWidget(), f.page->Edit5);
+
+    // The category list's menu does the same.
+    f.form().sPageControl1->setCurrentIndex(1);
     panel->ctgNewProduct->trigger();
     QCOMPARE(f.form().sPageControl1->currentIndex(), 3);
     QCOMPARE(QApplication::focusWidget(), f.page->Edit5);
-    QCOMPARE(panel->sBitBtn7->text(), u"Добавить новый продукт"_s);
 }
 
 KK_TEST(TestProductsPage)
