@@ -5,6 +5,7 @@
 #include "mainfixture.h"
 #include "session/workspace.h"
 #include "support/testregistry.h"
+#include "ui/login/TForm35.h"
 #include "ui/meals/MealsPage.h"
 #include "ui/meals/SearchPanel.h"
 #include "ui/products/ProductsPage.h"
@@ -183,6 +184,7 @@ void TestProductsPage::correctBuiltinProductAndUndo()
     const int again = g->currentIndex().row();
     QCOMPARE(g->model()->index(again, 0).data().toString(), u"Гречка (ядрица) сухая"_s);
     QCOMPARE(g->model()->index(again, 4).data().toString(), u"308"_s);
+    QVERIFY(!f.form().loadingWindow()->isVisible()); // the reload's progress is gone
     QVERIFY(QFileInfo::exists(f.dir.path(u"data/redact.csv"_s)));
     QCOMPARE(TryToLoadFile(f.dir.path(u"data/redact.csv"_s)), QStringList());
     f.clickCell(g, again, 1, {}, Qt::RightButton);

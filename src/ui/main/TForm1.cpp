@@ -232,6 +232,8 @@ TForm1::TForm1(Workspace& workspace, QWidget* parent)
             m_form35->show();
         m_form35->setProgress(done, total);
     });
+    // A reload of the products alone ("Отменить", an undone correction) ends without a log-in.
+    connect(&m_ws, &Workspace::productsChanged, m_form35, &QWidget::hide);
 
     buildMenus();
 
