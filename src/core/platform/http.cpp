@@ -41,7 +41,8 @@ public:
         r.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         if (reply->error() != QNetworkReply::NoError)
             r.errorText = reply->errorString();
-        r.body = reply->readAll();
+        if (reply->isOpen())
+            r.body = reply->readAll();
         reply->deleteLater();
         return r;
     }
