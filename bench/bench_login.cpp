@@ -2,6 +2,7 @@
 #include "core/platform/clipboard.h"
 #include "core/platform/clock.h"
 #include "core/platform/drives.h"
+#include "core/platform/http.h"
 #include "core/platform/machinestore.h"
 #include "core/platform/opener.h"
 #include "core/platform/prompts.h"
@@ -48,6 +49,11 @@ public:
     void setImage(const QImage&) override {}
 };
 
+class NullHttp final : public kk::HttpClient {
+public:
+    kk::HttpReply get(const QUrl&) override { return {}; }
+};
+
 class NullOpener final : public kk::Opener {
 public:
     bool openFile(const QString&) override { return false; }
@@ -85,7 +91,8 @@ static void BM_LoginBothBases(benchmark::State& state)
     NullClipboard clipboard;
     NullOpener opener;
     FixedDrives drives;
-    const kk::AppServices services{store, prompts, clock, clipboard, opener, drives};
+    NullHttp http;
+    const kk::AppServices services{store, prompts, clock, clipboard, opener, drives, http};
     for (auto _ : state) {
         kk::Workspace ws(services);
         ws.session.dataFolder = data;

@@ -5,6 +5,7 @@
 #include "core/platform/clipboard.h"
 #include "core/platform/clock.h"
 #include "core/platform/drives.h"
+#include "core/platform/http.h"
 #include "core/platform/machinestore.h"
 #include "core/platform/opener.h"
 #include "session/workspace.h"
@@ -58,7 +59,8 @@ int main(int argc, char** argv)
     auto drives = makeSystemDriveProbe();
     auto opener = makeDesktopOpener();
     auto clipboard = makeSystemClipboard();
-    const AppServices services{*store, prompts, clock, *clipboard, *opener, *drives};
+    auto http = makeNetworkHttpClient();
+    const AppServices services{*store, prompts, clock, *clipboard, *opener, *drives, *http};
 
     ProgramFolders folders;
     folders.program = withSlash(QCoreApplication::applicationDirPath());

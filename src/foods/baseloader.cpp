@@ -44,8 +44,14 @@ QString noUserProductLine(const QStringList& lines)
     return QStringLiteral("ни одна строка не читается как продукт");
 }
 
-void fillUserTable(ProductBase& base, LoadBaseResult& result)
+} // namespace
+
+int refillUserTable(ProductBase& base)
 {
+    int skipped = 0;
+    base.userTable.truncate(1);
+    base.userTable.appendRow();
+    base.userNames.clear();
     QSet<QString> recipes;
     for (const QString& n : std::as_const(base.recipeNames))
         recipes.insert(n.toLower());
@@ -53,7 +59,7 @@ void fillUserTable(ProductBase& base, LoadBaseResult& result)
     for (const QString& line : std::as_const(base.userLines)) {
         if (!isUserProductLine(line)) {
             if (!line.trimmed().isEmpty())
-                ++result.skippedUserLines;
+                ++skipped;
             continue;
         }
         const QStringList f = splitFields(line, QLatin1Char(';'), kFields);
@@ -64,7 +70,10 @@ void fillUserTable(ProductBase& base, LoadBaseResult& result)
         base.userTable.setRow(row++, std::move(cells));
         base.userNames.append(f.at(0));
     }
+    return skipped;
 }
+
+namespace {
 
 void fillBaseTable(ProductBase& base, const LoadProgress& progress, LoadBaseResult& result)
 {
@@ -179,7 +188,7 @@ LoadBaseResult loadbase(ProductBase& base, const LoadBaseOptions& options)
     const LocaleOrder order;
     order.sort(base.builtinLines);
 
-    fillUserTable(base, result);
+    result.skippedUserLines = refillUserTable(base);
     fillBaseTable(base, options.progress, result);
     applyBaseEdits(base, result);
     order.sort(base.categories);

@@ -46,6 +46,11 @@ struct LoadBaseResult {
 // The caller re-applies the display filter of the user table afterwards.
 LoadBaseResult loadbase(ProductBase& base, const LoadBaseOptions& options);
 
+// Refills the user table and the user names from the user lines, as the load does: lines
+// without proteins or with a value that is not a number are left out (their count is
+// returned), the recipe flag follows the recipe names.
+int refillUserTable(ProductBase& base);
+
 // At least one built-in base stays on: when both are off, base_ru is switched on again.
 void keepOneBase(bool& baseRu, bool& baseUsda);
 

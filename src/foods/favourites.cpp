@@ -32,6 +32,14 @@ FavouritesSaved favouriteResultRow(QStringList& favourites, const TextGrid& pois
     return save(favourites, profileFolder);
 }
 
+FavouritesSaved favouriteProduct(QStringList& favourites, const QString& name, const QString& profileFolder)
+{
+    if (name.isEmpty())
+        return {};
+    addFavourite(favourites, name);
+    return save(favourites, profileFolder);
+}
+
 FavouritesSaved unfavouriteResultRow(QStringList& favourites, TextGrid& poisk, int row,
                                      const QString& profileFolder)
 {

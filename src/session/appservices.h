@@ -5,6 +5,7 @@ namespace kk {
 class Clipboard;
 class Clock;
 class DriveProbe;
+class HttpClient;
 class MachineStore;
 class Opener;
 class Prompts;
@@ -18,6 +19,7 @@ struct AppServices {
     Clipboard& clipboard;
     Opener& opener;
     const DriveProbe& drives;
+    HttpClient& http; // requests to the vendor's servers
 };
 
 } // namespace kk

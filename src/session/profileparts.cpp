@@ -5,9 +5,12 @@
 #include "core/datafolder.h"
 #include "core/files.h"
 #include "core/platform/clock.h"
+#include "core/platform/prompts.h"
 #include "core/text.h"
 #include "diary/daystore.h"
 #include "foods/productfiles.h"
+#include "foods/productsedit.h"
+#include "session/productsession.h"
 
 #include <QFileInfo>
 
@@ -124,30 +127,46 @@ public:
     {
         if (m_ws.productsLoaded())
             return;
-        const Session& s = session();
-        LoadBaseOptions options;
-        options.dataFolder = s.dataFolder;
-        options.baseRu = s.settings.baseRu;
-        options.baseUsda = s.settings.baseUsda;
-        options.extraColumnHeader = s.settings.extraColumnName;
-        options.fallback = fallbackCodepage(s);
-        Workspace* ws = &m_ws;
-        options.progress = [ws](int done, int total) { ws->reportProgress(done, total); };
-        options.aside = {&s.prompts, s.clock.now()};
-        loadbase(m_ws.products, options);
+        m_ws.products.userTableUnsaved = false;
+        loadbase(m_ws.products, productLoadOptions(m_ws));
     }
-    std::optional<QString> save(SaveReason) override
+    std::optional<QString> save(SaveReason reason) override
     {
+        const std::optional<QString> userError = saveUserTable(reason);
         if (m_ws.products.baseEdits.isEmpty())
-            return std::nullopt;
+            return userError;
         const QString path = session().dataFile(QStringLiteral("data/redact.csv"));
         QString error;
-        if (!writeTextFile(path, m_ws.products.baseEdits, &error))
-            return writeFailureText(path, error);
-        return std::nullopt;
+        if (!writeTextFile(path, m_ws.products.baseEdits, &error)) {
+            const QString text = writeFailureText(path, error);
+            return userError ? *userError + QLatin1Char('\n') + text : text;
+        }
+        return userError;
     }
     // The next profile may choose other built-in bases: they load again at its log-in.
-    void close() override { m_ws.products.baseNames.clear(); }
+    void close() override
+    {
+        m_ws.products.baseNames.clear();
+        m_ws.products.userTableUnsaved = false;
+    }
+
+private:
+    // Unsaved products of the user table: closing and switching ask whether to keep them, a
+    // newer copy taking over keeps them without asking.
+    std::optional<QString> saveUserTable(SaveReason reason)
+    {
+        ProductBase& p = m_ws.products;
+        if (!p.userTableUnsaved || reason == SaveReason::Explicit)
+            return std::nullopt;
+        if (reason != SaveReason::HandOver && !session().prompts.confirm(productmsg::Unsaved)) {
+            p.userTableUnsaved = false;
+            return std::nullopt;
+        }
+        QString error;
+        if (!saveUserProducts(p, session().dataFolder, &error))
+            return writeFailureText(session().dataFile(QStringLiteral("userbase.csv")), error);
+        return std::nullopt;
+    }
 };
 
 // "data/fats.ini", the animal-fat list shared by all profiles.

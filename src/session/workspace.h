@@ -111,6 +111,8 @@ Q_SIGNALS:
     void goalTextChanged(const QString& text);
     void loadProgress(int done, int total);
     void lastFilledDayChanged();
+    // The product tables were loaded again or changed as a whole (import, undone correction).
+    void productsChanged();
     // The profile folder could not be created: the main window closes.
     void profileFolderFailed();
 

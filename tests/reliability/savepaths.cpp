@@ -10,6 +10,7 @@
 #include "foods/baseloader.h"
 #include "foods/portioneditor.h"
 #include "foods/productfiles.h"
+#include "foods/productsedit.h"
 #include "foods/userbase.h"
 #include "health/readings.h"
 #include "health/statistics.h"
@@ -21,6 +22,7 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <array>
@@ -163,7 +165,8 @@ struct OpenProfile {
     FakeClipboard clipboard;
     FakeOpener opener;
     FakeDrives drives;
-    AppServices services{store, prompts, clock, clipboard, opener, drives};
+    FakeHttp http;
+    AppServices services{store, prompts, clock, clipboard, opener, drives, http};
     Workspace ws{services};
 
     explicit OpenProfile(const QString& folder)
@@ -291,6 +294,39 @@ QList<SavePath> makeSavePaths()
                       ProductBase base;
                       loadbase(base, baseOptions(folder));
                       return saveUserBase(base, scratch);
+                  }});
+
+    // The import merges a file into the user table and writes the result like a save.
+    paths.append({QStringLiteral("import"),
+                  {{QStringLiteral("userbase.csv"), {}},
+                   {QStringLiteral("copy_userbase.csv"), QStringLiteral("userbase.csv")}},
+                  [](const QString& folder, int v) {
+                      static QTemporaryDir files;
+                      const QString file = files.filePath(QStringLiteral("import%1.csv").arg(v));
+                      if (!QFileInfo::exists(file))
+                          writeTextFile(file, userLinesOf(v));
+                      ProductBase base = userBaseOf(v);
+                      return importUserBase(base, file, folder, FallbackCodepage::Windows1251).written;
+                  },
+                  [](const QString& folder, const QString& scratch) {
+                      ProductBase base;
+                      loadbase(base, baseOptions(folder));
+                      return saveUserBase(base, scratch);
+                  }});
+
+    // Undoing a correction of a built-in product writes the remaining corrections.
+    paths.append({QStringLiteral("undoedit"),
+                  {{QStringLiteral("data/redact.csv"), {}}},
+                  [](const QString& folder, int v) {
+                      ProductBase base;
+                      base.baseEdits = editsOf(v);
+                      base.baseEdits.insert(7, QStringLiteral("Отменяемый;1;1;1;10;;;"));
+                      return undoBaseEdit(base, QStringLiteral("Отменяемый"), folder);
+                  },
+                  [](const QString& folder, const QString& scratch) {
+                      ProductBase base;
+                      loadbase(base, baseOptions(folder));
+                      return undoBaseEdit(base, QStringLiteral("Отменяемый"), scratch);
                   }});
 
     // Closing a profile writes all of its files; the two versions differ in the settings and

@@ -3,11 +3,14 @@
 #include "core/platform/clipboard.h"
 #include "core/platform/clock.h"
 #include "core/platform/drives.h"
+#include "core/platform/http.h"
 #include "core/platform/machinestore.h"
 #include "core/platform/opener.h"
 
 #include <QHash>
+#include <QList>
 #include <QStringList>
+#include <QUrl>
 
 namespace kk::test {
 
@@ -85,6 +88,19 @@ public:
     QString prefix;
     DriveType type = DriveType::Fixed;
     QStringList mounts;
+};
+
+// Answers GET requests from a script, in order; an unscripted request gets status 200.
+// Every requested address is recorded.
+class FakeHttp final : public HttpClient {
+public:
+    HttpReply get(const QUrl& url) override
+    {
+        requests.append(url);
+        return replies.isEmpty() ? HttpReply{200, {}, {}} : replies.takeFirst();
+    }
+    QList<HttpReply> replies;
+    QList<QUrl> requests;
 };
 
 } // namespace kk::test

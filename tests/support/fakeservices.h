@@ -14,7 +14,8 @@ struct FakeServices {
     FakeClipboard clipboard;
     FakeOpener opener;
     FakeDrives drives;
-    AppServices services{store, prompts, clock, clipboard, opener, drives};
+    FakeHttp http;
+    AppServices services{store, prompts, clock, clipboard, opener, drives, http};
 };
 
 } // namespace kk::test

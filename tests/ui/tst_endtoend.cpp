@@ -47,7 +47,8 @@ void TestEndToEnd::createEatEditSwitchAndClose()
     FakeOpener opener;
     FakeDrives drives;
     FakeClipboard clipboard;
-    const AppServices services{store, prompts, clock, clipboard, opener, drives};
+    FakeHttp http;
+    const AppServices services{store, prompts, clock, clipboard, opener, drives, http};
     ProgramFolders folders{d.path(QStringLiteral("prog/")), d.path(QStringLiteral("appdata/")),
                            d.path(QStringLiteral("nk/"))};
     MainComposition program = composeProgram(services, folders);

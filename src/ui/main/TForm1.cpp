@@ -6,6 +6,7 @@
 #include "ui/login/TForm31.h"
 #include "ui/login/TForm35.h"
 #include "ui/meals/MealsPage.h"
+#include "ui/products/ProductsPage.h"
 #include "ui/profile/ProfilePage.h"
 #include "ui/settings/TForm21.h"
 #include "ui/stats/StatsPage.h"
@@ -14,6 +15,7 @@
 #include "core/platform/clock.h"
 #include "core/platform/machinestore.h"
 #include "core/platform/opener.h"
+#include "core/platform/prompts.h"
 #include "core/session.h"
 #include "core/skins.h"
 #include "session/workspace.h"
@@ -159,6 +161,12 @@ TForm1::TForm1(Workspace& workspace, QWidget* parent)
         m_mealsPage->goToDay(date);
         sPageControl1->setCurrentIndex(1);
     });
+    m_productsPage = new ProductsPage(m_ws, sPageControl1->widget(3));
+    auto* productsLayout = new QVBoxLayout(sPageControl1->widget(3));
+    productsLayout->setContentsMargins(0, 0, 0, 0);
+    productsLayout->addWidget(m_productsPage);
+    connect(m_productsPage, &ProductsPage::mixerRequested, this, &TForm1::openMixer);
+    connect(m_mealsPage, &MealsPage::newProductRequested, this, &TForm1::showNewProduct);
     m_burnerPage = new BurnerPage(m_ws, sPageControl1->widget(4));
     auto* burnerLayout = new QVBoxLayout(sPageControl1->widget(4));
     burnerLayout->setContentsMargins(0, 0, 0, 0);
@@ -235,6 +243,8 @@ TForm1::TForm1(Workspace& workspace, QWidget* parent)
             m_form35->show();
         m_form35->setProgress(done, total);
     });
+    // A reload of the products alone ("Отменить", an undone correction) ends without a log-in.
+    connect(&m_ws, &Workspace::productsChanged, m_form35, &QWidget::hide);
 
     buildMenus();
 
@@ -278,6 +288,24 @@ TForm1::TForm1(Workspace& workspace, QWidget* parent)
     setFontSize(stored > 0 ? stored : fontSize());
     applyTabSettings();
     sPageControl1->setCurrentIndex(1);
+    // Unsaved products of the user table are settled whenever the page changes.
+    connect(sPageControl1, &QTabWidget::currentChanged, this, [this] {
+        if (m_ws.isOpen())
+            m_productsPage->askUnsaved();
+    });
+}
+
+void TForm1::openMixer(const QString& recipeName)
+{
+    // MIXER HOOK: the product mixer window (TForm10) opens here, empty or with `recipeName`.
+    Q_UNUSED(recipeName);
+    m_session.prompts.message(QStringLiteral("Микшер продуктов пока недоступен."));
+}
+
+void TForm1::showNewProduct()
+{
+    sPageControl1->setCurrentIndex(3);
+    m_productsPage->focusNewProduct();
 }
 
 void TForm1::buildMenus()
@@ -301,6 +329,13 @@ void TForm1::buildMenus()
         m_form31->prepare();
         m_form31->exec();
     });
+    menu->addSeparator();
+    QAction* n13 = menu->addAction(QStringLiteral("Экспортировать базу"));
+    n13->setObjectName(QStringLiteral("N13"));
+    connect(n13, &QAction::triggered, this, [this] { m_productsPage->N13Click(); });
+    QAction* l1 = menu->addAction(QStringLiteral("Импортировать базу"));
+    l1->setObjectName(QStringLiteral("L1"));
+    connect(l1, &QAction::triggered, this, [this] { m_productsPage->L1Click(); });
     menu->addSeparator();
     QAction* n4 = menu->addAction(QStringLiteral("Закрыть"));
     n4->setObjectName(QStringLiteral("N4"));

@@ -14,6 +14,7 @@ namespace kk {
 
 class BurnerPage;
 class MealsPage;
+class ProductsPage;
 class ProfilePage;
 class StatsPage;
 class TForm3;
@@ -38,6 +39,12 @@ public:
     MealsPage* mealsPage() const { return m_mealsPage; }
     BurnerPage* burnerPage() const { return m_burnerPage; }
     StatsPage* statsPage() const { return m_statsPage; }
+    ProductsPage* productsPage() const { return m_productsPage; }
+
+    // The product mixer for `recipeName` (empty: a new dish).
+    void openMixer(const QString& recipeName);
+    // "Добавить новый продукт": the Products tab with the cursor in the new product's name.
+    void showNewProduct();
 
     // Saves the open profile when a newer copy takes over.
     void saveForHandOver();
@@ -98,6 +105,7 @@ private:
     MealsPage* m_mealsPage = nullptr;
     BurnerPage* m_burnerPage = nullptr;
     StatsPage* m_statsPage = nullptr;
+    ProductsPage* m_productsPage = nullptr;
 
     // After a log-in: caption, skin, page and the window shown.
     void profileOpened();

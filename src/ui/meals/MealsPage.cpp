@@ -67,6 +67,10 @@ MealsPage::MealsPage(Workspace& ws, QWidget* parent) : QWidget(parent), m_ws(ws)
     connect(templates, &TemplateBar::dayEdited, this, &MealsPage::afterEdit);
     connect(sg, &DiaryGrid::dayEdited, this, &MealsPage::afterEdit);
     connect(sg, &DiaryGrid::searchHideRequested, pc2, &QWidget::hide);
+    connect(pc2, &SearchPanel::newProductRequested, this, [this] {
+        pc2->hide();
+        Q_EMIT newProductRequested();
+    });
     connect(summary, &SummaryPanel::waterClicked, m_form5, &TForm5::showCounter);
     connect(m_form5, &TForm5::dayEdited, this, &MealsPage::afterEdit);
     sg->installEventFilter(this);

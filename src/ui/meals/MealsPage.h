@@ -82,6 +82,10 @@ public:
     // "Настроить порции / добавить новую порцию": the portions of the searched product.
     void sBitBtn13Click();
 
+Q_SIGNALS:
+    // "Добавить новый продукт" of the search panel: the Products tab takes over.
+    void newProductRequested();
+
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void hideEvent(QHideEvent* event) override;

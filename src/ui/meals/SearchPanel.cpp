@@ -118,6 +118,19 @@ QWidget* SearchPanel::buildSearchTab()
     connect(ctg, &QAbstractItemView::clicked, this, &SearchPanel::ctgClick);
     connect(ctg->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &SearchPanel::ctgClick);
 
+    ctgMenu = new QMenu(ctg);
+    ctgNewProduct = ctgMenu->addAction(QStringLiteral("Добавить новый продукт"));
+    ctgNewProduct->setObjectName(QStringLiteral("ctgNewProduct"));
+    connect(ctgNewProduct, &QAction::triggered, this, &SearchPanel::newProductRequested);
+    ctg->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(ctg, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& pos) { ctgMenu->popup(ctg->viewport()->mapToGlobal(pos)); });
+
+    sBitBtn7 = new QPushButton(QStringLiteral("Добавить новый продукт"), sTabSheet8);
+    sBitBtn7->setObjectName(QStringLiteral("sBitBtn7"));
+    sBitBtn7->hide();
+    connect(sBitBtn7, &QPushButton::clicked, this, &SearchPanel::newProductRequested);
+
     sBitBtn18 = new QPushButton(QStringLiteral("Поиск онлайн"), sTabSheet8);
     sBitBtn18->setObjectName(QStringLiteral("sBitBtn18"));
     sBitBtn18->hide();
@@ -132,6 +145,7 @@ QWidget* SearchPanel::buildSearchTab()
     leftLayout->setSpacing(2);
     leftLayout->addWidget(poisk, 1);
     auto* buttons = new QHBoxLayout;
+    buttons->addWidget(sBitBtn7);
     buttons->addWidget(sBitBtn18);
     buttons->addStretch(1);
     leftLayout->addLayout(buttons);
@@ -179,6 +193,7 @@ void SearchPanel::showResults(TextGrid poiskGrid, bool found)
     m_results = std::move(poiskGrid);
     m_poiskModel->refresh();
     setCurrentRow(1);
+    sBitBtn7->setVisible(!found);
     sBitBtn18->setVisible(!found);
     L2->setEnabled(false);
     N55->setEnabled(false);

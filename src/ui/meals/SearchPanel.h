@@ -48,7 +48,10 @@ public:
     QTableView* poisk = nullptr;
     QSplitter* sSplitter1 = nullptr;
     QTableView* ctg = nullptr;
+    QPushButton* sBitBtn7 = nullptr;  // "Добавить новый продукт"
     QPushButton* sBitBtn18 = nullptr; // "Поиск онлайн"
+    QMenu* ctgMenu = nullptr;
+    QAction* ctgNewProduct = nullptr; // "Добавить новый продукт"
     QWidget* sTabSheet10 = nullptr;   // "Найти продукты Онлайн"
     QLineEdit* sEdit32 = nullptr;
     QPushButton* sBitBtn51 = nullptr; // "Поиск"
@@ -69,6 +72,8 @@ public:
 Q_SIGNALS:
     // The user chose a result row (click, or Enter in the grid).
     void rowChosen(int gridRow);
+    // "Добавить новый продукт": the user wants to type in a product of their own.
+    void newProductRequested();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -1,0 +1,169 @@
+#pragma once
+
+#include "core/cellstyle.h"
+#include "core/files.h"
+#include "foods/productbase.h"
+
+#include <QColor>
+#include <QList>
+#include <QString>
+#include <QUrl>
+
+#include <optional>
+
+// The Products tab's operations on the product containers: new products, the search in
+// the base table, corrections of built-in products, the user table's rows, import and export.
+namespace kk {
+
+class HttpClient;
+class Prompts;
+
+namespace productmsg {
+inline const QString AskEmpty =
+    QStringLiteral("Вы уверены что хотите добавить продукт с незаполнеными параметрами?");
+inline const QString TooMuchProtein =
+    QStringLiteral("Белка в 100 граммах продукта не может быть больше 100, исправьте ошибку ввода.");
+inline const QString TooMuchFat =
+    QStringLiteral("Жиров в 100 граммах продукта не может быть больше 100, исправьте ошибку ввода.");
+inline const QString TooMuchCarbs =
+    QStringLiteral("Углеводов в 100 граммах продукта не может быть больше 100, исправьте ошибку ввода.");
+inline const QString NameTaken =
+    QStringLiteral("Такое название продукта уже используется в общей или пользовательской базе,\r"
+                   "измените название нового продукта и попробуйте снова.");
+inline const QString ZeroWeight = QStringLiteral("Вес должен быть больше 0, исправьте ошибку ввода.");
+inline const QString ServerFailed = QStringLiteral("Ошибка получения данных с сервера. ");
+inline const QString TooManyEdits = QStringLiteral("Ошибка! Вы редактируете слишком много продуктов.");
+inline const QString Unsaved =
+    QStringLiteral("Вы не сохранили внесенные изменения в базу продуктов, сохранить?");
+} // namespace productmsg
+
+// Characters a product name cannot hold: ";" separates the fields of the record, the others
+// cannot stand in the name of a recipe file.
+bool isForbiddenNameChar(QChar c);
+bool hasForbiddenNameChar(const QString& name);
+
+// The new-product row as typed.
+struct NewProduct {
+    QString name;
+    QString grams = QStringLiteral("100");
+    QString protein = QStringLiteral("0");
+    QString fat = QStringLiteral("0");
+    QString carbs = QStringLiteral("0");
+    QString kcal = QStringLiteral("0");
+    QString gi;
+};
+
+// 4 x proteins + 9 x fats + 4 x carbohydrates, an empty or unreadable field counting 0,
+// cut to two decimals.
+QString kcalFromNutrients(const QString& protein, const QString& fat, const QString& carbs);
+
+// Proteins, fats and carbohydrates per 100 g to one decimal, kcal whole.
+struct Per100 {
+    double protein = 0;
+    double fat = 0;
+    double carbs = 0;
+    double kcal = 0;
+};
+// The values of `p` for `grams` given per 100 g; nullopt for a weight below 1 g.
+std::optional<Per100> valuesPer100(const NewProduct& p);
+
+// The report of a new product to the product server: `server` is its base address.
+QUrl newProductReport(const QString& server, const QString& name, const Per100& v, const QString& gi,
+                      const QString& personName);
+
+enum class NewProductField { None, Name, Grams, Protein, Fat, Carbs };
+
+struct NewProductEnv {
+    Prompts& prompts;
+    HttpClient& http;
+    QString server;     // base address of the product server
+    QString personName; // "Имя" of the profile
+};
+
+struct AddProductResult {
+    bool added = false;
+    NewProductField focus = NewProductField::None; // the field a refusal points at
+};
+
+// "Добавить": fills empty values with "0", checks the values and the name, reports the
+// product to the server and appends it to the user table (the unsaved flag is set). The
+// file is written by "Сохранить".
+AddProductResult addNewProduct(ProductBase& base, NewProduct& input, const NewProductEnv& env);
+
+// Rows of `table` whose name begins with `text` (or contains it), "ё" read as "е" and case
+// ignored, top to bottom.
+QList<int> matchingRows(const TextGrid& table, int nameColumn, const QString& text, bool substring);
+
+// The search in the base table: the match whose position among the matches equals `counter`;
+// when there are fewer, the last match and the counter back to 0. Empty text gives row 1;
+// no match gives -1.
+int findInTable(const TextGrid& table, int nameColumn, const QString& text, bool substring, int& counter);
+
+enum class BaseEdit { Taken, Refused, OverBudget };
+// The base edits hold more lines than allowed since the last load.
+bool overEditBudget(const ProductBase& base);
+// The edit line of a base-table row: name, the five values and the additional column.
+QString baseEditLine(const TextGrid& baseTable, int row);
+// A typed cell of the base table: the row is marked edited and its edit line replaces the
+// lines of that name (or is added). The name cannot be changed.
+BaseEdit editBaseCell(ProductBase& base, int row, int col, const QString& text);
+// "Отменить редактирование": the edit lines of `name` go and "data/redact.csv" is written,
+// also when it ends up empty. The caller reloads the base.
+bool undoBaseEdit(ProductBase& base, const QString& name, const QString& dataFolder,
+                  QString* error = nullptr);
+
+// A typed cell of the user table; sets the unsaved flag.
+void editUserCell(ProductBase& base, int row, int col, const QString& text);
+// The recipe file of a product, "recipes/<name>.txt" in the data folder; empty when the name
+// would lead out of that folder.
+QString recipeFilePath(const QString& dataFolder, const QString& name);
+// The delete icon: the product's recipe file (when there is one) and the row go.
+bool deleteUserProduct(ProductBase& base, int row, const QString& dataFolder, QString* error = nullptr);
+// "Удалить": the given rows go (the table keeps its header and at least one row).
+void deleteUserRows(ProductBase& base, QList<int> rows);
+// "Очистить все".
+void clearUserTable(ProductBase& base);
+// The name of the recipe a user row opens in the mixer: quotes and «» removed.
+QString recipeNameOf(const QString& productName);
+
+enum class DisplayFilter { All, WithRecipe, WithoutRecipe };
+// Rows the filter hides; rows marked deleted are always hidden.
+bool userRowHidden(const TextGrid& userTable, int row, DisplayFilter filter);
+
+// "Сохранить": writes "userbase.csv" and clears the unsaved flag; the flag stays when the
+// file could not be written.
+bool saveUserProducts(ProductBase& base, const QString& dataFolder, QString* error = nullptr);
+
+// The lines of `current` and `imported` in one list sorted ignoring case, each line once
+// (lines that differ only in case count as one; the first kept).
+QStringList mergeUserLines(const QStringList& current, const QStringList& imported);
+
+struct ImportResult {
+    bool written = false;
+    int added = 0; // lines the user base gained
+    QString error;
+    QString message() const; // "База пополнена на N записей."
+};
+// Merges the lines of `file` with the user table's products, refills the table from the
+// result and writes it to "userbase.csv" (after the copy to "copy_userbase.csv").
+ImportResult importUserBase(ProductBase& base, const QString& file, const QString& dataFolder,
+                            FallbackCodepage fallback);
+
+// Copies "userbase.csv" to `target`, replacing it.
+bool exportUserBase(const QString& dataFolder, const QString& target, QString* error = nullptr);
+
+// Colours of the product grids: the three GI bands, the skin's base colour and the labels'
+// text colour.
+struct ProductGridLook {
+    QColor giLow = Qt::green;
+    QColor giMid = Qt::yellow;
+    QColor giHigh = Qt::red;
+    QColor base;
+    QColor text;
+};
+// GI cells by band; edited rows of the base table in the base colour.
+CellStyle baseTableStyle(const TextGrid& table, int row, int col, const ProductGridLook& look);
+// GI cells by band; every other named row in the base colour.
+CellStyle userTableStyle(const TextGrid& table, int row, int col, const ProductGridLook& look);
+
+} // namespace kk

@@ -1,0 +1,55 @@
+#include "session/productsession.h"
+
+#include "core/datafolder.h"
+#include "core/platform/clock.h"
+#include "core/platform/prompts.h"
+#include "foods/productsedit.h"
+#include "session/workspace.h"
+
+namespace kk {
+
+LoadBaseOptions productLoadOptions(Workspace& ws)
+{
+    Session& s = ws.session;
+    LoadBaseOptions options;
+    options.dataFolder = s.dataFolder;
+    options.baseRu = s.settings.baseRu;
+    options.baseUsda = s.settings.baseUsda;
+    options.extraColumnHeader = s.settings.extraColumnName;
+    options.fallback = fallbackCodepage(s);
+    Workspace* w = &ws;
+    options.progress = [w](int done, int total) { w->reportProgress(done, total); };
+    options.aside = {&s.prompts, s.clock.now()};
+    return options;
+}
+
+void reloadProducts(Workspace& ws)
+{
+    ws.products.userTableUnsaved = false;
+    loadbase(ws.products, productLoadOptions(ws));
+    Q_EMIT ws.productsChanged();
+}
+
+bool saveUserTable(Workspace& ws)
+{
+    QString error;
+    if (saveUserProducts(ws.products, ws.session.dataFolder, &error))
+        return true;
+    reportWriteFailure(ws.session.prompts, ws.session.dataFile(QStringLiteral("userbase.csv")), error);
+    return false;
+}
+
+void settleUnsavedProducts(Workspace& ws, bool reloadOnCancel)
+{
+    if (!ws.products.userTableUnsaved)
+        return;
+    if (ws.session.prompts.confirm(productmsg::Unsaved)) {
+        saveUserTable(ws);
+        return;
+    }
+    ws.products.userTableUnsaved = false;
+    if (reloadOnCancel)
+        reloadProducts(ws);
+}
+
+} // namespace kk

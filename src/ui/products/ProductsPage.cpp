@@ -1,0 +1,876 @@
+#include "ui/products/ProductsPage.h"
+
+#include "core/colortext.h"
+#include "core/datafolder.h"
+#include "core/gridsort.h"
+#include "core/platform/clipboard.h"
+#include "core/platform/http.h"
+#include "core/platform/opener.h"
+#include "core/platform/prompts.h"
+#include "core/session.h"
+#include "foods/favourites.h"
+#include "foods/productsedit.h"
+#include "session/productsession.h"
+#include "session/workspace.h"
+#include "ui/burner/DeleteIconDelegate.h"
+#include "ui/common/GridModel.h"
+#include "ui/common/NumberValidator.h"
+#include "ui/common/widgets.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSplitter>
+#include <QStyledItemDelegate>
+#include <QVBoxLayout>
+
+namespace kk {
+
+namespace {
+
+const QString kFindPrompt = QStringLiteral("Найти...");
+
+// Product names: the characters a record or a file name cannot hold are refused.
+class NameValidator final : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int&) const override
+    {
+        return hasForbiddenNameChar(input) ? Invalid : Acceptable;
+    }
+};
+
+class NameItemDelegate final : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override
+    {
+        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+        if (auto* edit = qobject_cast<QLineEdit*>(editor))
+            edit->setValidator(new NameValidator(edit));
+        return editor;
+    }
+};
+
+QPushButton* iconButton(const char* name, const QString& glyph, const QString& hint, QWidget* parent)
+{
+    auto* b = new QPushButton(glyph, parent);
+    b->setObjectName(QLatin1String(name));
+    b->setToolTip(hint);
+    nameField(b, hint);
+    b->setFixedWidth(b->sizeHint().height() + 8);
+    b->setAutoDefault(false);
+    return b;
+}
+
+QAction* menuAction(QMenu* menu, const char* name, const QString& text)
+{
+    QAction* a = menu->addAction(text);
+    a->setObjectName(QLatin1String(name));
+    return a;
+}
+
+void setupGrid(QTableView* grid)
+{
+    grid->setWordWrap(false);
+    grid->verticalHeader()->hide();
+    grid->verticalHeader()->setDefaultSectionSize(gridRowHeight(grid->font()));
+    grid->horizontalHeader()->setHighlightSections(false);
+    grid->horizontalHeader()->setMinimumSectionSize(0);
+    grid->setContextMenuPolicy(Qt::CustomContextMenu);
+    // A header click sorts; it does not select the column.
+    QObject::disconnect(grid->horizontalHeader(), &QHeaderView::sectionPressed, grid,
+                        &QTableView::selectColumn);
+}
+
+} // namespace
+
+ProductGrid::ProductGrid(QWidget* parent) : QTableView(parent) {}
+
+bool ProductGrid::viewportEvent(QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonPress && pressed) {
+        auto* me = static_cast<QMouseEvent*>(event);
+        const QModelIndex idx = indexAt(me->position().toPoint());
+        if (pressed(idx.isValid() ? idx.row() + 1 : -1, idx.isValid() ? idx.column() : -1, me->button()))
+            return true;
+    }
+    return QTableView::viewportEvent(event);
+}
+
+void ProductGrid::keyPressEvent(QKeyEvent* event)
+{
+    // Enter ends the editing of a cell and does not start another one.
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && state() != EditingState) {
+        event->accept();
+        return;
+    }
+    QTableView::keyPressEvent(event);
+}
+
+ProductsPage::ProductsPage(Workspace& ws, QWidget* parent) : QWidget(parent), m_ws(ws)
+{
+    setObjectName(QStringLiteral("ProductsPage"));
+
+    auto* splitter = new QSplitter(Qt::Vertical, this);
+    splitter->setObjectName(QStringLiteral("productsSplitter"));
+    splitter->setChildrenCollapsible(false);
+    splitter->addWidget(buildBasePart());
+    auto* lower = new QWidget(splitter);
+    auto* lowerLayout = new QVBoxLayout(lower);
+    lowerLayout->setContentsMargins(0, 0, 0, 0);
+    lowerLayout->setSpacing(4);
+    lowerLayout->addWidget(buildNewProductRow());
+    lowerLayout->addWidget(buildUserPart(), 1);
+    splitter->addWidget(lower);
+    splitter->setStretchFactor(0, 3);
+    splitter->setStretchFactor(1, 2);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(6, 6, 6, 6);
+    layout->addWidget(splitter);
+
+    buildMenus();
+    resetNewProduct();
+
+    connect(&ws, &Workspace::profileOpened, this, [this] {
+        applySettings();
+        refill();
+    });
+    connect(&ws, &Workspace::productsChanged, this, &ProductsPage::refill);
+    connect(&ws, &Workspace::settingsChanged, this, &ProductsPage::applySettings);
+    connect(&ws, &Workspace::profileClosed, this, [this] {
+        m_baseModel->refresh();
+        m_userModel->refresh();
+        resetNewProduct();
+    });
+}
+
+QWidget* ProductsPage::buildBasePart()
+{
+    auto* part = new QWidget(this);
+    sedit5 = makeEdit(part, "sedit5", 16777215);
+    sedit5->setMinimumWidth(240);
+    sedit5->installEventFilter(this);
+    sLabel1 = makeCaption(QStringLiteral("Поиск по базе продуктов"), sedit5, part);
+    sLabel1->setObjectName(QStringLiteral("sLabel1"));
+    setTextQuietly(sedit5, kFindPrompt);
+    connect(sedit5, &QLineEdit::textChanged, this, &ProductsPage::sEdit5Change);
+    connect(sedit5, &QLineEdit::returnPressed, this, &ProductsPage::sBitBtn2Click);
+    sBitBtn2 = iconButton("sBitBtn2", QStringLiteral("»"), QStringLiteral("Искать далее (Enter)"), part);
+    connect(sBitBtn2, &QPushButton::clicked, this, &ProductsPage::sBitBtn2Click);
+    sCheckBox1 = new QCheckBox(QStringLiteral("Искать по подстроке"), part);
+    sCheckBox1->setObjectName(QStringLiteral("sCheckBox1"));
+    connect(sCheckBox1, &QCheckBox::toggled, this, &ProductsPage::sEdit5Change);
+
+    sBitBtn10 = new QPushButton(QStringLiteral("Микшер продуктов"), part);
+    sBitBtn10->setObjectName(QStringLiteral("sBitBtn10"));
+    sBitBtn10->setToolTip(QStringLiteral("Микшер продуктов (создай свое блюдо)"));
+    sBitBtn10->setAutoDefault(false);
+    connect(sBitBtn10, &QPushButton::clicked, this, [this] { Q_EMIT mixerRequested(QString()); });
+    auto* mixerNote = makeLabel(
+        part, "sLabel2", QStringLiteral("Вы можете воспользоваться Микшером, для расчета своих рецептов"));
+    mixerNote->setWordWrap(true);
+
+    StringGrid1 = new ProductGrid(part);
+    StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
+    StringGrid1->setAccessibleName(QStringLiteral("База продуктов"));
+    m_baseModel = new GridModel(&m_ws.products.baseTable, true, this);
+    m_baseModel->setEditable({1, 2, 3, 4, 5, int(BaseCol::Extra)},
+                             [this](int row, int col, const QString& text) {
+                                 switch (editBaseCell(m_ws.products, row, col, text)) {
+                                 case BaseEdit::Taken:
+                                     m_baseModel->refreshRow(row);
+                                     return true;
+                                 case BaseEdit::OverBudget:
+                                     m_ws.session.prompts.message(productmsg::TooManyEdits);
+                                     return false;
+                                 case BaseEdit::Refused:
+                                     break;
+                                 }
+                                 return false;
+                             });
+    StringGrid1->setModel(m_baseModel);
+    setupGrid(StringGrid1);
+    StringGrid1->setSelectionBehavior(QAbstractItemView::SelectItems);
+    StringGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
+    StringGrid1->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                                 QAbstractItemView::AnyKeyPressed);
+    auto* decimals = new NumberItemDelegate(NumberKind::Decimal, StringGrid1);
+    for (const int c : {1, 2, 3, 4, int(BaseCol::Extra)})
+        StringGrid1->setItemDelegateForColumn(c, decimals);
+    StringGrid1->setItemDelegateForColumn(int(BaseCol::GI),
+                                          new NumberItemDelegate(NumberKind::Whole, StringGrid1));
+    StringGrid1->pressed = [this](int row, int col, Qt::MouseButton b) {
+        return baseGridPressed(row, col, b);
+    };
+    connect(StringGrid1, &QAbstractItemView::doubleClicked, this, &ProductsPage::StringGrid1DblClick);
+    connect(StringGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this,
+            &ProductsPage::baseHeaderClicked);
+
+    auto* top = new QHBoxLayout;
+    top->setSpacing(4);
+    top->addWidget(sLabel1);
+    top->addWidget(sedit5, 1);
+    top->addWidget(sBitBtn2);
+    top->addWidget(sCheckBox1);
+    top->addSpacing(20);
+    top->addWidget(mixerNote, 1);
+    top->addWidget(sBitBtn10);
+    auto* layout = new QVBoxLayout(part);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(4);
+    layout->addLayout(top);
+    layout->addWidget(StringGrid1, 1);
+    return part;
+}
+
+QWidget* ProductsPage::buildNewProductRow()
+{
+    auto* row = new QWidget(this);
+    row->setObjectName(QStringLiteral("sPanel3"));
+    const QString perHundred = QStringLiteral("Указывается в расчете на 100 грамм продукта");
+
+    Edit5 = makeEdit(row, "Edit5", 16777215);
+    Edit5->setMinimumWidth(220);
+    Edit5->setToolTip(QStringLiteral("Заполните название нового продукта"));
+    Edit5->setValidator(new NameValidator(Edit5));
+    connect(Edit5, &QLineEdit::textChanged, this, &ProductsPage::Edit5Change);
+    connect(Edit5, &QLineEdit::returnPressed, this, [this] {
+        if (button1->isEnabled())
+            button1Click();
+    });
+    edt1 = makeEdit(row, "edt1", NumberKind::Decimal, 70);
+    edt1->setValidator(new NumberValidator(NumberKind::Decimal, edt1, kWeightDigits));
+    edt1->setToolTip(
+        QStringLiteral("Бывает производитель указывает значение не на 100 грамм. Вы можете добавлять "
+                       "такие продукты в программу, указав Вес, для которого указано значение БЖУК."));
+    edit6 = makeEdit(row, "edit6", NumberKind::Decimal, 70);
+    Edit7 = makeEdit(row, "Edit7", NumberKind::Decimal, 70);
+    Edit8 = makeEdit(row, "Edit8", NumberKind::Decimal, 70);
+    edit9 = makeEdit(row, "edit9", NumberKind::Decimal, 70);
+    for (QLineEdit* e : {edit6, Edit7, Edit8, edit9})
+        e->setToolTip(perHundred);
+    sedit9 = makeEdit(row, "sedit9", NumberKind::Whole, 50);
+    sedit9->setToolTip(QStringLiteral("Если не известно просто оставьте это поле пустым"));
+    // Kcal follow the nutrients; the GI does not touch kcal the user typed.
+    for (QLineEdit* e : {edit6, Edit7, Edit8})
+        connect(e, &QLineEdit::textChanged, this, &ProductsPage::Edit6Change);
+
+    button1 = new QPushButton(QStringLiteral("Добавить"), row);
+    button1->setObjectName(QStringLiteral("button1"));
+    button1->setAutoDefault(false);
+    connect(button1, &QPushButton::clicked, this, &ProductsPage::button1Click);
+    sBitBtn77 = iconButton("sBitBtn77", QStringLiteral("✎"),
+                           QStringLiteral("Открыть рецепт выбранного продукта"), row);
+    sBitBtn77->setEnabled(false);
+    connect(sBitBtn77, &QPushButton::clicked, this, &ProductsPage::V1Click);
+
+    auto* grid = new QGridLayout(row);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setHorizontalSpacing(8);
+    grid->setVerticalSpacing(1);
+    auto* title = makeLabel(row, "sLabel3", QStringLiteral("Добавить новый продукт"));
+    title->setBuddy(Edit5);
+    Edit5->setAccessibleName(QStringLiteral("Название нового продукта"));
+    QFont bold = title->font();
+    bold.setBold(true);
+    title->setFont(bold);
+    grid->addWidget(title, 0, 0);
+    int col = 1;
+    const QList<std::pair<QString, QLineEdit*>> fields = {
+        {QStringLiteral("Грамм"), edt1}, {QStringLiteral("Белки"), edit6},
+        {QStringLiteral("Жиры"), Edit7}, {QStringLiteral("Углеводы"), Edit8},
+        {QStringLiteral("Ккал"), edit9}, {QStringLiteral("ГИ"), sedit9}};
+    for (const auto& [caption, field] : fields) {
+        grid->addWidget(makeCaption(caption, field, row), 0, col);
+        grid->addWidget(field, 1, col++);
+    }
+    grid->addWidget(Edit5, 1, 0);
+    grid->addWidget(button1, 1, col++);
+    grid->addWidget(sBitBtn77, 1, col++);
+    grid->setColumnStretch(0, 1);
+    return row;
+}
+
+QWidget* ProductsPage::buildUserPart()
+{
+    auto* part = new QWidget(this);
+    StringGrid4 = new ProductGrid(part);
+    StringGrid4->setObjectName(QStringLiteral("StringGrid4"));
+    StringGrid4->setAccessibleName(QStringLiteral("Мои продукты"));
+    m_userModel = new GridModel(&m_ws.products.userTable, true, this);
+    m_userModel->setEditable({0, 1, 2, 3, 4, 5, int(UserCol::Extra), int(UserCol::Free)},
+                             [this](int row, int col, const QString& text) {
+                                 editUserCell(m_ws.products, row, col, text);
+                                 m_userModel->refreshRow(row);
+                                 return true;
+                             });
+    StringGrid4->setModel(m_userModel);
+    setupGrid(StringGrid4);
+    StringGrid4->setItemDelegateForColumn(int(UserCol::Name), new NameItemDelegate(StringGrid4));
+    auto* decimals = new NumberItemDelegate(NumberKind::Decimal, StringGrid4);
+    for (const int c : {1, 2, 3, 4, int(UserCol::Extra)})
+        StringGrid4->setItemDelegateForColumn(c, decimals);
+    StringGrid4->setItemDelegateForColumn(int(UserCol::GI),
+                                          new NumberItemDelegate(NumberKind::Whole, StringGrid4));
+    StringGrid4->setItemDelegateForColumn(int(UserCol::Delete),
+                                          new DeleteIconDelegate(int(UserCol::Name), StringGrid4));
+    StringGrid4->pressed = [this](int row, int col, Qt::MouseButton b) {
+        return userGridPressed(row, col, b);
+    };
+    connect(StringGrid4->horizontalHeader(), &QHeaderView::sectionClicked, this,
+            &ProductsPage::userHeaderClicked);
+    H1Click();
+
+    BaseDisplay = new QComboBox(part);
+    BaseDisplay->setObjectName(QStringLiteral("BaseDisplay"));
+    BaseDisplay->addItems({QStringLiteral("Показать все"), QStringLiteral("Показать только с рецептом"),
+                           QStringLiteral("Показать только без рецепта")});
+    nameField(BaseDisplay, QStringLiteral("Показать продукты"));
+    connect(BaseDisplay, &QComboBox::currentIndexChanged, this, &ProductsPage::BaseDisplayChange);
+
+    sBitBtn23 =
+        iconButton("sBitBtn23", QStringLiteral("⇪"), QStringLiteral("Экспортировать базу продуктов"), part);
+    connect(sBitBtn23, &QPushButton::clicked, this, &ProductsPage::N13Click);
+    sBitBtn24 =
+        iconButton("sBitBtn24", QStringLiteral("⇩"), QStringLiteral("Импортировать базу продуктов"), part);
+    connect(sBitBtn24, &QPushButton::clicked, this, &ProductsPage::L1Click);
+    sBitBtn32 = new QPushButton(QStringLiteral("Отменить"), part);
+    sBitBtn32->setObjectName(QStringLiteral("sBitBtn32"));
+    sBitBtn32->setAutoDefault(false);
+    connect(sBitBtn32, &QPushButton::clicked, this, &ProductsPage::sBitBtn32Click);
+    sBitBtn6 = new QPushButton(QStringLiteral("Сохранить"), part);
+    sBitBtn6->setObjectName(QStringLiteral("sBitBtn6"));
+    sBitBtn6->setAutoDefault(false);
+    connect(sBitBtn6, &QPushButton::clicked, this, &ProductsPage::sBitBtn6Click);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->setSpacing(4);
+    buttons->addWidget(BaseDisplay);
+    buttons->addStretch(1);
+    buttons->addWidget(sBitBtn23);
+    buttons->addWidget(sBitBtn24);
+    buttons->addSpacing(12);
+    buttons->addWidget(sBitBtn32);
+    buttons->addWidget(sBitBtn6);
+    auto* layout = new QVBoxLayout(part);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(4);
+    layout->addWidget(StringGrid4, 1);
+    layout->addLayout(buttons);
+    return part;
+}
+
+void ProductsPage::buildMenus()
+{
+    baseMenu = new QMenu(StringGrid1);
+    N47 = menuAction(baseMenu, "N47", QStringLiteral("Добавить в избранное"));
+    J4 = menuAction(baseMenu, "J4", QStringLiteral("Отменить редактирование"));
+    N47->setEnabled(false);
+    J4->setEnabled(false);
+    connect(N47, &QAction::triggered, this, &ProductsPage::N47Click);
+    connect(J4, &QAction::triggered, this, &ProductsPage::J4Click);
+    connect(StringGrid1, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& pos) { baseMenu->popup(StringGrid1->viewport()->mapToGlobal(pos)); });
+
+    userMenu = new QMenu(StringGrid4);
+    D4 = menuAction(userMenu, "D4", QStringLiteral("Режим выделения"));
+    H1 = menuAction(userMenu, "H1", QStringLiteral("Режим редактирования"));
+    N56 = menuAction(userMenu, "N56", QStringLiteral("Добавить в избранное"));
+    R2 = menuAction(userMenu, "R2", QStringLiteral("Копировать"));
+    R2->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
+    MenuItem1 = menuAction(userMenu, "MenuItem1", QStringLiteral("Удалить"));
+    MenuItem1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Delete));
+    J3 = menuAction(userMenu, "J3", QStringLiteral("Очистить все"));
+    V1 = menuAction(userMenu, "V1", QStringLiteral("Редактировать рецепт"));
+    for (QAction* a : {R2, MenuItem1}) {
+        a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        StringGrid4->addAction(a);
+    }
+    enableUserRowActions(false);
+    connect(D4, &QAction::triggered, this, &ProductsPage::D4Click);
+    connect(H1, &QAction::triggered, this, &ProductsPage::H1Click);
+    connect(N56, &QAction::triggered, this, &ProductsPage::N56Click);
+    connect(R2, &QAction::triggered, this, &ProductsPage::R2Click);
+    connect(MenuItem1, &QAction::triggered, this, &ProductsPage::MenuItem1Click);
+    connect(J3, &QAction::triggered, this, &ProductsPage::J3Click);
+    connect(V1, &QAction::triggered, this, &ProductsPage::V1Click);
+    connect(StringGrid4, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& pos) { userMenu->popup(StringGrid4->viewport()->mapToGlobal(pos)); });
+}
+
+void ProductsPage::applySettings()
+{
+    const ProfileSettings& s = m_ws.session.settings;
+    ProductGridLook look;
+    look.giLow = colorFromText(s.colors[0], defaultDiaryColor(0));
+    look.giMid = colorFromText(s.colors[1], defaultDiaryColor(1));
+    look.giHigh = colorFromText(s.colors[2], defaultDiaryColor(2));
+    look.base = palette().color(QPalette::AlternateBase);
+    look.text = palette().color(QPalette::WindowText);
+    m_baseModel->setStyle(
+        [this, look](int row, int col) { return baseTableStyle(m_ws.products.baseTable, row, col, look); });
+    m_userModel->setStyle(
+        [this, look](int row, int col) { return userTableStyle(m_ws.products.userTable, row, col, look); });
+
+    // The additional column: shown with the name the options give it.
+    ProductBase& p = m_ws.products;
+    if (p.baseTable.rowCount() > 0)
+        p.baseTable.set(0, BaseCol::Extra, s.extraColumnName);
+    if (p.userTable.rowCount() > 0)
+        p.userTable.set(0, UserCol::Extra, s.extraColumnName);
+    for (int c = 0; c < int(BaseCol::Count); ++c)
+        StringGrid1->setColumnHidden(c, (c >= int(BaseCol::Category) && c <= int(BaseCol::Reserved)) ||
+                                            (c == int(BaseCol::Extra) && !s.extraColumn));
+    for (int c = 0; c < int(UserCol::Count); ++c) {
+        const bool hidden = (c >= int(UserCol::SyncRow) && c <= int(UserCol::Comment)) ||
+                            c == int(UserCol::Deleted) || (c == int(UserCol::Extra) && !s.extraColumn);
+        StringGrid4->setColumnHidden(c, hidden);
+    }
+    const int widths[] = {330, 60, 60, 70, 60, 45};
+    for (int c = 0; c < 6; ++c) {
+        StringGrid1->setColumnWidth(c, widths[c]);
+        StringGrid4->setColumnWidth(c, widths[c]);
+    }
+    // Both tables' value columns stand one under the other.
+    StringGrid1->setColumnWidth(int(BaseCol::Name), 420);
+    StringGrid4->setColumnWidth(int(UserCol::Name), 420);
+    StringGrid1->setColumnWidth(int(BaseCol::Extra), 80);
+    StringGrid4->setColumnWidth(int(UserCol::Delete), 26);
+    StringGrid4->setColumnWidth(int(UserCol::Extra), 80);
+    StringGrid4->horizontalHeader()->setStretchLastSection(true);
+    m_baseModel->refresh();
+    m_userModel->refresh();
+}
+
+void ProductsPage::refill()
+{
+    m_baseModel->refresh();
+    refillUser();
+    m_findCounter = 0;
+    J4->setEnabled(false);
+    N47->setEnabled(false);
+}
+
+void ProductsPage::refillUser()
+{
+    m_userModel->refresh();
+    BaseDisplayChange();
+    enableUserRowActions(false);
+}
+
+void ProductsPage::focusNewProduct()
+{
+    Edit5->setFocus(Qt::OtherFocusReason);
+}
+
+void ProductsPage::askUnsaved()
+{
+    settleUnsavedProducts(m_ws, true);
+}
+
+// --- The base table ---------------------------------------------------------------
+
+void ProductsPage::selectGridRow(QTableView* grid, GridModel* model, int row)
+{
+    const int col = qMax(0, grid->currentIndex().column());
+    const QModelIndex idx = model->index(model->modelRow(row), grid->isColumnHidden(col) ? 0 : col);
+    if (!idx.isValid())
+        return;
+    grid->setCurrentIndex(idx);
+    grid->scrollTo(idx, QAbstractItemView::PositionAtTop);
+}
+
+int ProductsPage::currentBaseRow() const
+{
+    const QModelIndex cur = StringGrid1->currentIndex();
+    return cur.isValid() ? m_baseModel->gridRow(cur.row()) : -1;
+}
+
+void ProductsPage::sEdit5Change()
+{
+    const QString text = sedit5->text() == kFindPrompt ? QString() : sedit5->text();
+    const int row = findInTable(m_ws.products.baseTable, int(BaseCol::Name), text, sCheckBox1->isChecked(),
+                                m_findCounter);
+    if (row >= 1)
+        selectGridRow(StringGrid1, m_baseModel, row);
+}
+
+void ProductsPage::sBitBtn2Click()
+{
+    ++m_findCounter;
+    sEdit5Change();
+}
+
+bool ProductsPage::baseGridPressed(int row, int, Qt::MouseButton button)
+{
+    const TextGrid& t = m_ws.products.baseTable;
+    const bool onRow = row >= 1 && row < t.rowCount() && !t.at(row, BaseCol::Name).isEmpty();
+    N47->setEnabled(onRow);
+    J4->setEnabled(onRow && t.at(row, BaseCol::Edited) == QLatin1String("1"));
+    if (button == Qt::RightButton && onRow)
+        selectGridRow(StringGrid1, m_baseModel, row);
+    return false;
+}
+
+void ProductsPage::baseHeaderClicked(int col)
+{
+    const SortKey key = col == int(BaseCol::Name) ? SortKey::Text : SortKey::Number;
+    sortBelowHeader(m_ws.products.baseTable, col, key, m_ws.sortAscending);
+    m_ws.sortAscending = !m_ws.sortAscending;
+    m_baseModel->refresh();
+}
+
+void ProductsPage::StringGrid1DblClick()
+{
+    const int row = currentBaseRow();
+    if (row >= 1)
+        Edit5->setText(m_ws.products.baseTable.at(row, BaseCol::Name));
+}
+
+void ProductsPage::J4Click()
+{
+    const int row = currentBaseRow();
+    const TextGrid& t = m_ws.products.baseTable;
+    if (row < 1 || t.at(row, BaseCol::Edited) != QLatin1String("1"))
+        return;
+    const QString name = t.at(row, BaseCol::Name);
+    QString error;
+    if (!undoBaseEdit(m_ws.products, name, m_ws.session.dataFolder, &error))
+        reportWriteFailure(m_ws.session.prompts, m_ws.session.dataFile(QStringLiteral("data/redact.csv")),
+                           error);
+    reloadProducts(m_ws);
+    // The restored product stays in view.
+    const int again = m_ws.products.findBaseRow(name);
+    if (again >= 1)
+        selectGridRow(StringGrid1, m_baseModel, again);
+}
+
+void ProductsPage::N47Click()
+{
+    const int row = currentBaseRow();
+    if (row >= 1)
+        reportFavourites(favouriteProduct(m_ws.products.favourites,
+                                          m_ws.products.baseTable.at(row, BaseCol::Name),
+                                          m_ws.session.profileFolder()));
+}
+
+void ProductsPage::reportFavourites(const FavouritesSaved& saved)
+{
+    if (saved.done && !saved.written)
+        reportWriteFailure(m_ws.session.prompts, saved.path, saved.error);
+}
+
+// --- The new product ----------------------------------------------------------------
+
+void ProductsPage::resetNewProduct()
+{
+    const QSignalBlocker block(Edit5);
+    Edit5->clear();
+    sedit9->clear();
+    edt1->setText(QStringLiteral("100"));
+    for (QLineEdit* e : {edit6, Edit7, Edit8, edit9})
+        e->setText(QStringLiteral("0"));
+    button1->setEnabled(false);
+}
+
+void ProductsPage::Edit5Change()
+{
+    const QString text = Edit5->text();
+    button1->setEnabled(!text.trimmed().isEmpty());
+    const QList<int> rows =
+        matchingRows(m_ws.products.userTable, int(UserCol::Name), text, sCheckBox1->isChecked());
+    if (!rows.isEmpty())
+        selectGridRow(StringGrid4, m_userModel, rows.last());
+}
+
+void ProductsPage::Edit6Change()
+{
+    edit9->setText(kcalFromNutrients(edit6->text(), Edit7->text(), Edit8->text()));
+}
+
+void ProductsPage::button1Click()
+{
+    if (Edit5->text().trimmed().isEmpty())
+        return;
+    NewProduct p;
+    p.name = Edit5->text();
+    p.grams = edt1->text();
+    p.protein = edit6->text();
+    p.fat = Edit7->text();
+    p.carbs = Edit8->text();
+    p.kcal = edit9->text();
+    p.gi = sedit9->text();
+    const NewProductEnv env{m_ws.session.prompts, m_ws.services.http,
+                            productServerAddress(m_ws.services.store), m_ws.session.settings.personName};
+    // The report to the server may take a while: the button cannot be pressed twice.
+    button1->setEnabled(false);
+    const AddProductResult r = addNewProduct(m_ws.products, p, env);
+    button1->setEnabled(true);
+    // Empty values read as "0" from now on, as they were taken.
+    const QSignalBlocker blockKcal(edit9);
+    for (const auto& [field, text] : {std::pair{edit6, p.protein}, std::pair{Edit7, p.fat},
+                                      std::pair{Edit8, p.carbs}, std::pair{edit9, p.kcal}})
+        setTextQuietly(field, text);
+    if (!r.added) {
+        QLineEdit* focus = nullptr;
+        switch (r.focus) {
+        case NewProductField::Name:
+            focus = Edit5;
+            break;
+        case NewProductField::Grams:
+            focus = edt1;
+            break;
+        case NewProductField::Protein:
+            focus = edit6;
+            break;
+        case NewProductField::Fat:
+            focus = Edit7;
+            break;
+        case NewProductField::Carbs:
+            focus = Edit8;
+            break;
+        case NewProductField::None:
+            break;
+        }
+        if (focus)
+            focus->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    resetNewProduct();
+    refillUser();
+    selectGridRow(StringGrid4, m_userModel, m_ws.products.userTable.rowCount() - 1);
+    Edit5->setFocus(Qt::OtherFocusReason);
+}
+
+// --- The user table -------------------------------------------------------------------
+
+int ProductsPage::currentUserRow() const
+{
+    const QModelIndex cur = StringGrid4->currentIndex();
+    return cur.isValid() ? m_userModel->gridRow(cur.row()) : -1;
+}
+
+QList<int> ProductsPage::selectedUserRows() const
+{
+    QList<int> rows;
+    for (const QModelIndex& idx : StringGrid4->selectionModel()->selectedIndexes()) {
+        const int row = m_userModel->gridRow(idx.row());
+        if (!rows.contains(row) && !StringGrid4->isRowHidden(idx.row()))
+            rows.append(row);
+    }
+    return rows;
+}
+
+void ProductsPage::enableUserRowActions(bool onRow)
+{
+    for (QAction* a : {MenuItem1, N56, R2, V1})
+        a->setEnabled(onRow);
+    sBitBtn77->setEnabled(onRow);
+}
+
+bool ProductsPage::userGridPressed(int row, int col, Qt::MouseButton button)
+{
+    if (selectedUserRows().size() > 1 && button == Qt::RightButton)
+        return true; // the menu acts on the rows already selected
+    const TextGrid& t = m_ws.products.userTable;
+    const bool onRow = row >= 1 && row < t.rowCount();
+    enableUserRowActions(onRow);
+    if (!onRow)
+        return false;
+    if (button == Qt::RightButton) {
+        selectGridRow(StringGrid4, m_userModel, row);
+        return true;
+    }
+    if (button != Qt::LeftButton || col != int(UserCol::Delete) || t.at(row, UserCol::Name).isEmpty())
+        return false;
+    const QString name = t.at(row, UserCol::Name);
+    const QString question =
+        QStringLiteral(
+            "Если вы уже использовали этот продукт в приемах пищи или шаблонах,\rего удаление приведет к "
+            "невозможности редактирования.\r\rУдалить продукт - ") +
+        name + QLatin1Char('?');
+    if (!m_ws.session.prompts.confirm(question))
+        return true;
+    QString error;
+    if (!deleteUserProduct(m_ws.products, row, m_ws.session.dataFolder, &error))
+        reportWriteFailure(m_ws.session.prompts, recipeFilePath(m_ws.session.dataFolder, name), error);
+    refillUser();
+    return true;
+}
+
+void ProductsPage::userHeaderClicked(int col)
+{
+    const TextGrid& t = m_ws.products.userTable;
+    const int dataRows = t.rowCount() - 1;
+    SortKey key = SortKey::Number;
+    if (col == int(UserCol::Name)) {
+        if (dataRows < 3)
+            return;
+        key = SortKey::Text;
+    } else if ((col < int(UserCol::Protein) || col > int(UserCol::Kcal)) && col != int(UserCol::Extra)) {
+        return;
+    } else if (dataRows < 2) {
+        return;
+    }
+    sortBelowHeader(m_ws.products.userTable, col, key, m_ws.sortAscending);
+    m_ws.sortAscending = !m_ws.sortAscending;
+    refillUser();
+}
+
+void ProductsPage::D4Click()
+{
+    m_editMode = false;
+    StringGrid4->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    StringGrid4->setSelectionBehavior(QAbstractItemView::SelectRows);
+    StringGrid4->setSelectionMode(QAbstractItemView::ExtendedSelection);
+}
+
+void ProductsPage::H1Click()
+{
+    m_editMode = true;
+    StringGrid4->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                                 QAbstractItemView::AnyKeyPressed);
+    StringGrid4->setSelectionBehavior(QAbstractItemView::SelectItems);
+    StringGrid4->setSelectionMode(QAbstractItemView::ExtendedSelection);
+}
+
+void ProductsPage::N56Click()
+{
+    const int row = currentUserRow();
+    if (row >= 1)
+        reportFavourites(favouriteProduct(m_ws.products.favourites,
+                                          m_ws.products.userTable.at(row, UserCol::Name),
+                                          m_ws.session.profileFolder()));
+}
+
+void ProductsPage::R2Click()
+{
+    const QModelIndex cur = StringGrid4->currentIndex();
+    if (cur.isValid())
+        m_ws.services.clipboard.setText(
+            m_ws.products.userTable.cell(m_userModel->gridRow(cur.row()), cur.column()));
+}
+
+void ProductsPage::MenuItem1Click()
+{
+    const TextGrid& t = m_ws.products.userTable;
+    const int row = currentUserRow();
+    if (row < 1 || row >= t.rowCount() || t.at(row, UserCol::Name).isEmpty())
+        return;
+    QList<int> rows = selectedUserRows();
+    if (rows.size() > 1) {
+        if (!m_ws.session.prompts.confirm(QStringLiteral("Удалить выделенные строки?")))
+            return;
+    } else {
+        if (!m_ws.session.prompts.confirm(QStringLiteral("Удалить - ") + t.at(row, UserCol::Name) +
+                                          QLatin1Char('?')))
+            return;
+        rows = {row};
+    }
+    deleteUserRows(m_ws.products, rows);
+    StringGrid4->clearSelection();
+    refillUser();
+}
+
+void ProductsPage::J3Click()
+{
+    if (!m_ws.session.prompts.confirm(QStringLiteral("Вы уверены что хотите удалить все?")))
+        return;
+    clearUserTable(m_ws.products);
+    refillUser();
+}
+
+void ProductsPage::V1Click()
+{
+    const int row = currentUserRow();
+    const TextGrid& t = m_ws.products.userTable;
+    if (row < 1 || row >= t.rowCount() || t.at(row, UserCol::Name).isEmpty())
+        return;
+    Q_EMIT mixerRequested(recipeNameOf(t.at(row, UserCol::Name)));
+}
+
+void ProductsPage::BaseDisplayChange()
+{
+    const auto filter = static_cast<DisplayFilter>(qMax(0, BaseDisplay->currentIndex()));
+    const TextGrid& t = m_ws.products.userTable;
+    for (int r = 1; r < t.rowCount(); ++r)
+        StringGrid4->setRowHidden(m_userModel->modelRow(r), userRowHidden(t, r, filter));
+}
+
+void ProductsPage::sBitBtn6Click()
+{
+    if (saveUserTable(m_ws))
+        m_userModel->refresh();
+}
+
+void ProductsPage::sBitBtn32Click()
+{
+    reloadProducts(m_ws);
+}
+
+void ProductsPage::L1Click()
+{
+    if (!m_ws.isOpen())
+        return;
+    const QString file =
+        m_ws.session.prompts.openFile(QStringLiteral("Импортировать базу продуктов"), m_ws.session.dataFolder,
+                                      QStringLiteral("Файлы базы программы (*.csv)"));
+    if (file.isEmpty())
+        return;
+    const ImportResult r =
+        importUserBase(m_ws.products, file, m_ws.session.dataFolder, fallbackCodepage(m_ws.session));
+    refillUser();
+    Q_EMIT m_ws.productsChanged();
+    if (!r.written) {
+        reportWriteFailure(m_ws.session.prompts, m_ws.session.dataFile(QStringLiteral("userbase.csv")),
+                           r.error);
+        return;
+    }
+    m_ws.session.prompts.message(r.message());
+}
+
+void ProductsPage::N13Click()
+{
+    if (!m_ws.isOpen())
+        return;
+    if (m_ws.products.userTableUnsaved && !saveUserTable(m_ws))
+        return;
+    const QString source = m_ws.session.dataFile(QStringLiteral("userbase.csv"));
+    if (!QFileInfo::exists(source))
+        return;
+    const QString target = m_ws.session.prompts.saveFile(QStringLiteral("Экспортировать базу продуктов"),
+                                                         QStringLiteral("userbase.csv"),
+                                                         QStringLiteral("Excel CSV (*.csv);;TXT (*.txt)"));
+    if (target.isEmpty())
+        return;
+    QString error;
+    if (!exportUserBase(m_ws.session.dataFolder, target, &error)) {
+        reportWriteFailure(m_ws.session.prompts, target, error);
+        return;
+    }
+    if (m_ws.session.prompts.confirm(QStringLiteral("Экспорт завершен, открыть файл?")))
+        m_ws.services.opener.openFile(target);
+}
+
+bool ProductsPage::eventFilter(QObject* watched, QEvent* event)
+{
+    // The prompt "Найти..." goes when the field gets the cursor.
+    if (watched == sedit5 && event->type() == QEvent::FocusIn && sedit5->text() == kFindPrompt)
+        setTextQuietly(sedit5, QString());
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace kk

@@ -1,0 +1,304 @@
+// The Products tab as a user drives it in the whole program: type in a product of their
+// own and save it, correct a built-in product and undo it, delete own products, import a
+// base, and the question about unsaved products.
+#include "core/files.h"
+#include "mainfixture.h"
+#include "session/workspace.h"
+#include "support/testregistry.h"
+#include "ui/login/TForm35.h"
+#include "ui/meals/MealsPage.h"
+#include "ui/meals/SearchPanel.h"
+#include "ui/products/ProductsPage.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+
+using namespace kk;
+using namespace kk::test;
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// Types any text key by key, as the keyboard of the user's language does.
+void typeText(QWidget* w, const QString& text)
+{
+    for (const QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
+
+const QString kUnsaved = u"Вы не сохранили внесенные изменения в базу продуктов, сохранить?"_s;
+
+// "Оля" logged in with two own products (one with a recipe) and the Products tab open.
+struct ProductsFixture : MainFixture {
+    ProductsPage* page = nullptr;
+
+    explicit ProductsFixture(const QStringList& userLines = {u"Омлет;10;12;2;160;;0;;;;;;"_s,
+                                                             u"Борщ;2;3;6;60;;0;;;;;;"_s,
+                                                             u"Салат;1;5;4;65;;0;;;;;;"_s})
+    {
+        dir.put(u"userbase.csv"_s, encodeLines(userLines));
+        dir.put(u"recipes/Борщ.txt"_s, encodeLines({u"Свекла;100"_s}));
+        compose();
+        form().show();
+        login(u"Оля"_s);
+        form().sPageControl1->setCurrentIndex(3);
+        page = form().productsPage();
+        QApplication::setActiveWindow(&form());
+        if (!QTest::qWaitForWindowActive(&form()))
+            qWarning("the main window did not become active");
+    }
+
+    QStringList userNames() const
+    {
+        QStringList names;
+        QAbstractItemModel* m = page->StringGrid4->model();
+        for (int r = 0; r < m->rowCount(); ++r)
+            if (!page->StringGrid4->isRowHidden(r) && !m->index(r, 0).data().toString().isEmpty())
+                names.append(m->index(r, 0).data().toString());
+        return names;
+    }
+    int userModelRow(const QString& name) const
+    {
+        QAbstractItemModel* m = page->StringGrid4->model();
+        for (int r = 0; r < m->rowCount(); ++r)
+            if (m->index(r, 0).data().toString() == name)
+                return r;
+        return -1;
+    }
+    void clickCell(QTableView* g, int row, int col, Qt::KeyboardModifiers mods = {},
+                   Qt::MouseButton button = Qt::LeftButton)
+    {
+        QTest::mouseClick(g->viewport(), button, mods, g->visualRect(g->model()->index(row, col)).center());
+    }
+    static void retype(QLineEdit* e, const QString& text)
+    {
+        e->selectAll();
+        QTest::keyClick(e, Qt::Key_Backspace);
+        typeText(e, text);
+    }
+    QStringList userFile() const { return TryToLoadFile(dir.path(u"userbase.csv"_s)); }
+};
+
+} // namespace
+
+class TestProductsPage : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void typeInAndSave();
+    void correctBuiltinProductAndUndo();
+    void deleteByIconAndBySelection();
+    void importThroughDialog();
+    void unsavedQuestion();
+    void newProductFromSearchPanel();
+};
+
+void TestProductsPage::typeInAndSave()
+{
+    ProductsFixture f;
+    ProductsPage* p = f.page;
+    QVERIFY(!p->button1->isEnabled());
+    // ";" and the characters a file name cannot hold are not taken.
+    typeText(p->Edit5, u"Мюс;ли*"_s);
+    QCOMPARE(p->Edit5->text(), u"Мюсли"_s);
+    QVERIFY(p->button1->isEnabled());
+    ProductsFixture::retype(p->edt1, u"250"_s);
+    ProductsFixture::retype(p->edit6, u"20"_s);
+    ProductsFixture::retype(p->Edit7, u"5"_s);
+    ProductsFixture::retype(p->Edit8, u"120"_s);
+    // Kcal follow the nutrients until the user types their own.
+    QCOMPARE(p->edit9->text(), u"605"_s);
+    ProductsFixture::retype(p->edit9, u"650"_s);
+    typeText(p->sedit9, u"5.5"_s); // the GI takes digits only
+    QCOMPARE(p->sedit9->text(), u"55"_s);
+    QTest::mouseClick(p->button1, Qt::LeftButton);
+
+    QCOMPARE(f.http.requests.size(), 1);
+    QVERIFY(f.http.requests.first().toString().contains(u"/add_prod.php?name="_s));
+    QCOMPARE(f.userNames().last(), u"Мюсли"_s);
+    const int row = f.userModelRow(u"Мюсли"_s);
+    QAbstractItemModel* m = p->StringGrid4->model();
+    QCOMPARE(m->index(row, 1).data().toString(), u"8"_s);
+    QCOMPARE(m->index(row, 4).data().toString(), u"260"_s);
+    // The row is ready for the next product; nothing is written yet.
+    QCOMPARE(p->Edit5->text(), QString());
+    QCOMPARE(p->edit6->text(), u"0"_s);
+    QVERIFY(!p->button1->isEnabled());
+    QCOMPARE(f.userFile().size(), 3);
+
+    // The same name in other letters' case is refused.
+    typeText(p->Edit5, u"МЮСЛИ"_s);
+    ProductsFixture::retype(p->edit6, u"1"_s);
+    QTest::mouseClick(p->button1, Qt::LeftButton);
+    QVERIFY(f.prompts.lastText().startsWith(u"Такое название продукта уже используется"_s));
+    QCOMPARE(p->Edit5->text(), u"МЮСЛИ"_s);
+
+    QTest::mouseClick(p->sBitBtn6, Qt::LeftButton);
+    QCOMPARE(f.userFile(), (QStringList{u"Омлет;10;12;2;160;;0;;;;;;"_s, u"Борщ;2;3;6;60;;1;;;;;;"_s,
+                                        u"Салат;1;5;4;65;;0;;;;;;"_s, u"Мюсли;8;2;48;260;55;0;;;;;;"_s}));
+    // Saved: leaving the page asks nothing.
+    const int questions = f.prompts.texts(u"confirm"_s).size();
+    f.form().sPageControl1->setCurrentIndex(1);
+    QCOMPARE(f.prompts.texts(u"confirm"_s).size(), questions);
+}
+
+void TestProductsPage::correctBuiltinProductAndUndo()
+{
+    ProductsFixture f;
+    ProductsPage* p = f.page;
+    QTableView* g = p->StringGrid1;
+    QTest::mouseClick(p->sedit5, Qt::LeftButton);
+    p->sedit5->setFocus();
+    QCOMPARE(p->sedit5->text(), QString()); // "Найти..." goes with the cursor
+    typeText(p->sedit5, u"гречка (ядрица)"_s);
+    const int row = g->currentIndex().row();
+    QCOMPARE(g->model()->index(row, 0).data().toString(), u"Гречка (ядрица) сухая"_s);
+
+    // Typing into the kcal cell corrects the product; the name cell takes nothing.
+    const QModelIndex kcal = g->model()->index(row, 4);
+    g->setCurrentIndex(kcal);
+    g->setFocus();
+    QTest::keyClick(g, Qt::Key_F2);
+    auto* editor = qobject_cast<QLineEdit*>(g->indexWidget(kcal));
+    QVERIFY(editor);
+    editor->selectAll();
+    typeText(editor, u"3.0,0"_s); // a second comma is refused
+    QCOMPARE(editor->text(), u"3,00"_s);
+    editor->selectAll();
+    typeText(editor, u"300"_s);
+    QTest::keyClick(editor, Qt::Key_Return);
+    QTRY_COMPARE(g->model()->index(row, 4).data().toString(), u"300"_s);
+    QCOMPARE(f.ws().products.baseEdits, QStringList{u"Гречка (ядрица) сухая;12,6;3,3;57,1;300;55;;"_s});
+    QVERIFY(!(g->model()->flags(g->model()->index(row, 0)) & Qt::ItemIsEditable));
+
+    // The popup's undo restores the built-in value and writes the (now empty) corrections.
+    f.clickCell(g, row, 1, {}, Qt::RightButton);
+    QVERIFY(p->J4->isEnabled());
+    p->J4->trigger();
+    const int again = g->currentIndex().row();
+    QCOMPARE(g->model()->index(again, 0).data().toString(), u"Гречка (ядрица) сухая"_s);
+    QCOMPARE(g->model()->index(again, 4).data().toString(), u"308"_s);
+    QVERIFY(!f.form().loadingWindow()->isVisible()); // the reload's progress is gone
+    QVERIFY(QFileInfo::exists(f.dir.path(u"data/redact.csv"_s)));
+    QCOMPARE(TryToLoadFile(f.dir.path(u"data/redact.csv"_s)), QStringList());
+    f.clickCell(g, again, 1, {}, Qt::RightButton);
+    QVERIFY(!p->J4->isEnabled());
+
+    // "Добавить в избранное" writes the profile's favourites at once.
+    p->N47->trigger();
+    QCOMPARE(TryToLoadFile(f.dir.path(u"Оля/favorit.ini"_s)), QStringList{u"Гречка (ядрица) сухая"_s});
+}
+
+void TestProductsPage::deleteByIconAndBySelection()
+{
+    ProductsFixture f({u"Омлет;10;12;2;160;;0;;;;;;"_s, u"Борщ;2;3;6;60;;0;;;;;;"_s,
+                       u"Салат;1;5;4;65;;0;;;;;;"_s, u"Каша;3;1;20;100;45;0;;;;;;"_s,
+                       u"Кисель;0;0;14;55;;0;;;;;;"_s});
+    ProductsPage* p = f.page;
+    QTableView* g = p->StringGrid4;
+
+    // The icon asks first; Cancel keeps the product and its recipe.
+    f.prompts.answers = {false, true};
+    f.clickCell(g, f.userModelRow(u"Борщ"_s), 6);
+    QVERIFY(f.prompts.texts(u"confirm"_s).last().endsWith(u"Удалить продукт - Борщ?"_s));
+    QVERIFY(f.userNames().contains(u"Борщ"_s));
+    f.clickCell(g, f.userModelRow(u"Борщ"_s), 6);
+    QVERIFY(!f.userNames().contains(u"Борщ"_s));
+    QVERIFY(!QFileInfo::exists(f.dir.path(u"recipes/Борщ.txt"_s)));
+
+    // Three rows chosen in the selection mode go together.
+    p->D4->trigger();
+    f.clickCell(g, f.userModelRow(u"Омлет"_s), 0);
+    f.clickCell(g, f.userModelRow(u"Каша"_s), 0, Qt::ControlModifier);
+    f.clickCell(g, f.userModelRow(u"Кисель"_s), 0, Qt::ControlModifier);
+    f.prompts.answers = {true};
+    p->MenuItem1->trigger();
+    QCOMPARE(f.prompts.texts(u"confirm"_s).last(), u"Удалить выделенные строки?"_s);
+    QCOMPARE(f.userNames(), QStringList{u"Салат"_s});
+
+    QTest::mouseClick(p->sBitBtn6, Qt::LeftButton);
+    QCOMPARE(f.userFile(), QStringList{u"Салат;1;5;4;65;;0;;;;;;"_s});
+}
+
+void TestProductsPage::importThroughDialog()
+{
+    ProductsFixture f;
+    f.dir.put(u"import.csv"_s,
+              encodeLines({u"омлет;10;12;2;160;;0;;;;;;"_s, u"Кисель;0;0;14;55;;0;;;;;;"_s}));
+    f.prompts.dialogResults = {f.dir.path(u"import.csv"_s)};
+    QTest::mouseClick(f.page->sBitBtn24, Qt::LeftButton);
+    QCOMPARE(f.prompts.lastText(), u"База пополнена на 1 записей."_s);
+    QCOMPARE(f.userNames(), (QStringList{u"Борщ"_s, u"Кисель"_s, u"Омлет"_s, u"Салат"_s}));
+    QCOMPARE(f.userFile().size(), 4);
+
+    // The display filter shows the products with a recipe only.
+    f.page->BaseDisplay->setCurrentIndex(1);
+    QCOMPARE(f.userNames(), QStringList{u"Борщ"_s});
+}
+
+void TestProductsPage::unsavedQuestion()
+{
+    ProductsFixture f;
+    ProductsPage* p = f.page;
+    typeText(p->Edit5, u"Сырник"_s);
+    ProductsFixture::retype(p->edit6, u"15"_s);
+    QTest::mouseClick(p->button1, Qt::LeftButton);
+
+    // Another page: Cancel drops the new product.
+    f.prompts.answers = {false};
+    f.form().sPageControl1->setCurrentIndex(1);
+    QCOMPARE(f.prompts.texts(u"confirm"_s).count(kUnsaved), 1);
+    f.form().sPageControl1->setCurrentIndex(3);
+    QVERIFY(!f.userNames().contains(u"Сырник"_s));
+
+    // Another profile: OK saves it.
+    typeText(p->Edit5, u"Пудинг"_s);
+    ProductsFixture::retype(p->edit6, u"4"_s);
+    QTest::mouseClick(p->button1, Qt::LeftButton);
+    f.prompts.answers = {true};
+    f.form().D2Click();
+    QCOMPARE(f.prompts.texts(u"confirm"_s).count(kUnsaved), 2);
+    QVERIFY(f.userFile().contains(u"Пудинг;4;0;0;16;;0;;;;;;"_s));
+    f.login(u"Оля"_s);
+    f.form().sPageControl1->setCurrentIndex(3);
+
+    // Closing the window: OK saves it.
+    typeText(p->Edit5, u"Сырник"_s);
+    ProductsFixture::retype(p->edit6, u"15"_s);
+    QTest::mouseClick(p->button1, Qt::LeftButton);
+    f.prompts.answers = {true};
+    f.form().close();
+    QCOMPARE(f.prompts.texts(u"confirm"_s).count(kUnsaved), 3);
+    QVERIFY(f.userFile().contains(u"Сырник;15;0;0;60;;0;;;;;;"_s));
+}
+
+void TestProductsPage::newProductFromSearchPanel()
+{
+    ProductsFixture f;
+    f.form().sPageControl1->setCurrentIndex(1);
+    SearchPanel* panel = f.form().mealsPage()->pc2;
+    // A search that finds nothing offers the button.
+    QLineEdit* search = f.form().mealsPage()->findChild<QLineEdit*>(u"Edit2"_s);
+    search->setFocus();
+    search->insert(u"ъъъщщщ"_s);
+    QVERIFY(panel->isVisible());
+    QVERIFY(panel->sBitBtn7->isVisible());
+    QTest::mouseClick(panel->sBitBtn7, Qt::LeftButton);
+    QCOMPARE(f.form().sPageControl1->currentIndex(), 3);
+    QCOMPARE(QApplication::focusWidget(), f.page->Edit5);
+
+    // The category list's menu does the same.
+    f.form().sPageControl1->setCurrentIndex(1);
+    panel->ctgNewProduct->trigger();
+    QCOMPARE(f.form().sPageControl1->currentIndex(), 3);
+    QCOMPARE(QApplication::focusWidget(), f.page->Edit5);
+}
+
+KK_TEST(TestProductsPage)
+#include "tst_productspage.moc"
