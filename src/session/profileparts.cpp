@@ -7,6 +7,7 @@
 #include "core/platform/clock.h"
 #include "core/text.h"
 #include "diary/daystore.h"
+#include "foods/prices.h"
 #include "foods/productfiles.h"
 
 #include <QFileInfo>
@@ -179,6 +180,19 @@ public:
     void close() override { m_ws.burn = ActivityBases(); }
 };
 
+// "data/prices.ini", the price list of the mixer, shared by all profiles.
+class PricesPart final : public PartBase {
+public:
+    using PartBase::PartBase;
+    LoginStage stage() const override { return LoginStage::ProfileLists; }
+    void load(const LoginContext&) override
+    {
+        m_ws.products.prices = readPrices(session().dataFolder, fallbackCodepage(session()));
+    }
+    std::optional<QString> save(SaveReason) override { return std::nullopt; } // saved by its window
+    void close() override { m_ws.products.prices.clear(); }
+};
+
 } // namespace
 
 void addProfileParts(Workspace& ws)
@@ -190,6 +204,7 @@ void addProfileParts(Workspace& ws)
     ws.addPart(std::make_unique<WeekdayPlanPart>(ws));
     ws.addPart(std::make_unique<FavouritesPart>(ws));
     ws.addPart(std::make_unique<ActivitiesPart>(ws));
+    ws.addPart(std::make_unique<PricesPart>(ws));
 }
 
 } // namespace kk

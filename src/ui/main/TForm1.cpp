@@ -6,6 +6,7 @@
 #include "ui/login/TForm31.h"
 #include "ui/login/TForm35.h"
 #include "ui/meals/MealsPage.h"
+#include "ui/mixer/TForm10.h"
 #include "ui/profile/ProfilePage.h"
 #include "ui/settings/TForm21.h"
 
@@ -318,6 +319,9 @@ void TForm1::buildMenus()
         m_form21->prepare();
         m_form21->open();
     });
+    QAction* mixer = options->addAction(QStringLiteral("Микшер продуктов"));
+    mixer->setObjectName(QStringLiteral("mixerAction"));
+    connect(mixer, &QAction::triggered, this, [this] { openMixer(QString()); });
 
     // The desktop's calculator, when one is installed.
     if (m_ws.services.opener.hasCalculator()) {
@@ -325,6 +329,23 @@ void TForm1::buildMenus()
         d1->setObjectName(QStringLiteral("D1"));
         connect(d1, &QAction::triggered, this, [this] { m_ws.services.opener.openCalculator(); });
     }
+}
+
+TForm10* TForm1::mixerWindow()
+{
+    if (!m_form10)
+        m_form10 = new TForm10(m_ws, this);
+    return m_form10;
+}
+
+void TForm1::openMixer(const QString& recipeName)
+{
+    if (!m_ws.isOpen())
+        return;
+    if (recipeName.isEmpty())
+        mixerWindow()->openNew();
+    else
+        mixerWindow()->openRecipe(recipeName);
 }
 
 int TForm1::fontSize() const

@@ -19,6 +19,7 @@ class TForm3;
 class TForm31;
 class TForm35;
 class TForm21;
+class TForm10;
 class Workspace;
 struct Session;
 
@@ -36,6 +37,12 @@ public:
     ProfilePage* profilePage() const { return m_profilePage; }
     MealsPage* mealsPage() const { return m_mealsPage; }
     BurnerPage* burnerPage() const { return m_burnerPage; }
+    // The product mixer, created at its first opening.
+    TForm10* mixerWindow();
+
+    // Opens the product mixer: empty for an empty name, else with that dish's recipe loaded
+    // (modally).
+    void openMixer(const QString& recipeName);
 
     // Saves the open profile when a newer copy takes over.
     void saveForHandOver();
@@ -105,6 +112,7 @@ private:
     TForm31* m_form31 = nullptr;
     TForm35* m_form35 = nullptr;
     TForm21* m_form21 = nullptr;
+    TForm10* m_form10 = nullptr;
     bool m_closing = false;
     QStringList m_phrases;
     QString m_activeSkin;
