@@ -936,6 +936,10 @@ bool TForm10::eventFilter(QObject* watched, QEvent* event)
         }
         return false;
     }
+    if (event->type() == QEvent::MouseButtonDblClick && watched == sg->viewport()) {
+        gridDoubleClicked(static_cast<QMouseEvent*>(event)->position().toPoint());
+        return true;
+    }
     if (event->type() == QEvent::MouseButtonPress && watched == sg->viewport()) {
         auto* me = static_cast<QMouseEvent*>(event);
         gridPressed(me->position().toPoint(), me->button());
