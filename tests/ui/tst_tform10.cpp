@@ -9,8 +9,8 @@
 #include "ui/mixer/TForm10.h"
 
 #include <QApplication>
-#include <QFileInfo>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>

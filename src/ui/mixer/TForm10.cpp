@@ -389,6 +389,12 @@ TForm10::TForm10(Workspace& ws, QWidget* parent) : QDialog(parent), m_ws(ws)
     clearMixer();
 }
 
+// The grid's model reads a member: hide while it is still there, not in ~QDialog.
+TForm10::~TForm10()
+{
+    hide();
+}
+
 void TForm10::applySettings()
 {
     const bool hide = m_ws.session.settings.noBreadUnits;
@@ -725,10 +731,11 @@ void TForm10::sBitBtn6Click()
 
 void TForm10::sButton1Click()
 {
-    auto* prices = new TForm30(m_ws, this);
-    prices->setAttribute(Qt::WA_DeleteOnClose);
-    connect(prices, &QDialog::finished, this, &TForm10::peresch3);
-    prices->openPrices();
+    if (!m_prices) {
+        m_prices = new TForm30(m_ws, this);
+        connect(m_prices, &QDialog::finished, this, &TForm10::peresch3);
+    }
+    m_prices->openPrices();
 }
 
 void TForm10::R2Click()

@@ -30,6 +30,7 @@ class TForm10 : public QDialog {
     Q_OBJECT
 public:
     explicit TForm10(Workspace& ws, QWidget* parent = nullptr);
+    ~TForm10() override;
 
     // "Микшер продуктов" of the Products tab: an empty mixer, shown without blocking.
     void openNew();
@@ -138,6 +139,7 @@ private:
     Mixer m_mixer;
     GridModel* m_model = nullptr;
     TForm15* m_number = nullptr;
+    TForm30* m_prices = nullptr;
     Measures m_measures;
     std::optional<Per100> m_chosen;
     QString m_chosenGi;

@@ -119,6 +119,12 @@ TForm30::TForm30(Workspace& ws, QWidget* parent) : QDialog(parent), m_ws(ws), m_
     connect(sBitBtn3, &QPushButton::clicked, this, &TForm30::sBitBtn3Click);
 }
 
+// The grid's model reads a member: hide while it is still there, not in ~QDialog.
+TForm30::~TForm30()
+{
+    hide();
+}
+
 void TForm30::openPrices()
 {
     m_rows.truncate(1);

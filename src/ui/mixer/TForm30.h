@@ -22,6 +22,7 @@ class TForm30 : public QDialog {
     Q_OBJECT
 public:
     explicit TForm30(Workspace& ws, QWidget* parent = nullptr);
+    ~TForm30() override;
 
     // Fills the grid from the price list and shows the window modally (not blocking).
     void openPrices();
