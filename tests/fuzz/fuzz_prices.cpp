@@ -1,6 +1,6 @@
 // "data/prices.ini", the price list of the mixer.
-#include "foods/prices.h"
 #include "core/text.h"
+#include "foods/prices.h"
 #include "fuzzsupport.h"
 
 using namespace kk;

@@ -25,7 +25,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     mixer.boil = QStringLiteral("10");
     mixer.recalc({{recipe.ingredients.value(0).value(0), QStringLiteral("100,5")}});
     fuzz::check(mixer.ingredientCount() <= recipe.ingredients.size(), "no row added");
-    fuzz::check(mixer.recipe(recipe.note).ingredients.size() == mixer.ingredientCount(), "recipe of the rows");
+    fuzz::check(mixer.recipe(recipe.note).ingredients.size() == mixer.ingredientCount(),
+                "recipe of the rows");
     exportLines(mixer, name, QString());
     forumText(mixer, name);
     plainText(mixer, name, recipe.note);

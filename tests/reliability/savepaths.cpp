@@ -148,9 +148,10 @@ Recipe recipeOf(int version)
     Recipe r;
     for (int i = 0; i < 40; ++i)
         r.ingredients.append({name(version, i), QString::number(100 + i + version), QStringLiteral("1,5"),
-                              QStringLiteral("2"), QStringLiteral("3,%1").arg(version), QString::number(40 + i),
-                              version ? QStringLiteral("50") : QString(), QString::number(25 * version),
-                              QStringLiteral("0,3"), version ? QStringLiteral("2") : QString(), QString()});
+                              QStringLiteral("2"), QStringLiteral("3,%1").arg(version),
+                              QString::number(40 + i), version ? QStringLiteral("50") : QString(),
+                              QString::number(25 * version), QStringLiteral("0,3"),
+                              version ? QStringLiteral("2") : QString(), QString()});
     r.note = QStringLiteral("заметка %1").arg(version);
     return r;
 }

@@ -100,6 +100,8 @@ private Q_SLOTS:
     void rowsAreDeletedEditedAndMovedBack();
     void refusedNames();
     void pricedIngredientsGiveTheCost();
+    void measuresGiveTheGrams();
+    void copiesExportAndPicture();
 };
 
 void TestTForm10::composeSaveAndOpenAgain()
@@ -302,6 +304,85 @@ void TestTForm10::pricedIngredientsGiveTheCost()
     QTest::keyClick(w->sComboBox3, Qt::Key_Down);
     QCOMPARE(w->gramm1->text(), u"166,6"_s);
     QCOMPARE(w->portionCostLabel->text(), u"Стоимость порции: 49,9"_s);
+}
+
+void TestTForm10::measuresGiveTheGrams()
+{
+    MixerFixture f;
+    f.dir.put(u"meri.csv"_s, u"\uFEFFстакан;250\r\nложка;15\r\n"_s.toUtf8());
+    TForm10* w = f.w;
+    QVERIFY(!w->sComboBox12->isEnabled());
+    QVERIFY(!f.chooseWithKeys(u"гречн"_s, 0, u"100"_s).isEmpty());
+    QVERIFY(w->sComboBox12->isEnabled());
+    QCOMPARE(w->sComboBox12->count(), 3); // no measure, then the two
+    w->sComboBox11->setFocus();
+    w->sComboBox11->lineEdit()->selectAll();
+    typeText(w->sComboBox11->lineEdit(), u"2"_s);
+    w->sComboBox12->setFocus();
+    QTest::keyClick(w->sComboBox12, Qt::Key_Down);
+    QCOMPARE(w->sComboBox12->currentText(), u"стакан"_s);
+    QCOMPARE(w->gram1->text(), u"500"_s);
+    QTest::keyClick(w->sComboBox12, Qt::Key_Return);
+    QCOMPARE(f.cell(0, 1), u"500"_s);
+
+    // The help on measures opens in the browser.
+    QTest::mouseClick(w->measuresLink, Qt::LeftButton, {}, w->measuresLink->rect().center());
+    QCOMPARE(f.opener.opened, QStringList{u"url:"_s + QLatin1String(kMeasuresHelpPage)});
+}
+
+void TestTForm10::copiesExportAndPicture()
+{
+    MixerFixture f;
+    TForm10* w = f.w;
+    const QString first = f.chooseWithKeys(u"гречн"_s, 0, u"150"_s);
+    QVERIFY(!first.isEmpty());
+    QTest::mouseClick(w->add_item, Qt::LeftButton);
+    retype(w->sComboBox1->lineEdit(), u"Каша"_s);
+    retype(w->zametka, u"без соли"_s);
+
+    // The menu's two copies, chosen with the keyboard.
+    auto chooseFromMenu = [w](int downs) {
+        QTimer::singleShot(0, w, [downs] {
+            QWidget* menu = QApplication::activePopupWidget();
+            if (!menu)
+                return;
+            for (int i = 0; i < downs; ++i)
+                QTest::keyClick(menu, Qt::Key_Down);
+            QTest::keyClick(menu, Qt::Key_Return);
+        });
+        QTest::mouseClick(w->sBitBtn9, Qt::LeftButton);
+    };
+    chooseFromMenu(1);
+    QVERIFY2(f.clipboard.content.startsWith(u"[b][color=blue]Каша[/color][/b] /  Белки [b]"_s),
+             qPrintable(f.clipboard.content));
+    QCOMPARE(f.prompts.lastText(),
+             u"Микс скопирован в буфер обмена, теперь его можно вставить в сообщение на форуме."_s);
+    chooseFromMenu(2);
+    QCOMPARE(f.clipboard.content.split(u"\r\n"_s).mid(0, 4),
+             (QStringList{u"Каша"_s, QString(), u"грамм   Ингредиенты"_s, u"150   "_s + first}));
+    QVERIFY(f.clipboard.content.endsWith(u"\r\n\r\nбез соли"_s));
+
+    // Export in the single-byte code page of a new profile, then opened.
+    const QString csv = f.dir.path(u"out/каша.csv"_s);
+    f.prompts.dialogResults = {csv};
+    f.prompts.answers = {true};
+    QTest::mouseClick(w->sBitBtn23, Qt::LeftButton);
+    QCOMPARE(f.prompts.lastText(), u"Экспорт завершен, открыть файл?"_s);
+    const QStringList lines = TryToLoadFile(csv);
+    QCOMPARE(lines.value(0), u"Название;Грамм;Белки;Жиры;Углеводы;Калории;ГИ"_s);
+    QCOMPARE(lines.value(1), u"Каша;100;"_s + w->Edit6->text() + u";"_s + w->Edit7->text() + u";"_s +
+                                 w->Edit8->text() + u";"_s + w->Edit9->text() + u";"_s);
+    QCOMPARE(lines.value(4).section(u';', 0, 1), first + u";150"_s);
+    QCOMPARE(f.opener.opened, QStringList{u"file:"_s + csv});
+
+    // The picture: the window with a caption line below, as JPEG and on the clipboard.
+    f.prompts.dialogResults = {f.dir.path(u"shot"_s)};
+    QTest::mouseClick(w->sBitBtn5, Qt::LeftButton);
+    QCOMPARE(f.prompts.lastText(), u"Скриншот сохранен и скопирован в буфер обмена. (Ctrl+V для вставки)"_s);
+    QFile jpeg(f.dir.path(u"shot.jpg"_s));
+    QVERIFY(jpeg.open(QIODevice::ReadOnly));
+    QVERIFY(jpeg.read(3) == QByteArray("\xFF\xD8\xFF"));
+    QCOMPARE(f.clipboard.image.size(), QSize(w->width(), w->height() + 20));
 }
 
 KK_TEST(TestTForm10)
