@@ -14,6 +14,7 @@
 #include "ui/mixer/MixerDelegates.h"
 #include "ui/mixer/TForm30.h"
 
+#include <QApplication>
 #include <QBuffer>
 #include <QComboBox>
 #include <QGridLayout>
@@ -34,6 +35,7 @@
 #include <QSlider>
 #include <QStyle>
 #include <QTableView>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace kk {
@@ -61,9 +63,26 @@ QPushButton* iconButton(QWidget* parent, const char* name, QStyle::StandardPixma
 {
     auto* b = button(parent, name, QString());
     b->setIcon(parent->style()->standardIcon(icon));
+    b->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     b->setToolTip(hint);
     b->setAccessibleName(hint);
     return b;
+}
+
+// A small camera for the picture button.
+QIcon cameraIcon()
+{
+    QPixmap pm(20, 20);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(60, 60, 70), 1.5));
+    p.setBrush(QColor(120, 130, 150));
+    p.drawRoundedRect(QRectF(2, 6, 16, 11), 2, 2);
+    p.drawRect(QRectF(7, 3.5, 6, 3));
+    p.setBrush(QColor(220, 230, 245));
+    p.drawEllipse(QPointF(10, 11.5), 3.5, 3.5);
+    return QIcon(pm);
 }
 
 // A combo's text set without running its handlers.
@@ -90,13 +109,14 @@ TForm10::TForm10(Workspace& ws, QWidget* parent) : QDialog(parent), m_ws(ws)
     ruleLabel->setStyleSheet(QStringLiteral("color: #b00000; font-weight: bold;"));
 
     // Ingredient input.
-    Edit2 = makeEdit(this, "Edit2", 330);
+    Edit2 = makeEdit(this, "Edit2", 460);
     Edit2->setToolTip(QStringLiteral("Ввести часть названия и выбрать из списка (обратить внимание на способ "
                                      "приготовления, некоторые продукты указаны в сыром виде)"));
     sBitBtn1 = iconButton(this, "sBitBtn1", QStyle::SP_LineEditClearButton, QStringLiteral("Очистить"));
     ListBox1 = new QListWidget(this);
     ListBox1->setObjectName(QStringLiteral("ListBox1"));
     ListBox1->setAccessibleName(QStringLiteral("Найденные продукты"));
+    ListBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ListBox1->hide();
     gram1 = makeEdit(this, "gram1", NumberKind::Whole, 70);
     gram1->setText(QStringLiteral("100"));
@@ -132,33 +152,42 @@ TForm10::TForm10(Workspace& ws, QWidget* parent) : QDialog(parent), m_ws(ws)
     add_item->setEnabled(false);
 
     auto* input = new QGroupBox(QStringLiteral("Ингредиент"), this);
-    auto* inputGrid = new QGridLayout(input);
-    inputGrid->addWidget(makeCaption(QStringLiteral("Продукт"), Edit2, this), 0, 0);
+    auto* inputLayout = new QVBoxLayout(input);
     auto* searchRow = new QHBoxLayout;
-    searchRow->addWidget(Edit2, 1);
+    searchRow->addWidget(makeCaption(QStringLiteral("Продукт"), Edit2, this));
+    searchRow->addWidget(Edit2, 3);
     searchRow->addWidget(sBitBtn1);
-    inputGrid->addLayout(searchRow, 0, 1, 1, 5);
-    inputGrid->addWidget(makeCaption(QStringLiteral("грамм"), gram1, this), 1, 0);
+    searchRow->addSpacing(12);
+    searchRow->addWidget(measuresLink);
+    searchRow->addStretch(1);
+    inputLayout->addLayout(searchRow);
     auto* gramsRow = new QHBoxLayout;
+    gramsRow->addWidget(makeCaption(QStringLiteral("грамм"), gram1, this));
     gramsRow->addWidget(gram1);
+    gramsRow->addSpacing(12);
     gramsRow->addWidget(makeCaption(QStringLiteral("Мера"), sComboBox12, this));
-    gramsRow->addWidget(sComboBox12, 1);
+    gramsRow->addWidget(sComboBox12);
     gramsRow->addWidget(sComboBox11);
     gramsRow->addWidget(sBitBtn13);
-    gramsRow->addWidget(measuresLink);
-    inputGrid->addLayout(gramsRow, 1, 1, 1, 5);
+    gramsRow->addSpacing(12);
     const QList<QLineEdit*> computed = {bel1, jir1, ugl1, cal1, sEdit25};
     const QStringList computedCaptions = {QStringLiteral("Белки"), QStringLiteral("Жиры"),
                                           QStringLiteral("Углеводы"), QStringLiteral("ккал"),
                                           QStringLiteral("ХЕ")};
+    auto* computedGrid = new QGridLayout;
+    computedGrid->setVerticalSpacing(1);
     for (int i = 0; i < computed.size(); ++i) {
+        computed.at(i)->setMaximumWidth(64);
         QLabel* caption = makeCaption(computedCaptions.at(i), computed.at(i), this);
         if (i == 4)
             breadUnitCaption = caption;
-        inputGrid->addWidget(caption, 2, i + 1);
-        inputGrid->addWidget(computed.at(i), 3, i + 1);
+        computedGrid->addWidget(caption, 0, i);
+        computedGrid->addWidget(computed.at(i), 1, i);
     }
-    inputGrid->addWidget(add_item, 3, 0);
+    gramsRow->addLayout(computedGrid);
+    gramsRow->addStretch(1);
+    gramsRow->addWidget(add_item, 0, Qt::AlignBottom);
+    inputLayout->addLayout(gramsRow);
 
     // The grid.
     sg = new QTableView(this);
@@ -198,8 +227,11 @@ TForm10::TForm10(Workspace& ws, QWidget* parent) : QDialog(parent), m_ws(ws)
     sg->setEditTriggers(QAbstractItemView::NoEditTriggers);
     sg->setSelectionBehavior(QAbstractItemView::SelectRows);
     sg->setSelectionMode(QAbstractItemView::SingleSelection);
+    // At least as wide as the header text.
     for (int c = 0; c < int(MixCol::Count); ++c)
-        sg->setColumnWidth(c, kWidths[c]);
+        sg->setColumnWidth(
+            c, qMax(kWidths[c],
+                    sg->horizontalHeader()->fontMetrics().horizontalAdvance(m_mixer.grid.cell(0, c)) + 18));
     for (MixCol c : {MixCol::BreadUnits, MixCol::GlycLoad, MixCol::Comment})
         sg->setColumnHidden(int(c), true);
     sg->viewport()->installEventFilter(this);
@@ -289,6 +321,7 @@ TForm10::TForm10(Workspace& ws, QWidget* parent) : QDialog(parent), m_ws(ws)
     portionGrid->addWidget(gramm1, 1, 1);
     const QList<QLineEdit*> portionFields = {sEdit3, sEdit4, sEdit5, sEdit6, sEdit7};
     for (int i = 0; i < portionFields.size(); ++i) {
+        portionFields.at(i)->setMinimumWidth(56);
         QLabel* caption = makeCaption(computedCaptions.at(i), portionFields.at(i), this);
         if (i == 4)
             portionBreadUnitCaption = caption;
@@ -306,6 +339,7 @@ TForm10::TForm10(Workspace& ws, QWidget* parent) : QDialog(parent), m_ws(ws)
     sBitBtn23 = button(this, "sBitBtn23", QStringLiteral("Экспортировать"));
     sBitBtn12 = button(this, "sBitBtn12", QStringLiteral("Печать"));
     sBitBtn5 = iconButton(this, "sBitBtn5", QStyle::SP_DesktopIcon, QStringLiteral("Сделать скриншот окна"));
+    sBitBtn5->setIcon(cameraIcon());
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(sBitBtn6);
@@ -416,7 +450,7 @@ void TForm10::openNew()
     show();
     raise();
     activateWindow();
-    Edit2->setFocus();
+    sComboBox1->setFocus();
 }
 
 void TForm10::openRecipe(const QString& name)
@@ -484,6 +518,7 @@ void TForm10::sComboBox1Change()
     if (!ok)
         return;
     zametka->setText(recipe.note);
+    zametka->setCursorPosition(0);
     m_mixer.loadRecipe(recipe);
     const int row = m_ws.products.findUserRow(name);
     if (row > 0)
@@ -954,6 +989,15 @@ bool TForm10::eventFilter(QObject* watched, QEvent* event)
     }
     if (event->type() == QEvent::FocusIn && watched == Edit2 && Edit2->text().isEmpty()) {
         Edit2Change();
+        return false;
+    }
+    // Leaving the search field for anything but the list puts the list away.
+    if (event->type() == QEvent::FocusOut && watched == Edit2) {
+        QTimer::singleShot(0, this, [this] {
+            QWidget* focus = QApplication::focusWidget();
+            if (focus != ListBox1 && focus != Edit2)
+                hideList();
+        });
         return false;
     }
     if (event->type() != QEvent::KeyPress)
