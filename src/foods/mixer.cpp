@@ -175,7 +175,8 @@ void Mixer::clear()
 void Mixer::addIngredient(const QString& name, const QString& grams, const IngredientValues& values,
                           const QString& gi)
 {
-    QStringList row(int(MixCol::Count));
+    QStringList row;
+    row.resize(int(MixCol::Count));
     row[int(MixCol::Name)] = storableField(name);
     row[int(MixCol::Grams)] = grams;
     row[int(MixCol::Protein)] = values.protein;
