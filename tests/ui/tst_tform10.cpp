@@ -20,6 +20,7 @@
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
+#include <QWheelEvent>
 
 using namespace kk;
 using namespace kk::test;
@@ -102,6 +103,9 @@ private Q_SLOTS:
     void pricedIngredientsGiveTheCost();
     void measuresGiveTheGrams();
     void copiesExportAndPicture();
+    void recipeOfADeletedProductKeepsTheWeightChange();
+    void wheelMovesTheSuggestions();
+    void breadUnitsFollowTheSettings();
 };
 
 void TestTForm10::composeSaveAndOpenAgain()
@@ -383,6 +387,64 @@ void TestTForm10::copiesExportAndPicture()
     QVERIFY(jpeg.open(QIODevice::ReadOnly));
     QVERIFY(jpeg.read(3) == QByteArray("\xFF\xD8\xFF"));
     QCOMPARE(f.clipboard.image.size(), QSize(w->width(), w->height() + 20));
+}
+
+void TestTForm10::recipeOfADeletedProductKeepsTheWeightChange()
+{
+    MixerFixture f;
+    f.dir.put(u"recipes/Суп.txt"_s,
+              u"\uFEFFВода;500;0;0;0;0;;80;0;;\r\nМорковь;100;1,3;0,1;6,9;32;35;80;0,5;2;\r\n"
+              u"1%%\r\nварить\r\n2%%\r\n"_s.toUtf8());
+    TForm10* w = f.w;
+    retype(w->sComboBox2->lineEdit(), u"30"_s);
+    retype(w->sComboBox1->lineEdit(), u"Суп"_s);
+    QCOMPARE(f.rows(), 3);
+    QCOMPARE(f.cell(1, 9), u"2"_s); // hidden glycaemic load column kept from the file
+    QCOMPARE(w->sComboBox2->currentText(), u"30"_s);
+    QCOMPARE(w->MixWeightEdit->text(), u"570"_s);
+    QCOMPARE(w->zametka->text(), u"варить"_s);
+}
+
+void TestTForm10::wheelMovesTheSuggestions()
+{
+    MixerFixture f;
+    TForm10* w = f.w;
+    w->Edit2->setFocus();
+    typeText(w->Edit2, u"гречн"_s);
+    QVERIFY(w->ListBox1->count() > 2);
+    QCOMPARE(w->ListBox1->currentRow(), 0);
+    auto wheel = [w](int dy) {
+        QWidget* target = w->ListBox1->viewport();
+        const QPointF at = target->rect().center();
+        QWheelEvent e(at, target->mapToGlobal(at), QPoint(), QPoint(0, dy), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+        QApplication::sendEvent(target, &e);
+    };
+    wheel(-120);
+    wheel(-120);
+    QCOMPARE(w->ListBox1->currentRow(), 2);
+    wheel(120);
+    QCOMPARE(w->ListBox1->currentRow(), 1);
+    QTest::keyClick(w->Edit2, Qt::Key_Up);
+    QCOMPARE(w->ListBox1->currentRow(), 0);
+}
+
+void TestTForm10::breadUnitsFollowTheSettings()
+{
+    MixerFixture f;
+    TForm10* w = f.w;
+    f.ws().session.settings.breadUnitGrams = u"10"_s;
+    f.ws().settingsWereChanged();
+    QVERIFY(!f.chooseWithKeys(u"гречн"_s, 0, u"100"_s).isEmpty());
+    const double carbs = toNumber(w->ugl1->text());
+    QVERIFY(carbs > 10);
+    QCOMPARE(w->sEdit25->text(), truncDigits(1, carbs / 10));
+    QVERIFY(w->sEdit25->isVisible());
+
+    f.ws().session.settings.noBreadUnits = true;
+    f.ws().settingsWereChanged();
+    QVERIFY(!w->sEdit25->isVisible());
+    QVERIFY(!w->sEdit7->isVisible());
 }
 
 KK_TEST(TestTForm10)

@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QComboBox>
+#include <QCompleter>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -136,6 +137,7 @@ TForm10::TForm10(Workspace& ws, QWidget* parent) : QDialog(parent), m_ws(ws)
         sComboBox11->addItem(QString::number(i));
     sComboBox11->setToolTip(QStringLiteral("Сколько порций (к примеру 2 стакана)"));
     sComboBox11->lineEdit()->setValidator(new NumberValidator(NumberKind::Whole, sComboBox11, 3));
+    sComboBox11->setCompleter(nullptr); // inline completion would turn a typed "1" into "10"
     sComboBox11->setEnabled(false);
     nameField(sComboBox11, QStringLiteral("Сколько порций"));
     sBitBtn13 = iconButton(this, "sBitBtn13", QStyle::SP_FileDialogNewFolder,
@@ -242,6 +244,8 @@ TForm10::TForm10(Workspace& ws, QWidget* parent) : QDialog(parent), m_ws(ws)
     sComboBox1->setEditable(true);
     sComboBox1->setInsertPolicy(QComboBox::NoInsert);
     sComboBox1->setMinimumWidth(300);
+    // Names are offered in a list below; completing inline would save a dish under another name.
+    sComboBox1->completer()->setCompletionMode(QCompleter::PopupCompletion);
     sComboBox1->lineEdit()->setValidator(new QRegularExpressionValidator(
         QRegularExpression(QStringLiteral("[^\"*/:<>?\\\\|`\\x00-\\x1f]*")), sComboBox1));
     Edit6 = valueField(this, "Edit6");
@@ -257,6 +261,7 @@ TForm10::TForm10(Workspace& ws, QWidget* parent) : QDialog(parent), m_ws(ws)
     sComboBox2->setInsertPolicy(QComboBox::NoInsert);
     for (int v : {0, 25, 50, 75, 100, 200, 300, 400, 500})
         sComboBox2->addItem(QString::number(v));
+    sComboBox2->setCompleter(nullptr); // inline completion would turn a typed "30" into "300"
     sComboBox2->lineEdit()->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("-?[0-9]{0,6}")), sComboBox2));
     sComboBox2->setToolTip(

@@ -85,6 +85,7 @@ TForm30::TForm30(Workspace& ws, QWidget* parent) : QDialog(parent), m_ws(ws), m_
         sComboBox1->addItem(QString::number(g));
     sComboBox1->setCurrentText(QStringLiteral("1000"));
     sComboBox1->lineEdit()->setValidator(new NumberValidator(NumberKind::Whole, sComboBox1, kWeightDigits));
+    sComboBox1->setCompleter(nullptr); // inline completion would turn a typed "50" into "500"
     add_item = new QPushButton(QStringLiteral("Добавить"), this);
     add_item->setObjectName(QStringLiteral("add_item"));
     add_item->setAutoDefault(false);
