@@ -813,7 +813,7 @@ void TForm10::printGrid(QPainter& painter, const TextGrid& grid, const QList<int
                         const QList<int>& widths, int left, int top, double scale)
 {
     const int rowHeight = qRound(painter.fontMetrics().height() * 1.4);
-    const int pageBottom = painter.device()->height() - qRound(200 * scale / 4);
+    const int pageBottom = painter.device()->height() - 200; // bottom margin
     int y = top;
     for (int r = 0; r < grid.rowCount(); ++r) {
         if (y + rowHeight > pageBottom) {

@@ -143,7 +143,6 @@ private:
     Measures m_measures;
     std::optional<Per100> m_chosen;
     QString m_chosenGi;
-    bool m_quiet = false; // programmatic changes do not run the handlers
 };
 
 } // namespace kk
