@@ -99,7 +99,10 @@ QStringList recipeLines(const Recipe& recipe)
             cells.append(storableField(fields.value(f)));
         lines.append(cells.join(QLatin1Char(';')));
     }
-    QString note = storableField(recipe.note);
+    // The note is a line of its own: a ";" in it splits nothing, only line breaks must go.
+    QString note = recipe.note;
+    note.replace(QLatin1String("\r\n"), QLatin1String(" "));
+    note.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
     // A note beginning like a marker line would end the note early; the reader trims the blank.
     if (note.startsWith(kNoteStart) || note.startsWith(kNoteEnd))
         note.prepend(QLatin1Char(' '));

@@ -232,7 +232,7 @@ void TestMixer::recipeRoundTrip()
     m.loadRecipe(r);
     QCOMPARE(m.ingredientCount(), 2);
     m.boil = u"25"_s;
-    const Recipe again = m.recipe(u"2%% keeps its note"_s);
+    const Recipe again = m.recipe(u"2%% keeps its note; all of it"_s);
     const QString path = recipeFilePath(data.folder(), u"Омлет 2"_s);
     QVERIFY(writeRecipe(path, again));
     const QStringList lines = TryToLoadFile(path);
@@ -240,7 +240,7 @@ void TestMixer::recipeRoundTrip()
     QCOMPARE(lines.at(2), u"1%%"_s);
     const Recipe back = readRecipe(path);
     QCOMPARE(back.ingredients, again.ingredients);
-    QCOMPARE(back.note, u"2%% keeps its note"_s);
+    QCOMPARE(back.note, u"2%% keeps its note; all of it"_s);
 }
 
 void TestMixer::recipeNamesStayInTheRecipesFolder_data()
