@@ -97,7 +97,11 @@ QStringList recipeLines(const Recipe& recipe)
         QStringList cells;
         for (int f = 0; f < int(RecipeField::Count); ++f)
             cells.append(storableField(fields.value(f)));
-        lines.append(cells.join(QLatin1Char(';')));
+        QString line = cells.join(QLatin1Char(';'));
+        // A product named like the note marker would end the ingredients early.
+        if (line.startsWith(kNoteStart))
+            line.prepend(QLatin1Char(' '));
+        lines.append(line);
     }
     // The note is a line of its own: a ";" in it splits nothing, only line breaks must go.
     QString note = recipe.note;

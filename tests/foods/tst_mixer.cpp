@@ -241,6 +241,16 @@ void TestMixer::recipeRoundTrip()
     const Recipe back = readRecipe(path);
     QCOMPARE(back.ingredients, again.ingredients);
     QCOMPARE(back.note, u"2%% keeps its note; all of it"_s);
+
+    // An ingredient named like the note marker does not cut the recipe short.
+    Recipe odd = again;
+    odd.ingredients.prepend(QStringList{u"1%% молоко"_s, u"100"_s, u"3"_s, u"3"_s, u"5"_s, u"60"_s, QString(),
+                                        u"25"_s, u"0,4"_s, QString(), QString()});
+    QVERIFY(writeRecipe(path, odd));
+    const Recipe oddBack = readRecipe(path);
+    QCOMPARE(oddBack.ingredients.size(), 3);
+    QCOMPARE(oddBack.ingredients.first().first().trimmed(), u"1%% молоко"_s);
+    QCOMPARE(oddBack.note, odd.note);
 }
 
 void TestMixer::recipeNamesStayInTheRecipesFolder_data()

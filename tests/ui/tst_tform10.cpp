@@ -275,6 +275,8 @@ void TestTForm10::refusedNames()
 
     // A name of the common base is refused, whatever its case.
     f.open();
+    QCOMPARE(w->sComboBox1->currentText(), QString());
+    QCOMPARE(f.rows(), 1);
     QVERIFY(!f.chooseWithKeys(u"гречн"_s, 0, u"100"_s).isEmpty());
     const QString baseName = w->Edit2->text();
     QTest::mouseClick(w->add_item, Qt::LeftButton);

@@ -450,6 +450,8 @@ double TForm10::unitGrams() const
 void TForm10::openNew()
 {
     sBitBtn2Click();
+    // A new dish: the name of the last one would load its recipe again.
+    setComboText(sComboBox1, QString());
     clearMixer();
     sComboBox1Change();
     show();
@@ -795,9 +797,9 @@ void TForm10::sBitBtn23Click()
     const QStringList lines = exportLines(m_mixer, sComboBox1->currentText(), sEdit1->text());
     if (lines.isEmpty())
         return;
-    const QString path = m_ws.services.prompts.saveFile(QStringLiteral("Экспортировать"),
-                                                        cleanRecipeName(sComboBox1->currentText()),
-                                                        QStringLiteral("Excel CSV (*.csv);;TXT (*.txt)"));
+    const QString path = m_ws.services.prompts.saveFile(
+        QStringLiteral("Экспортировать"), cleanRecipeName(sComboBox1->currentText()) + QStringLiteral(".csv"),
+        QStringLiteral("Excel CSV (*.csv);;TXT (*.txt)"));
     if (path.isEmpty())
         return;
     QString error;
