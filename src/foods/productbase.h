@@ -3,6 +3,7 @@
 #include "core/textgrid.h"
 #include "foods/foldednames.h"
 #include "foods/measures.h"
+#include "foods/prices.h"
 #include "foods/productcolumns.h"
 #include "foods/usedproducts.h"
 
@@ -44,6 +45,7 @@ public:
     QStringList categories;   // distinct non-empty categories, sorted
     UsedProducts used;
     Measures measures;             // general measures and the chosen product's portions
+    PriceList prices;              // "data/prices.ini", read at log-in
     bool userTableUnsaved = false; // the user table holds changes "userbase.csv" has not got yet
 
     // Both tables back to their header row and one empty row.

@@ -8,6 +8,7 @@
 #include "core/platform/prompts.h"
 #include "core/text.h"
 #include "diary/daystore.h"
+#include "foods/prices.h"
 #include "foods/productfiles.h"
 #include "foods/productsedit.h"
 #include "session/productsession.h"
@@ -223,6 +224,19 @@ public:
     void close() override { m_ws.products.measures = Measures(); }
 };
 
+// "data/prices.ini", the price list of the mixer, shared by all profiles.
+class PricesPart final : public PartBase {
+public:
+    using PartBase::PartBase;
+    LoginStage stage() const override { return LoginStage::ProfileLists; }
+    void load(const LoginContext&) override
+    {
+        m_ws.products.prices = readPrices(session().dataFolder, fallbackCodepage(session()));
+    }
+    std::optional<QString> save(SaveReason) override { return std::nullopt; } // saved by its window
+    void close() override { m_ws.products.prices.clear(); }
+};
+
 } // namespace
 
 void addProfileParts(Workspace& ws)
@@ -236,6 +250,7 @@ void addProfileParts(Workspace& ws)
     ws.addPart(std::make_unique<ActivitiesPart>(ws));
     ws.addPart(std::make_unique<StatisticsPart>(ws));
     ws.addPart(std::make_unique<MeasuresPart>(ws));
+    ws.addPart(std::make_unique<PricesPart>(ws));
 }
 
 } // namespace kk

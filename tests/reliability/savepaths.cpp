@@ -9,8 +9,10 @@
 #include "diary/templates.h"
 #include "foods/baseloader.h"
 #include "foods/portioneditor.h"
+#include "foods/prices.h"
 #include "foods/productfiles.h"
 #include "foods/productsedit.h"
+#include "foods/recipes.h"
 #include "foods/userbase.h"
 #include "health/readings.h"
 #include "health/statistics.h"
@@ -143,6 +145,28 @@ QStringList namesOf(int version, int count)
     for (int i = 0; i < count; ++i)
         names.append(name(version, i));
     return names;
+}
+
+// A dish of 40 ingredients with a note; version 1 changes every line.
+Recipe recipeOf(int version)
+{
+    Recipe r;
+    for (int i = 0; i < 40; ++i)
+        r.ingredients.append({name(version, i), QString::number(100 + i + version), QStringLiteral("1,5"),
+                              QStringLiteral("2"), QStringLiteral("3,%1").arg(version),
+                              QString::number(40 + i), version ? QStringLiteral("50") : QString(),
+                              QString::number(25 * version), QStringLiteral("0,3"),
+                              version ? QStringLiteral("2") : QString(), QString()});
+    r.note = QStringLiteral("заметка %1").arg(version);
+    return r;
+}
+
+PriceList pricesOf(int version)
+{
+    PriceList prices;
+    for (const QString& n : namesOf(version, 300))
+        prices.append({n, QStringLiteral("%1,25").arg(100 + version)});
+    return prices;
 }
 
 WeekdayPlan planOf(int version)
@@ -364,6 +388,28 @@ QList<SavePath> makeSavePaths()
                   [](const QString& folder, int v) { return saveAnimalFats(folder, namesOf(v, 300)); },
                   [](const QString& folder, const QString& scratch) {
                       return saveAnimalFats(scratch, readAnimalFats(folder));
+                  }});
+
+    paths.append({QStringLiteral("recipe"),
+                  {{QStringLiteral("recipes/Омлет.txt"), {}}},
+                  [](const QString& folder, int v) {
+                      static const Recipe recipes[2] = {recipeOf(0), recipeOf(1)};
+                      return writeRecipe(recipeFilePath(folder, QStringLiteral("Омлет")), recipes[v]);
+                  },
+                  [](const QString& folder, const QString& scratch) {
+                      bool ok = false;
+                      const Recipe r = readRecipe(recipeFilePath(folder, QStringLiteral("Омлет")), &ok);
+                      return ok && writeRecipe(recipeFilePath(scratch, QStringLiteral("Омлет")), r);
+                  }});
+
+    paths.append({QStringLiteral("prices"),
+                  {{QStringLiteral("data/prices.ini"), {}}},
+                  [](const QString& folder, int v) {
+                      static const PriceList prices[2] = {pricesOf(0), pricesOf(1)};
+                      return savePrices(folder, prices[v]);
+                  },
+                  [](const QString& folder, const QString& scratch) {
+                      return savePrices(scratch, readPrices(folder));
                   }});
 
     paths.append({QStringLiteral("userburn"),

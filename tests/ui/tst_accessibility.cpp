@@ -9,6 +9,8 @@
 #include "ui/login/TForm35.h"
 #include "ui/main/TForm1.h"
 #include "ui/meals/MealsPage.h"
+#include "ui/mixer/TForm10.h"
+#include "ui/mixer/TForm30.h"
 #include "ui/portions/TForm17.h"
 #include "ui/profile/ProfilePage.h"
 #include "ui/profile/TForm7.h"
@@ -105,6 +107,16 @@ void TestAccessibility::everyFieldAndIconButtonHasAName()
     form.passwordWindow()->show();
     missing += unnamedControls(form.passwordWindow());
     form.passwordWindow()->hide();
+    form.openMixer(QString());
+    TForm10* mixer = form.mixerWindow();
+    QVERIFY(mixer->isVisible());
+    missing += unnamedControls(mixer);
+    QTest::mouseClick(mixer->sButton1, Qt::LeftButton);
+    auto* prices = mixer->findChild<TForm30*>();
+    QVERIFY(prices && prices->isVisible());
+    missing += unnamedControls(prices);
+    prices->close();
+    mixer->close();
     form.findChild<QAction*>(QStringLiteral("Y1"))->trigger();
     TForm21* settings = form.settingsWindow();
     QVERIFY(settings);

@@ -6,6 +6,8 @@
 #include "ui/login/TForm31.h"
 #include "ui/login/TForm35.h"
 #include "ui/meals/MealsPage.h"
+#include "ui/mixer/TForm10.h"
+#include "ui/portions/TForm17.h"
 #include "ui/products/ProductsPage.h"
 #include "ui/profile/ProfilePage.h"
 #include "ui/settings/TForm21.h"
@@ -295,13 +297,6 @@ TForm1::TForm1(Workspace& workspace, QWidget* parent)
     });
 }
 
-void TForm1::openMixer(const QString& recipeName)
-{
-    // MIXER HOOK: the product mixer window (TForm10) opens here, empty or with `recipeName`.
-    Q_UNUSED(recipeName);
-    m_session.prompts.message(QStringLiteral("Микшер продуктов пока недоступен."));
-}
-
 void TForm1::showNewProduct()
 {
     sPageControl1->setCurrentIndex(3);
@@ -371,6 +366,29 @@ void TForm1::buildMenus()
         d1->setObjectName(QStringLiteral("D1"));
         connect(d1, &QAction::triggered, this, [this] { m_ws.services.opener.openCalculator(); });
     }
+}
+
+TForm10* TForm1::mixerWindow()
+{
+    if (!m_form10) {
+        m_form10 = new TForm10(m_ws, this);
+        m_form10->openPortions = [this](const QString&) {
+            m_mealsPage->portionsWindow()->openFromMixer(m_form10);
+        };
+        // The saved dish is a user product now: the Products page shows the new table.
+        m_form10->dishSaved = [this](const QString&) { Q_EMIT m_ws.productsChanged(); };
+    }
+    return m_form10;
+}
+
+void TForm1::openMixer(const QString& recipeName)
+{
+    if (!m_ws.isOpen())
+        return;
+    if (recipeName.isEmpty())
+        mixerWindow()->openNew();
+    else
+        mixerWindow()->openRecipe(recipeName);
 }
 
 int TForm1::fontSize() const

@@ -21,6 +21,7 @@ class TForm3;
 class TForm31;
 class TForm35;
 class TForm21;
+class TForm10;
 class Workspace;
 struct Session;
 
@@ -40,8 +41,11 @@ public:
     BurnerPage* burnerPage() const { return m_burnerPage; }
     StatsPage* statsPage() const { return m_statsPage; }
     ProductsPage* productsPage() const { return m_productsPage; }
+    // The product mixer, created at its first opening.
+    TForm10* mixerWindow();
 
-    // The product mixer for `recipeName` (empty: a new dish).
+    // Opens the product mixer: empty for an empty name, else with that dish's recipe loaded
+    // (modally).
     void openMixer(const QString& recipeName);
     // "Добавить новый продукт": the Products tab with the cursor in the new product's name.
     void showNewProduct();
@@ -116,6 +120,7 @@ private:
     TForm31* m_form31 = nullptr;
     TForm35* m_form35 = nullptr;
     TForm21* m_form21 = nullptr;
+    TForm10* m_form10 = nullptr;
     bool m_closing = false;
     QStringList m_phrases;
     QString m_activeSkin;

@@ -1,0 +1,122 @@
+#include "foods/recipes.h"
+
+#include "core/files.h"
+#include "core/text.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace kk {
+
+namespace {
+
+const QString kNoteStart = QStringLiteral("1%%");
+const QString kNoteEnd = QStringLiteral("2%%");
+
+} // namespace
+
+QString recipesFolder(const QString& dataFolder)
+{
+    return dataFolder + QStringLiteral("recipes/");
+}
+
+bool isRefusedRecipeChar(QChar c)
+{
+    static const QString refused = QStringLiteral("\"*/:<>?\\|`");
+    return refused.contains(c) || c.category() == QChar::Other_Control;
+}
+
+QString cleanRecipeName(const QString& typed)
+{
+    QString name;
+    name.reserve(typed.size());
+    for (QChar c : typed) {
+        if (isRefusedRecipeChar(c))
+            continue;
+        if (c == QChar(0x0451))
+            c = QChar(0x0435);
+        else if (c == QChar(0x0401))
+            c = QChar(0x0415);
+        name.append(c);
+    }
+    // A leading dot would make a hidden file that the recipe list does not show.
+    name = name.trimmed();
+    while (name.startsWith(QLatin1Char('.')))
+        name = name.mid(1).trimmed();
+    return name;
+}
+
+QString recipeFilePath(const QString& dataFolder, const QString& name)
+{
+    if (name.isEmpty() || cleanRecipeName(name) != name || name == QLatin1String(".") ||
+        name == QLatin1String(".."))
+        return {};
+    const QString folder = recipesFolder(dataFolder);
+    const QString path = folder + name + QStringLiteral(".txt");
+    // Separators are refused above; this also holds for whatever the platform treats as one.
+    if (QFileInfo(path).absolutePath() != QFileInfo(folder + QStringLiteral("x")).absolutePath())
+        return {};
+    return path;
+}
+
+Recipe parseRecipe(const QStringList& lines)
+{
+    Recipe recipe;
+    int i = 0;
+    for (; i < lines.size(); ++i) {
+        const QString& line = lines.at(i);
+        if (line.startsWith(kNoteStart))
+            break;
+        if (line.isEmpty())
+            continue;
+        recipe.ingredients.append(splitFields(line, QLatin1Char(';'), int(RecipeField::Count)));
+    }
+    QString note;
+    for (++i; i < lines.size(); ++i) {
+        if (lines.at(i).startsWith(kNoteEnd))
+            break;
+        note += lines.at(i) + QLatin1Char(' ');
+    }
+    recipe.note = note.trimmed();
+    return recipe;
+}
+
+Recipe readRecipe(const QString& path, bool* ok)
+{
+    bool read = false;
+    const QStringList lines = TryToLoadFile(path, FallbackCodepage::Windows1251, &read);
+    if (ok)
+        *ok = read;
+    return parseRecipe(lines);
+}
+
+QStringList recipeLines(const Recipe& recipe)
+{
+    QStringList lines;
+    for (const QStringList& fields : recipe.ingredients) {
+        QStringList cells;
+        for (int f = 0; f < int(RecipeField::Count); ++f)
+            cells.append(storableField(fields.value(f)));
+        QString line = cells.join(QLatin1Char(';'));
+        // A product named like the note marker would end the ingredients early.
+        if (line.startsWith(kNoteStart))
+            line.prepend(QLatin1Char(' '));
+        lines.append(line);
+    }
+    // The note is a line of its own: a ";" in it splits nothing, only line breaks must go.
+    QString note = recipe.note;
+    note.replace(QLatin1String("\r\n"), QLatin1String(" "));
+    note.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    // A note beginning like a marker line would end the note early; the reader trims the blank.
+    if (note.startsWith(kNoteStart) || note.startsWith(kNoteEnd))
+        note.prepend(QLatin1Char(' '));
+    lines << kNoteStart << note << kNoteEnd;
+    return lines;
+}
+
+bool writeRecipe(const QString& path, const Recipe& recipe, QString* error)
+{
+    return writeTextFile(path, recipeLines(recipe), error);
+}
+
+} // namespace kk
