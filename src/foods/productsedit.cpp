@@ -269,18 +269,6 @@ void editUserCell(ProductBase& base, int row, int col, const QString& text)
     base.userTableUnsaved = true;
 }
 
-QString recipeFilePath(const QString& dataFolder, const QString& name)
-{
-    if (name.trimmed().isEmpty() || name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) ||
-        name.contains(QChar(0)) || name == QLatin1String(".") || name == QLatin1String(".."))
-        return {};
-    const QString folder = QDir::cleanPath(dataFolder + QStringLiteral("recipes"));
-    const QString path = QDir::cleanPath(folder + QLatin1Char('/') + name + QStringLiteral(".txt"));
-    if (QFileInfo(path).absolutePath() != QFileInfo(folder).absoluteFilePath())
-        return {};
-    return path;
-}
-
 bool deleteUserProduct(ProductBase& base, int row, const QString& dataFolder, QString* error)
 {
     TextGrid& t = base.userTable;

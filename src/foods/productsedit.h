@@ -3,6 +3,7 @@
 #include "core/cellstyle.h"
 #include "core/files.h"
 #include "foods/productbase.h"
+#include "foods/recipes.h"
 
 #include <QColor>
 #include <QList>
@@ -114,9 +115,6 @@ bool undoBaseEdit(ProductBase& base, const QString& name, const QString& dataFol
 
 // A typed cell of the user table; sets the unsaved flag.
 void editUserCell(ProductBase& base, int row, int col, const QString& text);
-// The recipe file of a product, "recipes/<name>.txt" in the data folder; empty when the name
-// would lead out of that folder.
-QString recipeFilePath(const QString& dataFolder, const QString& name);
 // The delete icon: the product's recipe file (when there is one) and the row go.
 bool deleteUserProduct(ProductBase& base, int row, const QString& dataFolder, QString* error = nullptr);
 // "Удалить": the given rows go (the table keeps its header and at least one row).
