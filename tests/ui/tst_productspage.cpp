@@ -8,6 +8,8 @@
 #include "ui/login/TForm35.h"
 #include "ui/meals/MealsPage.h"
 #include "ui/meals/SearchPanel.h"
+#include "ui/mixer/TForm10.h"
+#include "ui/portions/TForm17.h"
 #include "ui/products/ProductsPage.h"
 
 #include <QAction>
@@ -19,6 +21,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 
 using namespace kk;
 using namespace kk::test;
@@ -35,7 +38,8 @@ void typeText(QWidget* w, const QString& text)
 
 const QString kUnsaved = u"Вы не сохранили внесенные изменения в базу продуктов, сохранить?"_s;
 
-// "Оля" logged in with two own products (one with a recipe) and the Products tab open.
+// "Оля" logged in with three own products (one with a recipe), one general measure and the
+// Products tab open.
 struct ProductsFixture : MainFixture {
     ProductsPage* page = nullptr;
 
@@ -45,6 +49,7 @@ struct ProductsFixture : MainFixture {
     {
         dir.put(u"userbase.csv"_s, encodeLines(userLines));
         dir.put(u"recipes/Борщ.txt"_s, encodeLines({u"Свекла;100"_s}));
+        dir.put(u"meri.csv"_s, encodeLines({u"стакан;200"_s}));
         compose();
         form().show();
         login(u"Оля"_s);
@@ -97,6 +102,7 @@ private Q_SLOTS:
     void importThroughDialog();
     void unsavedQuestion();
     void newProductFromSearchPanel();
+    void mixerAndPortionsOpenFromThePage();
 };
 
 void TestProductsPage::typeInAndSave()
@@ -298,6 +304,44 @@ void TestProductsPage::newProductFromSearchPanel()
     panel->ctgNewProduct->trigger();
     QCOMPARE(f.form().sPageControl1->currentIndex(), 3);
     QCOMPARE(QApplication::focusWidget(), f.page->Edit5);
+}
+
+// "Микшер продуктов" opens an empty mixer, whose "Добавить новую порцию" shows the general
+// measures; the recipe button opens the selected product's recipe.
+void TestProductsPage::mixerAndPortionsOpenFromThePage()
+{
+    ProductsFixture f;
+    f.dir.put(u"recipes/Борщ.txt"_s,
+              encodeLines({u"Свекла;200;3;0,2;17,6;80;30;0;1,5;5;"_s, u"1%%"_s, u"на бульоне"_s, u"2%%"_s}));
+    QTest::mouseClick(f.page->sBitBtn10, Qt::LeftButton);
+    TForm10* mixer = f.form().mixerWindow();
+    QVERIFY(mixer->isVisible());
+    QCOMPARE(mixer->sg->model()->rowCount(), 1); // the totals row only
+    QCOMPARE(mixer->sComboBox1->currentText(), QString());
+
+    QTest::mouseClick(mixer->sBitBtn13, Qt::LeftButton);
+    TForm17* portions = f.form().mealsPage()->portionsWindow();
+    QVERIFY(portions->isVisible());
+    QCOMPARE(portions->sg->model()->index(0, 0).data().toString(), u"стакан"_s);
+    // A measure added there is offered by the mixer once the window closes.
+    typeText(portions->sEdit1, u"ложка"_s);
+    typeText(portions->gram2, u"15"_s);
+    QTest::mouseClick(portions->sButton1, Qt::LeftButton);
+    QTest::keyClick(portions, Qt::Key_Escape);
+    QVERIFY(!portions->isVisible());
+    QVERIFY(mixer->sComboBox12->findText(u"ложка"_s) >= 0);
+    mixer->close();
+
+    f.clickCell(f.page->StringGrid4, f.userModelRow(u"Борщ"_s), 0);
+    QVERIFY(f.page->sBitBtn77->isEnabled());
+    QStringList seen;
+    QTimer::singleShot(0, mixer, [&] {
+        seen << mixer->sComboBox1->currentText() << mixer->sg->model()->index(0, 0).data().toString()
+             << mixer->zametka->text();
+        mixer->close();
+    });
+    QTest::mouseClick(f.page->sBitBtn77, Qt::LeftButton);
+    QCOMPARE(seen, (QStringList{u"Борщ"_s, u"Свекла"_s, u"на бульоне"_s}));
 }
 
 KK_TEST(TestProductsPage)

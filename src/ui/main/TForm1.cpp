@@ -372,9 +372,9 @@ TForm10* TForm1::mixerWindow()
 {
     if (!m_form10) {
         m_form10 = new TForm10(m_ws, this);
-        m_form10->openPortions = [this](const QString&) {
-            m_mealsPage->portionsWindow()->openFromMixer(m_form10);
-        };
+        TForm17* portions = m_mealsPage->portionsWindow();
+        m_form10->openPortions = [this, portions](const QString&) { portions->openFromMixer(m_form10); };
+        connect(portions, &TForm17::measuresSaved, m_form10, &TForm10::measuresChanged);
         // The saved dish is a user product now: the Products page shows the new table.
         m_form10->dishSaved = [this](const QString&) { Q_EMIT m_ws.productsChanged(); };
     }

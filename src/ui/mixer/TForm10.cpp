@@ -906,6 +906,10 @@ void TForm10::sBitBtn13Click()
 {
     if (openPortions)
         openPortions(Edit2->text().trimmed());
+}
+
+void TForm10::measuresChanged()
+{
     fillMeasures(m_chosen ? Edit2->text().trimmed() : QString());
 }
 

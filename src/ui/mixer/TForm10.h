@@ -37,9 +37,10 @@ public:
     // "Редактировать рецепт": the mixer with the recipe of `name` loaded, shown modally.
     void openRecipe(const QString& name);
 
-    // "Добавить новую порцию": opens the portions window for the product in `Edit2`; the
-    // measures are read again afterwards.
+    // "Добавить новую порцию": opens the portions window for the product in `Edit2`.
     std::function<void(const QString& productName)> openPortions;
+    // The measures files were saved: the measure chooser is filled again.
+    void measuresChanged();
     // A dish was saved into the user table (and "userbase.csv").
     std::function<void(const QString& name)> dishSaved;
 
