@@ -5,6 +5,7 @@
 #include "mealsfixture.h"
 #include "session/workspace.h"
 #include "support/testregistry.h"
+#include "typing.h"
 #include "ui/burner/BurnerPage.h"
 #include "ui/burner/TForm2.h"
 #include "ui/common/TForm15.h"
@@ -31,13 +32,6 @@ using namespace kk::test;
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-
-// Types any text key by key, as the keyboard of the user's language does.
-void typeText(QWidget* w, const QString& text)
-{
-    for (const QChar c : text)
-        QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
-}
 
 // "Оля" with one 500 kcal breakfast on 12.12.2026, logged in, 80 kg on the Profile tab and
 // the Burner tab open.

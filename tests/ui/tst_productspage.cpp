@@ -5,6 +5,7 @@
 #include "mainfixture.h"
 #include "session/workspace.h"
 #include "support/testregistry.h"
+#include "typing.h"
 #include "ui/login/TForm35.h"
 #include "ui/meals/MealsPage.h"
 #include "ui/meals/SearchPanel.h"
@@ -28,13 +29,6 @@ using namespace kk::test;
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-
-// Types any text key by key, as the keyboard of the user's language does.
-void typeText(QWidget* w, const QString& text)
-{
-    for (const QChar c : text)
-        QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
-}
 
 const QString kUnsaved = u"Вы не сохранили внесенные изменения в базу продуктов, сохранить?"_s;
 
@@ -82,12 +76,6 @@ struct ProductsFixture : MainFixture {
     {
         QTest::mouseClick(g->viewport(), button, mods, g->visualRect(g->model()->index(row, col)).center());
     }
-    static void retype(QLineEdit* e, const QString& text)
-    {
-        e->selectAll();
-        QTest::keyClick(e, Qt::Key_Backspace);
-        typeText(e, text);
-    }
     QStringList userFile() const { return TryToLoadFile(dir.path(u"userbase.csv"_s)); }
 };
 
@@ -114,13 +102,13 @@ void TestProductsPage::typeInAndSave()
     typeText(p->Edit5, u"Мюс;ли*"_s);
     QCOMPARE(p->Edit5->text(), u"Мюсли"_s);
     QVERIFY(p->button1->isEnabled());
-    ProductsFixture::retype(p->edt1, u"250"_s);
-    ProductsFixture::retype(p->edit6, u"20"_s);
-    ProductsFixture::retype(p->Edit7, u"5"_s);
-    ProductsFixture::retype(p->Edit8, u"120"_s);
+    retype(p->edt1, u"250"_s);
+    retype(p->edit6, u"20"_s);
+    retype(p->Edit7, u"5"_s);
+    retype(p->Edit8, u"120"_s);
     // Kcal follow the nutrients until the user types their own.
     QCOMPARE(p->edit9->text(), u"605"_s);
-    ProductsFixture::retype(p->edit9, u"650"_s);
+    retype(p->edit9, u"650"_s);
     typeText(p->sedit9, u"5.5"_s); // the GI takes digits only
     QCOMPARE(p->sedit9->text(), u"55"_s);
     QTest::mouseClick(p->button1, Qt::LeftButton);
@@ -140,7 +128,7 @@ void TestProductsPage::typeInAndSave()
 
     // The same name in other letters' case is refused.
     typeText(p->Edit5, u"МЮСЛИ"_s);
-    ProductsFixture::retype(p->edit6, u"1"_s);
+    retype(p->edit6, u"1"_s);
     QTest::mouseClick(p->button1, Qt::LeftButton);
     QVERIFY(f.prompts.lastText().startsWith(u"Такое название продукта уже используется"_s));
     QCOMPARE(p->Edit5->text(), u"МЮСЛИ"_s);
@@ -253,7 +241,7 @@ void TestProductsPage::unsavedQuestion()
     ProductsFixture f;
     ProductsPage* p = f.page;
     typeText(p->Edit5, u"Сырник"_s);
-    ProductsFixture::retype(p->edit6, u"15"_s);
+    retype(p->edit6, u"15"_s);
     QTest::mouseClick(p->button1, Qt::LeftButton);
 
     // Another page: Cancel drops the new product.
@@ -265,7 +253,7 @@ void TestProductsPage::unsavedQuestion()
 
     // Another profile: OK saves it.
     typeText(p->Edit5, u"Пудинг"_s);
-    ProductsFixture::retype(p->edit6, u"4"_s);
+    retype(p->edit6, u"4"_s);
     QTest::mouseClick(p->button1, Qt::LeftButton);
     f.prompts.answers = {true};
     f.form().D2Click();
@@ -276,7 +264,7 @@ void TestProductsPage::unsavedQuestion()
 
     // Closing the window: OK saves it.
     typeText(p->Edit5, u"Сырник"_s);
-    ProductsFixture::retype(p->edit6, u"15"_s);
+    retype(p->edit6, u"15"_s);
     QTest::mouseClick(p->button1, Qt::LeftButton);
     f.prompts.answers = {true};
     f.form().close();

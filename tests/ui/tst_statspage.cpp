@@ -6,6 +6,7 @@
 #include "session/workspace.h"
 #include "support/dayfiles.h"
 #include "support/testregistry.h"
+#include "typing.h"
 #include "ui/burner/BurnerPage.h"
 #include "ui/common/TForm19.h"
 #include "ui/meals/DiaryGrid.h"
@@ -32,13 +33,6 @@ using namespace kk::test;
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-
-// Types any text key by key, as the keyboard of the user's language does.
-void typeText(QWidget* w, const QString& text)
-{
-    for (const QChar c : text)
-        QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
-}
 
 DaySpec spec(const QString& comment, const QString& kcal, const QString& weight, const QStringList& foods,
              const QStringList& activities = {})

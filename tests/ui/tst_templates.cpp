@@ -5,6 +5,7 @@
 #include "mainfixture.h"
 #include "mealsfixture.h"
 #include "support/testregistry.h"
+#include "typing.h"
 #include "ui/burner/BurnerPage.h"
 #include "ui/common/TForm19.h"
 #include "ui/common/TemplateBar.h"
@@ -22,12 +23,6 @@ using namespace kk::test;
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-
-void typeText(QWidget* w, const QString& text)
-{
-    for (const QChar c : text)
-        QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
-}
 
 void typeName(QComboBox* box, const QString& text)
 {

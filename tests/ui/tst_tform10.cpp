@@ -5,6 +5,7 @@
 #include "mainfixture.h"
 #include "session/workspace.h"
 #include "support/testregistry.h"
+#include "typing.h"
 #include "ui/common/TForm15.h"
 #include "ui/mixer/TForm10.h"
 
@@ -27,20 +28,6 @@ using namespace kk::test;
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-
-void typeText(QWidget* w, const QString& text)
-{
-    for (const QChar c : text)
-        QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
-}
-
-void retype(QLineEdit* edit, const QString& text)
-{
-    edit->setFocus();
-    edit->selectAll();
-    QTest::keyClick(edit, Qt::Key_Backspace);
-    typeText(edit, text);
-}
 
 // "Оля" logged in, the mixer opened empty from the main window.
 struct MixerFixture : MainFixture {

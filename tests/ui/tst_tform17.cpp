@@ -6,6 +6,7 @@
 #include "mainfixture.h"
 #include "mealsfixture.h"
 #include "support/testregistry.h"
+#include "typing.h"
 #include "ui/meals/EntryPanel.h"
 #include "ui/meals/MealsPage.h"
 #include "ui/portions/TForm17.h"
@@ -23,22 +24,6 @@ using namespace kk::test;
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-
-// Types any text key by key, as the keyboard of the user's language does.
-void typeText(QWidget* w, const QString& text)
-{
-    for (const QChar c : text)
-        QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
-}
-
-void retype(QLineEdit* edit, const QString& text)
-{
-    edit->setFocus();
-    edit->selectAll();
-    if (text.isEmpty())
-        QTest::keyClick(edit, Qt::Key_Delete);
-    typeText(edit, text);
-}
 
 void clickCell(QTableView* grid, int modelRow, int col)
 {

@@ -8,6 +8,7 @@
 #include "mealsfixture.h"
 #include "session/workspace.h"
 #include "support/testregistry.h"
+#include "typing.h"
 #include "ui/login/TForm31.h"
 #include "ui/meals/DiaryGrid.h"
 #include "ui/meals/EntryPanel.h"
@@ -40,13 +41,6 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 const QString kProfile = u"Вера"_s;
-
-// Types any text, letters beyond ASCII included, as key presses.
-void typeText(QWidget* w, const QString& text)
-{
-    for (const QChar c : text)
-        QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
-}
 
 // Овсянка 08:00 and Кофе 08:10 (one meal), Гречка 13:00 (another).
 QByteArray seededDay()

@@ -11,7 +11,7 @@
 #include "session/workspace.h"
 #include "training/activities.h"
 #include "training/burner.h"
-#include "ui/burner/DeleteIconDelegate.h"
+#include "ui/common/DeleteIconDelegate.h"
 #include "ui/burner/TForm2.h"
 #include "ui/common/GridModel.h"
 #include "ui/common/NumberValidator.h"

@@ -7,11 +7,11 @@
 #include "core/platform/prompts.h"
 #include "core/text.h"
 #include "session/workspace.h"
+#include "ui/common/DeleteIconDelegate.h"
 #include "ui/common/GridModel.h"
 #include "ui/common/NumberValidator.h"
 #include "ui/common/TForm15.h"
 #include "ui/common/widgets.h"
-#include "ui/mixer/MixerDelegates.h"
 #include "ui/mixer/TForm30.h"
 
 #include <QApplication>
@@ -221,10 +221,10 @@ TForm10::TForm10(Workspace& ws, QWidget* parent) : QDialog(parent), m_ws(ws)
         return s;
     });
     sg->setModel(m_model);
-    sg->setItemDelegateForColumn(
-        int(MixCol::Delete),
-        new RowDeleteDelegate(
-            [this](int modelRow) { return m_mixer.isIngredientRow(m_model->gridRow(modelRow)); }, sg));
+    auto* deleteIcon = new DeleteIconDelegate(int(MixCol::Name), sg);
+    deleteIcon->setShownFor(
+        [this](int modelRow) { return m_mixer.isIngredientRow(m_model->gridRow(modelRow)); });
+    sg->setItemDelegateForColumn(int(MixCol::Delete), deleteIcon);
     sg->verticalHeader()->hide();
     sg->setEditTriggers(QAbstractItemView::NoEditTriggers);
     sg->setSelectionBehavior(QAbstractItemView::SelectRows);

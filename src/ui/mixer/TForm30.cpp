@@ -6,11 +6,11 @@
 #include "foods/mixer.h"
 #include "foods/prices.h"
 #include "session/workspace.h"
+#include "ui/common/DeleteIconDelegate.h"
 #include "ui/common/GridModel.h"
 #include "ui/common/NumberValidator.h"
 #include "ui/common/TForm15.h"
 #include "ui/common/widgets.h"
-#include "ui/mixer/MixerDelegates.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -46,12 +46,8 @@ TForm30::TForm30(Workspace& ws, QWidget* parent) : QDialog(parent), m_ws(ws), m_
     StringGrid1->setAccessibleName(QStringLiteral("Цены продуктов"));
     m_model = new GridModel(&m_rows, true, this);
     StringGrid1->setModel(m_model);
-    StringGrid1->setItemDelegateForColumn(
-        PriceCol::Delete, new RowDeleteDelegate(
-                              [this](int modelRow) {
-                                  return !m_rows.cell(m_model->gridRow(modelRow), PriceCol::Name).isEmpty();
-                              },
-                              StringGrid1));
+    StringGrid1->setItemDelegateForColumn(PriceCol::Delete,
+                                          new DeleteIconDelegate(PriceCol::Name, StringGrid1));
     StringGrid1->verticalHeader()->hide();
     StringGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     StringGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);

@@ -4,7 +4,7 @@
 #include "core/platform/prompts.h"
 #include "core/session.h"
 #include "session/workspace.h"
-#include "ui/burner/DeleteIconDelegate.h"
+#include "ui/common/DeleteIconDelegate.h"
 #include "ui/common/GridModel.h"
 #include "ui/common/NumberValidator.h"
 #include "ui/common/widgets.h"

@@ -12,7 +12,7 @@
 #include "foods/productsedit.h"
 #include "session/productsession.h"
 #include "session/workspace.h"
-#include "ui/burner/DeleteIconDelegate.h"
+#include "ui/common/DeleteIconDelegate.h"
 #include "ui/common/GridModel.h"
 #include "ui/common/NumberValidator.h"
 #include "ui/common/widgets.h"

@@ -9,7 +9,7 @@
 #include "diary/daystore.h"
 #include "health/profilecalc.h"
 #include "session/workspace.h"
-#include "ui/burner/DeleteIconDelegate.h"
+#include "ui/common/DeleteIconDelegate.h"
 #include "ui/common/GridModel.h"
 #include "ui/common/TForm19.h"
 #include "ui/common/widgets.h"

@@ -1,19 +1,19 @@
-#include "ui/mixer/MixerDelegates.h"
+#include "ui/common/DeleteIconDelegate.h"
 
 #include <QPainter>
 
 namespace kk {
 
-RowDeleteDelegate::RowDeleteDelegate(std::function<bool(int)> marked, QObject* parent)
-    : QStyledItemDelegate(parent), m_marked(std::move(marked))
+DeleteIconDelegate::DeleteIconDelegate(int nameColumn, QObject* parent)
+    : QStyledItemDelegate(parent), m_nameColumn(nameColumn)
 {
 }
 
-void RowDeleteDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
-                              const QModelIndex& index) const
+void DeleteIconDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                               const QModelIndex& index) const
 {
     QStyledItemDelegate::paint(painter, option, index);
-    if (!m_marked(index.row()))
+    if (m_shown ? !m_shown(index.row()) : index.siblingAtColumn(m_nameColumn).data().toString().isEmpty())
         return;
     const int size = qMin(12, qMin(option.rect.width(), option.rect.height()) - 6);
     if (size < 4)

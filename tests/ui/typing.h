@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QLineEdit>
+#include <QString>
+#include <QTest>
+
+namespace kk::test {
+
+// Types any text key by key, as the keyboard of the user's language does.
+inline void typeText(QWidget* w, const QString& text)
+{
+    for (const QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
+
+// Replaces the field's text by typing: select all, erase, type.
+inline void retype(QLineEdit* edit, const QString& text)
+{
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    typeText(edit, text);
+}
+
+} // namespace kk::test
