@@ -13,12 +13,14 @@ inline void typeText(QWidget* w, const QString& text)
         QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
 }
 
-// Replaces the field's text by typing: select all, erase, type.
+// Replaces the field's text as a user does: select all and type over it (or delete it).
+// Fields that refill an emptied text at once never see it empty on the way.
 inline void retype(QLineEdit* edit, const QString& text)
 {
     edit->setFocus();
     edit->selectAll();
-    QTest::keyClick(edit, Qt::Key_Backspace);
+    if (text.isEmpty())
+        QTest::keyClick(edit, Qt::Key_Delete);
     typeText(edit, text);
 }
 
