@@ -418,12 +418,19 @@ void ProductsPage::applySettings()
     look.giLow = colorFromText(s.colors[0], defaultDiaryColor(0));
     look.giMid = colorFromText(s.colors[1], defaultDiaryColor(1));
     look.giHigh = colorFromText(s.colors[2], defaultDiaryColor(2));
-    look.base = palette().color(QPalette::AlternateBase);
-    look.text = palette().color(QPalette::WindowText);
-    m_baseModel->setStyle(
-        [this, look](int row, int col) { return baseTableStyle(m_ws.products.baseTable, row, col, look); });
-    m_userModel->setStyle(
-        [this, look](int row, int col) { return userTableStyle(m_ws.products.userTable, row, col, look); });
+    // The grids' own palette: the skin's style sheet gives them their row colours, read at paint
+    // time so a change of skin follows at once.
+    const auto withGridColours = [](ProductGridLook look, const QWidget* grid) {
+        look.base = grid->palette().color(QPalette::AlternateBase);
+        look.text = grid->palette().color(QPalette::Text);
+        return look;
+    };
+    m_baseModel->setStyle([this, look, withGridColours](int row, int col) {
+        return baseTableStyle(m_ws.products.baseTable, row, col, withGridColours(look, StringGrid1));
+    });
+    m_userModel->setStyle([this, look, withGridColours](int row, int col) {
+        return userTableStyle(m_ws.products.userTable, row, col, withGridColours(look, StringGrid4));
+    });
 
     // The additional column: shown with the name the options give it.
     ProductBase& p = m_ws.products;

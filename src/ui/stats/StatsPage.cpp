@@ -231,8 +231,9 @@ void StatsPage::buildControls()
         } else if (!isStatsDayRow(g, row)) {
             return st;
         } else if (row % 2 == 0) {
-            st.background = palette().color(QPalette::AlternateBase);
-            st.foreground = palette().color(QPalette::WindowText);
+            // The grid's own palette carries the skin's row colours.
+            st.background = StringGrid2->palette().color(QPalette::AlternateBase);
+            st.foreground = StringGrid2->palette().color(QPalette::Text);
         }
         st.bold = c == col(StatCol::Kcal);
         return st;
