@@ -5,6 +5,7 @@
 #include "diary/diarycolumns.h"
 #include "mainfixture.h"
 #include "session/workspace.h"
+#include "support/dayfiles.h"
 #include "support/fakeprompts.h"
 #include "support/fakes.h"
 #include "support/tempprofile.h"
@@ -19,6 +20,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
@@ -29,6 +31,8 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
+
+#include <cmath>
 
 using namespace kk;
 using namespace kk::test;
@@ -45,6 +49,7 @@ private Q_SLOTS:
     void closeWithoutProfileWritesNoProfileFile();
     void minimiseToTray();
     void skinsFromStyleSheets();
+    void gridCellsReadableInBothSkins();
     void weekdayPlanHoldsOnEveryPage();
     void profileWindowAfterSwitchDeleteAndSelector();
     void largerFontKeepsRowsAndTheDayTotalWhole();
@@ -200,6 +205,89 @@ void TestTForm1::skinsFromStyleSheets()
 
 // Every weekday planned at 1800 kcal, the profile's own limit 1500: the plan holds after
 // the log-in, after moving a day away and back, and after a weight is typed.
+namespace {
+
+double luminance(const QColor& c)
+{
+    const auto channel = [](double v) {
+        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
+
+double contrast(const QColor& a, const QColor& b)
+{
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor roleColor(const QModelIndex& index, int role, const QColor& fallback)
+{
+    const QVariant v = index.data(role);
+    if (v.canConvert<QBrush>() && v.value<QBrush>().style() != Qt::NoBrush)
+        return v.value<QBrush>().color();
+    if (v.canConvert<QColor>() && v.value<QColor>().isValid())
+        return v.value<QColor>();
+    return fallback;
+}
+
+} // namespace
+
+// Every cell of every grid on the pages, with the colours the model gives it or the grid's
+// own, keeps its text readable on its background in both skins shipped with the program.
+void TestTForm1::gridCellsReadableInBothSkins()
+{
+    MainFixture f;
+    const QStringList skins{u"Светлая"_s, u"Тёмная"_s};
+    for (const QString& skin : skins) {
+        QFile qss(fixturePath(u"../../data/skins/"_s + skin + u".qss"_s));
+        QVERIFY(qss.open(QIODevice::ReadOnly));
+        f.dir.put(u"prog/skins/"_s + skin + u".qss"_s, qss.readAll());
+    }
+    f.dir.put(u"userbase.csv"_s,
+              encodeLines({u"Сырники;15;9;18;220;45;0;;;;;;"_s, u"Борщ;4;3;5;67;;0;;;;;;"_s,
+                           u"Кекс;5;22;52;434;70;0;;;;;;"_s}));
+    for (int d = 0; d < 6; ++d)
+        QVERIFY(putDay(f.dir.path(u"Оля"_s), QDate(2026, 12, 12).addDays(-d), DaySpec{}));
+    f.compose();
+    TForm1& form = f.form();
+    form.show();
+    f.login(u"Оля"_s);
+
+    QStringList unreadable;
+    for (const QString& skin : skins) {
+        form.sComboBox2->setCurrentText(skin);
+        for (int page = 0; page < form.sPageControl1->count(); ++page) {
+            form.sPageControl1->setCurrentIndex(page);
+            QApplication::processEvents();
+            for (QTableView* grid : form.sPageControl1->widget(page)->findChildren<QTableView*>()) {
+                if (!grid->isVisible())
+                    continue;
+                const QAbstractItemModel* m = grid->model();
+                const QPalette pal = grid->palette();
+                for (int r = 0; r < qMin(m->rowCount(), 12); ++r) {
+                    const QColor rowBase = grid->alternatingRowColors() && r % 2
+                                               ? pal.color(QPalette::AlternateBase)
+                                               : pal.color(QPalette::Base);
+                    for (int c = 0; c < m->columnCount(); ++c) {
+                        const QModelIndex i = m->index(r, c);
+                        if (grid->isColumnHidden(c) || i.data().toString().trimmed().isEmpty())
+                            continue;
+                        const QColor bg = roleColor(i, Qt::BackgroundRole, rowBase);
+                        const QColor fg = roleColor(i, Qt::ForegroundRole, pal.color(QPalette::Text));
+                        if (contrast(fg, bg) < 3.0)
+                            unreadable << u"%1 %2 (%3,%4) %5 on %6"_s.arg(skin, grid->objectName())
+                                              .arg(r)
+                                              .arg(c)
+                                              .arg(fg.name(), bg.name());
+                    }
+                }
+            }
+        }
+    }
+    QVERIFY2(unreadable.isEmpty(), qPrintable(unreadable.mid(0, 10).join(u"; "_s)));
+}
+
 void TestTForm1::weekdayPlanHoldsOnEveryPage()
 {
     MainFixture f;
