@@ -329,7 +329,8 @@ DishSaveResult saveDish(ProductBase& base, const QString& dataFolder, const Mixe
                         const DishInput& dish)
 {
     DishSaveResult result;
-    const QString name = cleanRecipeName(dish.name);
+    // The user base cannot hold a ";" in a name: the recipe file takes the name stored there.
+    const QString name = storableField(cleanRecipeName(dish.name));
     result.name = name;
     if (name.isEmpty()) {
         result.status = DishSaveStatus::EmptyName;

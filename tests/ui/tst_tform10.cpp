@@ -4,6 +4,7 @@
 #include "core/text.h"
 #include "mainfixture.h"
 #include "session/workspace.h"
+#include "support/tempprofile.h"
 #include "support/testregistry.h"
 #include "typing.h"
 #include "ui/common/TForm15.h"
@@ -11,6 +12,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -23,6 +25,8 @@
 #include <QTimer>
 #include <QWheelEvent>
 
+#include <cmath>
+
 using namespace kk;
 using namespace kk::test;
 using namespace Qt::Literals::StringLiterals;
@@ -33,10 +37,16 @@ namespace {
 struct MixerFixture : MainFixture {
     TForm10* w = nullptr;
 
-    explicit MixerFixture(const QByteArray& prices = {})
+    // `skins`: the skins shipped with the program are installed.
+    explicit MixerFixture(const QByteArray& prices = {}, const QStringList& skins = {})
     {
         if (!prices.isEmpty())
             dir.put(u"data/prices.ini"_s, prices);
+        for (const QString& skin : skins) {
+            QFile qss(fixturePath(u"../../data/skins/"_s + skin + u".qss"_s));
+            if (qss.open(QIODevice::ReadOnly))
+                dir.put(u"prog/skins/"_s + skin + u".qss"_s, qss.readAll());
+        }
         compose();
         form().show();
         login(u"Оля"_s);
@@ -93,6 +103,10 @@ private Q_SLOTS:
     void recipeOfADeletedProductKeepsTheWeightChange();
     void wheelMovesTheSuggestions();
     void breadUnitsFollowTheSettings();
+    void typedNameKeepsTheComposedDish();
+    void semicolonInTheDishNameKeepsItsRecipe();
+    void longNumbersStayWeights();
+    void readableInBothSkins();
 };
 
 void TestTForm10::composeSaveAndOpenAgain()
@@ -317,6 +331,16 @@ void TestTForm10::measuresGiveTheGrams()
     QCOMPARE(w->gram1->text(), u"500"_s);
     QTest::keyClick(w->sComboBox12, Qt::Key_Return);
     QCOMPARE(f.cell(0, 1), u"500"_s);
+    QCOMPARE(w->sComboBox11->currentText(), u"0"_s);
+
+    // A count of 0 counts one measure, and the count shows it.
+    QVERIFY(!f.chooseWithKeys(u"гречн"_s, 0, u"100"_s).isEmpty());
+    w->sComboBox12->setFocus();
+    QTest::keyClick(w->sComboBox12, Qt::Key_Down);
+    QTest::keyClick(w->sComboBox12, Qt::Key_Down);
+    QCOMPARE(w->sComboBox12->currentText(), u"ложка"_s);
+    QCOMPARE(w->gram1->text(), u"15"_s);
+    QCOMPARE(w->sComboBox11->currentText(), u"1"_s);
 
     // The help on measures opens in the browser.
     QTest::mouseClick(w->measuresLink, Qt::LeftButton, {}, w->measuresLink->rect().center());
@@ -434,6 +458,140 @@ void TestTForm10::breadUnitsFollowTheSettings()
     f.ws().settingsWereChanged();
     QVERIFY(!w->sEdit25->isVisible());
     QVERIFY(!w->sEdit7->isVisible());
+}
+
+// A dish composed first and named after: a name passing through the name of another recipe
+// keeps the ingredients; picking a recipe from the list loads it.
+void TestTForm10::typedNameKeepsTheComposedDish()
+{
+    MixerFixture f;
+    f.dir.put(u"recipes/Суп.txt"_s, u"\uFEFFВода;500;0;0;0;0;;0;0;;\r\n1%%\r\n\r\n2%%\r\n"_s.toUtf8());
+    f.ws().switchProfile();
+    f.login(u"Оля"_s);
+    f.open();
+    TForm10* w = f.w;
+    const QString name = f.chooseWithKeys(u"гречн"_s, 0, u"200"_s);
+    QVERIFY(!name.isEmpty());
+    QTest::mouseClick(w->add_item, Qt::LeftButton);
+    w->sComboBox1->setFocus();
+    typeText(w->sComboBox1->lineEdit(), u"Суп гороховый"_s);
+    QCOMPARE(f.rows(), 2);
+    QCOMPARE(f.cell(0, 0), name);
+    QTest::mouseClick(w->sBitBtn6, Qt::LeftButton);
+    const QStringList saved = TryToLoadFile(f.dir.path(u"recipes/Суп гороховый.txt"_s));
+    QVERIFY(!saved.isEmpty());
+    QVERIFY(saved.first().startsWith(name + u";200;"_s));
+
+    f.open();
+    const int soup = w->sComboBox1->findText(u"Суп"_s);
+    QVERIFY(soup >= 0);
+    QVERIFY(!f.chooseWithKeys(u"гречн"_s, 0, u"100"_s).isEmpty());
+    QTest::mouseClick(w->add_item, Qt::LeftButton);
+    w->sComboBox1->setFocus();
+    QTest::keyClick(w->sComboBox1, Qt::Key_Down);
+    if (w->sComboBox1->currentIndex() != soup)
+        QTest::keyClick(w->sComboBox1, Qt::Key_Up);
+    QCOMPARE(w->sComboBox1->currentText(), u"Суп"_s);
+    QCOMPARE(f.rows(), 2);
+    QCOMPARE(f.cell(0, 0), u"Вода"_s);
+}
+
+// The user base keeps no ";" in a name: the dish is stored as "," there and its recipe file
+// bears the same name, so the product keeps its recipe.
+void TestTForm10::semicolonInTheDishNameKeepsItsRecipe()
+{
+    MixerFixture f;
+    TForm10* w = f.w;
+    QVERIFY(!f.chooseWithKeys(u"гречн"_s, 0, u"100"_s).isEmpty());
+    QTest::mouseClick(w->add_item, Qt::LeftButton);
+    w->sComboBox1->setFocus();
+    typeText(w->sComboBox1->lineEdit(), u"Каша; с маслом"_s);
+    QTest::mouseClick(w->sBitBtn6, Qt::LeftButton);
+    QVERIFY(!w->isVisible());
+    const QStringList users = TryToLoadFile(f.dir.path(u"userbase.csv"_s));
+    QCOMPARE(users.size(), 1);
+    QVERIFY(users.first().startsWith(u"Каша, с маслом;"_s));
+    QVERIFY(QFileInfo::exists(f.dir.path(u"recipes/Каша, с маслом.txt"_s)));
+
+    f.ws().switchProfile();
+    f.login(u"Оля"_s);
+    QVERIFY(f.ws().products.hasRecipe(u"Каша, с маслом"_s));
+    f.open();
+    retype(w->sComboBox1->lineEdit(), u"Каша, с маслом"_s);
+    QCOMPARE(f.rows(), 2);
+}
+
+// Typed weights stay weights: the grams take five digits, so the weight change of the slider
+// and the final weight stay whole numbers the mixer can count with.
+void TestTForm10::longNumbersStayWeights()
+{
+    MixerFixture f;
+    TForm10* w = f.w;
+    QVERIFY(!f.chooseWithKeys(u"гречн"_s, 0, u"12345678901234"_s).isEmpty());
+    QCOMPARE(w->gram1->text(), u"12345"_s);
+    QTest::mouseClick(w->add_item, Qt::LeftButton);
+    QCOMPARE(f.cell(0, 1), u"12345"_s);
+    w->sTrackBar1->setFocus();
+    for (int i = 0; i < 20; ++i)
+        QTest::keyClick(w->sTrackBar1, Qt::Key_Right);
+    QCOMPARE(w->trackLabel->text(), u"20%"_s);
+    QCOMPARE(w->sComboBox2->currentText(), u"2469"_s);
+    QCOMPARE(w->MixWeightEdit->text(), u"9876"_s);
+
+    retype(w->sEdit1, u"12345"_s);
+    QCOMPARE(w->sEdit1->text(), u"123"_s);
+    retype(w->gramm1, u"12345678901234"_s);
+    QCOMPARE(w->gramm1->text(), u"1234567"_s);
+    QVERIFY(!w->sEdit6->text().contains(u'e'));
+}
+
+// The totals row, the user's products in the suggestions and the rule above stay readable
+// in both skins shipped with the program.
+void TestTForm10::readableInBothSkins()
+{
+    const QStringList skins{u"Светлая"_s, u"Тёмная"_s};
+    MixerFixture f({}, skins);
+    f.dir.put(u"userbase.csv"_s, encodeLines({u"Гречневые оладьи;6;5;30;190;50;0;;;;;;"_s}));
+    f.ws().switchProfile();
+    f.login(u"Оля"_s);
+    const auto luminance = [](const QColor& c) {
+        const auto channel = [](double v) {
+            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    const auto contrast = [&](const QColor& a, const QColor& b) {
+        const double la = luminance(a), lb = luminance(b);
+        return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+    };
+    for (const QString& skin : skins) {
+        f.form().sComboBox2->setCurrentText(skin);
+        QCOMPARE(f.form().sComboBox2->currentText(), skin);
+        f.open();
+        TForm10* w = f.w;
+        QVERIFY(!f.chooseWithKeys(u"гречн"_s, 0, u"100"_s).isEmpty());
+        QTest::mouseClick(w->add_item, Qt::LeftButton);
+        const QModelIndex total = w->sg->model()->index(f.rows() - 1, 1);
+        QCOMPARE(total.data().toString(), u"100"_s);
+        const QVariant ownText = total.data(Qt::ForegroundRole);
+        const QColor fg =
+            ownText.isValid() ? ownText.value<QBrush>().color() : w->sg->palette().color(QPalette::Text);
+        const QColor bg = total.data(Qt::BackgroundRole).value<QBrush>().color();
+        QVERIFY2(contrast(fg, bg) >= 4.5, qPrintable(skin));
+
+        w->Edit2->setFocus();
+        typeText(w->Edit2, u"оладь"_s);
+        const QList<QListWidgetItem*> found = w->ListBox1->findItems(u"Гречневые оладьи"_s, Qt::MatchExactly);
+        QCOMPARE(found.size(), 1);
+        const QColor user = found.first()->foreground().color();
+        const QColor listBase =
+            w->ListBox1->viewport()->palette().color(w->ListBox1->viewport()->backgroundRole());
+        QVERIFY2(contrast(user, listBase) >= 3.0, qPrintable(skin + u" list"_s));
+        const QColor rule = w->ruleLabel->palette().color(QPalette::WindowText);
+        const QColor window = w->palette().color(QPalette::Window);
+        QVERIFY2(contrast(rule, window) >= 3.0, qPrintable(skin + u" rule"_s));
+        w->close();
+    }
 }
 
 KK_TEST(TestTForm10)

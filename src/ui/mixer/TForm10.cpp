@@ -98,6 +98,12 @@ void setComboText(QComboBox* box, const QString& text)
 
 } // namespace
 
+QColor userNameColour(const QWidget* on)
+{
+    const QColor background = on->palette().color(on->backgroundRole());
+    return background.lightness() < 128 ? QColor(255, 120, 120) : QColor(200, 0, 0);
+}
+
 TForm10::TForm10(Workspace& ws, QWidget* parent) : QDialog(parent), m_ws(ws)
 {
     setObjectName(QStringLiteral("TForm10"));
@@ -107,7 +113,7 @@ TForm10::TForm10(Workspace& ws, QWidget* parent) : QDialog(parent), m_ws(ws)
     ruleLabel =
         makeLabel(this, "ruleLabel",
                   QStringLiteral("Жаришь? Не забудь учесть масло!  Варишь? Не забудь записать воду!"));
-    ruleLabel->setStyleSheet(QStringLiteral("color: #b00000; font-weight: bold;"));
+    ruleLabel->setStyleSheet(QStringLiteral("font-weight: bold;"));
 
     // Ingredient input.
     Edit2 = makeEdit(this, "Edit2", 460);
@@ -120,6 +126,7 @@ TForm10::TForm10(Workspace& ws, QWidget* parent) : QDialog(parent), m_ws(ws)
     ListBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ListBox1->hide();
     gram1 = makeEdit(this, "gram1", NumberKind::Whole, 70);
+    setNumberInput(gram1, NumberKind::Whole, kWeightDigits);
     gram1->setText(QStringLiteral("100"));
     gram1->setToolTip(
         QStringLiteral("Вес еды в граммах. Используйте колесико мыши чтобы быстро менять значение"));
@@ -200,6 +207,7 @@ TForm10::TForm10(Workspace& ws, QWidget* parent) : QDialog(parent), m_ws(ws)
         CellStyle s;
         if (row == m_mixer.totalsRow()) {
             s.background = QColor(255, 255, 160);
+            s.foreground = Qt::black; // the dark skin's light text would vanish on the yellow
             s.bold = true;
         } else if (col == int(MixCol::GI)) {
             switch (giLevel(m_mixer.grid.cell(row, col))) {
@@ -253,6 +261,7 @@ TForm10::TForm10(Workspace& ws, QWidget* parent) : QDialog(parent), m_ws(ws)
     Edit8 = valueField(this, "Edit8");
     Edit9 = valueField(this, "Edit9");
     sEdit1 = makeEdit(this, "sEdit1", NumberKind::Whole, 50);
+    setNumberInput(sEdit1, NumberKind::Whole, 3);
     sEdit1->setToolTip(QStringLiteral("На самом деле ГИ составного продукта очень сильно зависит от способа "
                                       "приготовления, и рассчитать его не представляется возможным"));
     sComboBox2 = new QComboBox(this);
@@ -274,6 +283,8 @@ TForm10::TForm10(Workspace& ws, QWidget* parent) : QDialog(parent), m_ws(ws)
     sTrackBar1->setAccessibleName(QStringLiteral("Изменение веса в процентах"));
     trackLabel = makeLabel(this, "trackLabel", QStringLiteral("0%"));
     MixWeightEdit = makeEdit(this, "MixWeightEdit", NumberKind::Whole, 70);
+    // Up to 50 ingredients of at most 99999 g each.
+    setNumberInput(MixWeightEdit, NumberKind::Whole, kWeightDigits + 2);
     zametka = makeEdit(this, "zametka", 2000);
     zametka->setToolTip(QStringLiteral("Поле для заметок"));
     costLabel = makeLabel(this, "costLabel");
@@ -312,6 +323,7 @@ TForm10::TForm10(Workspace& ws, QWidget* parent) : QDialog(parent), m_ws(ws)
     for (int i = 1; i <= 10; ++i)
         sComboBox3->addItem(QString::number(i));
     gramm1 = makeEdit(this, "gramm1", NumberKind::Whole, 70);
+    setNumberInput(gramm1, NumberKind::Whole, kWeightDigits + 2);
     sEdit3 = valueField(this, "sEdit3");
     sEdit4 = valueField(this, "sEdit4");
     sEdit5 = valueField(this, "sEdit5");
@@ -386,7 +398,13 @@ TForm10::TForm10(Workspace& ws, QWidget* parent) : QDialog(parent), m_ws(ws)
     connect(measuresLink, &QLabel::linkActivated, this,
             [this] { m_ws.services.opener.openUrl(QLatin1String(kMeasuresHelpPage)); });
     connect(add_item, &QPushButton::clicked, this, &TForm10::add_itemClick);
-    connect(sComboBox1, &QComboBox::currentTextChanged, this, &TForm10::sComboBox1Change);
+    // A recipe is loaded for a name typed into an empty mixer or picked from the list; typing
+    // over a composed dish never replaces its ingredients with another recipe's.
+    connect(sComboBox1, &QComboBox::currentTextChanged, this, [this] {
+        if (m_mixer.ingredientCount() <= 0)
+            sComboBox1Change();
+    });
+    connect(sComboBox1, &QComboBox::textActivated, this, &TForm10::sComboBox1Change);
     connect(sComboBox1->lineEdit(), &QLineEdit::textEdited, this, [this](const QString& text) {
         QString folded = text;
         folded.replace(QChar(0x0451), QChar(0x0435)).replace(QChar(0x0401), QChar(0x0415));
@@ -430,6 +448,10 @@ TForm10::~TForm10()
 
 void TForm10::applySettings()
 {
+    // The rule stands out in red that stays readable on the skin's background.
+    ensurePolished();
+    ruleLabel->setStyleSheet(
+        QStringLiteral("color: %1; font-weight: bold;").arg(userNameColour(this).name()));
     const bool hide = m_ws.session.settings.noBreadUnits;
     for (QWidget* w :
          std::initializer_list<QWidget*>{sEdit25, sEdit7, breadUnitCaption, portionBreadUnitCaption})
@@ -540,10 +562,11 @@ void TForm10::Edit2Change()
     m_chosen.reset();
     m_chosenGi.clear();
     ListBox1->clear();
+    ListBox1->ensurePolished();
     for (int i = 0; i < s.names.size(); ++i) {
         auto* item = new QListWidgetItem(s.names.at(i), ListBox1);
         if (s.user.at(i))
-            item->setForeground(QColor(200, 0, 0));
+            item->setForeground(userNameColour(ListBox1->viewport()));
     }
     if (s.chosen) {
         m_chosen = s.chosen;
@@ -624,6 +647,9 @@ void TForm10::sComboBox12Change()
     if (name.isEmpty())
         return;
     const QString count = measureCount(sComboBox11->currentText());
+    // The count used is the count shown: "0" or nothing means one.
+    if (count != sComboBox11->currentText())
+        setComboText(sComboBox11, count);
     const std::optional<double> grams = m_measures.grams(name, toNumber(count, 1));
     if (!grams)
         return;

@@ -7,6 +7,7 @@
 
 #include <functional>
 
+class QColor;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -20,6 +21,9 @@ namespace kk {
 
 class GridModel;
 class TForm15;
+
+// Red for the user's own products and the rule, readable on the skin's background of `on`.
+QColor userNameColour(const QWidget* on);
 class TForm30;
 class Workspace;
 
