@@ -174,6 +174,16 @@ void TestTForm17::missingWeightAndTypicalMeasures()
     QTest::mouseClick(w->Button1, Qt::LeftButton);
     QVERIFY(w->isVisible()); // "Сохранить" keeps the window open
     QVERIFY(TryToLoadFile(fx.data.path(u"meri.csv"_s)).contains(u"Чайная ложка;5"_s));
+
+    // Weights take five digits before the comma.
+    retype(w->sEdit1, u"Ведро"_s);
+    retype(w->gram2, u"12345678901234"_s);
+    QCOMPARE(w->gram2->text(), u"12345"_s);
+    retype(w->gram1, u"98765432109876"_s);
+    QCOMPARE(w->gram1->text(), u"98765"_s);
+    QTest::mouseClick(w->sButton1, Qt::LeftButton);
+    QTest::mouseClick(w->Button1, Qt::LeftButton);
+    QVERIFY(TryToLoadFile(fx.data.path(u"meri.csv"_s)).contains(u"Ведро;12345"_s));
     w->close();
 }
 

@@ -102,16 +102,19 @@ void TestTForm30::pricesPerKilogram()
     f.addPrice(u"Молоко"_s, u"99"_s, u"300"_s);
     f.addPrice(u"Кефир"_s, u"10,5"_s, u"300"_s);
     f.addPrice(u"Изюм"_s, u"20"_s, u"50"_s);
+    // A price takes seven digits before the comma.
+    f.addPrice(u"Икра"_s, u"12345678901234"_s, u"1000"_s);
+    QCOMPARE(f.w->sEdit1->text(), u"1234567"_s);
     // Nothing is added without a price.
     f.addPrice(u"Хлеб"_s, QString(), u"300"_s);
     QCOMPARE(f.rows(), (QStringList{u"Сыр | 800"_s, buckwheat + u" | 300"_s, u"Молоко | 330"_s,
-                                    u"Кефир | 35"_s, u"Изюм | 400"_s}));
+                                    u"Кефир | 35"_s, u"Изюм | 400"_s, u"Икра | 1234567"_s}));
 
     QTest::mouseClick(f.w->sBitBtn3, Qt::LeftButton);
     QVERIFY(!f.w->isVisible());
-    QCOMPARE(
-        TryToLoadFile(f.dir.path(u"data/prices.ini"_s)),
-        (QStringList{u"Сыр;800"_s, buckwheat + u";300"_s, u"Молоко;330"_s, u"Кефир;35"_s, u"Изюм;400"_s}));
+    QCOMPARE(TryToLoadFile(f.dir.path(u"data/prices.ini"_s)),
+             (QStringList{u"Сыр;800"_s, buckwheat + u";300"_s, u"Молоко;330"_s, u"Кефир;35"_s, u"Изюм;400"_s,
+                          u"Икра;1234567"_s}));
 
     // The mixer prices the ingredient at once, its name in another case too.
     TForm10* m = f.mixer;

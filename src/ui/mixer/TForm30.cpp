@@ -11,6 +11,7 @@
 #include "ui/common/NumberValidator.h"
 #include "ui/common/TForm15.h"
 #include "ui/common/widgets.h"
+#include "ui/mixer/TForm10.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -73,6 +74,7 @@ TForm30::TForm30(Workspace& ws, QWidget* parent) : QDialog(parent), m_ws(ws), m_
     ListBox1->installEventFilter(this);
     ListBox1->hide();
     sEdit1 = makeEdit(this, "sEdit1", NumberKind::Decimal, 80);
+    setNumberInput(sEdit1, NumberKind::Decimal, 7);
     sComboBox1 = new QComboBox(this);
     sComboBox1->setObjectName(QStringLiteral("sComboBox1"));
     sComboBox1->setEditable(true);
@@ -141,10 +143,11 @@ void TForm30::Edit2Change()
     ListBox1->clear();
     if (Edit2->hasFocus())
         ListBox1->hide();
+    ListBox1->ensurePolished();
     for (int i = 0; i < s.names.size(); ++i) {
         auto* item = new QListWidgetItem(s.names.at(i), ListBox1);
         if (s.user.at(i))
-            item->setForeground(QColor(200, 0, 0));
+            item->setForeground(userNameColour(ListBox1->viewport()));
     }
     const QPoint below = Edit2->mapTo(this, QPoint(0, Edit2->height()));
     ListBox1->setGeometry(below.x(), below.y(), qMax(Edit2->width(), 360), 200);

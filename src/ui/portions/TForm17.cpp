@@ -100,6 +100,7 @@ TForm17::TForm17(Workspace& ws, std::function<QString()> searchText, QWidget* pa
     sEdit1->setToolTip(QStringLiteral("Например стакан 200 гр."));
     sEdit1->setPlaceholderText(sEdit1->toolTip());
     gram2 = makeEdit(generalBox, "gram2", NumberKind::Decimal, 80);
+    setNumberInput(gram2, NumberKind::Decimal, kWeightDigits);
     sButton1 = pushButton("sButton1", QStringLiteral("Добавить"), generalBox);
     sButton1->setEnabled(false);
     typicalButton = pushButton("typicalMeasures", QStringLiteral("Добавить типовые меры"), generalBox);
@@ -133,6 +134,7 @@ TForm17::TForm17(Workspace& ws, std::function<QString()> searchText, QWidget* pa
     sEdit3->setToolTip(QStringLiteral("Например квадратик шоколадки 5 гр."));
     sEdit3->setPlaceholderText(sEdit3->toolTip());
     gram1 = makeEdit(productBox, "gram1", NumberKind::Decimal, 80);
+    setNumberInput(gram1, NumberKind::Decimal, kWeightDigits);
     sButton2 = pushButton("sButton2", QStringLiteral("Добавить"), productBox);
     sButton2->setEnabled(false);
     auto* productFields = new QGridLayout;
