@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSlider>
 #include <QSpinBox>
 #include <QTableView>
@@ -136,6 +137,9 @@ void TestTForm10::composeSaveAndOpenAgain()
     w->Edit2->setFocus();
     typeText(w->Edit2, u"молок"_s);
     QVERIFY(w->ListBox1->isVisible());
+    // A new search empties the values of the last product, its bread units too.
+    QCOMPARE(w->cal1->text(), QString());
+    QCOMPARE(w->sEdit25->text(), QString());
     const QString second = w->ListBox1->item(0)->text();
     QTest::mouseClick(w->ListBox1->viewport(), Qt::LeftButton, {},
                       w->ListBox1->visualItemRect(w->ListBox1->item(0)).center());
@@ -590,6 +594,12 @@ void TestTForm10::readableInBothSkins()
         const QColor rule = w->ruleLabel->palette().color(QPalette::WindowText);
         const QColor window = w->palette().color(QPalette::Window);
         QVERIFY2(contrast(rule, window) >= 3.0, qPrintable(skin + u" rule"_s));
+        // The link shows the colour its text asks for, or the palette's link colour.
+        const QRegularExpressionMatch asked =
+            QRegularExpression(u"color: *(#[0-9a-f]{6})"_s).match(w->measuresLink->text());
+        const QColor link =
+            asked.hasMatch() ? QColor(asked.captured(1)) : w->measuresLink->palette().color(QPalette::Link);
+        QVERIFY2(contrast(link, window) >= 3.0, qPrintable(skin + u" link"_s));
         w->close();
     }
 }

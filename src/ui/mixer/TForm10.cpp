@@ -452,6 +452,11 @@ void TForm10::applySettings()
     ensurePolished();
     ruleLabel->setStyleSheet(
         QStringLiteral("color: %1; font-weight: bold;").arg(userNameColour(this).name()));
+    // The link's blue is lightened on a dark background.
+    const bool dark = palette().color(backgroundRole()).lightness() < 128;
+    const QColor link = dark ? QColor(140, 180, 255) : palette().color(QPalette::Link);
+    measuresLink->setText(
+        QStringLiteral("<a href=\"measures\" style=\"color: %1\">Меры веса продуктов</a>").arg(link.name()));
     const bool hide = m_ws.session.settings.noBreadUnits;
     for (QWidget* w :
          std::initializer_list<QWidget*>{sEdit25, sEdit7, breadUnitCaption, portionBreadUnitCaption})
@@ -557,7 +562,7 @@ void TForm10::Edit2Change()
         return;
     gram1->setEnabled(false);
     add_item->setEnabled(false);
-    for (QLineEdit* e : {bel1, jir1, ugl1, cal1})
+    for (QLineEdit* e : {bel1, jir1, ugl1, cal1, sEdit25})
         e->clear();
     m_chosen.reset();
     m_chosenGi.clear();
@@ -667,7 +672,7 @@ void TForm10::add_itemClick()
     m_chosen.reset();
     hideList();
     setTextQuietly(Edit2, QString());
-    for (QLineEdit* e : {bel1, jir1, ugl1, cal1})
+    for (QLineEdit* e : {bel1, jir1, ugl1, cal1, sEdit25})
         e->setText(QStringLiteral("0"));
     add_item->setEnabled(false);
     gram1->setEnabled(false);
