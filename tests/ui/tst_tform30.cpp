@@ -161,8 +161,20 @@ void TestTForm30::editAndDeleteRows()
     QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, centre(1, 2));
     QCOMPARE(f.prompts.lastText(), u"Удалить - Молоко?"_s);
     QCOMPARE(f.rows(), QStringList{u"Сыр | 750"_s});
+
+    // Prices the dialog cannot show, with decimals or above 99999, stay as they are when the
+    // dialog is confirmed unchanged.
+    f.addPrice(u"Мед"_s, u"330,5"_s, u"1000"_s);
+    f.addPrice(u"Шафран"_s, u"500000"_s, u"1000"_s);
+    for (int row : {1, 2}) {
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, centre(row, 1));
+        QVERIFY(number->isVisible());
+        QTest::mouseClick(number->sBitBtn2, Qt::LeftButton);
+    }
+    QCOMPARE(f.rows(), (QStringList{u"Сыр | 750"_s, u"Мед | 330,5"_s, u"Шафран | 500000"_s}));
     QTest::mouseClick(f.w->sBitBtn3, Qt::LeftButton);
-    QCOMPARE(TryToLoadFile(f.dir.path(u"data/prices.ini"_s)), QStringList{u"Сыр;750"_s});
+    QCOMPARE(TryToLoadFile(f.dir.path(u"data/prices.ini"_s)),
+             (QStringList{u"Сыр;750"_s, u"Мед;330,5"_s, u"Шафран;500000"_s}));
 }
 
 KK_TEST(TestTForm30)

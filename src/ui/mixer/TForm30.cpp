@@ -218,8 +218,13 @@ void TForm30::gridPressed(const QPoint& pos, Qt::MouseButton button)
         m_rows.removeRow(row);
         m_model->refresh();
     } else if (index.column() == PriceCol::Price) {
-        const int price = int(roundEven(toNumber(m_rows.cell(row, PriceCol::Price))));
-        m_number->ask(StringGrid1->viewport()->mapToGlobal(pos), price, [this, row, name](int value) {
+        // The dialog takes whole numbers up to 99999: a price it cannot show is kept unless
+        // the user types another number.
+        const double stored = toNumber(m_rows.cell(row, PriceCol::Price));
+        const int price = int(qBound(0.0, double(roundEven(stored)), 99999.0));
+        m_number->ask(StringGrid1->viewport()->mapToGlobal(pos), price, [this, row, name, price](int value) {
+            if (value == price)
+                return;
             if (row < m_rows.rowCount() && m_rows.cell(row, PriceCol::Name) == name) {
                 m_rows.setCell(row, PriceCol::Price, QString::number(value));
                 m_model->refreshRow(row);
