@@ -498,6 +498,13 @@ void TestTForm10::typedNameKeepsTheComposedDish()
     QCOMPARE(w->sComboBox1->currentText(), u"Суп"_s);
     QCOMPARE(f.rows(), 2);
     QCOMPARE(f.cell(0, 0), u"Вода"_s);
+
+    // Typing a name passes "Суп" on the way: the recipe of the whole name follows it.
+    f.open();
+    w->sComboBox1->setFocus();
+    typeText(w->sComboBox1->lineEdit(), u"Суп гороховый"_s);
+    QCOMPARE(f.rows(), 2);
+    QCOMPARE(f.cell(0, 0), name);
 }
 
 // The user base keeps no ";" in a name: the dish is stored as "," there and its recipe file

@@ -398,10 +398,11 @@ TForm10::TForm10(Workspace& ws, QWidget* parent) : QDialog(parent), m_ws(ws)
     connect(measuresLink, &QLabel::linkActivated, this,
             [this] { m_ws.services.opener.openUrl(QLatin1String(kMeasuresHelpPage)); });
     connect(add_item, &QPushButton::clicked, this, &TForm10::add_itemClick);
-    // A recipe is loaded for a name typed into an empty mixer or picked from the list; typing
-    // over a composed dish never replaces its ingredients with another recipe's.
+    // A typed name loads its recipe while the mixer is empty or still shows the recipe loaded
+    // last; typing over a composed or changed dish never replaces its ingredients. A name
+    // picked from the list always loads.
     connect(sComboBox1, &QComboBox::currentTextChanged, this, [this] {
-        if (m_mixer.ingredientCount() <= 0)
+        if (m_mixer.ingredientCount() <= 0 || ingredientRows() == m_loadedRows)
             sComboBox1Change();
     });
     connect(sComboBox1, &QComboBox::textActivated, this, &TForm10::sComboBox1Change);
@@ -552,6 +553,15 @@ void TForm10::sComboBox1Change()
     if (row > 0)
         setComboText(sComboBox2, m_ws.products.userTable.at(row, UserCol::Boil));
     peresch3();
+    m_loadedRows = ingredientRows();
+}
+
+QList<QStringList> TForm10::ingredientRows() const
+{
+    QList<QStringList> rows;
+    for (int r = 1; r < m_mixer.totalsRow(); ++r)
+        rows.append(m_mixer.grid.row(r));
+    return rows;
 }
 
 void TForm10::Edit2Change()

@@ -137,6 +137,7 @@ private:
     void editGrams(int row, const QPoint& globalPos);
     void applySettings();
     double unitGrams() const;
+    QList<QStringList> ingredientRows() const;
     void setPortionFields(const QString& p, const QString& f, const QString& c, const QString& k,
                           const QString& bu);
 
@@ -148,6 +149,7 @@ private:
     Measures m_measures;
     std::optional<Per100> m_chosen;
     QString m_chosenGi;
+    QList<QStringList> m_loadedRows; // the ingredients of the recipe loaded last
 };
 
 } // namespace kk
