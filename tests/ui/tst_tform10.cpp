@@ -255,9 +255,16 @@ void TestTForm10::rowsAreDeletedEditedAndMovedBack()
     retype(w->MixWeightEdit, u"400"_s);
     QCOMPARE(w->sComboBox2->currentText(), u"-100"_s);
 
+    QVERIFY(!w->sEdit6->text().isEmpty());
+    QVERIFY(w->sEdit6->text() != u"0"_s);
+
+    // "Очистить все" leaves nothing of the dish: neither the slider nor the portion.
     QTest::mouseClick(w->sBitBtn2, Qt::LeftButton);
     QCOMPARE(f.rows(), 1);
     QCOMPARE(w->Edit6->text(), u"0"_s);
+    QCOMPARE(w->trackLabel->text(), u"0%"_s);
+    QCOMPARE(w->sComboBox2->currentText(), u"0"_s);
+    QCOMPARE(w->sEdit6->text(), u"0"_s);
 }
 
 void TestTForm10::refusedNames()

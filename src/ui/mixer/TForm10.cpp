@@ -534,6 +534,13 @@ void TForm10::sBitBtn2Click()
     zametka->clear();
     costLabel->clear();
     MixWeightEdit->clear();
+    {
+        const QSignalBlocker block(sTrackBar1);
+        sTrackBar1->setValue(0);
+        trackLabel->setText(QStringLiteral("0%"));
+    }
+    // The portion shown belonged to the dish just cleared.
+    peresch3();
 }
 
 void TForm10::sComboBox1Change()
