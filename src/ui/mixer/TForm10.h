@@ -41,7 +41,8 @@ public:
     // "Редактировать рецепт": the mixer with the recipe of `name` loaded, shown modally.
     void openRecipe(const QString& name);
 
-    // "Добавить новую порцию": opens the portions window for the product in `Edit2`.
+    // "Добавить новую порцию": opens the portions window over the mixer (the product typed in
+    // `Edit2` is passed along; the window shows the general measures).
     std::function<void(const QString& productName)> openPortions;
     // The measures files were saved: the measure chooser is filled again.
     void measuresChanged();
