@@ -126,6 +126,7 @@ private Q_SLOTS:
     void doubleClickGoesToTheDay();
     void scanFeedsTheDiaryAndTheSearch();
     void selectedDayFillsTheOpenDay();
+    void statusLineFromTheLogIn();
 };
 
 void TestStatsPage::tabListsTheRecordedDays()
@@ -308,6 +309,32 @@ void TestStatsPage::selectedDayFillsTheOpenDay()
     f.waitForRebuild();
     f.clickCell(u"В среднем:"_s, 0, Qt::RightButton);
     QVERIFY(!f.page->p1->isEnabled());
+}
+
+// The day count and the weight change are in the status line from the log-in on, whatever
+// tab the profile opens on, and belong to the profile that is open.
+void TestStatsPage::statusLineFromTheLogIn()
+{
+    MainFixture f;
+    putDay(f.dir.path(u"Оля"_s), QDate(2026, 12, 10), spec(QString(), u"1800"_s, u"80"_s, {}));
+    putDay(f.dir.path(u"Оля"_s), QDate(2026, 12, 11), spec(QString(), u"1700"_s, u"82"_s, {}));
+    putDay(f.dir.path(u"Петя"_s), QDate(2026, 12, 11), spec(QString(), u"1700"_s, QString(), {}));
+    f.compose();
+    f.form().show();
+    f.login(u"Оля"_s);
+    QVERIFY(f.form().sPageControl1->currentIndex() != 1);
+    QVERIFY(!f.form().statsPage()->isVisible());
+    QCOMPARE(f.form().Label44->text(), u"Всего дней: 2 | Изменение веса: +2 кг (за 2 дн.)"_s);
+
+    // The tabs the user visits keep showing it.
+    f.form().sPageControl1->setCurrentIndex(4);
+    QTest::qWait(1100); // one tick of the status timer
+    QCOMPARE(f.form().Label44->text(), u"Всего дней: 2 | Изменение веса: +2 кг (за 2 дн.)"_s);
+
+    f.form().findChild<QAction*>(u"D2"_s)->trigger();
+    f.login(u"Петя"_s);
+    QVERIFY(f.form().isVisible());
+    QCOMPARE(f.form().Label44->text(), u"Всего дней: 1 | Изменение веса: 0кг (за 1 дн.)"_s);
 }
 
 KK_TEST(TestStatsPage)

@@ -465,8 +465,6 @@ void StatsPage::applyResult()
 {
     m_model->setGrid(&m_result.grid);
     m_ws.statisticsBuilt(m_result);
-    const ProfileSettings& s = m_ws.session.settings;
-    m_ws.setGoalText(statisticsStatus(goalDistanceText(s.weight, s.goalWeight), m_result));
     fillCharts();
     if (m_model->rowCount() > 0)
         StringGrid2->setCurrentIndex(m_model->index(0, col(StatCol::Date)));
@@ -729,6 +727,8 @@ void StatsPage::profileOpened()
     applyMainInfo();
     if (isVisible())
         rebuild();
+    else
+        m_ws.showStatisticsLine(); // the profile's goal distance came after the log-in's scan
 }
 
 void StatsPage::storeSettings()
