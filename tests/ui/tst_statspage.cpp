@@ -168,6 +168,13 @@ void TestStatsPage::periodAndDateFieldsRebuild()
     QCOMPARE(f.rows().size(), 4);
     QVERIFY(f.form().Label44->text().contains(u"Всего дней: 4 | Изменение веса: -0,5кг (за 3 дн.)"_s));
 
+    // The longest period it takes is shown whole.
+    period->lineEdit()->selectAll();
+    QTest::keyClicks(period->lineEdit(), u"123456"_s);
+    QCOMPARE(period->currentText(), u"12345"_s);
+    QVERIFY(period->lineEdit()->width() >= period->fontMetrics().horizontalAdvance(u"12345"_s) + 8);
+    f.waitForRebuild();
+
     period->lineEdit()->selectAll();
     QTest::keyClicks(period->lineEdit(), u"30"_s);
     f.waitForRebuild();

@@ -179,7 +179,9 @@ void StatsPage::buildControls()
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,5}")), sComboBox3));
     sComboBox3->setInsertPolicy(QComboBox::NoInsert);
     sComboBox3->setCompleter(nullptr); // "3" stays 3 rather than completing to 30
-    sComboBox3->setMaximumWidth(80);
+    // Wide enough for the five digits it takes.
+    sComboBox3->setMinimumContentsLength(5);
+    sComboBox3->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     connect(sComboBox3, &QComboBox::currentTextChanged, this, [this](const QString& text) {
         if (parseInt(text))
             rebuild();
