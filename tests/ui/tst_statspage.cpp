@@ -20,6 +20,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QGraphicsTextItem>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -27,6 +28,8 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QtCharts/QChartView>
+#include <QtCharts/QLineSeries>
+#include <QtCharts/QValueAxis>
 
 using namespace kk;
 using namespace kk::test;
@@ -127,6 +130,7 @@ private Q_SLOTS:
     void scanFeedsTheDiaryAndTheSearch();
     void selectedDayFillsTheOpenDay();
     void statusLineFromTheLogIn();
+    void legendClicksSwitchTheCurves();
 };
 
 void TestStatsPage::tabListsTheRecordedDays()
@@ -342,6 +346,68 @@ void TestStatsPage::statusLineFromTheLogIn()
     f.login(u"Петя"_s);
     QVERIFY(f.form().isVisible());
     QCOMPARE(f.form().Label44->text(), u"Всего дней: 1 | Изменение веса: 0кг (за 1 дн.)"_s);
+}
+
+namespace {
+
+// Clicks the legend entry of the chart that reads `label`.
+void clickLegend(QChartView* view, const QString& label)
+{
+    QTest::qWait(50); // the legend lays its labels out when the events run
+    for (QGraphicsItem* item : view->scene()->items()) {
+        auto* text = dynamic_cast<QGraphicsTextItem*>(item);
+        if (!text || text->toPlainText() != label || !text->isVisible())
+            continue;
+        const QPoint at = view->mapFromScene(text->sceneBoundingRect().center());
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
+        return;
+    }
+    QFAIL(qPrintable(u"no legend entry "_s + label));
+}
+
+QValueAxis* axisAt(QChartView* view, Qt::Alignment side)
+{
+    for (QAbstractAxis* axis : view->chart()->axes(Qt::Vertical))
+        if (axis->alignment() == side)
+            return static_cast<QValueAxis*>(axis);
+    return nullptr;
+}
+
+QLineSeries* line(QChartView* view, const QString& name)
+{
+    for (QAbstractSeries* s : view->chart()->series())
+        if (s->name() == name)
+            return static_cast<QLineSeries*>(s);
+    return nullptr;
+}
+
+} // namespace
+
+// The legend switches the curves: the weight shares the left axis once the calories are
+// off, and the norm lines come and go with their nutrients.
+void TestStatsPage::legendClicksSwitchTheCurves()
+{
+    StatsFixture f;
+    QChartView* chart = f.page->Chart2;
+    QValueAxis* left = axisAt(chart, Qt::AlignLeft);
+    QVERIFY(left);
+    QVERIFY(left->max() >= 2100); // the calories
+    QVERIFY(!line(chart, u"Норма белков"_s)->isVisible());
+
+    clickLegend(chart, u"☑ Калории"_s);
+    QVERIFY(!line(chart, u"Калории"_s)->isVisible());
+    QVERIFY(!line(chart, u"Лимит калорий"_s)->isVisible());
+    QVERIFY2(left->min() >= 70 && left->max() <= 90, qPrintable(QString::number(left->max())));
+
+    clickLegend(chart, u"☐ Белки"_s);
+    QVERIFY(line(chart, u"Белки"_s)->isVisible());
+    QVERIFY(line(chart, u"Норма белков"_s)->isVisible());
+    clickLegend(chart, u"☑ Белки"_s);
+    QVERIFY(!line(chart, u"Норма белков"_s)->isVisible());
+
+    clickLegend(chart, u"☐ Калории"_s);
+    QVERIFY(left->max() >= 2100);
+    QVERIFY(line(chart, u"Лимит калорий"_s)->isVisible());
 }
 
 KK_TEST(TestStatsPage)
