@@ -36,6 +36,17 @@ struct DayNumbers {
     QString water;
 };
 
+// No real day comes near this many kilocalories, grams or kilograms: a larger number comes
+// from a damaged file and counts as no number, so sums, averages and the weight change stay
+// finite and readable.
+constexpr double kLargestDayValue = 1e7;
+
+std::optional<double> dayValue(const QString& line)
+{
+    const auto v = parseNumber(line);
+    return v && std::fabs(*v) < kLargestDayValue ? v : std::nullopt;
+}
+
 QString lineAt(const QStringList& lines, int i)
 {
     return i >= 0 && i < lines.size() ? lines.at(i).trimmed() : QString();
@@ -46,7 +57,7 @@ QString wholeOrZero(const QStringList& lines, int i)
     if (i < 0 || i >= lines.size())
         return {};
     const auto v = parseInt(lines.at(i));
-    return v ? QString::number(*v) : QStringLiteral("0");
+    return v && std::abs(*v) < kLargestDayValue ? QString::number(*v) : QStringLiteral("0");
 }
 
 // Weight changes are differences of one-decimal values: rounding off the float error first
@@ -116,7 +127,7 @@ private:
         g.setCell(row, col(StatCol::Comment), lines.at(0));
 
         const auto number = [&](int offset) {
-            return s1 >= 0 ? parseNumber(lineAt(lines, s1 + offset)) : std::nullopt;
+            return s1 >= 0 ? dayValue(lineAt(lines, s1 + offset)) : std::nullopt;
         };
         const double kcal = number(1).value_or(0);
         g.setCell(row, col(StatCol::Kcal), QString::number(roundToInt(kcal)));

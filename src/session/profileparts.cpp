@@ -211,7 +211,12 @@ public:
         m_ws.statisticsBuilt(buildStatistics(m_ws.statisticsRequest(period)));
     }
     std::optional<QString> save(SaveReason) override { return std::nullopt; } // derived from the day files
-    void close() override { m_ws.lastFilledDay = QDate(); }
+    void close() override
+    {
+        m_ws.lastFilledDay = QDate();
+        m_ws.statisticsLine.clear();
+        m_ws.setGoalText(QString()); // the next profile's text comes from its own days
+    }
 };
 
 // The general measures of "meri.csv", shared by all profiles and saved by the portions window.

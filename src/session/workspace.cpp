@@ -161,6 +161,14 @@ void Workspace::statisticsBuilt(const StatsResult& result)
     applyQuickLists(result, products, burn.used);
     lastFilledDay = result.lastFilledDay;
     Q_EMIT lastFilledDayChanged();
+    statisticsLine = statisticsStatus(QString(), result);
+    showStatisticsLine();
+}
+
+void Workspace::showStatisticsLine()
+{
+    if (isOpen())
+        setGoalText(goalDistanceText(session.settings.weight, session.settings.goalWeight) + statisticsLine);
 }
 
 void Workspace::reloadDay()

@@ -46,6 +46,7 @@ public:
     // The newest recorded day other than today, found by the last statistics scan: the
     // diary's "Копировать последний заполненный день" copies it.
     QDate lastFilledDay;
+    QString statisticsLine; // "Всего дней: ..." of the last statistics scan
 
     bool isOpen() const { return !session.profile.isEmpty(); }
     bool productsLoaded() const { return !products.baseNames.isEmpty(); }
@@ -89,9 +90,11 @@ public:
     // A statistics scan of the profile folder over the newest `period` days with the
     // profile's current weight and daily norm.
     StatsRequest statisticsRequest(int period, const QDate& from = {}, const QDate& to = {}) const;
-    // A finished scan: its quick lists become the used products and activities, and its
-    // last filled day is kept.
+    // A finished scan: its quick lists become the used products and activities, its last
+    // filled day is kept and its day count and weight change join the goal text.
     void statisticsBuilt(const StatsResult& result);
+    // The goal text: the goal distance, then the day count and weight change of the last scan.
+    void showStatisticsLine();
     // Reads the open day's file again (after a page rewrote it).
     void reloadDay();
     // The product load's progress, for the loading window.

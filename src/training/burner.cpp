@@ -115,7 +115,7 @@ BurnResult burnActivity(OpenDay& day, ActivityBases& bases, const BurnInput& in,
                         FallbackCodepage fallback, double weight)
 {
     BurnResult result;
-    const QString name = storableField(in.name);
+    const QString name = storableField(in.name.trimmed());
     if (name.isEmpty())
         return result;
     if (in.minutes.isEmpty()) {

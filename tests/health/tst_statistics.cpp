@@ -225,6 +225,31 @@ private Q_SLOTS:
         QCOMPARE(cell(r, 1, StatCol::Water), waterCell);
     }
 
+    // Numbers of a damaged file far beyond any real day count as no number: the averages,
+    // the curves and the weight change stay finite and readable.
+    void hugeNumbersCountAsNoNumber()
+    {
+        TempData dir;
+        QVERIFY(putDay(dir.folder(), QDate(2026, 12, 10), day(u"1500"_s, u"80"_s, u"100"_s)));
+        DaySpec damaged = day(u"1e300"_s, u"1e308"_s, u"-1e300"_s);
+        damaged.burned = u"2000000000"_s;
+        damaged.water = u"-2000000000"_s;
+        QVERIFY(putDay(dir.folder(), QDate(2026, 12, 9), damaged));
+        QVERIFY(putDay(dir.folder(), QDate(2026, 12, 8), day(u"1700"_s, u"82"_s, u"80"_s)));
+        const StatsResult r = buildStatistics(request(dir));
+        QCOMPARE(r.dayRows, 3);
+        QVERIFY(cell(r, 2, StatCol::Weight).isEmpty());
+        QCOMPARE(cell(r, 2, StatCol::Kcal), u"0"_s);
+        QCOMPARE(cell(r, 2, StatCol::Protein), u"0"_s);
+        QCOMPARE(cell(r, 2, StatCol::Burned), u"0"_s);
+        QCOMPARE(cell(r, 2, StatCol::Water), u"0"_s);
+        QCOMPARE(cell(r, 4, StatCol::Weight), u"81"_s);
+        QCOMPARE(cell(r, 4, StatCol::Kcal), u"1600"_s);
+        QCOMPARE(cell(r, 4, StatCol::Protein), u"60"_s);
+        QCOMPARE(weightChangeText(r.weightChange, r.shownDays), u" | Изменение веса: -2кг (за 3 дн.)"_s);
+        QCOMPARE(r.series.weight, (QVector<double>{82, 82, 80}));
+    }
+
     void weightCurveHasNoGaps()
     {
         TempData dir;

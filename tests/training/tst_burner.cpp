@@ -332,6 +332,8 @@ void TestBurner::burnChecksFields_data()
     QTest::addColumn<QString>("kcal");
     QTest::addColumn<int>("status");
     QTest::newRow("no name") << QString() << u"10"_s << u"50"_s << int(BurnStatus::Ignored);
+    // Blanks alone name nothing: such a row would be read back without a name and lost.
+    QTest::newRow("blank name") << u"   "_s << u"10"_s << u"50"_s << int(BurnStatus::Ignored);
     QTest::newRow("no minutes") << u"Бег трусцой"_s << QString() << u"50"_s << int(BurnStatus::NeedMinutes);
     QTest::newRow("no kcal") << u"Бег трусцой"_s << u"10"_s << u" "_s << int(BurnStatus::NeedKcal);
 }

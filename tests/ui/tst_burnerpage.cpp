@@ -104,6 +104,7 @@ private Q_SLOTS:
     void daysFollowBothPages();
     void unknownActivityAndRowEditing();
     void ownActivityWindow();
+    void longNumbersAreRefused();
 };
 
 void TestBurnerPage::burnByTyping()
@@ -286,6 +287,33 @@ void TestBurnerPage::ownActivityWindow()
              u"Вы не сохранили внесенные изменения в базу сжигателя калорий, сохранить?"_s);
     QVERIFY(!w->isVisible());
     QCOMPARE(TryToLoadFile(f.dir.path(u"userburn.csv"_s)), QStringList{u"Колка льда;6,5;"_s});
+}
+
+// Typing more digits than an activity takes stops at the field's limit, and what is logged
+// stays in the day.
+void TestBurnerPage::longNumbersAreRefused()
+{
+    BurnerFixture f;
+    BurnerPage* p = f.page;
+    f.chooseAndType(u"трусц"_s, u"99999999999999"_s);
+    QCOMPARE(p->sSpinEdit8->text(), u"9999"_s);
+    p->sSpinEdit7->setFocus();
+    p->sSpinEdit7->selectAll();
+    typeText(p->sSpinEdit7, u"99999999999999"_s);
+    QCOMPARE(p->sSpinEdit7->text(), u"99"_s);
+    QCOMPARE(p->sEdit11->text(), u"148764"_s); // 15939 minutes at 7 kcal per kg and hour, 80 kg
+    QTest::mouseClick(p->sbutton4, Qt::LeftButton);
+    QCOMPARE(f.gridRows(), QStringList{u"Бег трусцой | 15939 | 148764"_s});
+
+    f.chooseAndType(u"трусц"_s, u"10"_s);
+    p->sEdit11->setFocus();
+    p->sEdit11->selectAll();
+    typeText(p->sEdit11, u"12345678901234"_s);
+    QCOMPARE(p->sEdit11->text(), u"12345"_s);
+    QTest::mouseClick(p->sbutton4, Qt::LeftButton);
+    QCOMPARE(f.gridRows(), QStringList({u"Бег трусцой | 15939 | 148764"_s,
+                                        u"Бег трусцой | 5950 | 12345"_s})); // the hours stay
+    QCOMPARE(f.activitySection().last(), u"161109"_s);
 }
 
 KK_TEST(TestBurnerPage)

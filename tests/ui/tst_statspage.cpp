@@ -20,6 +20,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QGraphicsTextItem>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -27,6 +28,8 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QtCharts/QChartView>
+#include <QtCharts/QLineSeries>
+#include <QtCharts/QValueAxis>
 
 using namespace kk;
 using namespace kk::test;
@@ -126,6 +129,8 @@ private Q_SLOTS:
     void doubleClickGoesToTheDay();
     void scanFeedsTheDiaryAndTheSearch();
     void selectedDayFillsTheOpenDay();
+    void statusLineFromTheLogIn();
+    void legendClicksSwitchTheCurves();
 };
 
 void TestStatsPage::tabListsTheRecordedDays()
@@ -166,6 +171,13 @@ void TestStatsPage::periodAndDateFieldsRebuild()
     f.waitForRebuild();
     QCOMPARE(f.rows().size(), 4);
     QVERIFY(f.form().Label44->text().contains(u"Всего дней: 4 | Изменение веса: -0,5кг (за 3 дн.)"_s));
+
+    // The longest period it takes is shown whole.
+    period->lineEdit()->selectAll();
+    QTest::keyClicks(period->lineEdit(), u"123456"_s);
+    QCOMPARE(period->currentText(), u"12345"_s);
+    QVERIFY(period->lineEdit()->width() >= period->fontMetrics().horizontalAdvance(u"12345"_s) + 8);
+    f.waitForRebuild();
 
     period->lineEdit()->selectAll();
     QTest::keyClicks(period->lineEdit(), u"30"_s);
@@ -308,6 +320,94 @@ void TestStatsPage::selectedDayFillsTheOpenDay()
     f.waitForRebuild();
     f.clickCell(u"В среднем:"_s, 0, Qt::RightButton);
     QVERIFY(!f.page->p1->isEnabled());
+}
+
+// The day count and the weight change are in the status line from the log-in on, whatever
+// tab the profile opens on, and belong to the profile that is open.
+void TestStatsPage::statusLineFromTheLogIn()
+{
+    MainFixture f;
+    putDay(f.dir.path(u"Оля"_s), QDate(2026, 12, 10), spec(QString(), u"1800"_s, u"80"_s, {}));
+    putDay(f.dir.path(u"Оля"_s), QDate(2026, 12, 11), spec(QString(), u"1700"_s, u"82"_s, {}));
+    putDay(f.dir.path(u"Петя"_s), QDate(2026, 12, 11), spec(QString(), u"1700"_s, QString(), {}));
+    f.compose();
+    f.form().show();
+    f.login(u"Оля"_s);
+    QVERIFY(f.form().sPageControl1->currentIndex() != 1);
+    QVERIFY(!f.form().statsPage()->isVisible());
+    QCOMPARE(f.form().Label44->text(), u"Всего дней: 2 | Изменение веса: +2 кг (за 2 дн.)"_s);
+
+    // The tabs the user visits keep showing it.
+    f.form().sPageControl1->setCurrentIndex(4);
+    QTest::qWait(1100); // one tick of the status timer
+    QCOMPARE(f.form().Label44->text(), u"Всего дней: 2 | Изменение веса: +2 кг (за 2 дн.)"_s);
+
+    f.form().findChild<QAction*>(u"D2"_s)->trigger();
+    f.login(u"Петя"_s);
+    QVERIFY(f.form().isVisible());
+    QCOMPARE(f.form().Label44->text(), u"Всего дней: 1 | Изменение веса: 0кг (за 1 дн.)"_s);
+}
+
+namespace {
+
+// Clicks the legend entry of the chart that reads `label`.
+void clickLegend(QChartView* view, const QString& label)
+{
+    QTest::qWait(50); // the legend lays its labels out when the events run
+    for (QGraphicsItem* item : view->scene()->items()) {
+        auto* text = dynamic_cast<QGraphicsTextItem*>(item);
+        if (!text || text->toPlainText() != label || !text->isVisible())
+            continue;
+        const QPoint at = view->mapFromScene(text->sceneBoundingRect().center());
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
+        return;
+    }
+    QFAIL(qPrintable(u"no legend entry "_s + label));
+}
+
+QValueAxis* axisAt(QChartView* view, Qt::Alignment side)
+{
+    for (QAbstractAxis* axis : view->chart()->axes(Qt::Vertical))
+        if (axis->alignment() == side)
+            return static_cast<QValueAxis*>(axis);
+    return nullptr;
+}
+
+QLineSeries* line(QChartView* view, const QString& name)
+{
+    for (QAbstractSeries* s : view->chart()->series())
+        if (s->name() == name)
+            return static_cast<QLineSeries*>(s);
+    return nullptr;
+}
+
+} // namespace
+
+// The legend switches the curves: the weight shares the left axis once the calories are
+// off, and the norm lines come and go with their nutrients.
+void TestStatsPage::legendClicksSwitchTheCurves()
+{
+    StatsFixture f;
+    QChartView* chart = f.page->Chart2;
+    QValueAxis* left = axisAt(chart, Qt::AlignLeft);
+    QVERIFY(left);
+    QVERIFY(left->max() >= 2100); // the calories
+    QVERIFY(!line(chart, u"Норма белков"_s)->isVisible());
+
+    clickLegend(chart, u"☑ Калории"_s);
+    QVERIFY(!line(chart, u"Калории"_s)->isVisible());
+    QVERIFY(!line(chart, u"Лимит калорий"_s)->isVisible());
+    QVERIFY2(left->min() >= 70 && left->max() <= 90, qPrintable(QString::number(left->max())));
+
+    clickLegend(chart, u"☐ Белки"_s);
+    QVERIFY(line(chart, u"Белки"_s)->isVisible());
+    QVERIFY(line(chart, u"Норма белков"_s)->isVisible());
+    clickLegend(chart, u"☑ Белки"_s);
+    QVERIFY(!line(chart, u"Норма белков"_s)->isVisible());
+
+    clickLegend(chart, u"☐ Калории"_s);
+    QVERIFY(left->max() >= 2100);
+    QVERIFY(line(chart, u"Лимит калорий"_s)->isVisible());
 }
 
 KK_TEST(TestStatsPage)

@@ -11,8 +11,8 @@
 #include "session/workspace.h"
 #include "training/activities.h"
 #include "training/burner.h"
-#include "ui/common/DeleteIconDelegate.h"
 #include "ui/burner/TForm2.h"
+#include "ui/common/DeleteIconDelegate.h"
 #include "ui/common/GridModel.h"
 #include "ui/common/NumberValidator.h"
 #include "ui/common/TForm15.h"
@@ -195,6 +195,11 @@ QWidget* BurnerPage::buildEntryRow()
     sSpinEdit8 = makeEdit(row, "sSpinEdit8", NumberKind::Whole, 50);
     sSpinEdit8->installEventFilter(this);
     sEdit11 = makeEdit(row, "sEdit11", NumberKind::Decimal, 70);
+    // Longer numbers than an activity takes would not read back as whole numbers, and the
+    // logged row would vanish again.
+    setNumberInput(sSpinEdit7, NumberKind::Whole, 2);
+    setNumberInput(sSpinEdit8, NumberKind::Whole, 4);
+    setNumberInput(sEdit11, NumberKind::Decimal, 5);
     sbutton4 = new QPushButton(QStringLiteral("Сжечь!"), row);
     sbutton4->setObjectName(QStringLiteral("sbutton4"));
     sbutton4->setAutoDefault(false);

@@ -539,6 +539,7 @@ void TForm1::profileOpened()
     Label44->clear();
     if (m_session.settings.mainTab >= 0 && m_session.settings.mainTab < sPageControl1->count())
         sPageControl1->setCurrentIndex(m_session.settings.mainTab);
+    showGoalText(); // the log-in's scan has composed it
     if (isHidden())
         show();
 }

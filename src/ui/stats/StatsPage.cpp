@@ -67,12 +67,14 @@ double msecs(const QDate& d)
     return double(d.startOfDay().toMSecsSinceEpoch());
 }
 
-// The legend shows a check box before every series name.
+// The legend shows a check box before every series name. A hidden series keeps its entry,
+// or the user could not show it again.
 void markLegend(QChart* chart, QAbstractSeries* series)
 {
     const auto markers = chart->legend()->markers(series);
     if (markers.isEmpty())
         return;
+    markers.first()->setVisible(true);
     markers.first()->setLabel((series->isVisible() ? QStringLiteral("☑ ") : QStringLiteral("☐ ")) +
                               series->name());
 }
@@ -179,7 +181,9 @@ void StatsPage::buildControls()
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,5}")), sComboBox3));
     sComboBox3->setInsertPolicy(QComboBox::NoInsert);
     sComboBox3->setCompleter(nullptr); // "3" stays 3 rather than completing to 30
-    sComboBox3->setMaximumWidth(80);
+    // Wide enough for the five digits it takes.
+    sComboBox3->setMinimumContentsLength(5);
+    sComboBox3->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     connect(sComboBox3, &QComboBox::currentTextChanged, this, [this](const QString& text) {
         if (parseInt(text))
             rebuild();
@@ -316,7 +320,8 @@ void StatsPage::buildCharts()
         connect(s, &QLineSeries::hovered, this,
                 [this, view](const QPointF& p, bool state) { showHint(view, p, state); });
         list.append(s);
-        markLegend(chart, s);
+        if (inLegend)
+            markLegend(chart, s);
     };
     addLine(m_chart2, Chart2, m_series2, QStringLiteral("Вес"), kWeight, m_right2, m_x2, true, true);
     addLine(m_chart2, Chart2, m_series2, QStringLiteral("Калории"), kKcal, m_left2, m_x2, true, true);
@@ -465,8 +470,6 @@ void StatsPage::applyResult()
 {
     m_model->setGrid(&m_result.grid);
     m_ws.statisticsBuilt(m_result);
-    const ProfileSettings& s = m_ws.session.settings;
-    m_ws.setGoalText(statisticsStatus(goalDistanceText(s.weight, s.goalWeight), m_result));
     fillCharts();
     if (m_model->rowCount() > 0)
         StringGrid2->setCurrentIndex(m_model->index(0, col(StatCol::Date)));
@@ -563,11 +566,11 @@ void StatsPage::followActivity()
         weight->detachAxis(wanted == m_right2 ? m_left2 : m_right2);
         weight->attachAxis(wanted);
     }
-    for (QLineSeries* s : m_series2)
-        markLegend(m_chart2, s);
+    for (int i = 0; i < 6; ++i)
+        markLegend(m_chart2, m_series2.at(i));
     for (QLineSeries* s : m_series4)
         markLegend(m_chart4, s);
-    // A series shown again brings its marker back: the norm lines stay out of the legend.
+    // The norm lines stay out of the legend, shown or not.
     for (int i = 6; i < m_series2.size(); ++i)
         for (QLegendMarker* marker : m_chart2->legend()->markers(m_series2.at(i)))
             marker->setVisible(false);
@@ -729,6 +732,8 @@ void StatsPage::profileOpened()
     applyMainInfo();
     if (isVisible())
         rebuild();
+    else
+        m_ws.showStatisticsLine(); // the profile's goal distance came after the log-in's scan
 }
 
 void StatsPage::storeSettings()
