@@ -6,6 +6,9 @@
 #include "foods/productsedit.h"
 #include "session/workspace.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 namespace kk {
 
 LoadBaseOptions productLoadOptions(Workspace& ws)
@@ -26,6 +29,15 @@ LoadBaseOptions productLoadOptions(Workspace& ws)
 void reloadProducts(Workspace& ws)
 {
     ws.products.userTableUnsaved = false;
+    // The load reads the corrections of built-in products from their file: the ones made since
+    // are written first, or they would be lost with the user table's changes.
+    if (!ws.products.baseEdits.isEmpty()) {
+        const QString path = ws.session.dataFile(QStringLiteral("data/redact.csv"));
+        QString error;
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        if (!writeTextFile(path, ws.products.baseEdits, &error))
+            reportWriteFailure(ws.session.prompts, path, error);
+    }
     loadbase(ws.products, productLoadOptions(ws));
     Q_EMIT ws.productsChanged();
 }

@@ -89,6 +89,7 @@ private Q_SLOTS:
     void deleteByIconAndBySelection();
     void importThroughDialog();
     void unsavedQuestion();
+    void discardingOwnProductsKeepsCorrections();
     void newProductFromSearchPanel();
     void mixerAndPortionsOpenFromThePage();
 };
@@ -270,6 +271,60 @@ void TestProductsPage::unsavedQuestion()
     f.form().close();
     QCOMPARE(f.prompts.texts(u"confirm"_s).count(kUnsaved), 3);
     QVERIFY(f.userFile().contains(u"Сырник;15;0;0;60;;0;;;;;;"_s));
+}
+
+// Typed into a base-table cell: the editor is opened by F2 and closed by Enter.
+static void typeIntoCell(QTableView* g, const QModelIndex& index, const QString& text)
+{
+    g->setCurrentIndex(index);
+    g->setFocus();
+    QTest::keyClick(g, Qt::Key_F2);
+    auto* editor = qobject_cast<QLineEdit*>(g->indexWidget(index));
+    QVERIFY(editor);
+    editor->selectAll();
+    if (text.isEmpty())
+        QTest::keyClick(editor, Qt::Key_Delete);
+    typeText(editor, text);
+    QTest::keyClick(editor, Qt::Key_Return);
+}
+
+void TestProductsPage::discardingOwnProductsKeepsCorrections()
+{
+    ProductsFixture f;
+    ProductsPage* p = f.page;
+    QTableView* g = p->StringGrid1;
+    p->sedit5->setFocus();
+    typeText(p->sedit5, u"гречка (ядрица)"_s);
+    const int row = g->currentIndex().row();
+    typeIntoCell(g, g->model()->index(row, 4), u"300"_s);
+    QTRY_COMPARE(g->model()->index(row, 4).data().toString(), u"300"_s);
+
+    // "Отменить" drops the new own product, not the correction of the built-in one.
+    typeText(p->Edit5, u"Сырник"_s);
+    retype(p->edit6, u"15"_s);
+    QTest::mouseClick(p->button1, Qt::LeftButton);
+    QTest::mouseClick(p->sBitBtn32, Qt::LeftButton);
+    QVERIFY(!f.userNames().contains(u"Сырник"_s));
+    p->sedit5->setFocus();
+    p->sedit5->selectAll();
+    typeText(p->sedit5, u"гречка (ядрица)"_s);
+    const int again = g->currentIndex().row();
+    QCOMPARE(g->model()->index(again, 0).data().toString(), u"Гречка (ядрица) сухая"_s);
+    QCOMPARE(g->model()->index(again, 4).data().toString(), u"300"_s);
+    QCOMPARE(TryToLoadFile(f.dir.path(u"data/redact.csv"_s)),
+             QStringList{u"Гречка (ядрица) сухая;12,6;3,3;57,1;300;55;;"_s});
+
+    // Leaving the page and answering Cancel to the question: likewise.
+    typeIntoCell(g, g->model()->index(again, 1), u"13"_s);
+    QTRY_COMPARE(g->model()->index(again, 1).data().toString(), u"13"_s);
+    typeText(p->Edit5, u"Пудинг"_s);
+    retype(p->edit6, u"4"_s);
+    QTest::mouseClick(p->button1, Qt::LeftButton);
+    f.prompts.answers = {false};
+    f.form().sPageControl1->setCurrentIndex(1);
+    QCOMPARE(f.prompts.texts(u"confirm"_s).count(kUnsaved), 1);
+    QCOMPARE(TryToLoadFile(f.dir.path(u"data/redact.csv"_s)),
+             QStringList{u"Гречка (ядрица) сухая;13;3,3;57,1;300;55;;"_s});
 }
 
 void TestProductsPage::newProductFromSearchPanel()
