@@ -260,13 +260,33 @@ bool undoBaseEdit(ProductBase& base, const QString& name, const QString& dataFol
     return writeTextFile(dataFolder + QStringLiteral("data/redact.csv"), base.baseEdits, error);
 }
 
-void editUserCell(ProductBase& base, int row, int col, const QString& text)
+bool editUserCell(ProductBase& base, int row, int col, const QString& text)
 {
     TextGrid& t = base.userTable;
     if (row < 1 || row >= t.rowCount() || col < 0 || col >= t.columnCount())
-        return;
-    t.setCell(row, col, text);
+        return false;
+    QString value = text;
+    const bool isValue = col >= int(UserCol::Protein) && col <= int(UserCol::Kcal);
+    if (col == int(UserCol::Name)) {
+        value = value.trimmed();
+        // A product loses its name only by being deleted.
+        if (value.isEmpty() && !t.at(row, UserCol::Name).isEmpty())
+            return false;
+    } else if (isValue && !parseNumber(value)) {
+        // The next load would drop a product whose value is not a number.
+        value = QStringLiteral("0");
+    }
+    t.setCell(row, col, value);
+    // A name typed into the empty row makes a product: its missing values are zero.
+    if (!t.at(row, UserCol::Name).isEmpty()) {
+        for (int c = int(UserCol::Protein); c <= int(UserCol::Kcal); ++c)
+            if (t.cell(row, c).trimmed().isEmpty())
+                t.setCell(row, c, QStringLiteral("0"));
+        if (t.at(row, UserCol::Recipe).isEmpty())
+            t.set(row, UserCol::Recipe, QStringLiteral("0"));
+    }
     base.userTableUnsaved = true;
+    return true;
 }
 
 bool deleteUserProduct(ProductBase& base, int row, const QString& dataFolder, QString* error)

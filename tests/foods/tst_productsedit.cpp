@@ -64,6 +64,7 @@ private Q_SLOTS:
     void recipePathStaysInFolder_data();
     void recipePathStaysInFolder();
     void clearAllKeepsOneRow();
+    void productTypedIntoEmptyTableLoadsAgain();
     void displayFilter_data();
     void displayFilter();
     void saveClearsUnsavedFlag();
@@ -374,6 +375,18 @@ void TestProductsEdit::clearAllKeepsOneRow()
     QCOMPARE(f.base.userTable.rowCount(), 2);
     QCOMPARE(f.base.userTable.at(0, UserCol::Name), u"Название"_s);
     QVERIFY(f.base.userTableUnsaved);
+}
+
+void TestProductsEdit::productTypedIntoEmptyTableLoadsAgain()
+{
+    Loaded f;
+    clearUserTable(f.base);
+    QVERIFY(editUserCell(f.base, 1, int(UserCol::Name), u" Кефир "_s));
+    QVERIFY(editUserCell(f.base, 1, int(UserCol::Kcal), u"50"_s));
+    QVERIFY(saveUserProducts(f.base, f.data.folder()));
+    f.load(f.base);
+    QCOMPARE(f.base.userTable.row(1).mid(0, 6),
+             (QStringList{u"Кефир"_s, u"0"_s, u"0"_s, u"0"_s, u"50"_s, QString()}));
 }
 
 void TestProductsEdit::displayFilter_data()

@@ -90,6 +90,7 @@ private Q_SLOTS:
     void importThroughDialog();
     void unsavedQuestion();
     void discardingOwnProductsKeepsCorrections();
+    void ownProductCellsStayReadable();
     void newProductFromSearchPanel();
     void mixerAndPortionsOpenFromThePage();
 };
@@ -325,6 +326,29 @@ void TestProductsPage::discardingOwnProductsKeepsCorrections()
     QCOMPARE(f.prompts.texts(u"confirm"_s).count(kUnsaved), 1);
     QCOMPARE(TryToLoadFile(f.dir.path(u"data/redact.csv"_s)),
              QStringList{u"Гречка (ядрица) сухая;13;3,3;57,1;300;55;;"_s});
+}
+
+void TestProductsPage::ownProductCellsStayReadable()
+{
+    ProductsFixture f;
+    ProductsPage* p = f.page;
+    QTableView* g = p->StringGrid4;
+    const auto cell = [&](const QString& name, int col) {
+        return g->model()->index(f.userModelRow(name), col);
+    };
+    // An emptied value, a lone comma, and an emptied name.
+    typeIntoCell(g, cell(u"Омлет"_s, 1), QString());
+    typeIntoCell(g, cell(u"Омлет"_s, 2), u","_s);
+    typeIntoCell(g, cell(u"Салат"_s, 0), u"   "_s);
+    QTRY_COMPARE(cell(u"Омлет"_s, 2).data().toString(), u"0"_s);
+    QTest::mouseClick(p->sBitBtn6, Qt::LeftButton);
+
+    // The saved products are all there after the tables load again.
+    QTest::mouseClick(p->sBitBtn32, Qt::LeftButton);
+    QCOMPARE(f.userNames(), (QStringList{u"Омлет"_s, u"Борщ"_s, u"Салат"_s}));
+    QCOMPARE(cell(u"Омлет"_s, 1).data().toString(), u"0"_s);
+    QCOMPARE(cell(u"Омлет"_s, 2).data().toString(), u"0"_s);
+    QCOMPARE(cell(u"Омлет"_s, 4).data().toString(), u"160"_s);
 }
 
 void TestProductsPage::newProductFromSearchPanel()

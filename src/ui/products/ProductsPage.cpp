@@ -313,7 +313,8 @@ QWidget* ProductsPage::buildUserPart()
     m_userModel = new GridModel(&m_ws.products.userTable, true, this);
     m_userModel->setEditable({0, 1, 2, 3, 4, 5, int(UserCol::Extra), int(UserCol::Free)},
                              [this](int row, int col, const QString& text) {
-                                 editUserCell(m_ws.products, row, col, text);
+                                 if (!editUserCell(m_ws.products, row, col, text))
+                                     return false;
                                  m_userModel->refreshRow(row);
                                  return true;
                              });
