@@ -232,8 +232,8 @@ BaseEdit editBaseCell(ProductBase& base, int row, int col, const QString& text)
         col >= t.columnCount())
         return BaseEdit::Refused;
     QString value = text.trimmed();
-    // An empty value would make the whole correction unreadable at the next load.
-    if (value.isEmpty() && col >= int(BaseCol::Protein) && col <= int(BaseCol::Kcal))
+    // A value that is not a number would make the whole correction unreadable at the next load.
+    if (!parseNumber(value) && col >= int(BaseCol::Protein) && col <= int(BaseCol::Kcal))
         value = QStringLiteral("0");
     t.setCell(row, col, value);
     t.set(row, BaseCol::Edited, QStringLiteral("1"));

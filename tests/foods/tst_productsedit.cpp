@@ -294,6 +294,13 @@ void TestProductsEdit::editBudget()
     QCOMPARE(editBaseCell(g.base, cheddar, int(BaseCol::GI), u"10"_s), BaseEdit::Taken);
     QCOMPARE(editBaseCell(g.base, cheddar, int(BaseCol::Name), u"Чеддер"_s), BaseEdit::Refused);
     QCOMPARE(g.base.baseEdits, QStringList{u"Cheddar;25;33,1;1,3;403;10;;"_s});
+
+    // A lone comma is kept as 0, so the correction still applies at the next load.
+    QCOMPARE(editBaseCell(g.base, cheddar, int(BaseCol::Carbs), u","_s), BaseEdit::Taken);
+    QVERIFY(writeTextFile(g.data.path(u"data/redact.csv"_s), g.base.baseEdits));
+    g.load(g.base);
+    QCOMPARE(g.base.baseTable.row(g.base.findBaseRow(u"Cheddar"_s)).mid(1, 5),
+             (QStringList{u"25"_s, u"33,1"_s, u"0"_s, u"403"_s, u"10"_s}));
 }
 
 void TestProductsEdit::undoRestoresBuiltinValues()
