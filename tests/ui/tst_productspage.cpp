@@ -91,6 +91,7 @@ private Q_SLOTS:
     void unsavedQuestion();
     void discardingOwnProductsKeepsCorrections();
     void ownProductCellsStayReadable();
+    void longNumbersStayReadable();
     void newProductFromSearchPanel();
     void mixerAndPortionsOpenFromThePage();
 };
@@ -349,6 +350,25 @@ void TestProductsPage::ownProductCellsStayReadable()
     QCOMPARE(cell(u"Омлет"_s, 1).data().toString(), u"0"_s);
     QCOMPARE(cell(u"Омлет"_s, 2).data().toString(), u"0"_s);
     QCOMPARE(cell(u"Омлет"_s, 4).data().toString(), u"160"_s);
+}
+
+void TestProductsPage::longNumbersStayReadable()
+{
+    ProductsFixture f;
+    ProductsPage* p = f.page;
+    typeText(p->Edit5, u"Концентрат"_s);
+    retype(p->edt1, u"1"_s);
+    retype(p->edit6, u"1"_s);
+    retype(p->edit9, u"99999999999999999999"_s);
+    QTest::mouseClick(p->button1, Qt::LeftButton);
+    const int row = f.userModelRow(u"Концентрат"_s);
+    QVERIFY(row >= 0);
+    QCOMPARE(p->StringGrid4->model()->index(row, 4).data().toString(), u"9999999900"_s);
+
+    // A grid cell takes no more digits either.
+    QTableView* g = p->StringGrid4;
+    typeIntoCell(g, g->model()->index(row, 3), u"12345678901234567890"_s);
+    QTRY_COMPARE(g->model()->index(row, 3).data().toString(), u"123456"_s);
 }
 
 void TestProductsPage::newProductFromSearchPanel()

@@ -39,6 +39,10 @@ namespace kk {
 namespace {
 
 const QString kFindPrompt = QStringLiteral("Найти...");
+// Nutrients and kcal stay readable numbers (no exponent) even when given for many grams.
+constexpr int kValueDigits = 6;
+constexpr int kKcalDigits = 8; // room for 4/9/4 times the largest nutrients
+constexpr int kGiDigits = 3;
 
 // Product names: the characters a record or a file name cannot hold are refused.
 class NameValidator final : public QValidator {
@@ -207,11 +211,11 @@ QWidget* ProductsPage::buildBasePart()
     StringGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
     StringGrid1->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                                  QAbstractItemView::AnyKeyPressed);
-    auto* decimals = new NumberItemDelegate(NumberKind::Decimal, StringGrid1);
+    auto* decimals = new NumberItemDelegate(NumberKind::Decimal, StringGrid1, kValueDigits);
     for (const int c : {1, 2, 3, 4, int(BaseCol::Extra)})
         StringGrid1->setItemDelegateForColumn(c, decimals);
     StringGrid1->setItemDelegateForColumn(int(BaseCol::GI),
-                                          new NumberItemDelegate(NumberKind::Whole, StringGrid1));
+                                          new NumberItemDelegate(NumberKind::Whole, StringGrid1, kGiDigits));
     StringGrid1->pressed = [this](int row, int col, Qt::MouseButton b) {
         return baseGridPressed(row, col, b);
     };
@@ -260,9 +264,12 @@ QWidget* ProductsPage::buildNewProductRow()
     Edit7 = makeEdit(row, "Edit7", NumberKind::Decimal, 70);
     Edit8 = makeEdit(row, "Edit8", NumberKind::Decimal, 70);
     edit9 = makeEdit(row, "edit9", NumberKind::Decimal, 70);
-    for (QLineEdit* e : {edit6, Edit7, Edit8, edit9})
+    for (QLineEdit* e : {edit6, Edit7, Edit8, edit9}) {
         e->setToolTip(perHundred);
+        setNumberInput(e, NumberKind::Decimal, e == edit9 ? kKcalDigits : kValueDigits);
+    }
     sedit9 = makeEdit(row, "sedit9", NumberKind::Whole, 50);
+    setNumberInput(sedit9, NumberKind::Whole, kGiDigits);
     sedit9->setToolTip(QStringLiteral("Если не известно просто оставьте это поле пустым"));
     // Kcal follow the nutrients; the GI does not touch kcal the user typed.
     for (QLineEdit* e : {edit6, Edit7, Edit8})
@@ -321,11 +328,11 @@ QWidget* ProductsPage::buildUserPart()
     StringGrid4->setModel(m_userModel);
     setupGrid(StringGrid4);
     StringGrid4->setItemDelegateForColumn(int(UserCol::Name), new NameItemDelegate(StringGrid4));
-    auto* decimals = new NumberItemDelegate(NumberKind::Decimal, StringGrid4);
+    auto* decimals = new NumberItemDelegate(NumberKind::Decimal, StringGrid4, kValueDigits);
     for (const int c : {1, 2, 3, 4, int(UserCol::Extra)})
         StringGrid4->setItemDelegateForColumn(c, decimals);
     StringGrid4->setItemDelegateForColumn(int(UserCol::GI),
-                                          new NumberItemDelegate(NumberKind::Whole, StringGrid4));
+                                          new NumberItemDelegate(NumberKind::Whole, StringGrid4, kGiDigits));
     StringGrid4->setItemDelegateForColumn(int(UserCol::Delete),
                                           new DeleteIconDelegate(int(UserCol::Name), StringGrid4));
     StringGrid4->pressed = [this](int row, int col, Qt::MouseButton b) {
