@@ -31,6 +31,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSplitter>
+#include <QStyle>
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
@@ -75,6 +76,14 @@ QPushButton* iconButton(const char* name, const QString& glyph, const QString& h
     nameField(b, hint);
     b->setFixedWidth(b->sizeHint().height() + 8);
     b->setAutoDefault(false);
+    return b;
+}
+
+// The style's own picture: the small arrow glyphs of the fonts are hard to make out.
+QPushButton* iconButton(const char* name, QStyle::StandardPixmap icon, const QString& hint, QWidget* parent)
+{
+    QPushButton* b = iconButton(name, QString(), hint, parent);
+    b->setIcon(parent->style()->standardIcon(icon));
     return b;
 }
 
@@ -279,7 +288,7 @@ QWidget* ProductsPage::buildNewProductRow()
     button1->setObjectName(QStringLiteral("button1"));
     button1->setAutoDefault(false);
     connect(button1, &QPushButton::clicked, this, &ProductsPage::button1Click);
-    sBitBtn77 = iconButton("sBitBtn77", QStringLiteral("✎"),
+    sBitBtn77 = iconButton("sBitBtn77", QStyle::SP_FileDialogContentsView,
                            QStringLiteral("Открыть рецепт выбранного продукта"), row);
     sBitBtn77->setEnabled(false);
     connect(sBitBtn77, &QPushButton::clicked, this, &ProductsPage::V1Click);
@@ -349,11 +358,11 @@ QWidget* ProductsPage::buildUserPart()
     nameField(BaseDisplay, QStringLiteral("Показать продукты"));
     connect(BaseDisplay, &QComboBox::currentIndexChanged, this, &ProductsPage::BaseDisplayChange);
 
-    sBitBtn23 =
-        iconButton("sBitBtn23", QStringLiteral("⇪"), QStringLiteral("Экспортировать базу продуктов"), part);
+    sBitBtn23 = iconButton("sBitBtn23", QStyle::SP_DialogSaveButton,
+                           QStringLiteral("Экспортировать базу продуктов"), part);
     connect(sBitBtn23, &QPushButton::clicked, this, &ProductsPage::N13Click);
-    sBitBtn24 =
-        iconButton("sBitBtn24", QStringLiteral("⇩"), QStringLiteral("Импортировать базу продуктов"), part);
+    sBitBtn24 = iconButton("sBitBtn24", QStyle::SP_DialogOpenButton,
+                           QStringLiteral("Импортировать базу продуктов"), part);
     connect(sBitBtn24, &QPushButton::clicked, this, &ProductsPage::L1Click);
     sBitBtn32 = new QPushButton(QStringLiteral("Отменить"), part);
     sBitBtn32->setObjectName(QStringLiteral("sBitBtn32"));
