@@ -18,6 +18,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -92,6 +93,9 @@ private Q_SLOTS:
     void discardingOwnProductsKeepsCorrections();
     void ownProductCellsStayReadable();
     void longNumbersStayReadable();
+    void headersSortBothGridsInTurn();
+    void keysOfTheUserGrid();
+    void exportSavesFirstAndOffersTheFile();
     void newProductFromSearchPanel();
     void mixerAndPortionsOpenFromThePage();
 };
@@ -369,6 +373,61 @@ void TestProductsPage::longNumbersStayReadable()
     QTableView* g = p->StringGrid4;
     typeIntoCell(g, g->model()->index(row, 3), u"12345678901234567890"_s);
     QTRY_COMPARE(g->model()->index(row, 3).data().toString(), u"123456"_s);
+}
+
+void TestProductsPage::headersSortBothGridsInTurn()
+{
+    ProductsFixture f;
+    ProductsPage* p = f.page;
+    const auto clickHeader = [](QTableView* g, int col) {
+        QHeaderView* h = g->horizontalHeader();
+        QTest::mouseClick(h->viewport(), Qt::LeftButton, {},
+                          QPoint(h->sectionViewportPosition(col) + h->sectionSize(col) / 2, h->height() / 2));
+    };
+    // Names ascending, then one direction for all grids: the next click sorts descending.
+    clickHeader(p->StringGrid4, 0);
+    QCOMPARE(f.userNames(), (QStringList{u"Борщ"_s, u"Омлет"_s, u"Салат"_s}));
+    clickHeader(p->StringGrid1, 4);
+    QAbstractItemModel* m = p->StringGrid1->model();
+    const double first = m->index(0, 4).data().toString().replace(u',', u'.').toDouble();
+    const double second = m->index(1, 4).data().toString().replace(u',', u'.').toDouble();
+    QVERIFY2(first >= second, qPrintable(u"%1 before %2"_s.arg(first).arg(second)));
+    QVERIFY(first >= 800); // the fattest products first
+    clickHeader(p->StringGrid4, 4);
+    QCOMPARE(f.userNames(), (QStringList{u"Борщ"_s, u"Салат"_s, u"Омлет"_s}));
+}
+
+void TestProductsPage::keysOfTheUserGrid()
+{
+    ProductsFixture f;
+    ProductsPage* p = f.page;
+    QTableView* g = p->StringGrid4;
+    f.clickCell(g, f.userModelRow(u"Борщ"_s), 4);
+    g->setFocus();
+    QTest::keyClick(g, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(f.clipboard.content, u"60"_s);
+    f.prompts.answers = {true};
+    QTest::keyClick(g, Qt::Key_Delete, Qt::ControlModifier);
+    QCOMPARE(f.prompts.texts(u"confirm"_s).last(), u"Удалить - Борщ?"_s);
+    QCOMPARE(f.userNames(), (QStringList{u"Омлет"_s, u"Салат"_s}));
+}
+
+void TestProductsPage::exportSavesFirstAndOffersTheFile()
+{
+    ProductsFixture f;
+    ProductsPage* p = f.page;
+    typeText(p->Edit5, u"Сырник"_s);
+    retype(p->edit6, u"15"_s);
+    QTest::mouseClick(p->button1, Qt::LeftButton);
+    const QString target = f.dir.path(u"out/мои.csv"_s);
+    f.dir.put(u"out/мои.csv"_s, "old");
+    f.prompts.dialogResults = {target};
+    f.prompts.answers = {true};
+    QTest::mouseClick(p->sBitBtn23, Qt::LeftButton);
+    QVERIFY(TryToLoadFile(target).contains(u"Сырник;15;0;0;60;;0;;;;;;"_s));
+    QCOMPARE(TryToLoadFile(target), f.userFile());
+    QCOMPARE(f.prompts.texts(u"confirm"_s).last(), u"Экспорт завершен, открыть файл?"_s);
+    QCOMPARE(f.opener.opened, QStringList{u"file:"_s + target});
 }
 
 void TestProductsPage::newProductFromSearchPanel()
