@@ -96,6 +96,9 @@ private Q_SLOTS:
     void headersSortBothGridsInTurn();
     void keysOfTheUserGrid();
     void exportSavesFirstAndOffersTheFile();
+    void favouriteFromTheUserGrid();
+    void typedNames_data();
+    void typedNames();
     void newProductFromSearchPanel();
     void mixerAndPortionsOpenFromThePage();
 };
@@ -428,6 +431,56 @@ void TestProductsPage::exportSavesFirstAndOffersTheFile()
     QCOMPARE(TryToLoadFile(target), f.userFile());
     QCOMPARE(f.prompts.texts(u"confirm"_s).last(), u"Экспорт завершен, открыть файл?"_s);
     QCOMPARE(f.opener.opened, QStringList{u"file:"_s + target});
+}
+
+void TestProductsPage::favouriteFromTheUserGrid()
+{
+    ProductsFixture f;
+    ProductsPage* p = f.page;
+    QTableView* g = p->StringGrid4;
+    QVERIFY(!p->N56->isEnabled());
+    f.clickCell(g, f.userModelRow(u"Салат"_s), 1, {}, Qt::RightButton);
+    QVERIFY(p->N56->isEnabled());
+    p->N56->trigger();
+    p->N56->trigger(); // already there: kept once, the file written again
+    QCOMPARE(TryToLoadFile(f.dir.path(u"Оля/favorit.ini"_s)), QStringList{u"Салат"_s});
+    QCOMPARE(f.ws().products.favourites, QStringList{u"Салат"_s});
+    // Below the rows the row actions are off.
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, QPoint(10, g->viewport()->height() - 5));
+    QVERIFY(!p->N56->isEnabled());
+    QVERIFY(!p->MenuItem1->isEnabled());
+    QVERIFY(!p->sBitBtn77->isEnabled());
+}
+
+void TestProductsPage::typedNames_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("added"); // empty: "Добавить" stays off
+    const QString longName = u"Очень длинное название "_s.repeated(14).left(300);
+    QTest::newRow("semicolon") << u"Сыр; плавленый"_s << u"Сыр плавленый"_s;
+    QTest::newRow("file name characters") << u"a*b:c<d>e?f|g`h"_s << u"abcdefgh"_s;
+    QTest::newRow("blank") << u"   "_s << QString();
+    QTest::newRow("300 characters") << longName << longName.trimmed();
+    QTest::newRow("quotes") << u"Сыр «Российский» \"45%\""_s << u"Сыр «Российский» \"45%\""_s;
+}
+
+void TestProductsPage::typedNames()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, added);
+    ProductsFixture f;
+    ProductsPage* p = f.page;
+    p->Edit5->setFocus();
+    typeText(p->Edit5, typed);
+    retype(p->edit6, u"5"_s);
+    QCOMPARE(p->button1->isEnabled(), !added.isEmpty());
+    if (added.isEmpty())
+        return;
+    QTest::mouseClick(p->button1, Qt::LeftButton);
+    QTest::mouseClick(p->sBitBtn6, Qt::LeftButton);
+    QTest::mouseClick(p->sBitBtn32, Qt::LeftButton); // the tables load again from the file
+    QVERIFY(f.userNames().contains(added));
+    QVERIFY(f.userFile().contains(added + u";5;0;0;20;;0;;;;;;"_s));
 }
 
 void TestProductsPage::newProductFromSearchPanel()
