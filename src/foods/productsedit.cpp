@@ -402,7 +402,11 @@ ImportResult importUserBase(ProductBase& base, const QString& file, const QStrin
     ImportResult r;
     // The table, not the file: products typed since the last save are kept.
     const QStringList current = userTableLines(base.userTable);
-    QStringList imported = TryToLoadFile(file, fallback);
+    bool ok = false;
+    QStringList imported = TryToLoadFile(file, fallback, &ok);
+    if (!ok)
+        return r;
+    r.read = true;
     // A NUL would make the written base read as binary and set aside at the next load.
     for (QString& line : imported) {
         line.remove(QLatin1Char('\r'));

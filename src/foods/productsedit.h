@@ -138,6 +138,7 @@ bool saveUserProducts(ProductBase& base, const QString& dataFolder, QString* err
 QStringList mergeUserLines(const QStringList& current, const QStringList& imported);
 
 struct ImportResult {
+    bool read = false; // the file could be read (nothing is changed when not)
     bool written = false;
     int added = 0; // lines the user base gained
     QString error;

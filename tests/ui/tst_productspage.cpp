@@ -241,6 +241,12 @@ void TestProductsPage::importThroughDialog()
     QCOMPARE(f.userNames(), (QStringList{u"Борщ"_s, u"Кисель"_s, u"Омлет"_s, u"Салат"_s}));
     QCOMPARE(f.userFile().size(), 4);
 
+    // A file that cannot be read is reported, not counted as nothing new.
+    f.prompts.dialogResults = {f.dir.path(u"нет такого.csv"_s)};
+    QTest::mouseClick(f.page->sBitBtn24, Qt::LeftButton);
+    QVERIFY(f.prompts.lastText().startsWith(u"Не удалось открыть файл"_s));
+    QCOMPARE(f.userFile().size(), 4);
+
     // The display filter shows the products with a recipe only.
     f.page->BaseDisplay->setCurrentIndex(1);
     QCOMPARE(f.userNames(), QStringList{u"Борщ"_s});

@@ -19,6 +19,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -856,6 +857,11 @@ void ProductsPage::L1Click()
         return;
     const ImportResult r =
         importUserBase(m_ws.products, file, m_ws.session.dataFolder, fallbackCodepage(m_ws.session));
+    if (!r.read) {
+        m_ws.session.prompts.error(
+            QStringLiteral("Не удалось открыть файл \"%1\"").arg(QDir::toNativeSeparators(file)));
+        return;
+    }
     refillUser();
     Q_EMIT m_ws.productsChanged();
     if (!r.written) {
