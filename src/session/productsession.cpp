@@ -26,11 +26,12 @@ LoadBaseOptions productLoadOptions(Workspace& ws)
     return options;
 }
 
-void reloadProducts(Workspace& ws)
+namespace {
+
+// The load reads the corrections of built-in products from their file: the ones made since
+// are written first, or they would be lost with the user table's changes.
+void loadAgain(Workspace& ws)
 {
-    ws.products.userTableUnsaved = false;
-    // The load reads the corrections of built-in products from their file: the ones made since
-    // are written first, or they would be lost with the user table's changes.
     if (!ws.products.baseEdits.isEmpty()) {
         const QString path = ws.session.dataFile(QStringLiteral("data/redact.csv"));
         QString error;
@@ -39,6 +40,30 @@ void reloadProducts(Workspace& ws)
             reportWriteFailure(ws.session.prompts, path, error);
     }
     loadbase(ws.products, productLoadOptions(ws));
+}
+
+} // namespace
+
+void reloadProducts(Workspace& ws)
+{
+    ws.products.userTableUnsaved = false;
+    loadAgain(ws);
+    Q_EMIT ws.productsChanged();
+}
+
+void reloadBuiltinProducts(Workspace& ws)
+{
+    ProductBase& p = ws.products;
+    // The user's products typed since the last save stay, and so does the question about them.
+    const bool unsaved = p.userTableUnsaved;
+    const TextGrid userTable = p.userTable;
+    const QStringList userNames = p.userNames;
+    loadAgain(ws);
+    if (unsaved) {
+        p.userTable = userTable;
+        p.userNames = userNames;
+    }
+    p.userTableUnsaved = unsaved;
     Q_EMIT ws.productsChanged();
 }
 

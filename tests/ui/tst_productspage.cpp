@@ -103,6 +103,21 @@ private Q_SLOTS:
     void mixerAndPortionsOpenFromThePage();
 };
 
+// Typed into a base-table cell: the editor is opened by F2 and closed by Enter.
+static void typeIntoCell(QTableView* g, const QModelIndex& index, const QString& text)
+{
+    g->setCurrentIndex(index);
+    g->setFocus();
+    QTest::keyClick(g, Qt::Key_F2);
+    auto* editor = qobject_cast<QLineEdit*>(g->indexWidget(index));
+    QVERIFY(editor);
+    editor->selectAll();
+    if (text.isEmpty())
+        QTest::keyClick(editor, Qt::Key_Delete);
+    typeText(editor, text);
+    QTest::keyClick(editor, Qt::Key_Return);
+}
+
 void TestProductsPage::typeInAndSave()
 {
     ProductsFixture f;
@@ -194,7 +209,23 @@ void TestProductsPage::correctBuiltinProductAndUndo()
     f.clickCell(g, again, 1, {}, Qt::RightButton);
     QVERIFY(!p->J4->isEnabled());
 
+    // Undoing a correction keeps the own products typed since the last save.
+    typeIntoCell(g, g->model()->index(again, 4), u"301"_s);
+    QTRY_COMPARE(g->model()->index(again, 4).data().toString(), u"301"_s);
+    typeText(p->Edit5, u"Сырник"_s);
+    retype(p->edit6, u"15"_s);
+    QTest::mouseClick(p->button1, Qt::LeftButton);
+    f.clickCell(g, again, 1, {}, Qt::RightButton);
+    p->J4->trigger();
+    QVERIFY(f.userNames().contains(u"Сырник"_s));
+    f.prompts.answers = {true};
+    f.form().sPageControl1->setCurrentIndex(1);
+    QCOMPARE(f.prompts.texts(u"confirm"_s).count(kUnsaved), 1);
+    QVERIFY(f.userFile().contains(u"Сырник;15;0;0;60;;0;;;;;;"_s));
+    f.form().sPageControl1->setCurrentIndex(3);
+
     // "Добавить в избранное" writes the profile's favourites at once.
+    f.clickCell(g, again, 1, {}, Qt::RightButton);
     p->N47->trigger();
     QCOMPARE(TryToLoadFile(f.dir.path(u"Оля/favorit.ini"_s)), QStringList{u"Гречка (ядрица) сухая"_s});
 }
@@ -286,21 +317,6 @@ void TestProductsPage::unsavedQuestion()
     f.form().close();
     QCOMPARE(f.prompts.texts(u"confirm"_s).count(kUnsaved), 3);
     QVERIFY(f.userFile().contains(u"Сырник;15;0;0;60;;0;;;;;;"_s));
-}
-
-// Typed into a base-table cell: the editor is opened by F2 and closed by Enter.
-static void typeIntoCell(QTableView* g, const QModelIndex& index, const QString& text)
-{
-    g->setCurrentIndex(index);
-    g->setFocus();
-    QTest::keyClick(g, Qt::Key_F2);
-    auto* editor = qobject_cast<QLineEdit*>(g->indexWidget(index));
-    QVERIFY(editor);
-    editor->selectAll();
-    if (text.isEmpty())
-        QTest::keyClick(editor, Qt::Key_Delete);
-    typeText(editor, text);
-    QTest::keyClick(editor, Qt::Key_Return);
 }
 
 void TestProductsPage::discardingOwnProductsKeepsCorrections()

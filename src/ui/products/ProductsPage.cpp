@@ -576,7 +576,7 @@ void ProductsPage::J4Click()
     if (!undoBaseEdit(m_ws.products, name, m_ws.session.dataFolder, &error))
         reportWriteFailure(m_ws.session.prompts, m_ws.session.dataFile(QStringLiteral("data/redact.csv")),
                            error);
-    reloadProducts(m_ws);
+    reloadBuiltinProducts(m_ws);
     // The restored product stays in view.
     const int again = m_ws.products.findBaseRow(name);
     if (again >= 1)
