@@ -232,8 +232,8 @@ BaseEdit editBaseCell(ProductBase& base, int row, int col, const QString& text)
         col >= t.columnCount())
         return BaseEdit::Refused;
     QString value = text.trimmed();
-    // An empty value would make the whole correction unreadable at the next load.
-    if (value.isEmpty() && col >= int(BaseCol::Protein) && col <= int(BaseCol::Kcal))
+    // A value that is not a number would make the whole correction unreadable at the next load.
+    if (!parseNumber(value) && col >= int(BaseCol::Protein) && col <= int(BaseCol::Kcal))
         value = QStringLiteral("0");
     t.setCell(row, col, value);
     t.set(row, BaseCol::Edited, QStringLiteral("1"));
@@ -260,13 +260,33 @@ bool undoBaseEdit(ProductBase& base, const QString& name, const QString& dataFol
     return writeTextFile(dataFolder + QStringLiteral("data/redact.csv"), base.baseEdits, error);
 }
 
-void editUserCell(ProductBase& base, int row, int col, const QString& text)
+bool editUserCell(ProductBase& base, int row, int col, const QString& text)
 {
     TextGrid& t = base.userTable;
     if (row < 1 || row >= t.rowCount() || col < 0 || col >= t.columnCount())
-        return;
-    t.setCell(row, col, text);
+        return false;
+    QString value = text;
+    const bool isValue = col >= int(UserCol::Protein) && col <= int(UserCol::Kcal);
+    if (col == int(UserCol::Name)) {
+        value = value.trimmed();
+        // A product loses its name only by being deleted.
+        if (value.isEmpty() && !t.at(row, UserCol::Name).isEmpty())
+            return false;
+    } else if (isValue && !parseNumber(value)) {
+        // The next load would drop a product whose value is not a number.
+        value = QStringLiteral("0");
+    }
+    t.setCell(row, col, value);
+    // A name typed into the empty row makes a product: its missing values are zero.
+    if (!t.at(row, UserCol::Name).isEmpty()) {
+        for (int c = int(UserCol::Protein); c <= int(UserCol::Kcal); ++c)
+            if (t.cell(row, c).trimmed().isEmpty())
+                t.setCell(row, c, QStringLiteral("0"));
+        if (t.at(row, UserCol::Recipe).isEmpty())
+            t.set(row, UserCol::Recipe, QStringLiteral("0"));
+    }
     base.userTableUnsaved = true;
+    return true;
 }
 
 bool deleteUserProduct(ProductBase& base, int row, const QString& dataFolder, QString* error)
@@ -382,7 +402,11 @@ ImportResult importUserBase(ProductBase& base, const QString& file, const QStrin
     ImportResult r;
     // The table, not the file: products typed since the last save are kept.
     const QStringList current = userTableLines(base.userTable);
-    QStringList imported = TryToLoadFile(file, fallback);
+    bool ok = false;
+    QStringList imported = TryToLoadFile(file, fallback, &ok);
+    if (!ok)
+        return r;
+    r.read = true;
     // A NUL would make the written base read as binary and set aside at the next load.
     for (QString& line : imported) {
         line.remove(QLatin1Char('\r'));

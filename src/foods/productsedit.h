@@ -113,8 +113,9 @@ BaseEdit editBaseCell(ProductBase& base, int row, int col, const QString& text);
 bool undoBaseEdit(ProductBase& base, const QString& name, const QString& dataFolder,
                   QString* error = nullptr);
 
-// A typed cell of the user table; sets the unsaved flag.
-void editUserCell(ProductBase& base, int row, int col, const QString& text);
+// A typed cell of the user table; sets the unsaved flag. A value that is not a number is
+// taken as 0; a named product keeps its name when the new one is blank (false).
+bool editUserCell(ProductBase& base, int row, int col, const QString& text);
 // The delete icon: the product's recipe file (when there is one) and the row go.
 bool deleteUserProduct(ProductBase& base, int row, const QString& dataFolder, QString* error = nullptr);
 // "Удалить": the given rows go (the table keeps its header and at least one row).
@@ -137,6 +138,7 @@ bool saveUserProducts(ProductBase& base, const QString& dataFolder, QString* err
 QStringList mergeUserLines(const QStringList& current, const QStringList& imported);
 
 struct ImportResult {
+    bool read = false; // the file could be read (nothing is changed when not)
     bool written = false;
     int added = 0; // lines the user base gained
     QString error;

@@ -6,6 +6,9 @@
 #include "foods/productsedit.h"
 #include "session/workspace.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 namespace kk {
 
 LoadBaseOptions productLoadOptions(Workspace& ws)
@@ -23,10 +26,44 @@ LoadBaseOptions productLoadOptions(Workspace& ws)
     return options;
 }
 
+namespace {
+
+// The load reads the corrections of built-in products from their file: the ones made since
+// are written first, or they would be lost with the user table's changes.
+void loadAgain(Workspace& ws)
+{
+    if (!ws.products.baseEdits.isEmpty()) {
+        const QString path = ws.session.dataFile(QStringLiteral("data/redact.csv"));
+        QString error;
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        if (!writeTextFile(path, ws.products.baseEdits, &error))
+            reportWriteFailure(ws.session.prompts, path, error);
+    }
+    loadbase(ws.products, productLoadOptions(ws));
+}
+
+} // namespace
+
 void reloadProducts(Workspace& ws)
 {
     ws.products.userTableUnsaved = false;
-    loadbase(ws.products, productLoadOptions(ws));
+    loadAgain(ws);
+    Q_EMIT ws.productsChanged();
+}
+
+void reloadBuiltinProducts(Workspace& ws)
+{
+    ProductBase& p = ws.products;
+    // The user's products typed since the last save stay, and so does the question about them.
+    const bool unsaved = p.userTableUnsaved;
+    const TextGrid userTable = p.userTable;
+    const QStringList userNames = p.userNames;
+    loadAgain(ws);
+    if (unsaved) {
+        p.userTable = userTable;
+        p.userNames = userNames;
+    }
+    p.userTableUnsaved = unsaved;
     Q_EMIT ws.productsChanged();
 }
 

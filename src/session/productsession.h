@@ -12,6 +12,8 @@ LoadBaseOptions productLoadOptions(Workspace& ws);
 // Loads the product tables again (after "Отменить" or an undone correction) and tells the
 // pages.
 void reloadProducts(Workspace& ws);
+// The same after an undone correction: unsaved changes of the user table are kept.
+void reloadBuiltinProducts(Workspace& ws);
 // "Сохранить" of the user table; a failure is shown. True when written.
 bool saveUserTable(Workspace& ws);
 // The user table holds unsaved changes: asks whether to save them; OK saves, Cancel

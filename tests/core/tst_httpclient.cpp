@@ -111,7 +111,7 @@ void TestHttpClient::serverThatNeverAnswers()
 void TestHttpClient::serverAddress()
 {
     FakeStore store;
-    QVERIFY(productServerAddress(store).endsWith(QString::fromLatin1(kProductServerHost)));
+    QCOMPARE(productServerAddress(store), u"https://"_s + QString::fromLatin1(kProductServerHost));
     store.setValue(QString::fromLatin1(kProductServerKey), u"http://127.0.0.1:8460/"_s);
     QCOMPARE(productServerAddress(store), u"http://127.0.0.1:8460"_s);
 }

@@ -64,6 +64,7 @@ private Q_SLOTS:
     void recipePathStaysInFolder_data();
     void recipePathStaysInFolder();
     void clearAllKeepsOneRow();
+    void productTypedIntoEmptyTableLoadsAgain();
     void displayFilter_data();
     void displayFilter();
     void saveClearsUnsavedFlag();
@@ -293,6 +294,13 @@ void TestProductsEdit::editBudget()
     QCOMPARE(editBaseCell(g.base, cheddar, int(BaseCol::GI), u"10"_s), BaseEdit::Taken);
     QCOMPARE(editBaseCell(g.base, cheddar, int(BaseCol::Name), u"Чеддер"_s), BaseEdit::Refused);
     QCOMPARE(g.base.baseEdits, QStringList{u"Cheddar;25;33,1;1,3;403;10;;"_s});
+
+    // A lone comma is kept as 0, so the correction still applies at the next load.
+    QCOMPARE(editBaseCell(g.base, cheddar, int(BaseCol::Carbs), u","_s), BaseEdit::Taken);
+    QVERIFY(writeTextFile(g.data.path(u"data/redact.csv"_s), g.base.baseEdits));
+    g.load(g.base);
+    QCOMPARE(g.base.baseTable.row(g.base.findBaseRow(u"Cheddar"_s)).mid(1, 5),
+             (QStringList{u"25"_s, u"33,1"_s, u"0"_s, u"403"_s, u"10"_s}));
 }
 
 void TestProductsEdit::undoRestoresBuiltinValues()
@@ -374,6 +382,18 @@ void TestProductsEdit::clearAllKeepsOneRow()
     QCOMPARE(f.base.userTable.rowCount(), 2);
     QCOMPARE(f.base.userTable.at(0, UserCol::Name), u"Название"_s);
     QVERIFY(f.base.userTableUnsaved);
+}
+
+void TestProductsEdit::productTypedIntoEmptyTableLoadsAgain()
+{
+    Loaded f;
+    clearUserTable(f.base);
+    QVERIFY(editUserCell(f.base, 1, int(UserCol::Name), u" Кефир "_s));
+    QVERIFY(editUserCell(f.base, 1, int(UserCol::Kcal), u"50"_s));
+    QVERIFY(saveUserProducts(f.base, f.data.folder()));
+    f.load(f.base);
+    QCOMPARE(f.base.userTable.row(1).mid(0, 6),
+             (QStringList{u"Кефир"_s, u"0"_s, u"0"_s, u"0"_s, u"50"_s, QString()}));
 }
 
 void TestProductsEdit::displayFilter_data()

@@ -17,6 +17,7 @@
 #include "health/readings.h"
 #include "health/statistics.h"
 #include "health/weekdayplan.h"
+#include "session/productsession.h"
 #include "session/workspace.h"
 #include "support/fakeprompts.h"
 #include "support/fakes.h"
@@ -351,6 +352,26 @@ QList<SavePath> makeSavePaths()
                       ProductBase base;
                       loadbase(base, baseOptions(folder));
                       return undoBaseEdit(base, QStringLiteral("Отменяемый"), scratch);
+                  }});
+
+    // Discarding the user table's changes writes the corrections of built-in products before
+    // the tables load again.
+    paths.append({QStringLiteral("reload"),
+                  {{QStringLiteral("data/redact.csv"), {}}},
+                  [](const QString& folder, int v) {
+                      static std::unique_ptr<OpenProfile> open;
+                      if (!open || open->ws.session.dataFolder != folder)
+                          open = std::make_unique<OpenProfile>(folder);
+                      open->ws.products.baseEdits = editsOf(v);
+                      reloadProducts(open->ws);
+                      return open->ws.products.baseEdits == editsOf(v);
+                  },
+                  [](const QString& folder, const QString& scratch) {
+                      copyFolder(folder, scratch);
+                      OpenProfile open(scratch);
+                      const QStringList edits = open.ws.products.baseEdits;
+                      reloadProducts(open.ws);
+                      return open.ws.products.baseEdits == edits;
                   }});
 
     // Closing a profile writes all of its files; the two versions differ in the settings and

@@ -18,6 +18,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -89,9 +90,33 @@ private Q_SLOTS:
     void deleteByIconAndBySelection();
     void importThroughDialog();
     void unsavedQuestion();
+    void discardingOwnProductsKeepsCorrections();
+    void ownProductCellsStayReadable();
+    void longNumbersStayReadable();
+    void headersSortBothGridsInTurn();
+    void keysOfTheUserGrid();
+    void exportSavesFirstAndOffersTheFile();
+    void favouriteFromTheUserGrid();
+    void typedNames_data();
+    void typedNames();
     void newProductFromSearchPanel();
     void mixerAndPortionsOpenFromThePage();
 };
+
+// Typed into a base-table cell: the editor is opened by F2 and closed by Enter.
+static void typeIntoCell(QTableView* g, const QModelIndex& index, const QString& text)
+{
+    g->setCurrentIndex(index);
+    g->setFocus();
+    QTest::keyClick(g, Qt::Key_F2);
+    auto* editor = qobject_cast<QLineEdit*>(g->indexWidget(index));
+    QVERIFY(editor);
+    editor->selectAll();
+    if (text.isEmpty())
+        QTest::keyClick(editor, Qt::Key_Delete);
+    typeText(editor, text);
+    QTest::keyClick(editor, Qt::Key_Return);
+}
 
 void TestProductsPage::typeInAndSave()
 {
@@ -184,7 +209,23 @@ void TestProductsPage::correctBuiltinProductAndUndo()
     f.clickCell(g, again, 1, {}, Qt::RightButton);
     QVERIFY(!p->J4->isEnabled());
 
+    // Undoing a correction keeps the own products typed since the last save.
+    typeIntoCell(g, g->model()->index(again, 4), u"301"_s);
+    QTRY_COMPARE(g->model()->index(again, 4).data().toString(), u"301"_s);
+    typeText(p->Edit5, u"Сырник"_s);
+    retype(p->edit6, u"15"_s);
+    QTest::mouseClick(p->button1, Qt::LeftButton);
+    f.clickCell(g, again, 1, {}, Qt::RightButton);
+    p->J4->trigger();
+    QVERIFY(f.userNames().contains(u"Сырник"_s));
+    f.prompts.answers = {true};
+    f.form().sPageControl1->setCurrentIndex(1);
+    QCOMPARE(f.prompts.texts(u"confirm"_s).count(kUnsaved), 1);
+    QVERIFY(f.userFile().contains(u"Сырник;15;0;0;60;;0;;;;;;"_s));
+    f.form().sPageControl1->setCurrentIndex(3);
+
     // "Добавить в избранное" writes the profile's favourites at once.
+    f.clickCell(g, again, 1, {}, Qt::RightButton);
     p->N47->trigger();
     QCOMPARE(TryToLoadFile(f.dir.path(u"Оля/favorit.ini"_s)), QStringList{u"Гречка (ядрица) сухая"_s});
 }
@@ -231,6 +272,12 @@ void TestProductsPage::importThroughDialog()
     QCOMPARE(f.userNames(), (QStringList{u"Борщ"_s, u"Кисель"_s, u"Омлет"_s, u"Салат"_s}));
     QCOMPARE(f.userFile().size(), 4);
 
+    // A file that cannot be read is reported, not counted as nothing new.
+    f.prompts.dialogResults = {f.dir.path(u"нет такого.csv"_s)};
+    QTest::mouseClick(f.page->sBitBtn24, Qt::LeftButton);
+    QVERIFY(f.prompts.lastText().startsWith(u"Не удалось открыть файл"_s));
+    QCOMPARE(f.userFile().size(), 4);
+
     // The display filter shows the products with a recipe only.
     f.page->BaseDisplay->setCurrentIndex(1);
     QCOMPARE(f.userNames(), QStringList{u"Борщ"_s});
@@ -270,6 +317,192 @@ void TestProductsPage::unsavedQuestion()
     f.form().close();
     QCOMPARE(f.prompts.texts(u"confirm"_s).count(kUnsaved), 3);
     QVERIFY(f.userFile().contains(u"Сырник;15;0;0;60;;0;;;;;;"_s));
+}
+
+void TestProductsPage::discardingOwnProductsKeepsCorrections()
+{
+    ProductsFixture f;
+    ProductsPage* p = f.page;
+    QTableView* g = p->StringGrid1;
+    p->sedit5->setFocus();
+    typeText(p->sedit5, u"гречка (ядрица)"_s);
+    const int row = g->currentIndex().row();
+    typeIntoCell(g, g->model()->index(row, 4), u"300"_s);
+    QTRY_COMPARE(g->model()->index(row, 4).data().toString(), u"300"_s);
+
+    // "Отменить" drops the new own product, not the correction of the built-in one.
+    typeText(p->Edit5, u"Сырник"_s);
+    retype(p->edit6, u"15"_s);
+    QTest::mouseClick(p->button1, Qt::LeftButton);
+    QTest::mouseClick(p->sBitBtn32, Qt::LeftButton);
+    QVERIFY(!f.userNames().contains(u"Сырник"_s));
+    p->sedit5->setFocus();
+    p->sedit5->selectAll();
+    typeText(p->sedit5, u"гречка (ядрица)"_s);
+    const int again = g->currentIndex().row();
+    QCOMPARE(g->model()->index(again, 0).data().toString(), u"Гречка (ядрица) сухая"_s);
+    QCOMPARE(g->model()->index(again, 4).data().toString(), u"300"_s);
+    QCOMPARE(TryToLoadFile(f.dir.path(u"data/redact.csv"_s)),
+             QStringList{u"Гречка (ядрица) сухая;12,6;3,3;57,1;300;55;;"_s});
+
+    // Leaving the page and answering Cancel to the question: likewise.
+    typeIntoCell(g, g->model()->index(again, 1), u"13"_s);
+    QTRY_COMPARE(g->model()->index(again, 1).data().toString(), u"13"_s);
+    typeText(p->Edit5, u"Пудинг"_s);
+    retype(p->edit6, u"4"_s);
+    QTest::mouseClick(p->button1, Qt::LeftButton);
+    f.prompts.answers = {false};
+    f.form().sPageControl1->setCurrentIndex(1);
+    QCOMPARE(f.prompts.texts(u"confirm"_s).count(kUnsaved), 1);
+    QCOMPARE(TryToLoadFile(f.dir.path(u"data/redact.csv"_s)),
+             QStringList{u"Гречка (ядрица) сухая;13;3,3;57,1;300;55;;"_s});
+}
+
+void TestProductsPage::ownProductCellsStayReadable()
+{
+    ProductsFixture f;
+    ProductsPage* p = f.page;
+    QTableView* g = p->StringGrid4;
+    const auto cell = [&](const QString& name, int col) {
+        return g->model()->index(f.userModelRow(name), col);
+    };
+    // An emptied value, a lone comma, and an emptied name.
+    typeIntoCell(g, cell(u"Омлет"_s, 1), QString());
+    typeIntoCell(g, cell(u"Омлет"_s, 2), u","_s);
+    typeIntoCell(g, cell(u"Салат"_s, 0), u"   "_s);
+    QTRY_COMPARE(cell(u"Омлет"_s, 2).data().toString(), u"0"_s);
+    QTest::mouseClick(p->sBitBtn6, Qt::LeftButton);
+
+    // The saved products are all there after the tables load again.
+    QTest::mouseClick(p->sBitBtn32, Qt::LeftButton);
+    QCOMPARE(f.userNames(), (QStringList{u"Омлет"_s, u"Борщ"_s, u"Салат"_s}));
+    QCOMPARE(cell(u"Омлет"_s, 1).data().toString(), u"0"_s);
+    QCOMPARE(cell(u"Омлет"_s, 2).data().toString(), u"0"_s);
+    QCOMPARE(cell(u"Омлет"_s, 4).data().toString(), u"160"_s);
+}
+
+void TestProductsPage::longNumbersStayReadable()
+{
+    ProductsFixture f;
+    ProductsPage* p = f.page;
+    typeText(p->Edit5, u"Концентрат"_s);
+    retype(p->edt1, u"1"_s);
+    retype(p->edit6, u"1"_s);
+    retype(p->edit9, u"99999999999999999999"_s);
+    QTest::mouseClick(p->button1, Qt::LeftButton);
+    const int row = f.userModelRow(u"Концентрат"_s);
+    QVERIFY(row >= 0);
+    QCOMPARE(p->StringGrid4->model()->index(row, 4).data().toString(), u"9999999900"_s);
+
+    // A grid cell takes no more digits either.
+    QTableView* g = p->StringGrid4;
+    typeIntoCell(g, g->model()->index(row, 3), u"12345678901234567890"_s);
+    QTRY_COMPARE(g->model()->index(row, 3).data().toString(), u"123456"_s);
+}
+
+void TestProductsPage::headersSortBothGridsInTurn()
+{
+    ProductsFixture f;
+    ProductsPage* p = f.page;
+    const auto clickHeader = [](QTableView* g, int col) {
+        QHeaderView* h = g->horizontalHeader();
+        QTest::mouseClick(h->viewport(), Qt::LeftButton, {},
+                          QPoint(h->sectionViewportPosition(col) + h->sectionSize(col) / 2, h->height() / 2));
+    };
+    // Names ascending, then one direction for all grids: the next click sorts descending.
+    clickHeader(p->StringGrid4, 0);
+    QCOMPARE(f.userNames(), (QStringList{u"Борщ"_s, u"Омлет"_s, u"Салат"_s}));
+    clickHeader(p->StringGrid1, 4);
+    QAbstractItemModel* m = p->StringGrid1->model();
+    const double first = m->index(0, 4).data().toString().replace(u',', u'.').toDouble();
+    const double second = m->index(1, 4).data().toString().replace(u',', u'.').toDouble();
+    QVERIFY2(first >= second, qPrintable(u"%1 before %2"_s.arg(first).arg(second)));
+    QVERIFY(first >= 800); // the fattest products first
+    clickHeader(p->StringGrid4, 4);
+    QCOMPARE(f.userNames(), (QStringList{u"Борщ"_s, u"Салат"_s, u"Омлет"_s}));
+}
+
+void TestProductsPage::keysOfTheUserGrid()
+{
+    ProductsFixture f;
+    ProductsPage* p = f.page;
+    QTableView* g = p->StringGrid4;
+    f.clickCell(g, f.userModelRow(u"Борщ"_s), 4);
+    g->setFocus();
+    QTest::keyClick(g, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(f.clipboard.content, u"60"_s);
+    f.prompts.answers = {true};
+    QTest::keyClick(g, Qt::Key_Delete, Qt::ControlModifier);
+    QCOMPARE(f.prompts.texts(u"confirm"_s).last(), u"Удалить - Борщ?"_s);
+    QCOMPARE(f.userNames(), (QStringList{u"Омлет"_s, u"Салат"_s}));
+}
+
+void TestProductsPage::exportSavesFirstAndOffersTheFile()
+{
+    ProductsFixture f;
+    ProductsPage* p = f.page;
+    typeText(p->Edit5, u"Сырник"_s);
+    retype(p->edit6, u"15"_s);
+    QTest::mouseClick(p->button1, Qt::LeftButton);
+    const QString target = f.dir.path(u"out/мои.csv"_s);
+    f.dir.put(u"out/мои.csv"_s, "old");
+    f.prompts.dialogResults = {target};
+    f.prompts.answers = {true};
+    QTest::mouseClick(p->sBitBtn23, Qt::LeftButton);
+    QVERIFY(TryToLoadFile(target).contains(u"Сырник;15;0;0;60;;0;;;;;;"_s));
+    QCOMPARE(TryToLoadFile(target), f.userFile());
+    QCOMPARE(f.prompts.texts(u"confirm"_s).last(), u"Экспорт завершен, открыть файл?"_s);
+    QCOMPARE(f.opener.opened, QStringList{u"file:"_s + target});
+}
+
+void TestProductsPage::favouriteFromTheUserGrid()
+{
+    ProductsFixture f;
+    ProductsPage* p = f.page;
+    QTableView* g = p->StringGrid4;
+    QVERIFY(!p->N56->isEnabled());
+    f.clickCell(g, f.userModelRow(u"Салат"_s), 1, {}, Qt::RightButton);
+    QVERIFY(p->N56->isEnabled());
+    p->N56->trigger();
+    p->N56->trigger(); // already there: kept once, the file written again
+    QCOMPARE(TryToLoadFile(f.dir.path(u"Оля/favorit.ini"_s)), QStringList{u"Салат"_s});
+    QCOMPARE(f.ws().products.favourites, QStringList{u"Салат"_s});
+    // Below the rows the row actions are off.
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, QPoint(10, g->viewport()->height() - 5));
+    QVERIFY(!p->N56->isEnabled());
+    QVERIFY(!p->MenuItem1->isEnabled());
+    QVERIFY(!p->sBitBtn77->isEnabled());
+}
+
+void TestProductsPage::typedNames_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("added"); // empty: "Добавить" stays off
+    const QString longName = u"Очень длинное название "_s.repeated(14).left(300);
+    QTest::newRow("semicolon") << u"Сыр; плавленый"_s << u"Сыр плавленый"_s;
+    QTest::newRow("file name characters") << u"a*b:c<d>e?f|g`h"_s << u"abcdefgh"_s;
+    QTest::newRow("blank") << u"   "_s << QString();
+    QTest::newRow("300 characters") << longName << longName.trimmed();
+    QTest::newRow("quotes") << u"Сыр «Российский» \"45%\""_s << u"Сыр «Российский» \"45%\""_s;
+}
+
+void TestProductsPage::typedNames()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, added);
+    ProductsFixture f;
+    ProductsPage* p = f.page;
+    p->Edit5->setFocus();
+    typeText(p->Edit5, typed);
+    retype(p->edit6, u"5"_s);
+    QCOMPARE(p->button1->isEnabled(), !added.isEmpty());
+    if (added.isEmpty())
+        return;
+    QTest::mouseClick(p->button1, Qt::LeftButton);
+    QTest::mouseClick(p->sBitBtn6, Qt::LeftButton);
+    QTest::mouseClick(p->sBitBtn32, Qt::LeftButton); // the tables load again from the file
+    QVERIFY(f.userNames().contains(added));
+    QVERIFY(f.userFile().contains(added + u";5;0;0;20;;0;;;;;;"_s));
 }
 
 void TestProductsPage::newProductFromSearchPanel()

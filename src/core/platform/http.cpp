@@ -6,7 +6,6 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
-#include <QSslSocket>
 #include <QTimer>
 
 namespace kk {
@@ -57,11 +56,10 @@ private:
 QString productServerAddress(const MachineStore& store)
 {
     QString address = store.text(QString::fromLatin1(kProductServerKey)).trimmed();
-    if (address.isEmpty()) {
-        const bool tls = QSslSocket::supportsSsl();
-        address = (tls ? QStringLiteral("https://") : QStringLiteral("http://")) +
-                  QString::fromLatin1(kProductServerHost);
-    }
+    // Always over TLS: without it the request fails and is reported, rather than sending the
+    // profile's name in the clear.
+    if (address.isEmpty())
+        address = QStringLiteral("https://") + QString::fromLatin1(kProductServerHost);
     while (address.endsWith(QLatin1Char('/')))
         address.chop(1);
     return address;

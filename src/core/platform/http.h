@@ -33,8 +33,7 @@ public:
 class MachineStore;
 
 // The product server's base address (scheme and host, no trailing "/"): the machine store's
-// "productserver" value when set, else the program's own server, over "https://" when TLS
-// is available and "http://" otherwise.
+// "productserver" value when set, else the program's own server over "https://".
 QString productServerAddress(const MachineStore& store);
 inline constexpr const char* kProductServerKey = "productserver";
 inline constexpr const char* kProductServerHost = "products.mavo-kk.example";

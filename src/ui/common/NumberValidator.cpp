@@ -34,8 +34,8 @@ void setNumberInput(QLineEdit* edit, NumberKind kind, int maxWholeDigits)
     edit->setValidator(new NumberValidator(kind, edit, maxWholeDigits));
 }
 
-NumberItemDelegate::NumberItemDelegate(NumberKind kind, QObject* parent)
-    : QStyledItemDelegate(parent), m_kind(kind)
+NumberItemDelegate::NumberItemDelegate(NumberKind kind, QObject* parent, int maxWholeDigits)
+    : QStyledItemDelegate(parent), m_kind(kind), m_maxWholeDigits(maxWholeDigits)
 {
 }
 
@@ -44,7 +44,7 @@ QWidget* NumberItemDelegate::createEditor(QWidget* parent, const QStyleOptionVie
 {
     QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
     if (auto* edit = qobject_cast<QLineEdit*>(editor))
-        setNumberInput(edit, m_kind);
+        setNumberInput(edit, m_kind, m_maxWholeDigits);
     return editor;
 }
 

@@ -35,12 +35,13 @@ void setNumberInput(QLineEdit* edit, NumberKind kind, int maxWholeDigits = 0);
 class NumberItemDelegate final : public QStyledItemDelegate {
     Q_OBJECT
 public:
-    NumberItemDelegate(NumberKind kind, QObject* parent);
+    NumberItemDelegate(NumberKind kind, QObject* parent, int maxWholeDigits = 0);
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const override;
 
 private:
     NumberKind m_kind;
+    int m_maxWholeDigits;
 };
 
 } // namespace kk

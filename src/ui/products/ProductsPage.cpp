@@ -19,6 +19,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -31,6 +32,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSplitter>
+#include <QStyle>
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
@@ -39,6 +41,10 @@ namespace kk {
 namespace {
 
 const QString kFindPrompt = QStringLiteral("Найти...");
+// Nutrients and kcal stay readable numbers (no exponent) even when given for many grams.
+constexpr int kValueDigits = 6;
+constexpr int kKcalDigits = 8; // room for 4/9/4 times the largest nutrients
+constexpr int kGiDigits = 3;
 
 // Product names: the characters a record or a file name cannot hold are refused.
 class NameValidator final : public QValidator {
@@ -71,6 +77,14 @@ QPushButton* iconButton(const char* name, const QString& glyph, const QString& h
     nameField(b, hint);
     b->setFixedWidth(b->sizeHint().height() + 8);
     b->setAutoDefault(false);
+    return b;
+}
+
+// The style's own picture: the small arrow glyphs of the fonts are hard to make out.
+QPushButton* iconButton(const char* name, QStyle::StandardPixmap icon, const QString& hint, QWidget* parent)
+{
+    QPushButton* b = iconButton(name, QString(), hint, parent);
+    b->setIcon(parent->style()->standardIcon(icon));
     return b;
 }
 
@@ -207,11 +221,11 @@ QWidget* ProductsPage::buildBasePart()
     StringGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
     StringGrid1->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                                  QAbstractItemView::AnyKeyPressed);
-    auto* decimals = new NumberItemDelegate(NumberKind::Decimal, StringGrid1);
+    auto* decimals = new NumberItemDelegate(NumberKind::Decimal, StringGrid1, kValueDigits);
     for (const int c : {1, 2, 3, 4, int(BaseCol::Extra)})
         StringGrid1->setItemDelegateForColumn(c, decimals);
     StringGrid1->setItemDelegateForColumn(int(BaseCol::GI),
-                                          new NumberItemDelegate(NumberKind::Whole, StringGrid1));
+                                          new NumberItemDelegate(NumberKind::Whole, StringGrid1, kGiDigits));
     StringGrid1->pressed = [this](int row, int col, Qt::MouseButton b) {
         return baseGridPressed(row, col, b);
     };
@@ -260,9 +274,12 @@ QWidget* ProductsPage::buildNewProductRow()
     Edit7 = makeEdit(row, "Edit7", NumberKind::Decimal, 70);
     Edit8 = makeEdit(row, "Edit8", NumberKind::Decimal, 70);
     edit9 = makeEdit(row, "edit9", NumberKind::Decimal, 70);
-    for (QLineEdit* e : {edit6, Edit7, Edit8, edit9})
+    for (QLineEdit* e : {edit6, Edit7, Edit8, edit9}) {
         e->setToolTip(perHundred);
+        setNumberInput(e, NumberKind::Decimal, e == edit9 ? kKcalDigits : kValueDigits);
+    }
     sedit9 = makeEdit(row, "sedit9", NumberKind::Whole, 50);
+    setNumberInput(sedit9, NumberKind::Whole, kGiDigits);
     sedit9->setToolTip(QStringLiteral("Если не известно просто оставьте это поле пустым"));
     // Kcal follow the nutrients; the GI does not touch kcal the user typed.
     for (QLineEdit* e : {edit6, Edit7, Edit8})
@@ -272,7 +289,7 @@ QWidget* ProductsPage::buildNewProductRow()
     button1->setObjectName(QStringLiteral("button1"));
     button1->setAutoDefault(false);
     connect(button1, &QPushButton::clicked, this, &ProductsPage::button1Click);
-    sBitBtn77 = iconButton("sBitBtn77", QStringLiteral("✎"),
+    sBitBtn77 = iconButton("sBitBtn77", QStyle::SP_FileDialogContentsView,
                            QStringLiteral("Открыть рецепт выбранного продукта"), row);
     sBitBtn77->setEnabled(false);
     connect(sBitBtn77, &QPushButton::clicked, this, &ProductsPage::V1Click);
@@ -313,18 +330,19 @@ QWidget* ProductsPage::buildUserPart()
     m_userModel = new GridModel(&m_ws.products.userTable, true, this);
     m_userModel->setEditable({0, 1, 2, 3, 4, 5, int(UserCol::Extra), int(UserCol::Free)},
                              [this](int row, int col, const QString& text) {
-                                 editUserCell(m_ws.products, row, col, text);
+                                 if (!editUserCell(m_ws.products, row, col, text))
+                                     return false;
                                  m_userModel->refreshRow(row);
                                  return true;
                              });
     StringGrid4->setModel(m_userModel);
     setupGrid(StringGrid4);
     StringGrid4->setItemDelegateForColumn(int(UserCol::Name), new NameItemDelegate(StringGrid4));
-    auto* decimals = new NumberItemDelegate(NumberKind::Decimal, StringGrid4);
+    auto* decimals = new NumberItemDelegate(NumberKind::Decimal, StringGrid4, kValueDigits);
     for (const int c : {1, 2, 3, 4, int(UserCol::Extra)})
         StringGrid4->setItemDelegateForColumn(c, decimals);
     StringGrid4->setItemDelegateForColumn(int(UserCol::GI),
-                                          new NumberItemDelegate(NumberKind::Whole, StringGrid4));
+                                          new NumberItemDelegate(NumberKind::Whole, StringGrid4, kGiDigits));
     StringGrid4->setItemDelegateForColumn(int(UserCol::Delete),
                                           new DeleteIconDelegate(int(UserCol::Name), StringGrid4));
     StringGrid4->pressed = [this](int row, int col, Qt::MouseButton b) {
@@ -341,11 +359,11 @@ QWidget* ProductsPage::buildUserPart()
     nameField(BaseDisplay, QStringLiteral("Показать продукты"));
     connect(BaseDisplay, &QComboBox::currentIndexChanged, this, &ProductsPage::BaseDisplayChange);
 
-    sBitBtn23 =
-        iconButton("sBitBtn23", QStringLiteral("⇪"), QStringLiteral("Экспортировать базу продуктов"), part);
+    sBitBtn23 = iconButton("sBitBtn23", QStyle::SP_DialogSaveButton,
+                           QStringLiteral("Экспортировать базу продуктов"), part);
     connect(sBitBtn23, &QPushButton::clicked, this, &ProductsPage::N13Click);
-    sBitBtn24 =
-        iconButton("sBitBtn24", QStringLiteral("⇩"), QStringLiteral("Импортировать базу продуктов"), part);
+    sBitBtn24 = iconButton("sBitBtn24", QStyle::SP_DialogOpenButton,
+                           QStringLiteral("Импортировать базу продуктов"), part);
     connect(sBitBtn24, &QPushButton::clicked, this, &ProductsPage::L1Click);
     sBitBtn32 = new QPushButton(QStringLiteral("Отменить"), part);
     sBitBtn32->setObjectName(QStringLiteral("sBitBtn32"));
@@ -558,7 +576,7 @@ void ProductsPage::J4Click()
     if (!undoBaseEdit(m_ws.products, name, m_ws.session.dataFolder, &error))
         reportWriteFailure(m_ws.session.prompts, m_ws.session.dataFile(QStringLiteral("data/redact.csv")),
                            error);
-    reloadProducts(m_ws);
+    reloadBuiltinProducts(m_ws);
     // The restored product stays in view.
     const int again = m_ws.products.findBaseRow(name);
     if (again >= 1)
@@ -839,6 +857,11 @@ void ProductsPage::L1Click()
         return;
     const ImportResult r =
         importUserBase(m_ws.products, file, m_ws.session.dataFolder, fallbackCodepage(m_ws.session));
+    if (!r.read) {
+        m_ws.session.prompts.error(
+            QStringLiteral("Не удалось открыть файл \"%1\"").arg(QDir::toNativeSeparators(file)));
+        return;
+    }
     refillUser();
     Q_EMIT m_ws.productsChanged();
     if (!r.written) {
