@@ -5,13 +5,16 @@
 #include "ui/common/TForm19.h"
 #include "ui/common/qtprompts.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
 #include <QTimeEdit>
+#include <QTimer>
 #include <QToolTip>
 
 using namespace kk;
@@ -25,6 +28,7 @@ private Q_SLOTS:
     void commentWindow();
     void onlyTheLatestRequestIsAnswered();
     void balloonGoesAfterItsTime();
+    void messagesShowMarkupAsText();
 };
 
 void TestSmallWindows::numberWindow()
@@ -120,6 +124,31 @@ void TestSmallWindows::balloonGoesAfterItsTime()
     QVERIFY(QToolTip::isVisible());
     QCOMPARE(QToolTip::text(), QStringLiteral("Пароль не совпал"));
     QTRY_VERIFY_WITH_TIMEOUT(!QToolTip::isVisible(), 4000);
+}
+
+// A name with markup in a message or a question is shown as typed.
+void TestSmallWindows::messagesShowMarkupAsText()
+{
+    QtPrompts prompts;
+    const QString text = QStringLiteral("Удалить - <b>Торт</b> & <i>чай</i>?");
+    for (int kind = 0; kind < 2; ++kind) {
+        QString shown;
+        Qt::TextFormat format = Qt::AutoText;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            shown = box->text();
+            format = box->textFormat();
+            box->done(QMessageBox::Cancel);
+        });
+        if (kind == 0)
+            prompts.message(text);
+        else
+            prompts.confirm(text);
+        QCOMPARE(shown, text);
+        QCOMPARE(format, Qt::PlainText);
+    }
 }
 
 KK_TEST(TestSmallWindows)

@@ -20,14 +20,22 @@ QWidget* parentWindow()
 
 } // namespace
 
+// Texts carry names the user typed or a file brought: shown as they are, never as markup.
+static void inform(QMessageBox::Icon icon, const QString& text)
+{
+    QMessageBox box(icon, kTitle, text, QMessageBox::Ok, parentWindow());
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
 void QtPrompts::message(const QString& text)
 {
-    QMessageBox::information(parentWindow(), kTitle, text);
+    inform(QMessageBox::Information, text);
 }
 
 void QtPrompts::error(const QString& text)
 {
-    QMessageBox::critical(parentWindow(), kTitle, text);
+    inform(QMessageBox::Critical, text);
 }
 
 // A question with Russian button captions, whatever translations are installed.
@@ -35,6 +43,7 @@ static bool ask(const QString& text, QMessageBox::StandardButton yes, const QStr
                 QMessageBox::StandardButton no, const QString& noText)
 {
     QMessageBox box(QMessageBox::Question, kTitle, text, yes | no, parentWindow());
+    box.setTextFormat(Qt::PlainText);
     box.button(yes)->setText(yesText);
     box.button(no)->setText(noText);
     box.setDefaultButton(yes);
