@@ -73,7 +73,8 @@ WorkoutTally tallyWorkout(const TextGrid& workout)
                 reps += number(cell);
             }
         }
-        const QString name = workout.at(r, DayWorkoutCol::Exercise) + QStringLiteral(": ");
+        // The hint is rich text: a typed name shows as typed.
+        const QString name = workout.at(r, DayWorkoutCol::Exercise).toHtmlEscaped() + QStringLiteral(": ");
         if (reps > 0)
             t.text += name + n(reps) + QStringLiteral(" раз") + kBr;
         if (weight > 0)
@@ -160,7 +161,12 @@ DayRating rateDay(const RatingInput& in)
 
 QString ratingPlainText(const QString& hint)
 {
-    return QString(hint).replace(kBr, QStringLiteral("\n"));
+    return QString(hint)
+        .replace(kBr, QStringLiteral("\n"))
+        .replace(QStringLiteral("&lt;"), QStringLiteral("<"))
+        .replace(QStringLiteral("&gt;"), QStringLiteral(">"))
+        .replace(QStringLiteral("&quot;"), QStringLiteral("\""))
+        .replace(QStringLiteral("&amp;"), QStringLiteral("&"));
 }
 
 } // namespace kk

@@ -214,6 +214,16 @@ private Q_SLOTS:
         QCOMPARE(ratingPlainText(QStringLiteral("a<br>b<br><br>c")), QStringLiteral("a\nb\n\nc"));
     }
 
+    // A typed exercise name with markup shows as typed and is copied as typed.
+    void markupInANameStaysText()
+    {
+        const QString name = u("<b>Жим</b> & \"тяга\"");
+        const TextGrid g = workoutOf({{name, QStringLiteral("20")}});
+        const DayRating r = rateDay(day1500(1500, 110, 40, 165, 0, &g));
+        QVERIFY(!r.hint.contains(QStringLiteral("<b>")));
+        QVERIFY(ratingPlainText(r.hint).contains(name + u(": 20 раз")));
+    }
+
     void hintOfAFullDay()
     {
         const TextGrid g = workoutOf({{u("Бег"), u("15 мин")}});
