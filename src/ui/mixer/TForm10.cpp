@@ -98,12 +98,6 @@ void setComboText(QComboBox* box, const QString& text)
 
 } // namespace
 
-QColor userNameColour(const QWidget* on)
-{
-    const QColor background = on->palette().color(on->backgroundRole());
-    return background.lightness() < 128 ? QColor(255, 120, 120) : QColor(200, 0, 0);
-}
-
 TForm10::TForm10(Workspace& ws, QWidget* parent) : QDialog(parent), m_ws(ws)
 {
     setObjectName(QStringLiteral("TForm10"));
@@ -120,11 +114,8 @@ TForm10::TForm10(Workspace& ws, QWidget* parent) : QDialog(parent), m_ws(ws)
     Edit2->setToolTip(QStringLiteral("Ввести часть названия и выбрать из списка (обратить внимание на способ "
                                      "приготовления, некоторые продукты указаны в сыром виде)"));
     sBitBtn1 = iconButton(this, "sBitBtn1", QStyle::SP_LineEditClearButton, QStringLiteral("Очистить"));
-    ListBox1 = new QListWidget(this);
-    ListBox1->setObjectName(QStringLiteral("ListBox1"));
-    ListBox1->setAccessibleName(QStringLiteral("Найденные продукты"));
+    ListBox1 = new SuggestionList(this);
     ListBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    ListBox1->hide();
     gram1 = makeEdit(this, "gram1", NumberKind::Whole, 70);
     setNumberInput(gram1, NumberKind::Whole, kWeightDigits);
     gram1->setText(QStringLiteral("100"));
@@ -583,13 +574,7 @@ void TForm10::Edit2Change()
         e->clear();
     m_chosen.reset();
     m_chosenGi.clear();
-    ListBox1->clear();
-    ListBox1->ensurePolished();
-    for (int i = 0; i < s.names.size(); ++i) {
-        auto* item = new QListWidgetItem(s.names.at(i), ListBox1);
-        if (s.user.at(i))
-            item->setForeground(userNameColour(ListBox1->viewport()));
-    }
+    ListBox1->fill(s);
     if (s.chosen) {
         m_chosen = s.chosen;
         m_chosenGi = s.chosen->gi;
@@ -600,9 +585,7 @@ void TForm10::Edit2Change()
         fillMeasures(s.chosenName);
     }
     if (Edit2->hasFocus() || !text.isEmpty())
-        showList();
-    if (ListBox1->count() > 0)
-        ListBox1->setCurrentRow(0);
+        ListBox1->showBelow(Edit2, 220);
 }
 
 void TForm10::fillMeasures(const QString& productName)
@@ -612,14 +595,6 @@ void TForm10::fillMeasures(const QString& productName)
     sComboBox12->clear();
     sComboBox12->addItem(QString());
     sComboBox12->addItems(m_measures.names());
-}
-
-void TForm10::showList()
-{
-    const QPoint below = Edit2->mapTo(this, QPoint(0, Edit2->height()));
-    ListBox1->setGeometry(below.x(), below.y(), qMax(Edit2->width(), 360), 220);
-    ListBox1->raise();
-    ListBox1->show();
 }
 
 void TForm10::hideList()
@@ -636,13 +611,6 @@ void TForm10::takeListName()
     hideList();
     gram1->setFocus();
     gram1->selectAll();
-}
-
-void TForm10::moveListSelection(int step)
-{
-    if (!ListBox1->isVisible() || ListBox1->count() == 0)
-        return;
-    ListBox1->setCurrentRow(qBound(0, ListBox1->currentRow() + step, ListBox1->count() - 1));
 }
 
 void TForm10::gram1Change()
@@ -1026,7 +994,7 @@ bool TForm10::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
         if ((watched == ListBox1->viewport() || watched == Edit2) && ListBox1->isVisible() && dy != 0) {
-            moveListSelection(dy < 0 ? 1 : -1);
+            ListBox1->step(dy < 0 ? 1 : -1);
             return true;
         }
         return false;
@@ -1059,7 +1027,7 @@ bool TForm10::eventFilter(QObject* watched, QEvent* event)
     const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
     if (watched == Edit2) {
         if (key == Qt::Key_Down || key == Qt::Key_Up) {
-            moveListSelection(key == Qt::Key_Down ? 1 : -1);
+            ListBox1->step(key == Qt::Key_Down ? 1 : -1);
             return true;
         }
         if (enter) {

@@ -2,6 +2,7 @@
 
 #include "foods/measures.h"
 #include "foods/mixer.h"
+#include "ui/mixer/SuggestionList.h"
 
 #include <QDialog>
 
@@ -23,7 +24,6 @@ class GridModel;
 class TForm15;
 
 // Red for the user's own products and the rule, readable on the skin's background of `on`.
-QColor userNameColour(const QWidget* on);
 class TForm30;
 class Workspace;
 
@@ -74,7 +74,7 @@ public:
     QLabel* costLabel = nullptr;
     QLabel* portionCostLabel = nullptr;
     QLineEdit* Edit2 = nullptr; // ingredient search
-    QListWidget* ListBox1 = nullptr;
+    SuggestionList* ListBox1 = nullptr;
     QPushButton* sBitBtn1 = nullptr; // empties Edit2
     QLineEdit* gram1 = nullptr;
     QComboBox* sComboBox12 = nullptr; // measure
@@ -130,8 +130,6 @@ private:
     void refreshGrid();
     void takeListName();
     void hideList();
-    void showList();
-    void moveListSelection(int step);
     void fillMeasures(const QString& productName);
     void gridPressed(const QPoint& pos, Qt::MouseButton button);
     void gridDoubleClicked(const QPoint& pos);

@@ -68,11 +68,8 @@ TForm30::TForm30(Workspace& ws, QWidget* parent) : QDialog(parent), m_ws(ws), m_
     sBitBtn1->setToolTip(QStringLiteral("Очистить"));
     sBitBtn1->setAccessibleName(QStringLiteral("Очистить"));
     sBitBtn1->setAutoDefault(false);
-    ListBox1 = new QListWidget(this);
-    ListBox1->setObjectName(QStringLiteral("ListBox1"));
-    ListBox1->setAccessibleName(QStringLiteral("Найденные продукты"));
+    ListBox1 = new SuggestionList(this);
     ListBox1->installEventFilter(this);
-    ListBox1->hide();
     sEdit1 = makeEdit(this, "sEdit1", NumberKind::Decimal, 80);
     setNumberInput(sEdit1, NumberKind::Decimal, 7);
     sComboBox1 = new QComboBox(this);
@@ -140,21 +137,8 @@ void TForm30::Edit2Change()
     const Suggestions s = ingredientSuggestions(m_ws.products, text, m_ws.session.settings.noSharedBase);
     if (!s.ran)
         return;
-    ListBox1->clear();
-    if (Edit2->hasFocus())
-        ListBox1->hide();
-    ListBox1->ensurePolished();
-    for (int i = 0; i < s.names.size(); ++i) {
-        auto* item = new QListWidgetItem(s.names.at(i), ListBox1);
-        if (s.user.at(i))
-            item->setForeground(userNameColour(ListBox1->viewport()));
-    }
-    const QPoint below = Edit2->mapTo(this, QPoint(0, Edit2->height()));
-    ListBox1->setGeometry(below.x(), below.y(), qMax(Edit2->width(), 360), 200);
-    ListBox1->raise();
-    ListBox1->show();
-    if (ListBox1->count() > 0)
-        ListBox1->setCurrentRow(0);
+    ListBox1->fill(s);
+    ListBox1->showBelow(Edit2, 200);
 }
 
 void TForm30::takeListName(bool focusPrice)
@@ -256,8 +240,7 @@ bool TForm30::eventFilter(QObject* watched, QEvent* event)
     const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
     if (watched == Edit2 && ListBox1->isVisible() && ListBox1->count() > 0) {
         if (key == Qt::Key_Down || key == Qt::Key_Up) {
-            ListBox1->setCurrentRow(
-                qBound(0, ListBox1->currentRow() + (key == Qt::Key_Down ? 1 : -1), ListBox1->count() - 1));
+            ListBox1->step(key == Qt::Key_Down ? 1 : -1);
             return true;
         }
         if (enter) {

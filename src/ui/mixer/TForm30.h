@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/textgrid.h"
+#include "ui/mixer/SuggestionList.h"
 
 #include <QDialog>
 
@@ -29,7 +30,7 @@ public:
 
     QTableView* StringGrid1 = nullptr;
     QLineEdit* Edit2 = nullptr;
-    QListWidget* ListBox1 = nullptr;
+    SuggestionList* ListBox1 = nullptr;
     QPushButton* sBitBtn1 = nullptr; // empties Edit2
     QLineEdit* sEdit1 = nullptr;     // price
     QComboBox* sComboBox1 = nullptr; // grams
