@@ -66,23 +66,25 @@ int cleanDiaryRows(TextGrid& sg)
 void sortDiaryByTime(TextGrid& sg, bool earlyFirst)
 {
     const int n = sg.rowCount() - 1;
-    if (n >= 2) {
-        std::vector<std::pair<QString, QStringList>> rows;
-        rows.reserve(n);
-        for (int r = 1; r <= n; ++r)
-            rows.emplace_back(sg.at(r, DiaryCol::Time) + QLatin1Char('@') + sg.row(r).join(QLatin1Char('\n')),
-                              sg.row(r));
-        if (earlyFirst)
-            std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) {
-                return QString::compare(a.first, b.first, Qt::CaseInsensitive) < 0;
-            });
-        else
-            std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) {
-                return QString::compare(a.first, b.first) > 0;
-            });
-        for (int r = 1; r <= n; ++r)
-            sg.setRow(r, std::move(rows[r - 1].second));
-    }
+    if (n < 2)
+        return;
+    std::vector<QStringList> rows;
+    rows.reserve(n);
+    for (int r = 1; r <= n; ++r)
+        rows.push_back(sg.row(r));
+    // Only the time orders: entries of one time keep the order the user gave them, which
+    // the day file keeps too, so a save and a load never swap them.
+    const int time = colIndex(DiaryCol::Time);
+    if (earlyFirst)
+        std::stable_sort(rows.begin(), rows.end(), [time](const QStringList& a, const QStringList& b) {
+            return QString::compare(a.at(time), b.at(time), Qt::CaseInsensitive) < 0;
+        });
+    else
+        std::stable_sort(rows.begin(), rows.end(), [time](const QStringList& a, const QStringList& b) {
+            return QString::compare(a.at(time), b.at(time)) > 0;
+        });
+    for (int r = 1; r <= n; ++r)
+        sg.setRow(r, std::move(rows[r - 1]));
 }
 
 int mealGapMinutes(const QString& text)

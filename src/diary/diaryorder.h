@@ -13,7 +13,7 @@ namespace kk {
 int cleanDiaryRows(TextGrid& sg);
 
 // Orders the entries by their time text, latest first (ordinal comparison) or earliest
-// first (case-insensitive); equal times keep a fixed order by the other cells.
+// first (case-insensitive). The sort is stable: entries of equal times keep their order.
 void sortDiaryByTime(TextGrid& sg, bool earlyFirst);
 
 // The meal gap in minutes from the selector's text: 60 when it is empty or not a number.

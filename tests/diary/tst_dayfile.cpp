@@ -2,6 +2,7 @@
 #include "diary/dayfile.h"
 #include "diary/daygrids.h"
 #include "diary/daystore.h"
+#include "diary/diarysort.h"
 #include "diaryfixture.h"
 #include "support/testregistry.h"
 
@@ -48,6 +49,8 @@ private Q_SLOTS:
     void saveGuards();
     void typedSemicolonsNeverSplitLines();
     void typedMarkerWeightKeepsTheSections();
+    void entriesOfOneTimeKeepTheirOrder_data();
+    void entriesOfOneTimeKeepTheirOrder();
     void dayChange();
 };
 
@@ -324,6 +327,52 @@ void TestDayFile::typedMarkerWeightKeepsTheSections()
     QCOMPARE(again.waterMl, fx.day.waterMl);
     QCOMPARE(again.activities, fx.day.activities);
     QCOMPARE(again.water, fx.day.water);
+}
+
+void TestDayFile::entriesOfOneTimeKeepTheirOrder_data()
+{
+    QTest::addColumn<bool>("earlyFirst");
+    QTest::addColumn<int>("headerColumn"); // a header click before the save, or -1
+    QTest::addColumn<QStringList>("names");
+
+    // The grid holds Яблоко, Банан, Вишня at 12:00 (in that order) and Каша at 08:00.
+    QTest::newRow("latest first") << false << -1 << L({"Яблоко", "Банан", "Вишня", "Каша"});
+    QTest::newRow("earliest first") << true << -1 << L({"Каша", "Яблоко", "Банан", "Вишня"});
+    // Sorted by kcal (Вишня 50, Яблоко 60, Банан 90): that order is what the file keeps.
+    QTest::newRow("after a kcal header click") << false << 6 << L({"Вишня", "Яблоко", "Банан", "Каша"});
+}
+
+void TestDayFile::entriesOfOneTimeKeepTheirOrder()
+{
+    QFETCH(bool, earlyFirst);
+    QFETCH(int, headerColumn);
+    QFETCH(QStringList, names);
+    DiaryFixture fx;
+    fx.session.settings.sortEarlyFirst = earlyFirst;
+    fx.open(kDay);
+    const QList<QStringList> rows{entry("12:00", "Яблоко", "100", "0", "0", "14", "60"),
+                                  entry("12:00", "Банан", "100", "1", "0", "21", "90"),
+                                  entry("12:00", "Вишня", "100", "1", "0", "11", "50"),
+                                  entry("08:00", "Каша", "200", "6", "3", "30", "170")};
+    fx.day.sg.truncate(1);
+    for (const QStringList& row : rows)
+        fx.day.sg.appendRow(row);
+    if (headerColumn >= 0) {
+        bool ascending = true;
+        sortByHeader(fx.day, fx.env, headerColumn, ascending);
+    }
+    QVERIFY(recalcAndSave(fx.day, fx.env));
+    QCOMPARE(fx.column(1), names);
+
+    for (int load = 0; load < 2; ++load) {
+        OpenDay again;
+        DiaryEnv env(fx.session);
+        env.norms = fx.env.norms;
+        loadDay(again, env, fx.session.dayPath);
+        fx.day = again;
+        QCOMPARE(fx.column(1), names);
+        QVERIFY(saveDay(fx.day, env));
+    }
 }
 
 void TestDayFile::dayChange()
