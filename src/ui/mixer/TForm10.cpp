@@ -575,6 +575,8 @@ void TForm10::Edit2Change()
     m_chosen.reset();
     m_chosenGi.clear();
     ListBox1->fill(s);
+    if (!text.isEmpty())
+        m_listWaitsForTyping = false;
     if (s.chosen) {
         m_chosen = s.chosen;
         m_chosenGi = s.chosen->gi;
@@ -584,7 +586,7 @@ void TForm10::Edit2Change()
         gram1Change();
         fillMeasures(s.chosenName);
     }
-    if (Edit2->hasFocus() || !text.isEmpty())
+    if ((Edit2->hasFocus() && !m_listWaitsForTyping) || !text.isEmpty())
         ListBox1->showBelow(Edit2, 220);
 }
 
@@ -633,9 +635,8 @@ void TForm10::gram1Change()
 
 void TForm10::sComboBox12Change()
 {
+    // Without a measure name the product's first portion is meant, as on the Meals page.
     const QString name = sComboBox12->currentText().trimmed();
-    if (name.isEmpty())
-        return;
     const QString count = measureCount(sComboBox11->currentText());
     // The count used is the count shown: "0" or nothing means one.
     if (count != sComboBox11->currentText())
@@ -666,6 +667,8 @@ void TForm10::add_itemClick()
     setComboText(sComboBox12, QString());
     setComboText(sComboBox11, QStringLiteral("0"));
     peresch3();
+    // The cursor goes back for the next product; the list would cover the fields below.
+    m_listWaitsForTyping = true;
     Edit2->setFocus();
 }
 
@@ -738,6 +741,9 @@ void TForm10::portionChange()
     if (!v) {
         setPortionFields({}, {}, {}, {}, {});
         portionCostLabel->clear();
+        // An emptied portion weight takes the final weight with it.
+        if (gramm1->text().trimmed().isEmpty())
+            MixWeightEdit->clear();
         return;
     }
     setPortionFields(v->protein, v->fat, v->carbs, v->kcal, v->breadUnits);
