@@ -6,6 +6,7 @@
 #include "core/platform/opener.h"
 #include "core/platform/prompts.h"
 #include "core/text.h"
+#include "foods/foldednames.h"
 #include "session/workspace.h"
 #include "ui/common/DeleteIconDelegate.h"
 #include "ui/common/GridModel.h"
@@ -398,8 +399,7 @@ TForm10::TForm10(Workspace& ws, QWidget* parent) : QDialog(parent), m_ws(ws)
     });
     connect(sComboBox1, &QComboBox::textActivated, this, &TForm10::sComboBox1Change);
     connect(sComboBox1->lineEdit(), &QLineEdit::textEdited, this, [this](const QString& text) {
-        QString folded = text;
-        folded.replace(QChar(0x0451), QChar(0x0435)).replace(QChar(0x0401), QChar(0x0415));
+        const QString folded = foldYo(text);
         if (folded != text) {
             const int pos = sComboBox1->lineEdit()->cursorPosition();
             sComboBox1->setEditText(folded);
@@ -537,7 +537,8 @@ void TForm10::sBitBtn2Click()
 void TForm10::sComboBox1Change()
 {
     const QString name = sComboBox1->currentText();
-    const QString path = recipeFilePath(m_ws.session.dataFolder, name);
+    // Typed names are folded, file names may not be: both are matched folded.
+    const QString path = findRecipeFile(m_ws.session.dataFolder, name);
     if (path.isEmpty())
         return;
     bool ok = false;

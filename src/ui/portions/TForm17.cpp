@@ -3,6 +3,7 @@
 #include "core/datafolder.h"
 #include "core/platform/prompts.h"
 #include "core/session.h"
+#include "foods/foldednames.h"
 #include "session/workspace.h"
 #include "ui/common/DeleteIconDelegate.h"
 #include "ui/common/GridModel.h"
@@ -38,8 +39,7 @@ public:
     State validate(QString& input, int&) const override
     {
         static const QString forbidden = QStringLiteral("*/:<>?\\|`");
-        input.replace(QChar(u'ё'), QChar(u'е'));
-        input.replace(QChar(u'Ё'), QChar(u'Е'));
+        input = foldYo(input);
         for (const QChar c : input)
             if (forbidden.contains(c))
                 return Invalid;
