@@ -1,11 +1,13 @@
 #include "core/gridsort.h"
 
+#include "core/nameorder.h"
 #include "core/text.h"
 #include "core/textgrid.h"
 
 #include <QtMath>
 
 #include <algorithm>
+#include <numeric>
 
 namespace kk {
 
@@ -27,17 +29,33 @@ qint64 numberKey(const QStringList& row, int column)
 
 void sortRows(QList<QStringList>& rows, int column, SortKey key, bool ascending)
 {
-    std::stable_sort(rows.begin(), rows.end(), [&](const QStringList& a, const QStringList& b) {
-        int cmp;
-        if (key == SortKey::Text) {
-            cmp = QString::compare(textKey(a, column), textKey(b, column), Qt::CaseInsensitive);
-        } else {
-            const qint64 x = numberKey(a, column);
-            const qint64 y = numberKey(b, column);
-            cmp = x < y ? -1 : (x > y ? 1 : 0);
-        }
-        return ascending ? cmp < 0 : cmp > 0;
-    });
+    // Keys are made once per row; the sort moves indices and the rows follow.
+    QList<int> order(rows.size());
+    std::iota(order.begin(), order.end(), 0);
+    if (key == SortKey::Text) {
+        const QCollator collator = nameCollator();
+        QList<QCollatorSortKey> keys;
+        keys.reserve(rows.size());
+        for (const QStringList& row : std::as_const(rows))
+            keys.append(collator.sortKey(textKey(row, column)));
+        std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+            const int cmp = keys.at(a).compare(keys.at(b));
+            return ascending ? cmp < 0 : cmp > 0;
+        });
+    } else {
+        QList<qint64> keys;
+        keys.reserve(rows.size());
+        for (const QStringList& row : std::as_const(rows))
+            keys.append(numberKey(row, column));
+        std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+            return ascending ? keys.at(a) < keys.at(b) : keys.at(a) > keys.at(b);
+        });
+    }
+    QList<QStringList> sorted;
+    sorted.reserve(rows.size());
+    for (const int i : std::as_const(order))
+        sorted.append(std::move(rows[i]));
+    rows = std::move(sorted);
 }
 
 void sortBelowHeader(TextGrid& grid, int column, SortKey key, bool ascending)

@@ -9,6 +9,8 @@
 #include "diary/diarycolumns.h"
 #include "diary/diaryenv.h"
 #include "diary/openday.h"
+#include "diary/waterlink.h"
+#include "health/roundint.h"
 #include "training/burner.h"
 
 #include <QDateTime>
@@ -193,7 +195,15 @@ TemplateStatus loadMealTemplate(OpenDay& day, DiaryEnv& env, const QString& name
     if (!QFileInfo::exists(path))
         return TemplateStatus::Missing;
     const QString time = s.settings.templatesAtTime ? templateTime(s, picker) : QString();
-    appendMealTemplate(day.sg, readTemplate(s, path), time);
+    const int added = appendMealTemplate(day.sg, readTemplate(s, path), time);
+    // Water from the template is drunk as water eaten from the search: the counter logs it.
+    for (int r = day.sg.rowCount() - added; r < day.sg.rowCount(); ++r) {
+        const auto grams = parseNumber(day.sg.at(r, DiaryCol::Grams));
+        const QString rowTime = day.sg.at(r, DiaryCol::Time);
+        if (day.sg.at(r, DiaryCol::Name) == kWaterName && grams &&
+            parseNumber(day.sg.at(r, DiaryCol::Kcal)) && !rowTime.isEmpty())
+            logWater(day, rowTime, roundToInt(*grams));
+    }
     recalcAndSave(day, env);
     return TemplateStatus::Done;
 }

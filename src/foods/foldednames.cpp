@@ -4,18 +4,14 @@
 
 namespace kk {
 
-namespace {
-
-QString foldLower(QString lower)
+QString foldYo(QString text)
 {
-    return lower.replace(QChar(0x0451), QChar(0x0435)); // ё -> е
+    return text.replace(QChar(0x0451), QChar(0x0435)).replace(QChar(0x0401), QChar(0x0415));
 }
-
-} // namespace
 
 QString foldForSearch(const QString& text)
 {
-    return foldLower(text.toLower());
+    return foldYo(text.toLower());
 }
 
 qsizetype findText(const QString& text, const QString& needle)
@@ -45,7 +41,7 @@ const QStringList& FoldedNames::update(const TextGrid& table, int nameColumn)
         m_sources[r] = name; // share again, for the quick test next time
         if (changed) {
             m_lower[r] = name.toLower();
-            m_folded[r] = foldLower(m_lower.at(r)); // shares the text when there is no "ё"
+            m_folded[r] = foldYo(m_lower.at(r)); // shares the text when there is no "ё"
         }
     }
     return m_folded;

@@ -6,6 +6,9 @@
 
 namespace kk {
 
+// "ё" written "е" and "Ё" written "Е", the case kept: the one folding of the letter that
+// dish, recipe file and portion names and the search all use.
+QString foldYo(QString text);
 // Lower-cases the text and folds "ё" to "е", the form in which the search compares names.
 QString foldForSearch(const QString& text);
 // Position of the first occurrence of `needle` in `text`, -1 when absent; plain code-unit

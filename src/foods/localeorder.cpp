@@ -1,15 +1,12 @@
 #include "foods/localeorder.h"
 
-#include <QLocale>
+#include "core/nameorder.h"
 
 #include <algorithm>
 
 namespace kk {
 
-LocaleOrder::LocaleOrder() : m_collator(QLocale(QLocale::Russian, QLocale::Russia))
-{
-    m_collator.setCaseSensitivity(Qt::CaseInsensitive);
-}
+LocaleOrder::LocaleOrder() : m_collator(nameCollator()) {}
 
 void LocaleOrder::sort(QStringList& texts) const
 {

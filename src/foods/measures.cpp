@@ -2,6 +2,7 @@
 
 #include "core/files.h"
 #include "core/text.h"
+#include "foods/localeorder.h"
 
 #include <QDir>
 #include <QFile>
@@ -62,6 +63,7 @@ QStringList portionProductNames(const QString& dataFolder)
         if (!n.isEmpty())
             result.append(n);
     }
+    LocaleOrder().sort(result);
     return result;
 }
 

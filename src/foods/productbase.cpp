@@ -1,5 +1,7 @@
 #include "foods/productbase.h"
 
+#include <algorithm>
+
 namespace kk {
 
 namespace {
@@ -15,12 +17,12 @@ int findRow(const TextGrid& table, int nameColumn, const QString& name)
     return -1;
 }
 
-bool hasNameIgnoringCase(const TextGrid& table, int nameColumn, const QString& name)
+bool hasNameIgnoringCase(const TextGrid& table, int nameColumn, const QString& name, int exceptRow = -1)
 {
     if (name.isEmpty())
         return false;
     for (int r = 1; r < table.rowCount(); ++r)
-        if (table.cell(r, nameColumn).compare(name, Qt::CaseInsensitive) == 0)
+        if (r != exceptRow && table.cell(r, nameColumn).compare(name, Qt::CaseInsensitive) == 0)
             return true;
     return false;
 }
@@ -69,7 +71,9 @@ const FoldedNames& ProductBase::userSearchNames()
 
 bool ProductBase::hasRecipe(const QString& name) const
 {
-    return recipeNames.contains(name, Qt::CaseInsensitive);
+    const QString key = foldForSearch(name);
+    return std::any_of(recipeNames.cbegin(), recipeNames.cend(),
+                       [&key](const QString& recipe) { return foldForSearch(recipe) == key; });
 }
 
 ProductId ProductBase::getProdId(const QString& name) const
@@ -109,10 +113,10 @@ ProductRef ProductBase::findByName(const QString& name) const
     return {};
 }
 
-bool ProductBase::nameExists(const QString& name) const
+bool ProductBase::nameExists(const QString& name, int exceptUserRow) const
 {
     return hasNameIgnoringCase(baseTable, int(BaseCol::Name), name) ||
-           hasNameIgnoringCase(userTable, int(UserCol::Name), name);
+           hasNameIgnoringCase(userTable, int(UserCol::Name), name, exceptUserRow);
 }
 
 } // namespace kk

@@ -51,14 +51,16 @@ public:
     // Both tables back to their header row and one empty row.
     void resetTables(const QString& extraColumnHeader);
 
+    // A recipe of that name, "ё" read as "е" and case ignored.
     bool hasRecipe(const QString& name) const;
     ProductId getProdId(const QString& name) const;
     int findBaseRow(const QString& name) const; // exact name, first row; -1 when absent
     int findUserRow(const QString& name) const;
     // Exact name match in the user table, then in the base table.
     ProductRef findByName(const QString& name) const;
-    // Case-insensitive: is the name taken in either table (guards new names).
-    bool nameExists(const QString& name) const;
+    // Case-insensitive: is the name taken in either table (guards new names); the user row
+    // `exceptUserRow` (a product being renamed) is not looked at.
+    bool nameExists(const QString& name, int exceptUserRow = -1) const;
 
     // Folded and lower-case names of each table's rows for the search, brought in step with
     // the tables by every call.

@@ -1,5 +1,7 @@
 #include "foods/productfiles.h"
 
+#include "foods/localeorder.h"
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -35,6 +37,7 @@ QStringList readRecipeNames(const QString& dataFolder)
     QStringList names = recipes.entryList({QStringLiteral("*.txt")}, QDir::Files, QDir::Name);
     for (QString& n : names)
         n.chop(4);
+    LocaleOrder().sort(names);
     return names;
 }
 

@@ -5,6 +5,8 @@
 #include "core/text.h"
 #include "diary/diarycellrules.h"
 #include "foods/baseloader.h"
+#include "foods/foldednames.h"
+#include "foods/localeorder.h"
 #include "foods/userbase.h"
 
 #include <QDir>
@@ -21,13 +23,6 @@ namespace kk {
 namespace {
 
 constexpr int kEditBudget = 10;
-
-QString folded(QString text)
-{
-    text = text.toLower();
-    text.replace(QChar(0x0451), QChar(0x0435)); // ё -> е
-    return text;
-}
 
 double valueOf(const QString& text)
 {
@@ -127,8 +122,12 @@ AddProductResult addNewProduct(ProductBase& base, NewProduct& in, const NewProdu
         if (f->trimmed().isEmpty())
             *f = QStringLiteral("0");
     const QString name = in.name.trimmed();
-    if (name.isEmpty() || hasForbiddenNameChar(name))
+    if (name.isEmpty())
         return {false, NewProductField::Name};
+    if (hasForbiddenNameChar(name)) {
+        env.prompts.message(productmsg::ForbiddenChar);
+        return {false, NewProductField::Name};
+    }
     if (isZeroText(in.protein) && isZeroText(in.fat) && isZeroText(in.carbs) &&
         !env.prompts.askYesNo(productmsg::AskEmpty))
         return {};
@@ -188,11 +187,11 @@ AddProductResult addNewProduct(ProductBase& base, NewProduct& in, const NewProdu
 QList<int> matchingRows(const TextGrid& table, int nameColumn, const QString& text, bool substring)
 {
     QList<int> rows;
-    const QString key = folded(text);
+    const QString key = foldForSearch(text);
     if (key.isEmpty())
         return rows;
     for (int r = 1; r < table.rowCount(); ++r) {
-        const QString name = folded(table.cell(r, nameColumn));
+        const QString name = foldForSearch(table.cell(r, nameColumn));
         if (substring ? name.contains(key) : name.startsWith(key))
             rows.append(r);
     }
@@ -260,18 +259,69 @@ bool undoBaseEdit(ProductBase& base, const QString& name, const QString& dataFol
     return writeTextFile(dataFolder + QStringLiteral("data/redact.csv"), base.baseEdits, error);
 }
 
-bool editUserCell(ProductBase& base, int row, int col, const QString& text)
+namespace {
+
+// The recipe of the product `from` moved to the name `to`.
+UserEditResult moveRecipe(ProductBase& base, const QString& from, const QString& to,
+                          const QString& dataFolder)
+{
+    UserEditResult r{UserEdit::Taken, {}, {}};
+    const QString source = findRecipeFile(dataFolder, recipeNameOf(from));
+    if (source.isEmpty())
+        return r;
+    const QString target = recipeFilePath(dataFolder, cleanRecipeName(recipeNameOf(to)));
+    if (target == source)
+        return r;
+    r.path = source;
+    if (target.isEmpty()) {
+        r.status = UserEdit::RecipeNotMoved;
+        r.error = QStringLiteral("название не годится для имени файла");
+        return r;
+    }
+    // Case alone changed: the same file on a file system that ignores case.
+    const bool sameFile = QFileInfo(target).exists() &&
+                          QFileInfo(source).canonicalFilePath() == QFileInfo(target).canonicalFilePath();
+    if (QFileInfo::exists(target) && !sameFile) {
+        r.status = UserEdit::RecipeNotMoved;
+        r.error = QStringLiteral("рецепт \"%1\" уже есть").arg(QFileInfo(target).completeBaseName());
+        return r;
+    }
+    QFile file(source);
+    if (!file.rename(target)) {
+        r.status = UserEdit::RecipeNotMoved;
+        r.error = file.errorString();
+        return r;
+    }
+    base.recipeNames.removeAll(QFileInfo(source).completeBaseName());
+    base.recipeNames.append(QFileInfo(target).completeBaseName());
+    return r;
+}
+
+} // namespace
+
+UserEditResult editUserCell(ProductBase& base, int row, int col, const QString& text,
+                            const QString& dataFolder)
 {
     TextGrid& t = base.userTable;
     if (row < 1 || row >= t.rowCount() || col < 0 || col >= t.columnCount())
-        return false;
+        return {};
     QString value = text;
     const bool isValue = col >= int(UserCol::Protein) && col <= int(UserCol::Kcal);
     if (col == int(UserCol::Name)) {
         value = value.trimmed();
+        const QString old = t.at(row, UserCol::Name);
         // A product loses its name only by being deleted.
-        if (value.isEmpty() && !t.at(row, UserCol::Name).isEmpty())
-            return false;
+        if (value.isEmpty() && !old.isEmpty())
+            return {};
+        if (hasForbiddenNameChar(value))
+            return {};
+        if (base.nameExists(value, row))
+            return {UserEdit::NameTaken, {}, {}};
+        if (!old.isEmpty() && value != old) {
+            const UserEditResult moved = moveRecipe(base, old, value, dataFolder);
+            if (moved.status != UserEdit::Taken)
+                return moved;
+        }
     } else if (isValue && !parseNumber(value)) {
         // The next load would drop a product whose value is not a number.
         value = QStringLiteral("0");
@@ -286,7 +336,7 @@ bool editUserCell(ProductBase& base, int row, int col, const QString& text)
             t.set(row, UserCol::Recipe, QStringLiteral("0"));
     }
     base.userTableUnsaved = true;
-    return true;
+    return {UserEdit::Taken, {}, {}};
 }
 
 bool deleteUserProduct(ProductBase& base, int row, const QString& dataFolder, QString* error)
@@ -295,15 +345,15 @@ bool deleteUserProduct(ProductBase& base, int row, const QString& dataFolder, QS
     if (!hasName(t, row, int(UserCol::Name)))
         return false;
     const QString name = t.at(row, UserCol::Name);
-    const QString recipe = recipeFilePath(dataFolder, name);
-    if (!recipe.isEmpty() && QFileInfo::exists(recipe)) {
+    const QString recipe = findRecipeFile(dataFolder, recipeNameOf(name));
+    if (!recipe.isEmpty()) {
         QFile file(recipe);
         if (!file.remove()) {
             if (error)
                 *error = file.errorString();
             return false;
         }
-        base.recipeNames.removeAll(name);
+        base.recipeNames.removeAll(QFileInfo(recipe).completeBaseName());
     }
     deleteUserRows(base, {row});
     return true;
@@ -374,9 +424,7 @@ bool saveUserProducts(ProductBase& base, const QString& dataFolder, QString* err
 QStringList mergeUserLines(const QStringList& current, const QStringList& imported)
 {
     QStringList all = current + imported;
-    std::stable_sort(all.begin(), all.end(), [](const QString& a, const QString& b) {
-        return a.compare(b, Qt::CaseInsensitive) < 0;
-    });
+    LocaleOrder().sort(all);
     QStringList out;
     QSet<QString> seen;
     for (const QString& line : std::as_const(all)) {
@@ -393,7 +441,12 @@ QStringList mergeUserLines(const QStringList& current, const QStringList& import
 
 QString ImportResult::message() const
 {
-    return QStringLiteral("База пополнена на ") + QString::number(added) + QStringLiteral(" записей.");
+    QString text =
+        QStringLiteral("База пополнена на ") + QString::number(added) + QStringLiteral(" записей.");
+    if (skipped > 0)
+        text += QStringLiteral(" Пропущено строк, не похожих на продукт: ") + QString::number(skipped) +
+                QLatin1Char('.');
+    return text;
 }
 
 ImportResult importUserBase(ProductBase& base, const QString& file, const QString& dataFolder,
@@ -413,7 +466,7 @@ ImportResult importUserBase(ProductBase& base, const QString& file, const QStrin
         line.remove(QChar(0));
     }
     base.userLines = mergeUserLines(current, imported);
-    refillUserTable(base);
+    r.skipped = refillUserTable(base);
     // Written like "Сохранить", with the copy of the previous file; lines the table cannot
     // take are left out, as the next load would leave them out.
     if (!saveUserBase(base, dataFolder, &r.error)) {

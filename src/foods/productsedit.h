@@ -31,6 +31,8 @@ inline const QString TooMuchCarbs =
 inline const QString NameTaken =
     QStringLiteral("Такое название продукта уже используется в общей или пользовательской базе,\r"
                    "измените название нового продукта и попробуйте снова.");
+inline const QString ForbiddenChar =
+    QStringLiteral("Название продукта не может содержать символы ; * : < > ? | `, исправьте название.");
 inline const QString ZeroWeight = QStringLiteral("Вес должен быть больше 0, исправьте ошибку ввода.");
 inline const QString ServerFailed = QStringLiteral("Ошибка получения данных с сервера. ");
 inline const QString TooManyEdits = QStringLiteral("Ошибка! Вы редактируете слишком много продуктов.");
@@ -113,9 +115,19 @@ BaseEdit editBaseCell(ProductBase& base, int row, int col, const QString& text);
 bool undoBaseEdit(ProductBase& base, const QString& name, const QString& dataFolder,
                   QString* error = nullptr);
 
+enum class UserEdit { Taken, Refused, NameTaken, RecipeNotMoved };
+struct UserEditResult {
+    UserEdit status = UserEdit::Refused;
+    QString path; // RecipeNotMoved: the recipe file, and why it stayed
+    QString error;
+};
 // A typed cell of the user table; sets the unsaved flag. A value that is not a number is
-// taken as 0; a named product keeps its name when the new one is blank (false).
-bool editUserCell(ProductBase& base, int row, int col, const QString& text);
+// taken as 0. A name stays as it was when the new one is blank or holds a character a name
+// cannot hold (Refused) or names another product of either table, case ignored (NameTaken).
+// A renamed product's recipe file in `dataFolder` takes the new name at once; when it
+// cannot, the name stays (RecipeNotMoved).
+UserEditResult editUserCell(ProductBase& base, int row, int col, const QString& text,
+                            const QString& dataFolder);
 // The delete icon: the product's recipe file (when there is one) and the row go.
 bool deleteUserProduct(ProductBase& base, int row, const QString& dataFolder, QString* error = nullptr);
 // "Удалить": the given rows go (the table keeps its header and at least one row).
@@ -133,16 +145,18 @@ bool userRowHidden(const TextGrid& userTable, int row, DisplayFilter filter);
 // file could not be written.
 bool saveUserProducts(ProductBase& base, const QString& dataFolder, QString* error = nullptr);
 
-// The lines of `current` and `imported` in one list sorted ignoring case, each line once
-// (lines that differ only in case count as one; the first kept).
+// The lines of `current` and `imported` in one list in the order of names (LocaleOrder),
+// each line once (lines that differ only in case count as one; the first kept).
 QStringList mergeUserLines(const QStringList& current, const QStringList& imported);
 
 struct ImportResult {
     bool read = false; // the file could be read (nothing is changed when not)
     bool written = false;
-    int added = 0; // lines the user base gained
+    int added = 0;   // lines the user base gained
+    int skipped = 0; // lines left out: not a product line (no name, values not numbers)
     QString error;
-    QString message() const; // "База пополнена на N записей."
+    // "База пополнена на N записей.", and how many lines were left out when there were any.
+    QString message() const;
 };
 // Merges the lines of `file` with the user table's products, refills the table from the
 // result and writes it to "userbase.csv" (after the copy to "copy_userbase.csv").

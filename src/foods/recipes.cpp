@@ -2,6 +2,7 @@
 
 #include "core/files.h"
 #include "core/text.h"
+#include "foods/foldednames.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -31,14 +32,10 @@ QString cleanRecipeName(const QString& typed)
     QString name;
     name.reserve(typed.size());
     for (QChar c : typed) {
-        if (isRefusedRecipeChar(c))
-            continue;
-        if (c == QChar(0x0451))
-            c = QChar(0x0435);
-        else if (c == QChar(0x0401))
-            c = QChar(0x0415);
-        name.append(c);
+        if (!isRefusedRecipeChar(c))
+            name.append(c);
     }
+    name = foldYo(name);
     // A leading dot would make a hidden file that the recipe list does not show.
     name = name.trimmed();
     while (name.startsWith(QLatin1Char('.')))
@@ -57,6 +54,22 @@ QString recipeFilePath(const QString& dataFolder, const QString& name)
     if (QFileInfo(path).absolutePath() != QFileInfo(folder + QStringLiteral("x")).absolutePath())
         return {};
     return path;
+}
+
+QString findRecipeFile(const QString& dataFolder, const QString& name)
+{
+    const QString exact = recipeFilePath(dataFolder, name);
+    if (!exact.isEmpty() && QFileInfo(exact).isFile())
+        return exact;
+    const QString key = foldForSearch(cleanRecipeName(name));
+    if (key.isEmpty())
+        return {};
+    const QString folder = recipesFolder(dataFolder);
+    const QStringList files = QDir(folder).entryList({QStringLiteral("*.txt")}, QDir::Files, QDir::Name);
+    for (const QString& file : files)
+        if (foldForSearch(cleanRecipeName(file.chopped(4))) == key)
+            return folder + file;
+    return {};
 }
 
 Recipe parseRecipe(const QStringList& lines)

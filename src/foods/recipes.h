@@ -43,6 +43,11 @@ bool isRefusedRecipeChar(QChar c);
 // not be a plain file of the recipes folder.
 QString recipeFilePath(const QString& dataFolder, const QString& name);
 
+// The recipe file of a dish or product name: "recipes/<name>.txt" when it exists, else the
+// file of the recipes folder whose name equals `name` once both are cleaned and folded
+// (cleanRecipeName, foldForSearch: "ё" as "е", case ignored). Empty when there is none.
+QString findRecipeFile(const QString& dataFolder, const QString& name);
+
 // Ingredient lines up to the first line beginning with "1%%" (empty lines skipped); the
 // lines between "1%%" and "2%%" joined by blanks into the note. A missing file gives an
 // empty recipe and `ok` false.

@@ -23,6 +23,9 @@ void TestGridSort::headerSort_data()
     const QString s = QStringLiteral("Банан"), a = QStringLiteral("апельсин"), y = QStringLiteral("Яблоко");
     QTest::newRow("text ignores case, cyrillic")
         << QStringList{y, s, a} << SortKey::Text << true << QStringList{a, s, y};
+    QTest::newRow("text in the Russian alphabet, ё beside е")
+        << QStringList{y, QStringLiteral("Ёжевика"), QStringLiteral("Ель"), a} << SortKey::Text << true
+        << QStringList{a, QStringLiteral("Ёжевика"), QStringLiteral("Ель"), y};
     QTest::newRow("text ignores case, latin")
         << QStringList{QStringLiteral("b"), QStringLiteral("C"), QStringLiteral("a")} << SortKey::Text << true
         << QStringList{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("C")};

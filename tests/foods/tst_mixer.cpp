@@ -171,6 +171,10 @@ void TestMixer::pricePerKg_data()
     QTest::newRow("150 for 500 g") << u"150"_s << u"500"_s << u"300"_s;
     QTest::newRow("99 for 300 g") << u"99"_s << u"300"_s << u"330"_s;
     QTest::newRow("cut to two decimals") << u"10"_s << u"300"_s << u"33,33"_s;
+    // A third decimal of 5 or more shows a rounding where a cut is wanted.
+    QTest::newRow("cut, not rounded up") << u"20"_s << u"300"_s << u"66,66"_s;
+    QTest::newRow("cut, third decimal 9") << u"1,999"_s << u"1000"_s << u"1,99"_s;
+    QTest::newRow("cut below one") << u"1"_s << u"1500"_s << u"0,66"_s;
     QTest::newRow("decimal price") << u"12,5"_s << u"1000"_s << u"12,5"_s;
     QTest::newRow("no weight") << u"10"_s << u"0"_s << QString();
     QTest::newRow("price not a number") << u"abc"_s << u"100"_s << QString();

@@ -131,6 +131,10 @@ void TestProductsEdit::addProduct_data()
         << QStringList{u"Сахар"_s, u"100"_s, u"1"_s, u"1"_s, u"101"_s, u"400"_s, QString()} << QList<bool>{}
         << 200 << QString() << false << int(NewProductField::Carbs) << QStringList()
         << QStringList{productmsg::TooMuchCarbs};
+    QTest::newRow("semicolon in the name: said, not added")
+        << QStringList{u"Сыр; плавленый"_s, u"100"_s, u"5"_s, u"10"_s, u"50"_s, u"300"_s, QString()}
+        << QList<bool>{} << 200 << QString() << false << int(NewProductField::Name) << QStringList()
+        << QStringList{productmsg::ForbiddenChar};
     QTest::newRow("weight below one gram")
         << QStringList{u"Крошка"_s, u"0,4"_s, u"1"_s, u"1"_s, u"1"_s, u"10"_s, QString()} << QList<bool>{}
         << 200 << QString() << false << int(NewProductField::Grams) << QStringList()
@@ -388,8 +392,9 @@ void TestProductsEdit::productTypedIntoEmptyTableLoadsAgain()
 {
     Loaded f;
     clearUserTable(f.base);
-    QVERIFY(editUserCell(f.base, 1, int(UserCol::Name), u" Кефир "_s));
-    QVERIFY(editUserCell(f.base, 1, int(UserCol::Kcal), u"50"_s));
+    QCOMPARE(editUserCell(f.base, 1, int(UserCol::Name), u" Кефир "_s, f.data.folder()).status,
+             UserEdit::Taken);
+    QCOMPARE(editUserCell(f.base, 1, int(UserCol::Kcal), u"50"_s, f.data.folder()).status, UserEdit::Taken);
     QVERIFY(saveUserProducts(f.base, f.data.folder()));
     f.load(f.base);
     QCOMPARE(f.base.userTable.row(1).mid(0, 6),
@@ -425,14 +430,14 @@ void TestProductsEdit::displayFilter()
 void TestProductsEdit::saveClearsUnsavedFlag()
 {
     Loaded f;
-    editUserCell(f.base, 1, int(UserCol::Kcal), u"170"_s);
+    editUserCell(f.base, 1, int(UserCol::Kcal), u"170"_s, f.data.folder());
     QVERIFY(f.base.userTableUnsaved);
     QVERIFY(saveUserProducts(f.base, f.data.folder()));
     QVERIFY(!f.base.userTableUnsaved);
     QCOMPARE(TryToLoadFile(f.data.path(u"userbase.csv"_s)).first(), u"Омлет;10;12;2;170;;0;;;;;;"_s);
 
     // A file that cannot be written keeps the flag: the question comes again on leaving.
-    editUserCell(f.base, 1, int(UserCol::Kcal), u"180"_s);
+    editUserCell(f.base, 1, int(UserCol::Kcal), u"180"_s, f.data.folder());
     f.data.put(u"blocker"_s, "a file where the folder should be");
     QVERIFY(!saveUserProducts(f.base, f.data.path(u"blocker/"_s)));
     QVERIFY(f.base.userTableUnsaved);

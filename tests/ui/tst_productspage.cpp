@@ -16,6 +16,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QHeaderView>
@@ -86,19 +87,26 @@ class TestProductsPage : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void typeInAndSave();
+    void weightStaysForTheNextProduct();
     void correctBuiltinProductAndUndo();
     void deleteByIconAndBySelection();
+    void clickWithSeveralRowsSelected();
     void importThroughDialog();
     void unsavedQuestion();
     void discardingOwnProductsKeepsCorrections();
     void ownProductCellsStayReadable();
+    void renameTakesTheRecipeAlong();
+    void recipeNamesWithYo_data();
+    void recipeNamesWithYo();
     void longNumbersStayReadable();
     void headersSortBothGridsInTurn();
+    void namesSortInTheAlphabet();
     void keysOfTheUserGrid();
     void exportSavesFirstAndOffersTheFile();
     void favouriteFromTheUserGrid();
     void typedNames_data();
     void typedNames();
+    void pastedNameLosesForbiddenCharacters();
     void newProductFromSearchPanel();
     void mixerAndPortionsOpenFromThePage();
 };
@@ -165,6 +173,25 @@ void TestProductsPage::typeInAndSave()
     const int questions = f.prompts.texts(u"confirm"_s).size();
     f.form().sPageControl1->setCurrentIndex(1);
     QCOMPARE(f.prompts.texts(u"confirm"_s).size(), questions);
+}
+
+// Products given per 250 g, typed one after another: the weight is typed once.
+void TestProductsPage::weightStaysForTheNextProduct()
+{
+    ProductsFixture f;
+    ProductsPage* p = f.page;
+    typeText(p->Edit5, u"Хлопья Утро"_s);
+    retype(p->edt1, u"250"_s);
+    retype(p->edit6, u"25"_s);
+    QTest::mouseClick(p->button1, Qt::LeftButton);
+    QCOMPARE(p->Edit5->text(), QString());
+    QCOMPARE(p->edt1->text(), u"250"_s);
+    typeText(p->Edit5, u"Мюсли"_s);
+    retype(p->edit6, u"20"_s);
+    QTest::mouseClick(p->button1, Qt::LeftButton);
+    QAbstractItemModel* m = p->StringGrid4->model();
+    QCOMPARE(m->index(f.userModelRow(u"Хлопья Утро"_s), 1).data().toString(), u"10"_s);
+    QCOMPARE(m->index(f.userModelRow(u"Мюсли"_s), 1).data().toString(), u"8"_s);
 }
 
 void TestProductsPage::correctBuiltinProductAndUndo()
@@ -261,6 +288,22 @@ void TestProductsPage::deleteByIconAndBySelection()
     QCOMPARE(f.userFile(), QStringList{u"Салат;1;5;4;65;;0;;;;;;"_s});
 }
 
+// While several rows are selected, a click on a delete icon deletes nothing and asks nothing.
+void TestProductsPage::clickWithSeveralRowsSelected()
+{
+    ProductsFixture f;
+    ProductsPage* p = f.page;
+    QTableView* g = p->StringGrid4;
+    p->D4->trigger();
+    f.clickCell(g, f.userModelRow(u"Омлет"_s), 0);
+    f.clickCell(g, f.userModelRow(u"Салат"_s), 0, Qt::ControlModifier);
+    const int questions = f.prompts.texts(u"confirm"_s).size();
+    f.prompts.answers = {true};
+    f.clickCell(g, f.userModelRow(u"Салат"_s), 6);
+    QCOMPARE(f.prompts.texts(u"confirm"_s).size(), questions);
+    QCOMPARE(f.userNames(), (QStringList{u"Омлет"_s, u"Борщ"_s, u"Салат"_s}));
+}
+
 void TestProductsPage::importThroughDialog()
 {
     ProductsFixture f;
@@ -272,11 +315,27 @@ void TestProductsPage::importThroughDialog()
     QCOMPARE(f.userNames(), (QStringList{u"Борщ"_s, u"Кисель"_s, u"Омлет"_s, u"Салат"_s}));
     QCOMPARE(f.userFile().size(), 4);
 
+    // Lines that are no products are left out, and the message says how many.
+    f.dir.put(u"import.csv"_s, encodeLines({u"Кефир;3;2,5;4;53;;0;;;;;;"_s, u"просто текст"_s,
+                                            u"Сок;много;0;10;40;;0;;;;;;"_s, QString()}));
+    f.prompts.dialogResults = {f.dir.path(u"import.csv"_s)};
+    QTest::mouseClick(f.page->sBitBtn24, Qt::LeftButton);
+    QCOMPARE(f.prompts.lastText(),
+             u"База пополнена на 1 записей. Пропущено строк, не похожих на продукт: 2."_s);
+    QCOMPARE(f.userFile().size(), 5);
+    static const char png[] = "\x89PNG\r\n\x1a\n\x00\x00\x00\rIHDR\x00\x01\n\xff\xfe;\x01";
+    f.dir.put(u"binary.csv"_s, QByteArray(png, sizeof(png) - 1));
+    f.prompts.dialogResults = {f.dir.path(u"binary.csv"_s)};
+    QTest::mouseClick(f.page->sBitBtn24, Qt::LeftButton);
+    QVERIFY2(f.prompts.lastText().startsWith(u"База пополнена на 0 записей. Пропущено строк"_s),
+             qPrintable(f.prompts.lastText()));
+    QCOMPARE(f.userFile().size(), 5);
+
     // A file that cannot be read is reported, not counted as nothing new.
     f.prompts.dialogResults = {f.dir.path(u"нет такого.csv"_s)};
     QTest::mouseClick(f.page->sBitBtn24, Qt::LeftButton);
     QVERIFY(f.prompts.lastText().startsWith(u"Не удалось открыть файл"_s));
-    QCOMPARE(f.userFile().size(), 4);
+    QCOMPARE(f.userFile().size(), 5);
 
     // The display filter shows the products with a recipe only.
     f.page->BaseDisplay->setCurrentIndex(1);
@@ -381,6 +440,65 @@ void TestProductsPage::ownProductCellsStayReadable()
     QCOMPARE(cell(u"Омлет"_s, 4).data().toString(), u"160"_s);
 }
 
+// A renamed own product keeps its recipe; the name of another product is refused as for a
+// new product.
+void TestProductsPage::renameTakesTheRecipeAlong()
+{
+    ProductsFixture f;
+    ProductsPage* p = f.page;
+    QTableView* g = p->StringGrid4;
+    const auto nameCell = [&](const QString& name) { return g->model()->index(f.userModelRow(name), 0); };
+    typeIntoCell(g, nameCell(u"Борщ"_s), u"Борщ зеленый"_s);
+    QTRY_VERIFY(f.userNames().contains(u"Борщ зеленый"_s));
+    QVERIFY(QFileInfo::exists(f.dir.path(u"recipes/Борщ зеленый.txt"_s)));
+    QVERIFY(!QFileInfo::exists(f.dir.path(u"recipes/Борщ.txt"_s)));
+    QTest::mouseClick(p->sBitBtn6, Qt::LeftButton);
+    QTest::mouseClick(p->sBitBtn32, Qt::LeftButton); // loaded again: still a product with a recipe
+    p->BaseDisplay->setCurrentIndex(1);
+    QCOMPARE(f.userNames(), QStringList{u"Борщ зеленый"_s});
+    p->BaseDisplay->setCurrentIndex(0);
+
+    const QString taken = u"Такое название продукта уже используется в общей или пользовательской базе,\r"
+                          u"измените название нового продукта и попробуйте снова."_s;
+    for (const QString& other : {u"омлет"_s, u"Гречка (ядрица) сухая"_s}) {
+        typeIntoCell(g, nameCell(u"Салат"_s), other);
+        QTRY_COMPARE(f.prompts.lastText(), taken);
+        f.prompts.calls.clear();
+        QCOMPARE(f.userNames(), (QStringList{u"Омлет"_s, u"Борщ зеленый"_s, u"Салат"_s}));
+    }
+    // Its own name in other letters' case is no other product.
+    typeIntoCell(g, nameCell(u"Салат"_s), u"САЛАТ"_s);
+    QTRY_COMPARE(f.userNames(), (QStringList{u"Омлет"_s, u"Борщ зеленый"_s, u"САЛАТ"_s}));
+}
+
+void TestProductsPage::recipeNamesWithYo_data()
+{
+    QTest::addColumn<QString>("product");
+    QTest::addColumn<QString>("file");
+    QTest::newRow("both with ё") << u"Ёжики"_s << u"Ёжики"_s;
+    QTest::newRow("file with е") << u"Ёжики"_s << u"Ежики"_s;
+    QTest::newRow("file with ё") << u"Ежики"_s << u"Ёжики"_s;
+}
+
+// "Ё" in a product name or a recipe file name: the recipe opens all the same.
+void TestProductsPage::recipeNamesWithYo()
+{
+    QFETCH(QString, product);
+    QFETCH(QString, file);
+    ProductsFixture f({product + u";5;8;10;150;;0;;;;;;"_s});
+    f.dir.put(u"recipes/"_s + file + u".txt"_s,
+              encodeLines({u"Фарш;300;50;60;0;750;;0;0;0;"_s, u"1%%"_s, u"с рисом"_s, u"2%%"_s}));
+    f.clickCell(f.page->StringGrid4, f.userModelRow(product), 0);
+    TForm10* mixer = f.form().mixerWindow();
+    QStringList seen;
+    QTimer::singleShot(0, mixer, [&] {
+        seen << mixer->sg->model()->index(0, 0).data().toString() << mixer->zametka->text();
+        mixer->close();
+    });
+    QTest::mouseClick(f.page->sBitBtn77, Qt::LeftButton);
+    QCOMPARE(seen, (QStringList{u"Фарш"_s, u"с рисом"_s}));
+}
+
 void TestProductsPage::longNumbersStayReadable()
 {
     ProductsFixture f;
@@ -420,6 +538,24 @@ void TestProductsPage::headersSortBothGridsInTurn()
     QVERIFY(first >= 800); // the fattest products first
     clickHeader(p->StringGrid4, 4);
     QCOMPARE(f.userNames(), (QStringList{u"Борщ"_s, u"Салат"_s, u"Омлет"_s}));
+}
+
+// "Ё" is a letter beside "Е", not after "Я": a name header click and an import both put it
+// there.
+void TestProductsPage::namesSortInTheAlphabet()
+{
+    ProductsFixture f({u"Яблоко;0,4;0,4;9,8;47;;0;;;;;;"_s, u"Ёжевика;1,5;0,5;4,4;34;;0;;;;;;"_s,
+                       u"арбуз;0,6;0,1;5,8;27;;0;;;;;;"_s});
+    ProductsPage* p = f.page;
+    QHeaderView* h = p->StringGrid4->horizontalHeader();
+    QTest::mouseClick(h->viewport(), Qt::LeftButton, {},
+                      QPoint(h->sectionViewportPosition(0) + h->sectionSize(0) / 2, h->height() / 2));
+    QCOMPARE(f.userNames(), (QStringList{u"арбуз"_s, u"Ёжевика"_s, u"Яблоко"_s}));
+
+    f.dir.put(u"import.csv"_s, encodeLines({u"Ель;0;0;0;0;;0;;;;;;"_s, u"Юкка;1;0;30;120;;0;;;;;;"_s}));
+    f.prompts.dialogResults = {f.dir.path(u"import.csv"_s)};
+    QTest::mouseClick(p->sBitBtn24, Qt::LeftButton);
+    QCOMPARE(f.userNames(), (QStringList{u"арбуз"_s, u"Ёжевика"_s, u"Ель"_s, u"Юкка"_s, u"Яблоко"_s}));
 }
 
 void TestProductsPage::keysOfTheUserGrid()
@@ -503,6 +639,23 @@ void TestProductsPage::typedNames()
     QTest::mouseClick(p->sBitBtn32, Qt::LeftButton); // the tables load again from the file
     QVERIFY(f.userNames().contains(added));
     QVERIFY(f.userFile().contains(added + u";5;0;0;20;;0;;;;;;"_s));
+}
+
+// A name pasted with characters a name cannot hold keeps the rest, and is added.
+void TestProductsPage::pastedNameLosesForbiddenCharacters()
+{
+    ProductsFixture f;
+    ProductsPage* p = f.page;
+    QApplication::clipboard()->setText(u"Сыр; плавленый*"_s);
+    p->Edit5->setFocus();
+    typeText(p->Edit5, u"Мой "_s);
+    QTest::keyClick(p->Edit5, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(p->Edit5->text(), u"Мой Сыр плавленый"_s);
+    typeText(p->Edit5, u"!"_s); // the cursor stays at the end of the text
+    QCOMPARE(p->Edit5->text(), u"Мой Сыр плавленый!"_s);
+    retype(p->edit6, u"5"_s);
+    QTest::mouseClick(p->button1, Qt::LeftButton);
+    QVERIFY(f.userNames().contains(u"Мой Сыр плавленый!"_s));
 }
 
 void TestProductsPage::newProductFromSearchPanel()

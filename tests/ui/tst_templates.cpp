@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
 
@@ -68,6 +69,7 @@ class TestTemplateBars : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void saveAndLoadMealTemplate();
+    void waterOfATemplateIsCounted();
     void emptyNameShowsHints();
     void renameAndDelete();
     void nameFieldRefusesCharactersAndEnter();
@@ -99,6 +101,22 @@ void TestTemplateBars::saveAndLoadMealTemplate()
     fx.prompts.answers = {false};
     QTest::mouseClick(b.loadButton, Qt::LeftButton);
     QCOMPARE(fx.names().size(), 4);
+}
+
+// "Вода" loaded from a template enters the water counter, as water eaten from the search does.
+void TestTemplateBars::waterOfATemplateIsCounted()
+{
+    MealTemplates fx;
+    fx.data.put(u"Анна/template/Утро.csv"_s, encodeLines({u"07:30;Вода;300;0;0;0;0;;0;;1;;;;;;;"_s,
+                                                          u"07:40;Чай;250;0;0;0;2;;0;;1;;;;;;;"_s}));
+    TemplateBar& b = fx.bar();
+    b.loadTemplate();
+    typeName(b.nameBox, u"Утро"_s);
+    QTest::mouseClick(b.loadButton, Qt::LeftButton);
+    QCOMPARE(fx.names(), (QStringList{u"Вода"_s, u"Овсянка"_s, u"Чай"_s, u"Чай"_s}));
+    QCOMPARE(fx.ws.day.waterMl, 300);
+    QCOMPARE(fx.page->findChild<QProgressBar*>(u"waterGauge"_s)->value(), 300);
+    QVERIFY(fx.dayBytes(QDate(2026, 12, 12)).contains("5%%\r\n07:30;300;\r\n6%%"));
 }
 
 void TestTemplateBars::emptyNameShowsHints()

@@ -100,6 +100,9 @@ private Q_SLOTS:
     void refusedNames();
     void pricedIngredientsGiveTheCost();
     void measuresGiveTheGrams();
+    void noMeasureMeansTheFirstPortion();
+    void listStaysClosedAfterAnIngredient();
+    void emptyPortionWeightEmptiesTheFinalWeight();
     void copiesExportAndPicture();
     void recipeOfADeletedProductKeepsTheWeightChange();
     void wheelMovesTheSuggestions();
@@ -356,6 +359,59 @@ void TestTForm10::measuresGiveTheGrams()
     // The help on measures opens in the browser.
     QTest::mouseClick(w->measuresLink, Qt::LeftButton, {}, w->measuresLink->rect().center());
     QCOMPARE(f.opener.opened, QStringList{u"url:"_s + QLatin1String(kMeasuresHelpPage)});
+}
+
+// No measure chosen and a count typed: the product's first portion that many times.
+void TestTForm10::noMeasureMeansTheFirstPortion()
+{
+    MixerFixture f;
+    const QString product = u"Гречка (ядрица) сухая"_s;
+    f.dir.put(u"porcii/"_s + product + u".csv"_s, encodeLines({u"тарелка;30"_s, u"ложка;10"_s}));
+    TForm10* w = f.w;
+    QCOMPARE(f.chooseWithKeys(product, 0, u"100"_s), product);
+    QCOMPARE(w->sComboBox12->currentText(), QString());
+    w->sComboBox11->setFocus();
+    w->sComboBox11->lineEdit()->selectAll();
+    typeText(w->sComboBox11->lineEdit(), u"3"_s);
+    QCOMPARE(w->gram1->text(), u"90"_s);
+    QTest::keyClick(w->sComboBox11, Qt::Key_Return);
+    QCOMPARE(f.cell(0, 1), u"90"_s);
+}
+
+// After "Добавить" the cursor is back in the empty "Продукт" field and the list stays away
+// from the fields below until a name is typed.
+void TestTForm10::listStaysClosedAfterAnIngredient()
+{
+    MixerFixture f;
+    TForm10* w = f.w;
+    QVERIFY(!f.chooseWithKeys(u"гречн"_s, 0, u"100"_s).isEmpty());
+    QTest::mouseClick(w->add_item, Qt::LeftButton);
+    QCOMPARE(f.rows(), 2);
+    QVERIFY(w->Edit2->hasFocus());
+    QVERIFY(!w->ListBox1->isVisible());
+    QVERIFY(!f.chooseWithKeys(u"молок"_s, 0, u"100"_s).isEmpty());
+    QTest::keyClick(w->gram1, Qt::Key_Return);
+    QCOMPARE(f.rows(), 3);
+    QVERIFY(w->Edit2->hasFocus());
+    QVERIFY(!w->ListBox1->isVisible());
+    typeText(w->Edit2, u"сыр"_s);
+    QVERIFY(w->ListBox1->isVisible());
+}
+
+void TestTForm10::emptyPortionWeightEmptiesTheFinalWeight()
+{
+    MixerFixture f;
+    TForm10* w = f.w;
+    QVERIFY(!f.chooseWithKeys(u"гречн"_s, 0, u"300"_s).isEmpty());
+    QTest::mouseClick(w->add_item, Qt::LeftButton);
+    QCOMPARE(w->MixWeightEdit->text(), u"300"_s);
+    QCOMPARE(w->gramm1->text(), u"300"_s);
+    retype(w->gramm1, u"150"_s);
+    QCOMPARE(w->MixWeightEdit->text(), u"300"_s);
+    QVERIFY(!w->sEdit6->text().isEmpty());
+    retype(w->gramm1, QString());
+    QCOMPARE(w->sEdit6->text(), QString());
+    QCOMPARE(w->MixWeightEdit->text(), QString());
 }
 
 void TestTForm10::copiesExportAndPicture()

@@ -171,8 +171,11 @@ void TestTForm17::missingWeightAndTypicalMeasures()
     QTest::mouseClick(w->typicalButton, Qt::LeftButton);
     QVERIFY(column(w->sg, 0).contains(u"Стакан"_s));
     QVERIFY(column(w->sg, 0).contains(u"Чайная ложка"_s));
+    QCOMPARE(w->savedLabel->text(), QString());
     QTest::mouseClick(w->Button1, Qt::LeftButton);
-    QVERIFY(w->isVisible()); // "Сохранить" keeps the window open
+    QVERIFY(w->isVisible()); // "Сохранить" keeps the window open and says it saved
+    QVERIFY(w->savedLabel->isVisible());
+    QVERIFY2(w->savedLabel->text().startsWith(u"Сохранено"_s), qPrintable(w->savedLabel->text()));
     QVERIFY(TryToLoadFile(fx.data.path(u"meri.csv"_s)).contains(u"Чайная ложка;5"_s));
 
     // Weights take five digits before the comma.
@@ -182,7 +185,9 @@ void TestTForm17::missingWeightAndTypicalMeasures()
     retype(w->gram1, u"98765432109876"_s);
     QCOMPARE(w->gram1->text(), u"98765"_s);
     QTest::mouseClick(w->sButton1, Qt::LeftButton);
+    QCOMPARE(w->savedLabel->text(), QString()); // a change not yet written
     QTest::mouseClick(w->Button1, Qt::LeftButton);
+    QVERIFY(w->savedLabel->text().startsWith(u"Сохранено"_s));
     QVERIFY(TryToLoadFile(fx.data.path(u"meri.csv"_s)).contains(u"Ведро;12345"_s));
     w->close();
 }

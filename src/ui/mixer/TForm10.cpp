@@ -6,6 +6,7 @@
 #include "core/platform/opener.h"
 #include "core/platform/prompts.h"
 #include "core/text.h"
+#include "foods/foldednames.h"
 #include "session/workspace.h"
 #include "ui/common/DeleteIconDelegate.h"
 #include "ui/common/GridModel.h"
@@ -398,8 +399,7 @@ TForm10::TForm10(Workspace& ws, QWidget* parent) : QDialog(parent), m_ws(ws)
     });
     connect(sComboBox1, &QComboBox::textActivated, this, &TForm10::sComboBox1Change);
     connect(sComboBox1->lineEdit(), &QLineEdit::textEdited, this, [this](const QString& text) {
-        QString folded = text;
-        folded.replace(QChar(0x0451), QChar(0x0435)).replace(QChar(0x0401), QChar(0x0415));
+        const QString folded = foldYo(text);
         if (folded != text) {
             const int pos = sComboBox1->lineEdit()->cursorPosition();
             sComboBox1->setEditText(folded);
@@ -537,7 +537,8 @@ void TForm10::sBitBtn2Click()
 void TForm10::sComboBox1Change()
 {
     const QString name = sComboBox1->currentText();
-    const QString path = recipeFilePath(m_ws.session.dataFolder, name);
+    // Typed names are folded, file names may not be: both are matched folded.
+    const QString path = findRecipeFile(m_ws.session.dataFolder, name);
     if (path.isEmpty())
         return;
     bool ok = false;
@@ -575,6 +576,8 @@ void TForm10::Edit2Change()
     m_chosen.reset();
     m_chosenGi.clear();
     ListBox1->fill(s);
+    if (!text.isEmpty())
+        m_listWaitsForTyping = false;
     if (s.chosen) {
         m_chosen = s.chosen;
         m_chosenGi = s.chosen->gi;
@@ -584,7 +587,7 @@ void TForm10::Edit2Change()
         gram1Change();
         fillMeasures(s.chosenName);
     }
-    if (Edit2->hasFocus() || !text.isEmpty())
+    if ((Edit2->hasFocus() && !m_listWaitsForTyping) || !text.isEmpty())
         ListBox1->showBelow(Edit2, 220);
 }
 
@@ -633,9 +636,8 @@ void TForm10::gram1Change()
 
 void TForm10::sComboBox12Change()
 {
+    // Without a measure name the product's first portion is meant, as on the Meals page.
     const QString name = sComboBox12->currentText().trimmed();
-    if (name.isEmpty())
-        return;
     const QString count = measureCount(sComboBox11->currentText());
     // The count used is the count shown: "0" or nothing means one.
     if (count != sComboBox11->currentText())
@@ -666,6 +668,8 @@ void TForm10::add_itemClick()
     setComboText(sComboBox12, QString());
     setComboText(sComboBox11, QStringLiteral("0"));
     peresch3();
+    // The cursor goes back for the next product; the list would cover the fields below.
+    m_listWaitsForTyping = true;
     Edit2->setFocus();
 }
 
@@ -738,6 +742,9 @@ void TForm10::portionChange()
     if (!v) {
         setPortionFields({}, {}, {}, {}, {});
         portionCostLabel->clear();
+        // An emptied portion weight takes the final weight with it.
+        if (gramm1->text().trimmed().isEmpty())
+            MixWeightEdit->clear();
         return;
     }
     setPortionFields(v->protein, v->fat, v->carbs, v->kcal, v->breadUnits);

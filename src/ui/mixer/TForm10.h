@@ -148,7 +148,8 @@ private:
     Measures m_measures;
     std::optional<Per100> m_chosen;
     QString m_chosenGi;
-    QList<QStringList> m_loadedRows; // the ingredients of the recipe loaded last
+    QList<QStringList> m_loadedRows;   // the ingredients of the recipe loaded last
+    bool m_listWaitsForTyping = false; // after an added ingredient: no list until text is typed
 };
 
 } // namespace kk

@@ -3,6 +3,7 @@
 #include "core/datafolder.h"
 #include "core/platform/prompts.h"
 #include "core/session.h"
+#include "foods/foldednames.h"
 #include "session/workspace.h"
 #include "ui/common/DeleteIconDelegate.h"
 #include "ui/common/GridModel.h"
@@ -19,6 +20,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTableView>
+#include <QTime>
 #include <QVBoxLayout>
 #include <QValidator>
 #include <QWindow>
@@ -37,8 +39,7 @@ public:
     State validate(QString& input, int&) const override
     {
         static const QString forbidden = QStringLiteral("*/:<>?\\|`");
-        input.replace(QChar(u'ё'), QChar(u'е'));
-        input.replace(QChar(u'Ё'), QChar(u'Е'));
+        input = foldYo(input);
         for (const QChar c : input)
             if (forbidden.contains(c))
                 return Invalid;
@@ -150,6 +151,8 @@ TForm17::TForm17(Workspace& ws, std::function<QString()> searchText, QWidget* pa
     productLayout->addLayout(productFields);
 
     Button1 = pushButton("Button1", QStringLiteral("Сохранить"), this);
+    savedLabel = new QLabel(this);
+    savedLabel->setObjectName(QStringLiteral("savedLabel"));
 
     auto* boxes = new QHBoxLayout;
     boxes->addWidget(generalBox, 1);
@@ -157,7 +160,11 @@ TForm17::TForm17(Workspace& ws, std::function<QString()> searchText, QWidget* pa
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(intro);
     layout->addLayout(boxes, 1);
-    layout->addWidget(Button1, 0, Qt::AlignRight);
+    auto* saveRow = new QHBoxLayout;
+    saveRow->addStretch(1);
+    saveRow->addWidget(savedLabel);
+    saveRow->addWidget(Button1);
+    layout->addLayout(saveRow);
     resize(760, 560);
 
     connect(sEdit1, &QLineEdit::textChanged, this,
@@ -210,6 +217,7 @@ void TForm17::present(QWidget* over)
             windowHandle()->setTransientParent(top->windowHandle());
         move(top->geometry().center() - rect().center());
     }
+    savedLabel->clear();
     open();
     sEdit1->setFocus();
 }
@@ -247,6 +255,7 @@ void TForm17::sButton1Click()
     if (status != PortionEditor::AddStatus::Added)
         return;
     m_generalModel->refresh();
+    savedLabel->clear();
     sButton1->setEnabled(false);
     sEdit1->clear();
     gram2->clear();
@@ -276,8 +285,10 @@ void TForm17::sButton2Click()
 
 void TForm17::typicalClick()
 {
-    if (m_editor.addTypicalMeasures() > 0)
+    if (m_editor.addTypicalMeasures() > 0) {
         m_generalModel->refresh();
+        savedLabel->clear();
+    }
 }
 
 bool TForm17::Button1Click()
@@ -286,6 +297,9 @@ bool TForm17::Button1Click()
     QString failedPath;
     QString error;
     const bool saved = m_editor.save(dataFolder, &failedPath, &error);
+    // The files are written quietly: the line beside the button tells it happened.
+    savedLabel->setText(saved ? QStringLiteral("Сохранено в ") + QTime::currentTime().toString(u"HH:mm:ss")
+                              : QString());
     if (!saved)
         reportWriteFailure(m_ws.session.prompts, failedPath, error);
     m_ws.products.measures.load(dataFolder, m_searchText ? m_searchText() : QString());
@@ -304,6 +318,7 @@ void TForm17::sgPressed(const QModelIndex& index)
         return;
     m_editor.removeGeneral(row);
     m_generalModel->refresh();
+    savedLabel->clear();
 }
 
 void TForm17::sg2Pressed(const QModelIndex& index)

@@ -7,6 +7,7 @@
 #include <functional>
 
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QModelIndex;
 class QPushButton;
@@ -44,6 +45,7 @@ public:
     QLineEdit* gram1 = nullptr;
     QPushButton* sButton2 = nullptr; // "Добавить"
     QPushButton* Button1 = nullptr;  // "Сохранить"
+    QLabel* savedLabel = nullptr;    // "Сохранено в ..." after the files were written
 
     const PortionEditor& editor() const { return m_editor; }
 

@@ -46,13 +46,23 @@ constexpr int kValueDigits = 6;
 constexpr int kKcalDigits = 8; // room for 4/9/4 times the largest nutrients
 constexpr int kGiDigits = 3;
 
-// Product names: the characters a record or a file name cannot hold are refused.
+// Product names: the characters a record or a file name cannot hold are left out as they
+// are typed, pasted or put in from the base table; the rest of the text is taken.
 class NameValidator final : public QValidator {
 public:
     using QValidator::QValidator;
-    State validate(QString& input, int&) const override
+    State validate(QString& input, int& pos) const override
     {
-        return hasForbiddenNameChar(input) ? Invalid : Acceptable;
+        QString kept;
+        kept.reserve(input.size());
+        for (qsizetype i = 0; i < input.size(); ++i) {
+            if (!isForbiddenNameChar(input.at(i)))
+                kept.append(input.at(i));
+            else if (i < pos)
+                --pos;
+        }
+        input = kept;
+        return Acceptable;
     }
 };
 
@@ -330,10 +340,22 @@ QWidget* ProductsPage::buildUserPart()
     m_userModel = new GridModel(&m_ws.products.userTable, true, this);
     m_userModel->setEditable({0, 1, 2, 3, 4, 5, int(UserCol::Extra), int(UserCol::Free)},
                              [this](int row, int col, const QString& text) {
-                                 if (!editUserCell(m_ws.products, row, col, text))
-                                     return false;
-                                 m_userModel->refreshRow(row);
-                                 return true;
+                                 const UserEditResult r =
+                                     editUserCell(m_ws.products, row, col, text, m_ws.session.dataFolder);
+                                 switch (r.status) {
+                                 case UserEdit::Taken:
+                                     m_userModel->refreshRow(row);
+                                     return true;
+                                 case UserEdit::NameTaken:
+                                     m_ws.session.prompts.message(productmsg::NameTaken);
+                                     break;
+                                 case UserEdit::RecipeNotMoved:
+                                     reportWriteFailure(m_ws.session.prompts, r.path, r.error);
+                                     break;
+                                 case UserEdit::Refused:
+                                     break;
+                                 }
+                                 return false;
                              });
     StringGrid4->setModel(m_userModel);
     setupGrid(StringGrid4);
@@ -600,12 +622,13 @@ void ProductsPage::reportFavourites(const FavouritesSaved& saved)
 
 // --- The new product ----------------------------------------------------------------
 
-void ProductsPage::resetNewProduct()
+void ProductsPage::resetNewProduct(bool keepWeight)
 {
     const QSignalBlocker block(Edit5);
     Edit5->clear();
     sedit9->clear();
-    edt1->setText(QStringLiteral("100"));
+    if (!keepWeight)
+        edt1->setText(QStringLiteral("100"));
     for (QLineEdit* e : {edit6, Edit7, Edit8, edit9})
         e->setText(QStringLiteral("0"));
     button1->setEnabled(false);
@@ -674,7 +697,8 @@ void ProductsPage::button1Click()
             focus->setFocus(Qt::OtherFocusReason);
         return;
     }
-    resetNewProduct();
+    // The weight stays: products given for the same weight are often typed one after another.
+    resetNewProduct(true);
     refillUser();
     selectGridRow(StringGrid4, m_userModel, m_ws.products.userTable.rowCount() - 1);
     Edit5->setFocus(Qt::OtherFocusReason);
@@ -708,8 +732,10 @@ void ProductsPage::enableUserRowActions(bool onRow)
 
 bool ProductsPage::userGridPressed(int row, int col, Qt::MouseButton button)
 {
-    if (selectedUserRows().size() > 1 && button == Qt::RightButton)
-        return true; // the menu acts on the rows already selected
+    // With several rows selected a click only selects: the menu acts on the rows already
+    // selected, and no single row is deleted or taken by the icon.
+    if (selectedUserRows().size() > 1)
+        return button == Qt::RightButton;
     const TextGrid& t = m_ws.products.userTable;
     const bool onRow = row >= 1 && row < t.rowCount();
     enableUserRowActions(onRow);
@@ -730,8 +756,9 @@ bool ProductsPage::userGridPressed(int row, int col, Qt::MouseButton button)
     if (!m_ws.session.prompts.confirm(question))
         return true;
     QString error;
+    const QString recipe = findRecipeFile(m_ws.session.dataFolder, recipeNameOf(name));
     if (!deleteUserProduct(m_ws.products, row, m_ws.session.dataFolder, &error))
-        reportWriteFailure(m_ws.session.prompts, recipeFilePath(m_ws.session.dataFolder, name), error);
+        reportWriteFailure(m_ws.session.prompts, recipe, error);
     refillUser();
     return true;
 }

@@ -126,7 +126,8 @@ private:
     int currentBaseRow() const;
     int currentUserRow() const;
     QList<int> selectedUserRows() const;
-    void resetNewProduct();
+    // The inputs back to their defaults; `keepWeight` leaves the weight as typed.
+    void resetNewProduct(bool keepWeight = false);
     void refillUser();
     void reportFavourites(const FavouritesSaved& saved);
 
