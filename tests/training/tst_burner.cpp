@@ -91,6 +91,8 @@ private Q_SLOTS:
     void burnIds();
     void kcal_data();
     void kcal();
+    void burnWeightUsed_data();
+    void burnWeightUsed();
     void chooser_data();
     void chooser();
     void chooserUsedFirst();
@@ -259,6 +261,29 @@ void TestBurner::kcal()
     QFETCH(double, rate);
     QFETCH(double, weight);
     QTEST(burnKcal(totalMinutes(hours, minutes), rate, weight), "kcal");
+}
+
+// The weight the burner calculates with: the profile's, 70 kg when the profile has none
+// it can use. The kcal of 30 minutes at 8 kcal per kg and hour follow it.
+void TestBurner::burnWeightUsed_data()
+{
+    QTest::addColumn<QString>("profileWeight");
+    QTest::addColumn<double>("weight");
+    QTest::addColumn<int>("kcal");
+    QTest::newRow("normal") << u"80"_s << 80.0 << 320;
+    QTest::newRow("decimal") << u"72,5"_s << 72.5 << 290;
+    QTest::newRow("zero") << u"0"_s << 70.0 << 280;
+    QTest::newRow("zero with decimals") << u"0,0"_s << 70.0 << 280;
+    QTest::newRow("empty") << QString() << 70.0 << 280;
+    QTest::newRow("negative") << u"-80"_s << 70.0 << 280;
+    QTest::newRow("not a number") << u"восемьдесят"_s << 70.0 << 280;
+}
+
+void TestBurner::burnWeightUsed()
+{
+    QFETCH(QString, profileWeight);
+    QTEST(burnWeight(profileWeight), "weight");
+    QTEST(burnKcal(30, 8, burnWeight(profileWeight)), "kcal");
 }
 
 void TestBurner::chooser_data()
