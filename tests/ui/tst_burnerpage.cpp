@@ -111,6 +111,7 @@ private Q_SLOTS:
     void longNumbersAreRefused();
     void hugeOwnRateIsRefused();
     void outOfBoundsRowsAreNotRead();
+    void chooserStaysClosedAfterBurning();
 };
 
 void TestBurnerPage::burnByTyping()
@@ -420,6 +421,32 @@ void TestBurnerPage::outOfBoundsRowsAreNotRead()
     QTest::mouseClick(b.loadButton, Qt::LeftButton);
     QCOMPARE(f.gridRows(), QStringList{u"Йога | 20 | 50"_s});
     QCOMPARE(f.activitySection(), QStringList({u"Йога;20;50;;"_s, u"50"_s}));
+}
+
+// After "Сжечь!" the name is ready for the next activity, and the list of all activities
+// does not cover the grid until the user enters the name again.
+void TestBurnerPage::chooserStaysClosedAfterBurning()
+{
+    BurnerFixture f;
+    BurnerPage* p = f.page;
+    f.chooseAndType(u"трусц"_s, u"30"_s);
+    QTest::mouseClick(p->sbutton4, Qt::LeftButton);
+    QCOMPARE(f.gridRows(), QStringList{u"Бег трусцой | 30 | 280"_s});
+    QVERIFY(p->sEdit1->hasFocus());
+    QVERIFY(!p->sListBox2->isVisible());
+
+    f.chooseAndType(u"трусц"_s, u"20"_s);
+    QTest::keyClick(p->sSpinEdit8, Qt::Key_Return);
+    QCOMPARE(f.gridRows().size(), 2);
+    QVERIFY(p->sEdit1->hasFocus());
+    QVERIFY(!p->sListBox2->isVisible());
+
+    // Entering the name again offers the list.
+    f.clickCell(0, 0);
+    QVERIFY(!p->sEdit1->hasFocus());
+    QTest::mouseClick(p->sEdit1, Qt::LeftButton);
+    QVERIFY(p->sListBox2->isVisible());
+    QVERIFY(p->sListBox2->count() > 250);
 }
 
 KK_TEST(TestBurnerPage)

@@ -452,6 +452,10 @@ void BurnerPage::placeChooser()
 
 void BurnerPage::showChooser(bool selectFirst)
 {
+    if (m_quietName) {
+        sListBox2->hide();
+        return;
+    }
     placeChooser();
     sListBox2->show();
     sListBox2->raise();
@@ -519,12 +523,15 @@ void BurnerPage::sbutton4Click()
     }
     if (!r.failedPath.isEmpty())
         reportWriteFailure(s.prompts, r.failedPath, r.error);
+    // The emptied name would offer the whole list again and cover the grid with the new row:
+    // the chooser stays closed until the user enters the name again.
+    m_quietName = true;
     sEdit1->clear();
     sEdit11->setText(QStringLiteral("0"));
     sbutton4->setEnabled(false);
-    sListBox2->hide();
     edited();
     sEdit1->setFocus();
+    m_quietName = false;
 }
 
 void BurnerPage::sBitBtn5Click()
