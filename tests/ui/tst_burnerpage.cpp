@@ -112,6 +112,7 @@ private Q_SLOTS:
     void hugeOwnRateIsRefused();
     void outOfBoundsRowsAreNotRead();
     void chooserStaysClosedAfterBurning();
+    void addWindowBlankName();
 };
 
 void TestBurnerPage::burnByTyping()
@@ -447,6 +448,25 @@ void TestBurnerPage::chooserStaysClosedAfterBurning()
     QTest::mouseClick(p->sEdit1, Qt::LeftButton);
     QVERIFY(p->sListBox2->isVisible());
     QVERIFY(p->sListBox2->count() > 250);
+}
+
+// A name of blanks in the add window adds nothing: "Добавить" stays off.
+void TestBurnerPage::addWindowBlankName()
+{
+    BurnerFixture f;
+    BurnerPage* p = f.page;
+    QTest::mouseClick(p->sBitBtn16, Qt::LeftButton);
+    TForm2* w = p->addWindow();
+    typeText(w->sEdit1, u"   "_s);
+    QVERIFY(!w->sButton1->isEnabled());
+    typeText(w->sEdit1, u"Колка льда"_s);
+    QVERIFY(w->sButton1->isEnabled());
+    retype(w->sEdit1, u" "_s);
+    QVERIFY(!w->sButton1->isEnabled());
+    typeText(w->sEdit2, u"6,5"_s);
+    QTest::mouseClick(w->sButton1, Qt::LeftButton);
+    QCOMPARE(w->StringGrid3->model()->rowCount(), 0);
+    QVERIFY(!w->isChanged());
 }
 
 KK_TEST(TestBurnerPage)

@@ -109,7 +109,7 @@ TForm2::TForm2(Workspace& ws, QWidget* parent) : QDialog(parent), m_ws(ws), m_ro
     resize(520, 480);
 
     connect(sEdit1, &QLineEdit::textChanged, this,
-            [this](const QString& text) { sButton1->setEnabled(!text.isEmpty()); });
+            [this](const QString& text) { sButton1->setEnabled(!text.trimmed().isEmpty()); });
     connect(sEdit2, &QLineEdit::textEdited, this, &TForm2::sEdit2Change);
     connect(sEdit3, &QLineEdit::textEdited, this, &TForm2::sEdit3Change);
     connect(sButton1, &QPushButton::clicked, this, &TForm2::sButton1Click);
