@@ -113,6 +113,7 @@ private Q_SLOTS:
     void outOfBoundsRowsAreNotRead();
     void chooserStaysClosedAfterBurning();
     void addWindowBlankName();
+    void addWindowClosingSaves();
 };
 
 void TestBurnerPage::burnByTyping()
@@ -467,6 +468,31 @@ void TestBurnerPage::addWindowBlankName()
     QTest::mouseClick(w->sButton1, Qt::LeftButton);
     QCOMPARE(w->StringGrid3->model()->rowCount(), 0);
     QVERIFY(!w->isChanged());
+}
+
+// Closing the add window with changes and answering OK saves them as "Сохранить
+// изменения" does, and says so.
+void TestBurnerPage::addWindowClosingSaves()
+{
+    BurnerFixture f;
+    BurnerPage* p = f.page;
+    QTest::mouseClick(p->sBitBtn16, Qt::LeftButton);
+    TForm2* w = p->addWindow();
+    typeText(w->sEdit1, u"Колка льда"_s);
+    typeText(w->sEdit2, u"6,5"_s);
+    QTest::mouseClick(w->sButton1, Qt::LeftButton);
+
+    f.prompts.answers = {true};
+    QTest::keyClick(w, Qt::Key_Escape);
+    QCOMPARE(f.prompts.texts(u"confirm"_s),
+             QStringList{u"Вы не сохранили внесенные изменения в базу сжигателя калорий, сохранить?"_s});
+    QCOMPARE(f.prompts.lastText(), u"База сохранена. Все последние изменения внесены."_s);
+    QVERIFY(!w->isVisible());
+    QCOMPARE(TryToLoadFile(f.dir.path(u"userburn.csv"_s)), QStringList{u"Колка льда;6,5"_s});
+    // The saved activity is offered at once.
+    f.chooseAndType(u"колка л"_s, u"60"_s);
+    QCOMPARE(p->sEdit1->text(), u"Колка льда"_s);
+    QCOMPARE(p->sEdit11->text(), u"520"_s);
 }
 
 KK_TEST(TestBurnerPage)

@@ -206,11 +206,18 @@ bool TForm2::save()
     return true;
 }
 
-bool TForm2::sButton2Click()
+bool TForm2::saveAndTell()
 {
     if (!save())
         return false;
     m_ws.session.prompts.message(QStringLiteral("База сохранена. Все последние изменения внесены."));
+    return true;
+}
+
+bool TForm2::sButton2Click()
+{
+    if (!saveAndTell())
+        return false;
     m_closing = true;
     QDialog::reject();
     return true;
@@ -222,7 +229,7 @@ bool TForm2::confirmClose()
         return true;
     if (m_ws.session.prompts.confirm(
             QStringLiteral("Вы не сохранили внесенные изменения в базу сжигателя калорий, сохранить?")))
-        return save();
+        return saveAndTell();
     m_changed = false;
     return true;
 }
