@@ -2,6 +2,7 @@
 
 #include "core/sectionlines.h"
 #include "core/text.h"
+#include "training/activitybase.h"
 
 namespace kk {
 
@@ -30,6 +31,10 @@ void readActivitySection(const QStringList& lines, int from, TextGrid& g)
         row[2] = emptyAsZero(trimmedField(f, 2));
         row[3] = f.value(3) == QLatin1String(" ") ? QString() : f.value(3);
         row[6] = trimmedField(f, 4);
+        // A row whose minutes or kcal are negative, too large or not whole numbers would cut
+        // the burned total; the recalculation drops it anyway.
+        if (!row[0].isEmpty() && !activityFiguresValid(row[1], row[2]))
+            return;
         g.appendRow(row);
     });
     if (g.rowCount() == 1)

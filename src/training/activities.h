@@ -21,7 +21,8 @@ enum class DayActivityCol : int {
 // Day file section "2%%": "name;minutes;kcal;comment;id" for every row with a name.
 void writeActivitySection(const TextGrid& activities, QStringList& out);
 // The lines between "2%%" and "3%%" (searched from `from`); without both markers the grid
-// is left as it is. Empty minutes and kcal read as "0".
+// is left as it is. Empty minutes and kcal read as "0"; an activity whose minutes or kcal
+// are not whole numbers within the burner's bounds is left out.
 void readActivitySection(const QStringList& lines, int from, TextGrid& activities);
 
 } // namespace kk

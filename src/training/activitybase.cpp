@@ -8,7 +8,9 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace kk {
 
@@ -33,7 +35,42 @@ QString wholeNumberOrEmpty(const QString& text)
     return parseInt(text) ? text : QString();
 }
 
+// A weight the burner can calculate with, or none.
+std::optional<double> usableWeight(const QString& text)
+{
+    const std::optional<double> w = parseNumber(text);
+    if (!w || *w <= 0 || *w > kMaxBurnWeight)
+        return std::nullopt;
+    return w;
+}
+
 } // namespace
+
+std::optional<double> activityRateValue(const QString& text)
+{
+    const std::optional<double> r = parseNumber(text);
+    if (!r || *r < kMinActivityRate || *r > kMaxActivityRate)
+        return std::nullopt;
+    return r;
+}
+
+QString storableRate(const QString& text)
+{
+    return activityRateValue(text) ? text.trimmed() : QString();
+}
+
+bool activityFiguresValid(const QString& minutes, const QString& kcal)
+{
+    const std::optional<int> m = parseInt(minutes);
+    const std::optional<int> k = parseInt(kcal);
+    return m && k && *m >= 0 && *m <= kMaxActivityMinutes && *k >= 0 && *k <= kMaxActivityKcal;
+}
+
+QString activityRateRangeText()
+{
+    return QStringLiteral("Укажите от ") + formatNumber(kMinActivityRate) + QStringLiteral(" до ") +
+           formatNumber(kMaxActivityRate) + QStringLiteral(" ккал на 1 кг веса в час.");
+}
 
 QString showAllActivitiesItem()
 {
@@ -56,8 +93,8 @@ QStringList userBurnRecords(const QStringList& fileLines)
     QStringList out;
     out.reserve(fileLines.size());
     for (int i = 0; i < fileLines.size(); ++i)
-        out.append(getparam(fileLines.at(i), 0) + QLatin1Char(';') + getparam(fileLines.at(i), 1) +
-                   QLatin1Char(';') + QString::number(i + 1));
+        out.append(getparam(fileLines.at(i), 0) + QLatin1Char(';') +
+                   storableRate(getparam(fileLines.at(i), 1)) + QLatin1Char(';') + QString::number(i + 1));
     return out;
 }
 
@@ -109,25 +146,26 @@ std::optional<double> activityRate(const ActivityBases& bases, const QString& na
     for (const QStringList* records : {&bases.builtin, &bases.user}) {
         const int i = findRecord(*records, name, Qt::CaseInsensitive);
         if (i >= 0)
-            return parseNumber(getparam(records->at(i), 1));
+            return activityRateValue(getparam(records->at(i), 1));
     }
     return std::nullopt;
 }
 
 double burnWeight(const QString& profileWeight)
 {
-    const double w = toNumber(profileWeight, 0);
-    return w > 0 ? w : 70;
+    return usableWeight(profileWeight).value_or(70);
 }
 
 int totalMinutes(const QString& hours, const QString& minutes)
 {
-    return parseInt(minutes).value_or(0) + 60 * parseInt(hours).value_or(0);
+    const long long total = parseInt(minutes).value_or(0) + 60LL * parseInt(hours).value_or(0);
+    return int(
+        std::clamp<long long>(std::numeric_limits<int>::min(), total, std::numeric_limits<int>::max()));
 }
 
 int burnKcal(int minutes, double rate, double weight)
 {
-    return int(roundEven(minutes * (rate * weight / 60)));
+    return int(std::clamp<long long>(0, roundEven(minutes * (rate * weight / 60)), kMaxActivityKcal));
 }
 
 ChooserResult chooseActivities(const ActivityBases& bases, const QString& text, bool onlyUsed,
@@ -165,7 +203,7 @@ ChooserResult chooseActivities(const ActivityBases& bases, const QString& text, 
                     r.items.append(name);
             }
             if (name.toLower() == typed) {
-                const std::optional<double> rate = parseNumber(getparam(record, 1));
+                const std::optional<double> rate = activityRateValue(getparam(record, 1));
                 if (rate)
                     r.rate = *rate;
                 else if (!user)
@@ -182,7 +220,7 @@ QList<UserActivity> userActivities(const QStringList& fileLines)
 {
     QList<UserActivity> out;
     for (const QString& line : fileLines)
-        out.append({getparam(line, 0), getparam(line, 1)});
+        out.append({getparam(line, 0), storableRate(getparam(line, 1))});
     return out;
 }
 
@@ -191,8 +229,7 @@ QStringList userActivityLines(const QList<UserActivity>& rows)
     QStringList lines;
     for (const UserActivity& a : rows)
         if (!a.name.trimmed().isEmpty())
-            lines.append(storableField(a.name.trimmed()) + QLatin1Char(';') +
-                         storableField(a.rate.trimmed()));
+            lines.append(storableField(a.name.trimmed()) + QLatin1Char(';') + storableRate(a.rate));
     LocaleOrder().sort(lines);
     return lines;
 }
@@ -200,8 +237,8 @@ QStringList userActivityLines(const QList<UserActivity>& rows)
 QString kcalPerHourText(const QString& rate, const QString& weight)
 {
     const std::optional<double> r = parseNumber(rate);
-    const std::optional<double> w = parseNumber(weight);
-    if (!r || !w)
+    const std::optional<double> w = usableWeight(weight);
+    if (!r || *r < 0 || *r > kMaxActivityRate || !w)
         return {};
     return QString::number(roundEven(*r * *w));
 }
@@ -209,8 +246,8 @@ QString kcalPerHourText(const QString& rate, const QString& weight)
 QString rateFromKcalPerHour(const QString& kcalPerHour, const QString& weight)
 {
     const std::optional<double> k = parseNumber(kcalPerHour);
-    const std::optional<double> w = parseNumber(weight);
-    if (!k || !w || *w <= 0)
+    const std::optional<double> w = usableWeight(weight);
+    if (!k || *k <= 0 || !w)
         return {};
     // Cut, not rounded; the small allowance keeps 12,3 from becoming 12,2 by binary fractions.
     const double tenths = std::floor(*k / *w * 10 + 1e-9);

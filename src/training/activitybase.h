@@ -20,6 +20,25 @@ struct ActivityBases {
     QStringList used;    // names of activities the profile has logged
 };
 
+// Bounds of the burner's figures, kept where they are typed and where they are read.
+// Rates run from 0,95 (sleeping) to 23 in the built-in base; 50 leaves room for any own
+// activity. One activity takes at most a day; 99999 kcal is the widest the kcal field takes.
+inline constexpr double kMinActivityRate = 0.1; // kcal per kg of body weight and hour
+inline constexpr double kMaxActivityRate = 50;
+inline constexpr int kMaxActivityMinutes = 1440;
+inline constexpr int kMaxActivityKcal = 99999;
+// A profile weight above this (or 0, negative, not a number) is not used: 70 kg instead.
+inline constexpr double kMaxBurnWeight = 500;
+
+// The rate a record's text gives when it lies within the bounds; none otherwise.
+std::optional<double> activityRateValue(const QString& text);
+// A rate's text as it may be stored: trimmed when within the bounds, else empty.
+QString storableRate(const QString& text);
+// True when the minutes and kcal of a day's activity row are whole numbers within the bounds.
+bool activityFiguresValid(const QString& minutes, const QString& kcal);
+// The rate-range message of the add window.
+QString activityRateRangeText();
+
 // The item of the chooser that lists every activity.
 QString showAllActivitiesItem();
 
@@ -29,7 +48,8 @@ QByteArray burnResource();
 QString userBurnPath(const QString& dataFolder);
 
 // The lines of "userburn.csv" as records: every line becomes field 0 ";" field 1 ";" its
-// 1-based position. Depends on nothing but the lines.
+// 1-based position. Depends on nothing but the lines. A rate out of bounds or not a
+// number is left empty: the activity is kept, its kcal are typed.
 QStringList userBurnRecords(const QStringList& fileLines);
 
 // (Re)loads both bases from the scrambled built-in text and the data folder's
@@ -53,11 +73,13 @@ BurnId getBurnId(const ActivityBases& bases, const QString& name);
 // is in neither base or its rate is not a number.
 std::optional<double> activityRate(const ActivityBases& bases, const QString& name);
 
-// The body weight the burner calculates with: the profile's weight, 70 kg when it is 0.
+// The body weight the burner calculates with: the profile's weight, 70 kg when it is 0
+// (or not a usable weight: negative, not a number, above kMaxBurnWeight).
 double burnWeight(const QString& profileWeight);
 // Minutes of the hours and minutes fields (an empty field counts 0).
 int totalMinutes(const QString& hours, const QString& minutes);
-// kcal for `minutes` at `rate` kcal per kg per hour and `weight` kg, rounded half to even.
+// kcal for `minutes` at `rate` kcal per kg per hour and `weight` kg, rounded half to even,
+// within 0 .. kMaxActivityKcal.
 int burnKcal(int minutes, double rate, double weight);
 
 // What the chooser under the activity name does after the name changed.
@@ -82,22 +104,26 @@ struct ChooserResult {
 ChooserResult chooseActivities(const ActivityBases& bases, const QString& text, bool onlyUsed,
                                int chooserCount);
 
-// The add window's rows of "userburn.csv": name and rate of each line.
+// The add window's rows of "userburn.csv": name and rate of each line (a rate out of
+// bounds is read as empty).
 struct UserActivity {
     QString name;
     QString rate;
 };
 QList<UserActivity> userActivities(const QStringList& fileLines);
-// The lines the add window writes: "name;rate", sorted case-insensitively.
+// The lines the add window writes: "name;rate", sorted case-insensitively; a rate out of
+// bounds is written empty.
 QStringList userActivityLines(const QList<UserActivity>& rows);
 // The add window's rows from "userburn.csv" of the data folder (missing: none).
 QList<UserActivity> readUserActivities(const QString& dataFolder, FallbackCodepage fallback);
 // Writes them as "userburn.csv"; false with `error` when the file could not be written.
 bool saveUserActivities(const QString& dataFolder, const QList<UserActivity>& rows, QString* error = nullptr);
-// kcal per hour for a rate at `weight` kg, rounded; empty when the rate or weight is not a number.
+// kcal per hour for a rate at `weight` kg, rounded; empty when the rate is not a number
+// from 0 to kMaxActivityRate or the weight not one above 0 up to kMaxBurnWeight.
 QString kcalPerHourText(const QString& rate, const QString& weight);
 // The rate for kcal per hour at `weight` kg, cut to one decimal ("12,96" -> "12,9",
-// "13,04" -> "13"); empty when either is not a positive number.
+// "13,04" -> "13"); empty when either is not a positive number or the weight is above
+// kMaxBurnWeight.
 QString rateFromKcalPerHour(const QString& kcalPerHour, const QString& weight);
 
 } // namespace kk

@@ -8,6 +8,7 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cmath>
 
 namespace kk {
@@ -68,16 +69,17 @@ bool updateUserBase(const ActivityBases& bases, const QString& name, double rate
 BurnerLabels peresch2(TextGrid& g, double weight)
 {
     for (int r = g.rowCount() - 1; r >= 1; --r)
-        if (activityRowHasName(g, r) && (!parseInt(g.at(r, Col::Minutes)) || !parseInt(g.at(r, Col::Kcal))))
+        if (activityRowHasName(g, r) && !activityFiguresValid(g.at(r, Col::Minutes), g.at(r, Col::Kcal)))
             g.removeRow(r);
     keepOneRow(g);
     BurnerLabels l;
     int minutes = 0;
+    // Only activities count: a row without a name is not saved with the day.
     for (int r = 1; r < g.rowCount(); ++r) {
-        if (!g.at(r, Col::Kcal).isEmpty())
-            l.burned += toNumber(g.at(r, Col::Kcal), 0);
-        if (!g.at(r, Col::Minutes).isEmpty())
-            minutes += parseInt(g.at(r, Col::Minutes)).value_or(0);
+        if (!activityRowHasName(g, r))
+            continue;
+        l.burned += parseInt(g.at(r, Col::Kcal)).value_or(0);
+        minutes += parseInt(g.at(r, Col::Minutes)).value_or(0);
     }
     QString time;
     if (minutes > 60) {
@@ -106,6 +108,12 @@ QString burnStatusText(BurnStatus status)
         return QStringLiteral("Заполните минуты.");
     case BurnStatus::NeedKcal:
         return QStringLiteral("Заполните калории.");
+    case BurnStatus::TooManyMinutes:
+        return QStringLiteral("Укажите не больше 24 часов (") + QString::number(kMaxActivityMinutes) +
+               QStringLiteral(" минут).");
+    case BurnStatus::KcalOutOfRange:
+        return QStringLiteral("Укажите не больше ") + QString::number(kMaxActivityKcal) +
+               QStringLiteral(" ккал.");
     default:
         return {};
     }
@@ -126,13 +134,24 @@ BurnResult burnActivity(OpenDay& day, ActivityBases& bases, const BurnInput& in,
         result.status = BurnStatus::NeedKcal;
         return result;
     }
+    // Nothing negative, no figure beyond the bounds: the row would cut the burned total
+    // and write a negative rate to the user base.
+    const int minutes = totalMinutes(in.hours, in.minutes);
+    if (minutes < 0 || minutes > kMaxActivityMinutes || !parseInt(in.minutes.trimmed()) ||
+        (!in.hours.trimmed().isEmpty() && !parseInt(in.hours.trimmed()))) {
+        result.status = BurnStatus::TooManyMinutes;
+        return result;
+    }
+    const QString kcal = in.kcal.trimmed().section(QLatin1Char(','), 0, 0);
+    if (!activityFiguresValid(QString::number(minutes), kcal)) {
+        result.status = BurnStatus::KcalOutOfRange;
+        return result;
+    }
     TextGrid& g = day.activities;
     keepOneRow(g);
     if (activityRowHasName(g, 1))
         g.appendRow();
     const int r = g.rowCount() - 1;
-    const int minutes = totalMinutes(in.hours, in.minutes);
-    const QString kcal = in.kcal.trimmed().section(QLatin1Char(','), 0, 0);
     g.set(r, Col::Name, name);
     g.set(r, Col::Minutes, QString::number(minutes));
     g.set(r, Col::Kcal, kcal);
@@ -140,9 +159,10 @@ BurnResult burnActivity(OpenDay& day, ActivityBases& bases, const BurnInput& in,
     noteUsedActivity(bases, name);
     result.status = BurnStatus::Logged;
 
-    // The user's own rate follows what was logged; without minutes there is no rate.
-    const double logged = toNumber(kcal, 0);
-    if (minutes > 0 && weight > 0) {
+    // The user's own rate follows what was logged; without minutes there is no rate, and a
+    // rate beyond the bounds leaves the base as it is.
+    const double logged = parseInt(kcal).value_or(0);
+    if (minutes > 0 && weight > 0 && activityRateValue(rateText(logged / minutes * 60 / weight))) {
         const QString path = userBurnPath(dataFolder);
         if (updateUserBase(bases, name, logged / minutes * 60 / weight, path, fallback, result)) {
             reloadUserBurn(bases, dataFolder, fallback);
@@ -232,12 +252,15 @@ int pasteActivities(TextGrid& g, const QString& text, int row)
     const QStringList lines = text.split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
     for (const QString& line : lines) {
         const QString name = getparam(line, 0);
-        if (name.isEmpty())
+        const QString minutes =
+            getparam(line, 1).isEmpty() ? QStringLiteral("0") : getparam(line, 1).trimmed();
+        const QString kcal = getparam(line, 2).trimmed();
+        if (name.isEmpty() || !activityFiguresValid(minutes, kcal))
             continue;
         QStringList cells(static_cast<int>(Col::Count));
         cells[int(Col::Name)] = name;
-        cells[int(Col::Minutes)] = getparam(line, 1).isEmpty() ? QStringLiteral("0") : getparam(line, 1);
-        cells[int(Col::Kcal)] = getparam(line, 2);
+        cells[int(Col::Minutes)] = minutes;
+        cells[int(Col::Kcal)] = kcal;
         cells[int(Col::Comment)] = getparam(line, 3);
         cells[int(Col::Id)] = getparam(line, 4);
         g.insertRow(at++, cells);
@@ -247,10 +270,10 @@ int pasteActivities(TextGrid& g, const QString& text, int row)
     return inserted;
 }
 
-void changeActivityMinutes(TextGrid& g, int row, int minutes, const ActivityBases& bases, double weight)
+bool changeActivityMinutes(TextGrid& g, int row, int minutes, const ActivityBases& bases, double weight)
 {
-    if (!activityRowHasName(g, row))
-        return;
+    if (!activityRowHasName(g, row) || minutes < 0 || minutes > kMaxActivityMinutes)
+        return false;
     const std::optional<double> rate = activityRate(bases, g.at(row, Col::Name));
     const double oldKcal = toNumber(g.at(row, Col::Kcal), 0);
     const int oldMinutes = parseInt(g.at(row, Col::Minutes)).value_or(0);
@@ -258,9 +281,12 @@ void changeActivityMinutes(TextGrid& g, int row, int minutes, const ActivityBase
         g.set(row, Col::Kcal, QString::number(burnKcal(minutes, *rate, weight)));
     } else if (oldKcal != 0 && oldMinutes != 0) {
         const long long perMinute = roundEven(oldKcal / oldMinutes);
-        g.set(row, Col::Kcal, QString::number(roundEven(double(minutes) * perMinute)));
+        g.set(row, Col::Kcal,
+              QString::number(
+                  std::clamp<long long>(0, roundEven(double(minutes) * perMinute), kMaxActivityKcal)));
     }
     g.set(row, Col::Minutes, QString::number(minutes));
+    return true;
 }
 
 void setActivityComment(TextGrid& g, int row, const QString& text)

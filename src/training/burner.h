@@ -35,9 +35,11 @@ struct BurnInput {
 };
 
 enum class BurnStatus {
-    Ignored,     // no name
-    NeedMinutes, // "Заполните минуты."
-    NeedKcal,    // "Заполните калории."
+    Ignored,        // no name
+    NeedMinutes,    // "Заполните минуты."
+    NeedKcal,       // "Заполните калории."
+    TooManyMinutes, // more than a day, or minutes that are not a whole number
+    KcalOutOfRange, // negative, above kMaxActivityKcal or not a number
     Logged,
 };
 
@@ -66,11 +68,12 @@ void deleteAllActivities(TextGrid& activities);
 // "name;minutes;kcal;comment;id" of the marked rows, else of `row`; the marks are cleared.
 QString copyActivities(TextGrid& activities, int row);
 QString copyAllActivities(TextGrid& activities);
-// Inserts every clipboard line with a name at `row`. Returns the rows inserted.
+// Inserts every clipboard line with a name and figures within the bounds at `row`.
+// Returns the rows inserted.
 int pasteActivities(TextGrid& activities, const QString& text, int row);
 // New minutes of a row: kcal follow the activity's rate, or the row's own kcal per minute
-// when the activity is in neither base.
-void changeActivityMinutes(TextGrid& activities, int row, int minutes, const ActivityBases& bases,
+// when the activity is in neither base. Minutes beyond a day change nothing: false.
+bool changeActivityMinutes(TextGrid& activities, int row, int minutes, const ActivityBases& bases,
                            double weight);
 void setActivityComment(TextGrid& activities, int row, const QString& text);
 

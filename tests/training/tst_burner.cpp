@@ -91,6 +91,11 @@ private Q_SLOTS:
     void burnIds();
     void kcal_data();
     void kcal();
+    void burnWeightUsed_data();
+    void burnWeightUsed();
+    void userRatesBounded_data();
+    void userRatesBounded();
+    void daySectionBounded();
     void chooser_data();
     void chooser();
     void chooserUsedFirst();
@@ -104,6 +109,8 @@ private Q_SLOTS:
     void changeMinutes_data();
     void changeMinutes();
     void copyPasteDelete();
+    void pasteBounded_data();
+    void pasteBounded();
     void addWindowNumbers_data();
     void addWindowNumbers();
     void addWindowLinesSorted();
@@ -250,6 +257,100 @@ void TestBurner::kcal_data()
     QTest::newRow("half to even down") << QString() << u"1"_s << 3.0 << 50.0 << 2;
     QTest::newRow("half to even up") << QString() << u"3"_s << 3.0 << 50.0 << 8;
     QTest::newRow("no rate") << QString() << u"45"_s << 0.0 << 70.0 << 0;
+    // Beyond what the kcal field takes: the widest it takes, never a wrapped negative.
+    QTest::newRow("huge rate") << QString() << u"10"_s << 1e20 << 80.0 << kMaxActivityKcal;
+    QTest::newRow("huge hours") << u"99999999"_s << u"0"_s << 8.0 << 70.0 << kMaxActivityKcal;
+    QTest::newRow("negative rate") << QString() << u"10"_s << -8.0 << 70.0 << 0;
+}
+
+// The weight the burner calculates with: the profile's, 70 kg when the profile has none
+// it can use. The kcal of 30 minutes at 8 kcal per kg and hour follow it.
+void TestBurner::burnWeightUsed_data()
+{
+    QTest::addColumn<QString>("profileWeight");
+    QTest::addColumn<double>("weight");
+    QTest::addColumn<int>("kcal");
+    QTest::newRow("normal") << u"80"_s << 80.0 << 320;
+    QTest::newRow("decimal") << u"72,5"_s << 72.5 << 290;
+    QTest::newRow("zero") << u"0"_s << 70.0 << 280;
+    QTest::newRow("zero with decimals") << u"0,0"_s << 70.0 << 280;
+    QTest::newRow("empty") << QString() << 70.0 << 280;
+    QTest::newRow("negative") << u"-80"_s << 70.0 << 280;
+    QTest::newRow("not a number") << u"восемьдесят"_s << 70.0 << 280;
+    QTest::newRow("largest") << u"500"_s << 500.0 << 2000;
+    QTest::newRow("above the largest") << u"501"_s << 70.0 << 280;
+    QTest::newRow("20 digits") << u"99999999999999999999"_s << 70.0 << 280;
+}
+
+void TestBurner::burnWeightUsed()
+{
+    QFETCH(QString, profileWeight);
+    QTEST(burnWeight(profileWeight), "weight");
+    QTEST(burnKcal(30, 8, burnWeight(profileWeight)), "kcal");
+}
+
+// A rate in "userburn.csv" out of bounds or not a number is read as none: the burner
+// gives no kcal of its own and the add window shows and writes an empty rate.
+void TestBurner::userRatesBounded_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("rate");
+    QTest::newRow("within") << u"Колка льда;6,5"_s << u"6,5"_s;
+    QTest::newRow("lowest") << u"Колка льда;0,1;"_s << u"0,1"_s;
+    QTest::newRow("highest") << u"Колка льда; 50 ;"_s << u"50"_s;
+    QTest::newRow("below") << u"Колка льда;0,05"_s << QString();
+    QTest::newRow("zero") << u"Колка льда;0"_s << QString();
+    QTest::newRow("above") << u"Колка льда;50,1"_s << QString();
+    QTest::newRow("negative") << u"Колка льда;-6,5"_s << QString();
+    QTest::newRow("20 digits") << u"Колка льда;99999999999999999999"_s << QString();
+    QTest::newRow("exponent") << u"Колка льда;1e300"_s << QString();
+    QTest::newRow("not a number") << u"Колка льда;много"_s << QString();
+}
+
+void TestBurner::userRatesBounded()
+{
+    QFETCH(QString, line);
+    QFETCH(QString, rate);
+    BurnFixture fx({line});
+    QCOMPARE(fx.bases.user, QStringList{u"Колка льда;"_s + rate + u";1"_s});
+    const ChooserResult r = chooseActivities(fx.bases, u"колка льда"_s, false, 0);
+    QCOMPARE(r.rate, toNumber(rate, 0));
+    QCOMPARE(r.id, u"1"_s);
+    QCOMPARE(activityRate(fx.bases, u"Колка льда"_s), parseNumber(rate));
+    const QList<UserActivity> rows = readUserActivities(fx.data.folder(), FallbackCodepage::Windows1251);
+    QCOMPARE(rows.size(), 1);
+    QCOMPARE(rows.at(0).rate, rate);
+    QCOMPARE(userActivityLines({{u"Колка льда"_s, line.section(u';', 1, 1)}}),
+             QStringList{u"Колка льда;"_s + rate});
+}
+
+// The day file's activities: a row whose minutes or kcal are negative, beyond the bounds
+// or not whole numbers is left out, and a row without a name does not count.
+void TestBurner::daySectionBounded()
+{
+    const QStringList lines{u"2%%"_s,
+                            u"Бег трусцой;30;280;утром;201"_s,
+                            u"Минус;10;-1;;"_s,
+                            u"Минус минуты;-10;50;;"_s,
+                            u"Больше суток;1441;50;;"_s,
+                            u"Огромные ккал;10;100000;;"_s,
+                            u"20 цифр;10;99999999999999999999;;"_s,
+                            u"Сутки;1440;99999;;"_s,
+                            u"Пусто; ; ;;"_s,
+                            u" ;30;-500;;"_s,
+                            u"3%%"_s,
+                            u"0"_s};
+    TextGrid g = makeActivityGrid();
+    readActivitySection(lines, 0, g);
+    QCOMPARE(names(g), QStringList({u"Бег трусцой"_s, u"Сутки"_s, u"Пусто"_s, QString()}));
+    QCOMPARE(g.at(3, Col::Minutes), u"0"_s);
+    const BurnerLabels l = peresch2(g, 70);
+    QCOMPARE(l.burned, 280.0 + 99999);
+    QCOMPARE(l.summary, u"Вы примерно сожгли: 100279 ккал | 24 часов, 30 минут."_s);
+    QStringList section;
+    writeActivitySection(g, section);
+    QCOMPARE(section, QStringList({u"2%%"_s, u"Бег трусцой;30;280;утром;201"_s, u"Сутки;1440;99999;;"_s,
+                                   u"Пусто;0;0;;"_s}));
 }
 
 void TestBurner::kcal()
@@ -328,28 +429,51 @@ void TestBurner::chooserLongListShownAgain()
 void TestBurner::burnChecksFields_data()
 {
     QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("hours");
     QTest::addColumn<QString>("minutes");
     QTest::addColumn<QString>("kcal");
     QTest::addColumn<int>("status");
-    QTest::newRow("no name") << QString() << u"10"_s << u"50"_s << int(BurnStatus::Ignored);
+    const QString jog = u"Аквабайк"_s;
+    QTest::newRow("no name") << QString() << QString() << u"10"_s << u"50"_s << int(BurnStatus::Ignored);
     // Blanks alone name nothing: such a row would be read back without a name and lost.
-    QTest::newRow("blank name") << u"   "_s << u"10"_s << u"50"_s << int(BurnStatus::Ignored);
-    QTest::newRow("no minutes") << u"Бег трусцой"_s << QString() << u"50"_s << int(BurnStatus::NeedMinutes);
-    QTest::newRow("no kcal") << u"Бег трусцой"_s << u"10"_s << u" "_s << int(BurnStatus::NeedKcal);
+    QTest::newRow("blank name") << u"   "_s << QString() << u"10"_s << u"50"_s << int(BurnStatus::Ignored);
+    QTest::newRow("no minutes") << jog << QString() << QString() << u"50"_s << int(BurnStatus::NeedMinutes);
+    QTest::newRow("no kcal") << jog << QString() << u"10"_s << u" "_s << int(BurnStatus::NeedKcal);
+    // Nothing negative or beyond the bounds reaches the day or "userburn.csv".
+    QTest::newRow("more than a day") << jog << QString() << u"1441"_s << u"50"_s
+                                     << int(BurnStatus::TooManyMinutes);
+    QTest::newRow("a day and a minute")
+        << jog << u"24"_s << u"1"_s << u"50"_s << int(BurnStatus::TooManyMinutes);
+    QTest::newRow("20-digit minutes")
+        << jog << QString() << u"99999999999999999999"_s << u"50"_s << int(BurnStatus::TooManyMinutes);
+    QTest::newRow("20-digit hours") << jog << u"99999999999999999999"_s << u"10"_s << u"50"_s
+                                    << int(BurnStatus::TooManyMinutes);
+    QTest::newRow("negative minutes")
+        << jog << QString() << u"-10"_s << u"50"_s << int(BurnStatus::TooManyMinutes);
+    QTest::newRow("negative kcal") << jog << QString() << u"10"_s << u"-1"_s
+                                   << int(BurnStatus::KcalOutOfRange);
+    QTest::newRow("too many kcal") << jog << QString() << u"10"_s << u"100000"_s
+                                   << int(BurnStatus::KcalOutOfRange);
+    QTest::newRow("20-digit kcal") << jog << QString() << u"10"_s << u"99999999999999999999"_s
+                                   << int(BurnStatus::KcalOutOfRange);
+    QTest::newRow("kcal not a number")
+        << jog << QString() << u"10"_s << u"много"_s << int(BurnStatus::KcalOutOfRange);
 }
 
 void TestBurner::burnChecksFields()
 {
     QFETCH(QString, name);
+    QFETCH(QString, hours);
     QFETCH(QString, minutes);
     QFETCH(QString, kcal);
-    BurnFixture fx;
+    BurnFixture fx({u"Аквабайк;4"_s});
     OpenDay day;
-    const BurnResult r = burnActivity(day, fx.bases, {name, QString(), minutes, kcal, QString()},
+    const BurnResult r = burnActivity(day, fx.bases, {name, hours, minutes, kcal, QString()},
                                       fx.data.folder(), FallbackCodepage::Windows1251, 70);
     QTEST(int(r.status), "status");
     QCOMPARE(names(day.activities), QStringList{QString()});
     QVERIFY(fx.bases.used.isEmpty());
+    QCOMPARE(fx.userFile(), QStringList{u"Аквабайк;4"_s});
 }
 
 void TestBurner::burnLogsRow()
@@ -400,6 +524,15 @@ void TestBurner::burnKeepsUserRate()
     burnActivity(day, fx.bases, {u"Колка льда"_s, QString(), u"0"_s, u"100"_s, u"1"_s}, fx.data.folder(),
                  FallbackCodepage::Windows1251, 70);
     QCOMPARE(fx.userFile(), before);
+
+    // A rate beyond the bounds is not kept either: 99999 kcal in a minute, or 1 kcal in a day.
+    QCOMPARE(burnActivity(day, fx.bases, {u"Колка льда"_s, QString(), u"1"_s, u"99999"_s, u"1"_s},
+                          fx.data.folder(), FallbackCodepage::Windows1251, 70)
+                 .status,
+             BurnStatus::Logged);
+    burnActivity(day, fx.bases, {u"Аквабайк"_s, u"24"_s, u"0"_s, u"1"_s, u"2"_s}, fx.data.folder(),
+                 FallbackCodepage::Windows1251, 70);
+    QCOMPARE(fx.userFile(), before);
 }
 
 void TestBurner::peresch2Labels_data()
@@ -421,6 +554,16 @@ void TestBurner::peresch2Labels_data()
         << u"Вы примерно сожгли: 200 ккал | 30 минут."_s << 1;
     QTest::newRow("nothing") << QStringList() << QStringList() << u"Вы примерно сожгли: 0 ккал | 0 минут."_s
                              << 1;
+    // Rows out of bounds are dropped too: nothing lowers the burned total.
+    QTest::newRow("negative kcal") << QStringList{u"30"_s, u"10"_s} << QStringList{u"200"_s, u"-1"_s}
+                                   << u"Вы примерно сожгли: 200 ккал | 30 минут."_s << 1;
+    QTest::newRow("negative minutes") << QStringList{u"30"_s, u"-100"_s} << QStringList{u"200"_s, u"50"_s}
+                                      << u"Вы примерно сожгли: 200 ккал | 30 минут."_s << 1;
+    QTest::newRow("beyond the bounds")
+        << QStringList{u"30"_s, u"1441"_s, u"10"_s} << QStringList{u"200"_s, u"50"_s, u"100000"_s}
+        << u"Вы примерно сожгли: 200 ккал | 30 минут."_s << 1;
+    QTest::newRow("the bounds") << QStringList{u"1440"_s, u"0"_s} << QStringList{u"99999"_s, u"0"_s}
+                                << u"Вы примерно сожгли: 99999 ккал | 24 часов, 0 минут."_s << 2;
 }
 
 void TestBurner::peresch2Labels()
@@ -444,12 +587,18 @@ void TestBurner::changeMinutes_data()
     QTest::addColumn<QString>("oldKcal");
     QTest::addColumn<int>("minutes");
     QTest::addColumn<QString>("kcal");
-    QTest::newRow("built-in rate, any case") << u"БЕГ ТРУСЦОЙ"_s << u"10"_s << u"1"_s << 30 << u"245"_s;
-    QTest::newRow("user rate") << u"Колка льда"_s << u"10"_s << u"1"_s << 60 << u"455"_s;
+    QTest::addColumn<bool>("changed");
+    QTest::newRow("built-in rate, any case")
+        << u"БЕГ ТРУСЦОЙ"_s << u"10"_s << u"1"_s << 30 << u"245"_s << true;
+    QTest::newRow("user rate") << u"Колка льда"_s << u"10"_s << u"1"_s << 60 << u"455"_s << true;
     QTest::newRow("neither: own kcal a minute")
-        << u"Гребля на плоту"_s << u"20"_s << u"150"_s << 40 << u"320"_s;
+        << u"Гребля на плоту"_s << u"20"_s << u"150"_s << 40 << u"320"_s << true;
     QTest::newRow("neither, no minutes before")
-        << u"Гребля на плоту"_s << u"0"_s << u"150"_s << 40 << u"150"_s;
+        << u"Гребля на плоту"_s << u"0"_s << u"150"_s << 40 << u"150"_s << true;
+    QTest::newRow("neither: at most the widest kcal")
+        << u"Гребля на плоту"_s << u"1"_s << u"99999"_s << 1440 << u"99999"_s << true;
+    QTest::newRow("more than a day") << u"Бег трусцой"_s << u"10"_s << u"70"_s << 1441 << u"70"_s << false;
+    QTest::newRow("negative") << u"Бег трусцой"_s << u"10"_s << u"70"_s << -10 << u"70"_s << false;
 }
 
 void TestBurner::changeMinutes()
@@ -458,10 +607,11 @@ void TestBurner::changeMinutes()
     QFETCH(QString, oldMinutes);
     QFETCH(QString, oldKcal);
     QFETCH(int, minutes);
+    QFETCH(bool, changed);
     BurnFixture fx({u"Колка льда;6,5"_s});
     TextGrid g = gridWith({{name, oldMinutes, oldKcal}});
-    changeActivityMinutes(g, 1, minutes, fx.bases, 70);
-    QCOMPARE(g.at(1, Col::Minutes), QString::number(minutes));
+    QCOMPARE(changeActivityMinutes(g, 1, minutes, fx.bases, 70), changed);
+    QCOMPARE(g.at(1, Col::Minutes), changed ? QString::number(minutes) : oldMinutes);
     QTEST(g.at(1, Col::Kcal), "kcal");
 }
 
@@ -499,6 +649,33 @@ void TestBurner::copyPasteDelete()
     QCOMPARE(names(g), QStringList{u"Йога"_s});
 }
 
+// Pasted lines whose minutes or kcal are out of bounds are left out.
+void TestBurner::pasteBounded_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<bool>("pasted");
+    QTest::newRow("within") << u"Йога;20;50;;"_s << true;
+    QTest::newRow("no minutes") << u"Йога;;50"_s << true;
+    QTest::newRow("the bounds") << u"Йога; 1440 ; 99999 ;;"_s << true;
+    QTest::newRow("negative kcal") << u"Йога;20;-50;;"_s << false;
+    QTest::newRow("negative minutes") << u"Йога;-20;50;;"_s << false;
+    QTest::newRow("more than a day") << u"Йога;1441;50;;"_s << false;
+    QTest::newRow("too many kcal") << u"Йога;20;100000;;"_s << false;
+    QTest::newRow("20 digits") << u"Йога;20;99999999999999999999;;"_s << false;
+    QTest::newRow("kcal not whole") << u"Йога;20;12,5;;"_s << false;
+}
+
+void TestBurner::pasteBounded()
+{
+    QFETCH(QString, line);
+    QFETCH(bool, pasted);
+    TextGrid g = gridWith({{u"Бег трусцой"_s, u"30"_s, u"245"_s}});
+    QCOMPARE(pasteActivities(g, line, 1), pasted ? 1 : 0);
+    QCOMPARE(names(g).size(), pasted ? 2 : 1);
+    peresch2(g, 70);
+    QCOMPARE(names(g).size(), pasted ? 2 : 1); // the recalculation keeps what was pasted
+}
+
 void TestBurner::addWindowNumbers_data()
 {
     QTest::addColumn<QString>("kcalPerHour");
@@ -509,6 +686,9 @@ void TestBurner::addWindowNumbers_data()
     QTest::newRow("binary fraction") << u"861"_s << u"70"_s << u"12,3"_s;
     QTest::newRow("no weight") << u"900"_s << QString() << QString();
     QTest::newRow("zero weight") << u"900"_s << u"0"_s << QString();
+    QTest::newRow("negative weight") << u"900"_s << u"-70"_s << QString();
+    QTest::newRow("20-digit weight") << u"900"_s << u"99999999999999999999"_s << QString();
+    QTest::newRow("negative kcal") << u"-900"_s << u"70"_s << QString();
 }
 
 void TestBurner::addWindowNumbers()
@@ -518,6 +698,11 @@ void TestBurner::addWindowNumbers()
     QTEST(rateFromKcalPerHour(kcalPerHour, weight), "rate");
     QCOMPARE(kcalPerHourText(u"12,9"_s, u"70"_s), u"903"_s);
     QCOMPARE(kcalPerHourText(u"12,9"_s, QString()), QString());
+    // Neither a 20-digit rate nor weight reaches the kcal per hour.
+    QCOMPARE(kcalPerHourText(u"99999999999999999999"_s, u"80"_s), QString());
+    QCOMPARE(kcalPerHourText(u"12,9"_s, u"99999999999999999999"_s), QString());
+    QCOMPARE(kcalPerHourText(u"-12,9"_s, u"80"_s), QString());
+    QCOMPARE(kcalPerHourText(u"50"_s, u"500"_s), u"25000"_s);
 }
 
 void TestBurner::addWindowLinesSorted()

@@ -9,12 +9,14 @@
 #include "ui/burner/BurnerPage.h"
 #include "ui/burner/TForm2.h"
 #include "ui/common/TForm15.h"
+#include "ui/common/TemplateBar.h"
 #include "ui/meals/MealsPage.h"
 #include "ui/meals/SummaryPanel.h"
 #include "ui/profile/ProfilePage.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
@@ -38,8 +40,10 @@ namespace {
 struct BurnerFixture : MainFixture {
     BurnerPage* page = nullptr;
 
-    BurnerFixture()
+    explicit BurnerFixture(const QStringList& userBurn = {})
     {
+        if (!userBurn.isEmpty())
+            dir.put(u"userburn.csv"_s, encodeLines(userBurn));
         dir.put(u"Оля/12.12.2026.txt"_s, dayFile(QString(), {u"Гречка;100;12;3;60;500;;;;08:00;;;;;;;;"_s}));
         compose();
         form().show();
@@ -105,6 +109,11 @@ private Q_SLOTS:
     void unknownActivityAndRowEditing();
     void ownActivityWindow();
     void longNumbersAreRefused();
+    void hugeOwnRateIsRefused();
+    void outOfBoundsRowsAreNotRead();
+    void chooserStaysClosedAfterBurning();
+    void addWindowBlankName();
+    void addWindowClosingSaves();
 };
 
 void TestBurnerPage::burnByTyping()
@@ -289,21 +298,28 @@ void TestBurnerPage::ownActivityWindow()
     QCOMPARE(TryToLoadFile(f.dir.path(u"userburn.csv"_s)), QStringList{u"Колка льда;6,5;"_s});
 }
 
-// Typing more digits than an activity takes stops at the field's limit, and what is logged
-// stays in the day.
+// Typing more than an activity takes stops at the field's limit (a day, 99999 kcal), hours
+// and minutes beyond a day together are refused with a message, and what is logged stays
+// in the day.
 void TestBurnerPage::longNumbersAreRefused()
 {
     BurnerFixture f;
     BurnerPage* p = f.page;
     f.chooseAndType(u"трусц"_s, u"99999999999999"_s);
-    QCOMPARE(p->sSpinEdit8->text(), u"9999"_s);
+    QCOMPARE(p->sSpinEdit8->text(), u"999"_s); // 9999 would be more than 1440
     p->sSpinEdit7->setFocus();
     p->sSpinEdit7->selectAll();
     typeText(p->sSpinEdit7, u"99999999999999"_s);
-    QCOMPARE(p->sSpinEdit7->text(), u"99"_s);
-    QCOMPARE(p->sEdit11->text(), u"148764"_s); // 15939 minutes at 7 kcal per kg and hour, 80 kg
+    QCOMPARE(p->sSpinEdit7->text(), u"9"_s);  // 99 would be more than 24
+    QCOMPARE(p->sEdit11->text(), u"14364"_s); // 1539 minutes at 7 kcal per kg and hour, 80 kg
     QTest::mouseClick(p->sbutton4, Qt::LeftButton);
-    QCOMPARE(f.gridRows(), QStringList{u"Бег трусцой | 15939 | 148764"_s});
+    QCOMPARE(f.prompts.lastText(), u"Укажите не больше 24 часов (1440 минут)."_s);
+    QVERIFY(p->sSpinEdit8->hasFocus());
+    QVERIFY(f.gridRows().isEmpty());
+    retype(p->sSpinEdit8, u"900"_s);
+    QCOMPARE(p->sEdit11->text(), u"13440"_s);
+    QTest::mouseClick(p->sbutton4, Qt::LeftButton);
+    QCOMPARE(f.gridRows(), QStringList{u"Бег трусцой | 1440 | 13440"_s});
 
     f.chooseAndType(u"трусц"_s, u"10"_s);
     p->sEdit11->setFocus();
@@ -311,9 +327,172 @@ void TestBurnerPage::longNumbersAreRefused()
     typeText(p->sEdit11, u"12345678901234"_s);
     QCOMPARE(p->sEdit11->text(), u"12345"_s);
     QTest::mouseClick(p->sbutton4, Qt::LeftButton);
-    QCOMPARE(f.gridRows(), QStringList({u"Бег трусцой | 15939 | 148764"_s,
-                                        u"Бег трусцой | 5950 | 12345"_s})); // the hours stay
-    QCOMPARE(f.activitySection().last(), u"161109"_s);
+    QCOMPARE(f.gridRows(), QStringList({u"Бег трусцой | 1440 | 13440"_s,
+                                        u"Бег трусцой | 550 | 12345"_s})); // the hours stay
+    QCOMPARE(f.activitySection().last(), u"25785"_s);
+
+    // The number window of a row's minutes goes up to a day.
+    f.clickCell(0, 1);
+    TForm15* number = p->form15();
+    QVERIFY(number->isVisible());
+    number->sSpinEdit1->selectAll();
+    typeText(number->sSpinEdit1, u"99999"_s);
+    QCOMPARE(number->sSpinEdit1->value(), 999); // 9999 would be more than 1440
+    QTest::mouseClick(number->sBitBtn2, Qt::LeftButton);
+    QCOMPARE(f.gridRows().first(), u"Бег трусцой | 999 | 9324"_s);
+}
+
+// An own activity's rate of 20 digits can be neither typed nor read: the burner gives no kcal
+// of its own for it, the typed kcal are logged as they are, and its rate in "userburn.csv"
+// follows them.
+void TestBurnerPage::hugeOwnRateIsRefused()
+{
+    BurnerFixture f({u"Колка льда;99999999999999999999"_s});
+    BurnerPage* p = f.page;
+    QTest::mouseClick(p->sBitBtn16, Qt::LeftButton);
+    TForm2* w = p->addWindow();
+    QVERIFY(w->isVisible());
+    QCOMPARE(w->StringGrid3->model()->index(0, 1).data().toString(), QString());
+    typeText(w->sEdit1, u"Аквабайк"_s);
+    typeText(w->sEdit2, u"99999999999999999999"_s);
+    QCOMPARE(w->sEdit2->text(), u"9"_s); // 99 would be more than 50 kcal per kg and hour
+    QCOMPARE(w->sEdit3->text(), u"720"_s);
+    retype(w->sEdit2, u"0,05"_s);
+    QTest::mouseClick(w->sButton1, Qt::LeftButton);
+    QCOMPARE(f.prompts.lastText(), u"Укажите от 0,1 до 50 ккал на 1 кг веса в час."_s);
+    QCOMPARE(w->StringGrid3->model()->rowCount(), 1);
+    // kcal per hour give a rate beyond the bounds: refused as well.
+    retype(w->sEdit3, u"99999"_s);
+    QCOMPARE(w->sEdit2->text(), u"1249,9"_s);
+    QTest::mouseClick(w->sButton1, Qt::LeftButton);
+    QCOMPARE(f.prompts.lastText(), u"Укажите от 0,1 до 50 ккал на 1 кг веса в час."_s);
+    QCOMPARE(w->StringGrid3->model()->rowCount(), 1);
+    // A rate typed into the grid beyond the bounds is not taken.
+    QTableView* grid = w->StringGrid3;
+    const QModelIndex rate = grid->model()->index(0, 1);
+    grid->setCurrentIndex(rate);
+    grid->setFocus();
+    QTest::keyClick(grid, Qt::Key_F2);
+    auto* editor = qobject_cast<QLineEdit*>(grid->indexWidget(rate));
+    QVERIFY(editor);
+    editor->selectAll();
+    typeText(editor, u"75"_s);
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCOMPARE(rate.data().toString(), QString());
+    QVERIFY(!w->isChanged());
+    QTest::keyClick(w, Qt::Key_Escape);
+    QVERIFY(!w->isVisible());
+    QVERIFY(f.prompts.texts(u"confirm"_s).isEmpty());
+
+    // The chooser takes the activity without a rate: the kcal are typed.
+    f.chooseAndType(u"колка л"_s, u"10"_s);
+    QCOMPARE(p->sEdit1->text(), u"Колка льда"_s);
+    QCOMPARE(p->sEdit11->text(), u"0"_s);
+    QVERIFY(!p->sbutton4->isEnabled());
+    retype(p->sEdit11, u"100"_s);
+    QTest::mouseClick(p->sbutton4, Qt::LeftButton);
+    QCOMPARE(f.gridRows(), QStringList{u"Колка льда | 10 | 100"_s});
+    QCOMPARE(p->Label38->text(), u"Вы примерно сожгли: 100 ккал | 10 минут."_s);
+    QCOMPARE(f.activitySection(), QStringList({u"Колка льда;10;100;;1"_s, u"100"_s}));
+    // 100 kcal in 10 minutes at 80 kg: 7,5 kcal per kg and hour.
+    QCOMPARE(TryToLoadFile(f.dir.path(u"userburn.csv"_s)), QStringList{u"Колка льда;7,5;"_s});
+}
+
+// Activities of a day file or a template whose minutes or kcal are negative or beyond the
+// bounds are not shown and do not count.
+void TestBurnerPage::outOfBoundsRowsAreNotRead()
+{
+    BurnerFixture f;
+    BurnerPage* p = f.page;
+    f.dir.put(u"Оля/11.12.2026.txt"_s,
+              encodeLines({QString(), u"1%%"_s, u"0"_s, QString(), u"0"_s, u"0"_s, u"0"_s, u"2%%"_s,
+                           u"Бег трусцой;30;280;;201"_s, u"Минус;10;-1000;;"_s,
+                           u"Огромные;10;99999999999999999999;;"_s, u"Больше суток;1441;50;;"_s, u"3%%"_s,
+                           u"-720"_s, u"0"_s, u"4%%"_s, u"5%%"_s, u"6%%"_s}));
+    QTest::mouseClick(p->sBitBtn47, Qt::LeftButton);
+    QCOMPARE(p->sDateEdit4->date(), QDate(2026, 12, 11));
+    QCOMPARE(f.gridRows(), QStringList{u"Бег трусцой | 30 | 280"_s});
+    QCOMPARE(p->Label38->text(), u"Вы примерно сожгли: 280 ккал | 30 минут."_s);
+    QVERIFY(p->Label59->text().startsWith(u"-280/"_s));
+
+    QTest::mouseClick(p->sBitBtn46, Qt::LeftButton);
+    f.dir.put(u"Оля/template2/Утро.csv"_s, encodeLines({u"Йога;20;50;;"_s, u"Минус;10;-1000;;"_s,
+                                                        u"Огромные;99999999999999999999;10;;"_s}));
+    TemplateBar& b = *p->templates;
+    retype(b.nameBox->lineEdit(), u"Утро"_s);
+    QTest::mouseClick(b.loadButton, Qt::LeftButton);
+    QCOMPARE(f.gridRows(), QStringList{u"Йога | 20 | 50"_s});
+    QCOMPARE(f.activitySection(), QStringList({u"Йога;20;50;;"_s, u"50"_s}));
+}
+
+// After "Сжечь!" the name is ready for the next activity, and the list of all activities
+// does not cover the grid until the user enters the name again.
+void TestBurnerPage::chooserStaysClosedAfterBurning()
+{
+    BurnerFixture f;
+    BurnerPage* p = f.page;
+    f.chooseAndType(u"трусц"_s, u"30"_s);
+    QTest::mouseClick(p->sbutton4, Qt::LeftButton);
+    QCOMPARE(f.gridRows(), QStringList{u"Бег трусцой | 30 | 280"_s});
+    QVERIFY(p->sEdit1->hasFocus());
+    QVERIFY(!p->sListBox2->isVisible());
+
+    f.chooseAndType(u"трусц"_s, u"20"_s);
+    QTest::keyClick(p->sSpinEdit8, Qt::Key_Return);
+    QCOMPARE(f.gridRows().size(), 2);
+    QVERIFY(p->sEdit1->hasFocus());
+    QVERIFY(!p->sListBox2->isVisible());
+
+    // Entering the name again offers the list.
+    f.clickCell(0, 0);
+    QVERIFY(!p->sEdit1->hasFocus());
+    QTest::mouseClick(p->sEdit1, Qt::LeftButton);
+    QVERIFY(p->sListBox2->isVisible());
+    QVERIFY(p->sListBox2->count() > 250);
+}
+
+// A name of blanks in the add window adds nothing: "Добавить" stays off.
+void TestBurnerPage::addWindowBlankName()
+{
+    BurnerFixture f;
+    BurnerPage* p = f.page;
+    QTest::mouseClick(p->sBitBtn16, Qt::LeftButton);
+    TForm2* w = p->addWindow();
+    typeText(w->sEdit1, u"   "_s);
+    QVERIFY(!w->sButton1->isEnabled());
+    typeText(w->sEdit1, u"Колка льда"_s);
+    QVERIFY(w->sButton1->isEnabled());
+    retype(w->sEdit1, u" "_s);
+    QVERIFY(!w->sButton1->isEnabled());
+    typeText(w->sEdit2, u"6,5"_s);
+    QTest::mouseClick(w->sButton1, Qt::LeftButton);
+    QCOMPARE(w->StringGrid3->model()->rowCount(), 0);
+    QVERIFY(!w->isChanged());
+}
+
+// Closing the add window with changes and answering OK saves them as "Сохранить
+// изменения" does, and says so.
+void TestBurnerPage::addWindowClosingSaves()
+{
+    BurnerFixture f;
+    BurnerPage* p = f.page;
+    QTest::mouseClick(p->sBitBtn16, Qt::LeftButton);
+    TForm2* w = p->addWindow();
+    typeText(w->sEdit1, u"Колка льда"_s);
+    typeText(w->sEdit2, u"6,5"_s);
+    QTest::mouseClick(w->sButton1, Qt::LeftButton);
+
+    f.prompts.answers = {true};
+    QTest::keyClick(w, Qt::Key_Escape);
+    QCOMPARE(f.prompts.texts(u"confirm"_s),
+             QStringList{u"Вы не сохранили внесенные изменения в базу сжигателя калорий, сохранить?"_s});
+    QCOMPARE(f.prompts.lastText(), u"База сохранена. Все последние изменения внесены."_s);
+    QVERIFY(!w->isVisible());
+    QCOMPARE(TryToLoadFile(f.dir.path(u"userburn.csv"_s)), QStringList{u"Колка льда;6,5"_s});
+    // The saved activity is offered at once.
+    f.chooseAndType(u"колка л"_s, u"60"_s);
+    QCOMPARE(p->sEdit1->text(), u"Колка льда"_s);
+    QCOMPARE(p->sEdit11->text(), u"520"_s);
 }
 
 KK_TEST(TestBurnerPage)

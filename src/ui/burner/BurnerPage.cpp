@@ -11,6 +11,7 @@
 #include "session/workspace.h"
 #include "training/activities.h"
 #include "training/burner.h"
+#include "ui/burner/BoundedNumberInput.h"
 #include "ui/burner/TForm2.h"
 #include "ui/common/DeleteIconDelegate.h"
 #include "ui/common/GridModel.h"
@@ -33,6 +34,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QSpinBox>
 #include <QVBoxLayout>
 
 namespace kk {
@@ -80,6 +82,7 @@ BurnerPage::BurnerPage(Workspace& ws, QWidget* parent) : QWidget(parent), m_ws(w
     m_form2 = new TForm2(ws, this);
     m_form15 = new TForm15(this);
     m_form19 = new TForm19(this);
+    m_form15->sSpinEdit1->setMaximum(kMaxActivityMinutes); // new minutes of a row
 
     auto* note = new QLabel(
         QStringLiteral(
@@ -195,11 +198,11 @@ QWidget* BurnerPage::buildEntryRow()
     sSpinEdit8 = makeEdit(row, "sSpinEdit8", NumberKind::Whole, 50);
     sSpinEdit8->installEventFilter(this);
     sEdit11 = makeEdit(row, "sEdit11", NumberKind::Decimal, 70);
-    // Longer numbers than an activity takes would not read back as whole numbers, and the
-    // logged row would vanish again.
-    setNumberInput(sSpinEdit7, NumberKind::Whole, 2);
-    setNumberInput(sSpinEdit8, NumberKind::Whole, 4);
-    setNumberInput(sEdit11, NumberKind::Decimal, 5);
+    // One activity takes at most a day and kMaxActivityKcal; larger numbers are refused as
+    // they are typed (the hours and minutes together are checked when the activity is logged).
+    setBoundedInput(sSpinEdit7, NumberKind::Whole, kMaxActivityMinutes / 60);
+    setBoundedInput(sSpinEdit8, NumberKind::Whole, kMaxActivityMinutes);
+    setBoundedInput(sEdit11, NumberKind::Decimal, kMaxActivityKcal);
     sbutton4 = new QPushButton(QStringLiteral("Сжечь!"), row);
     sbutton4->setObjectName(QStringLiteral("sbutton4"));
     sbutton4->setAutoDefault(false);
@@ -449,6 +452,10 @@ void BurnerPage::placeChooser()
 
 void BurnerPage::showChooser(bool selectFirst)
 {
+    if (m_quietName) {
+        sListBox2->hide();
+        return;
+    }
     placeChooser();
     sListBox2->show();
     sListBox2->raise();
@@ -502,7 +509,12 @@ void BurnerPage::sbutton4Click()
         sSpinEdit8->setFocus();
         s.prompts.message(burnStatusText(r.status));
         return;
+    case BurnStatus::TooManyMinutes:
+        sSpinEdit8->setFocus();
+        s.prompts.message(burnStatusText(r.status));
+        return;
     case BurnStatus::NeedKcal:
+    case BurnStatus::KcalOutOfRange:
         sEdit11->setFocus();
         s.prompts.message(burnStatusText(r.status));
         return;
@@ -511,12 +523,15 @@ void BurnerPage::sbutton4Click()
     }
     if (!r.failedPath.isEmpty())
         reportWriteFailure(s.prompts, r.failedPath, r.error);
+    // The emptied name would offer the whole list again and cover the grid with the new row:
+    // the chooser stays closed until the user enters the name again.
+    m_quietName = true;
     sEdit1->clear();
     sEdit11->setText(QStringLiteral("0"));
     sbutton4->setEnabled(false);
-    sListBox2->hide();
     edited();
     sEdit1->setFocus();
+    m_quietName = false;
 }
 
 void BurnerPage::sBitBtn5Click()
@@ -578,9 +593,9 @@ void BurnerPage::StringGrid3MouseDown(int row, int col, Qt::MouseButton button, 
                       [this, row, sameRow](int minutes) {
                           if (!sameRow())
                               return;
-                          changeActivityMinutes(m_ws.day.activities, row, minutes, m_ws.burn,
-                                                burnWeight(m_ws.session.settings.weight));
-                          edited();
+                          if (changeActivityMinutes(m_ws.day.activities, row, minutes, m_ws.burn,
+                                                    burnWeight(m_ws.session.settings.weight)))
+                              edited();
                       });
         break;
     default:

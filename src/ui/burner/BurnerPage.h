@@ -119,6 +119,7 @@ private:
     double m_rate = 0;
     QString m_id;
     bool m_filling = false;
+    bool m_quietName = false; // the name is emptied after logging: no chooser
 };
 
 } // namespace kk

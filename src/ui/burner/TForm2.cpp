@@ -6,6 +6,7 @@
 #include "core/text.h"
 #include "session/workspace.h"
 #include "training/activitybase.h"
+#include "ui/burner/BoundedNumberInput.h"
 #include "ui/common/DeleteIconDelegate.h"
 #include "ui/common/GridModel.h"
 #include "ui/common/NumberValidator.h"
@@ -52,6 +53,9 @@ TForm2::TForm2(Workspace& ws, QWidget* parent) : QDialog(parent), m_ws(ws), m_ro
     sEdit1 = makeEdit(this, "sEdit1", 400);
     sEdit2 = makeEdit(this, "sEdit2", NumberKind::Decimal, 80);
     sEdit3 = makeEdit(this, "sEdit3", NumberKind::Decimal, 80);
+    // A larger rate or kcal per hour is refused as it is typed; "Добавить" checks the rest.
+    setBoundedInput(sEdit2, NumberKind::Decimal, kMaxActivityRate);
+    setBoundedInput(sEdit3, NumberKind::Decimal, kMaxActivityKcal);
     Label3 = new QLabel(this);
     Label3->setObjectName(QStringLiteral("Label3"));
     Label3->setBuddy(sEdit3);
@@ -67,7 +71,7 @@ TForm2::TForm2(Workspace& ws, QWidget* parent) : QDialog(parent), m_ws(ws), m_ro
     m_model = new GridModel(&m_rows, true, this);
     m_model->setEditable(
         {UserActivityCol::Name, UserActivityCol::Rate}, [this](int row, int col, const QString& text) {
-            if (col == UserActivityCol::Rate && !text.trimmed().isEmpty() && !parseNumber(text))
+            if (col == UserActivityCol::Rate && !text.trimmed().isEmpty() && !activityRateValue(text))
                 return false;
             m_rows.setCell(row, col, storableField(text.trimmed()));
             m_changed = true;
@@ -75,7 +79,7 @@ TForm2::TForm2(Workspace& ws, QWidget* parent) : QDialog(parent), m_ws(ws), m_ro
         });
     StringGrid3->setModel(m_model);
     StringGrid3->setItemDelegateForColumn(UserActivityCol::Rate,
-                                          new NumberItemDelegate(NumberKind::Decimal, StringGrid3));
+                                          new NumberItemDelegate(NumberKind::Decimal, StringGrid3, 2));
     StringGrid3->setItemDelegateForColumn(UserActivityCol::Delete,
                                           new DeleteIconDelegate(UserActivityCol::Name, StringGrid3));
     StringGrid3->verticalHeader()->hide();
@@ -105,7 +109,7 @@ TForm2::TForm2(Workspace& ws, QWidget* parent) : QDialog(parent), m_ws(ws), m_ro
     resize(520, 480);
 
     connect(sEdit1, &QLineEdit::textChanged, this,
-            [this](const QString& text) { sButton1->setEnabled(!text.isEmpty()); });
+            [this](const QString& text) { sButton1->setEnabled(!text.trimmed().isEmpty()); });
     connect(sEdit2, &QLineEdit::textEdited, this, &TForm2::sEdit2Change);
     connect(sEdit3, &QLineEdit::textEdited, this, &TForm2::sEdit3Change);
     connect(sButton1, &QPushButton::clicked, this, &TForm2::sButton1Click);
@@ -158,6 +162,11 @@ void TForm2::sButton1Click()
         sEdit2->setFocus();
         return;
     }
+    if (!activityRateValue(rate)) {
+        m_ws.session.prompts.message(activityRateRangeText());
+        sEdit2->setFocus();
+        return;
+    }
     if (name.isEmpty())
         return;
     m_changed = true;
@@ -197,11 +206,18 @@ bool TForm2::save()
     return true;
 }
 
-bool TForm2::sButton2Click()
+bool TForm2::saveAndTell()
 {
     if (!save())
         return false;
     m_ws.session.prompts.message(QStringLiteral("База сохранена. Все последние изменения внесены."));
+    return true;
+}
+
+bool TForm2::sButton2Click()
+{
+    if (!saveAndTell())
+        return false;
     m_closing = true;
     QDialog::reject();
     return true;
@@ -213,7 +229,7 @@ bool TForm2::confirmClose()
         return true;
     if (m_ws.session.prompts.confirm(
             QStringLiteral("Вы не сохранили внесенные изменения в базу сжигателя калорий, сохранить?")))
-        return save();
+        return saveAndTell();
     m_changed = false;
     return true;
 }

@@ -46,6 +46,8 @@ protected:
 private:
     void gridPressed(const QModelIndex& index);
     bool save();
+    // Saves and says so, as "Сохранить изменения" and closing with OK both do.
+    bool saveAndTell();
     // Closing (Esc, the title bar) with changes asks whether to save them; false keeps the
     // window open.
     bool confirmClose();
