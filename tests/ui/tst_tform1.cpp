@@ -17,6 +17,7 @@
 #include "ui/meals/MealsPage.h"
 #include "ui/profile/ProfilePage.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -28,6 +29,7 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QSystemTrayIcon>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
@@ -53,6 +55,8 @@ private Q_SLOTS:
     void weekdayPlanHoldsOnEveryPage();
     void profileWindowAfterSwitchDeleteAndSelector();
     void largerFontKeepsRowsAndTheDayTotalWhole();
+    void tabCaptionsWholeInBothPositions_data();
+    void tabCaptionsWholeInBothPositions();
 };
 
 void TestTForm1::pagesAndMenus()
@@ -408,6 +412,99 @@ void TestTForm1::largerFontKeepsRowsAndTheDayTotalWhole()
         QVERIFY2(sg->columnWidth(colIndex(col)) >= QFontMetrics(bold).horizontalAdvance(text) + margins,
                  qPrintable(text));
     }
+}
+
+void TestTForm1::tabCaptionsWholeInBothPositions_data()
+{
+    QTest::addColumn<QString>("skin");
+    QTest::addColumn<bool>("onTop");
+    QTest::addColumn<bool>("withoutCaptions");
+    for (const QString& skin : {QString(), u"Светлая"_s, u"Тёмная"_s}) {
+        const QByteArray name = skin.isEmpty() ? QByteArray("no skin") : skin.toUtf8();
+        QTest::newRow(QByteArray(name + ", left").constData()) << skin << false << false;
+        QTest::newRow(QByteArray(name + ", top").constData()) << skin << true << false;
+    }
+    QTest::newRow("left, pictures only") << u"Светлая"_s << false << true;
+    QTest::newRow("top, pictures only") << u"Светлая"_s << true << true;
+}
+
+// At the window's first size every page tab shows its caption whole, on the left as a
+// column of horizontal captions; without captions each picture keeps the page's name for a
+// screen reader, which also hears which page is open.
+void TestTForm1::tabCaptionsWholeInBothPositions()
+{
+    QFETCH(QString, skin);
+    QFETCH(bool, onTop);
+    QFETCH(bool, withoutCaptions);
+    MainFixture f;
+    for (const QString& name : {u"Светлая"_s, u"Тёмная"_s}) {
+        QFile qss(fixturePath(u"../../data/skins/"_s + name + u".qss"_s));
+        QVERIFY(qss.open(QIODevice::ReadOnly));
+        f.dir.put(u"prog/skins/"_s + name + u".qss"_s, qss.readAll());
+    }
+    ProfileSettings s;
+    s.tabsOnTop = onTop;
+    s.tabsWithoutCaptions = withoutCaptions;
+    s.noSkins = skin.isEmpty();
+    s.skin = skin;
+    savesettings(f.dir.path(u"Оля"_s), s, ColumnWidths());
+    f.compose();
+    TForm1& form = f.form();
+    form.show();
+    f.login(u"Оля"_s);
+    QVERIFY(form.isVisible());
+    QCOMPARE(qApp->styleSheet().isEmpty(), skin.isEmpty());
+    QApplication::processEvents();
+
+    QTabBar* bar = form.sPageControl1->tabBar();
+    QCOMPARE(form.sPageControl1->tabPosition(), onTop ? QTabWidget::North : QTabWidget::West);
+    const QFontMetrics fm = bar->fontMetrics();
+    for (int i = 0; i < bar->count(); ++i) {
+        const QString caption = TForm1::pageCaptions().at(i);
+        const QString text = bar->tabText(i);
+        QCOMPARE(text.isEmpty() || text != caption, withoutCaptions);
+        const QRect tab = bar->tabRect(i);
+        // In view, and wide enough for the caption with room for the tab's edges.
+        QVERIFY2(bar->rect().contains(tab), qPrintable(caption));
+        QVERIFY2(bar->mapTo(&form, tab.bottomRight()).x() < form.width() &&
+                     bar->mapTo(&form, tab.bottomRight()).y() < form.height(),
+                 qPrintable(caption));
+        QVERIFY2(
+            tab.width() >= fm.horizontalAdvance(text) + 16,
+            qPrintable(u"%1: %2 px for %3"_s.arg(caption).arg(tab.width()).arg(fm.horizontalAdvance(text))));
+        QVERIFY2(tab.height() >= fm.height() + 4, qPrintable(caption));
+        if (!onTop && !withoutCaptions) {
+            QVERIFY2(tab.width() >= 150, qPrintable(caption));
+            QCOMPARE(tab.height(), 45);
+        }
+    }
+    if (withoutCaptions)
+        QCOMPARE(bar->tabRect(0).size(), onTop ? QSize(45, bar->tabRect(0).height()) : QSize(45, 45));
+
+    // The screen reader's view: every tab by its page's name, the open one selected, also
+    // after a click on another tab.
+    QAccessibleInterface* barInterface = QAccessible::queryAccessibleInterface(bar);
+    QVERIFY(barInterface);
+    QList<QAccessibleInterface*> tabs;
+    for (int i = 0; i < barInterface->childCount(); ++i)
+        if (barInterface->child(i)->role() == QAccessible::PageTab)
+            tabs << barInterface->child(i);
+    QCOMPARE(tabs.size(), bar->count());
+    const auto selected = [&tabs] {
+        QList<int> on;
+        for (int i = 0; i < tabs.size(); ++i)
+            if (tabs.at(i)->state().selected)
+                on << i;
+
+        return on;
+    };
+    for (int i = 0; i < tabs.size(); ++i)
+        QCOMPARE(tabs.at(i)->text(QAccessible::Name), TForm1::pageCaptions().at(i));
+    QCOMPARE(selected(), QList<int>{form.sPageControl1->currentIndex()});
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(3).center());
+    QCOMPARE(form.sPageControl1->currentIndex(), 3);
+    QCOMPARE(selected(), QList<int>{3});
+    qApp->setStyleSheet(QString());
 }
 
 KK_TEST(TestTForm1)

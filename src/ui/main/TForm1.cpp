@@ -5,6 +5,7 @@
 #include "ui/login/TForm3.h"
 #include "ui/login/TForm31.h"
 #include "ui/login/TForm35.h"
+#include "ui/main/PageTabs.h"
 #include "ui/meals/MealsPage.h"
 #include "ui/mixer/TForm10.h"
 #include "ui/portions/TForm17.h"
@@ -31,7 +32,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QRandomGenerator>
-#include <QResizeEvent>
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QStatusBar>
@@ -43,80 +43,6 @@
 #include <QVBoxLayout>
 
 namespace kk {
-
-namespace {
-
-// Tabs of a size chosen by the options: `along` the bar (height of tabs on the left,
-// width of tabs on top) and `across` it; 0 keeps the size the style gives.
-class PageTabBar final : public QTabBar {
-public:
-    using QTabBar::QTabBar;
-    void setTabExtent(int along, int across)
-    {
-        m_along = along;
-        m_across = across;
-        setElideMode(elideMode()); // lays the tabs out again
-    }
-
-    // Tabs shrink with the window, so the bar never holds the window wide or tall.
-    QSize minimumSizeHint() const override
-    {
-        QSize s = QTabBar::minimumSizeHint();
-        vertical() ? s.setHeight(24 * count()) : s.setWidth(24 * count());
-        return s;
-    }
-
-protected:
-    bool vertical() const
-    {
-        return shape() == RoundedWest || shape() == RoundedEast || shape() == TriangularWest ||
-               shape() == TriangularEast;
-    }
-
-    QSize tabSizeHint(int index) const override
-    {
-        QSize s = QTabBar::tabSizeHint(index);
-        const bool vertical = this->vertical();
-        if (m_along > 0) {
-            // The chosen size, shrunk so that every page's tab stays in view; a caption
-            // that no longer fits is cut and shown whole in the tab's hint.
-            int along = m_along;
-            if (const QWidget* pages = parentWidget(); pages && count() > 0) {
-                const int space = (vertical ? pages->height() : pages->width()) - 4;
-                along = qMax(24, qMin(along, space / count()));
-            }
-            vertical ? s.setHeight(along) : s.setWidth(along);
-        }
-        if (m_across > 0)
-            vertical ? s.setWidth(m_across) : s.setHeight(m_across);
-        return s;
-    }
-
-private:
-    int m_along = 0;
-    int m_across = 0;
-};
-
-class PageControl final : public QTabWidget {
-public:
-    explicit PageControl(QWidget* parent) : QTabWidget(parent)
-    {
-        auto* bar = new PageTabBar(this);
-        setTabBar(bar);
-        bar->setExpanding(false); // tabs keep their size
-        bar->setUsesScrollButtons(false);
-        bar->setElideMode(Qt::ElideRight);
-    }
-
-protected:
-    void resizeEvent(QResizeEvent* event) override
-    {
-        QTabWidget::resizeEvent(event);
-        tabBar()->setElideMode(tabBar()->elideMode()); // the tabs fit the new size
-    }
-};
-
-} // namespace
 
 const QStringList& TForm1::pageCaptions()
 {
@@ -494,14 +420,20 @@ void TForm1::applyTabSettings()
     const bool top = s.tabsOnTop;
     sPageControl1->setTabPosition(top ? QTabWidget::North : QTabWidget::West);
     for (int i = 0; i < sPageControl1->count() && i < pageCaptions().size(); ++i) {
-        sPageControl1->setTabText(i, s.tabsWithoutCaptions ? marks.value(i) : pageCaptions().at(i));
-        sPageControl1->setTabToolTip(i, pageCaptions().at(i));
+        const QString& caption = pageCaptions().at(i);
+        sPageControl1->setTabText(i, s.tabsWithoutCaptions ? marks.value(i) : caption);
+        sPageControl1->setTabToolTip(i, caption);
+        // A screen reader says the page's name, also over a picture.
+        sPageControl1->tabBar()->setAccessibleTabName(i, caption);
     }
-    auto* bar = static_cast<PageTabBar*>(sPageControl1->tabBar());
+    // Without captions square tabs of 45 pixels; with them a left column 150 pixels wide of
+    // tabs 45 high, or a row on top of tabs up to 150 wide, each at least as large as its
+    // caption needs.
+    PageTabBar* bar = static_cast<PageControl*>(sPageControl1)->pageTabBar();
     if (s.tabsWithoutCaptions)
-        bar->setTabExtent(45, 0);
+        bar->setTabExtent(45, 45);
     else
-        bar->setTabExtent(150, top ? 0 : 40);
+        bar->setTabExtent(top ? 150 : 45, 150);
 }
 
 void TForm1::firstShow()
