@@ -10,6 +10,8 @@
 #include <QProcess>
 #include <QTest>
 
+#include <unistd.h>
+
 using namespace kk;
 using namespace kk::test;
 
@@ -82,7 +84,7 @@ QProcess* TestHandOver::start(const QStringList& args)
 // The running copy answers on a local socket in TMPDIR.
 bool TestHandOver::waitState(const QString& state, int ms) const
 {
-    const QString socketPath = m_dir->path(QStringLiteral("sock/MavoMutex-kktest"));
+    const QString socketPath = m_dir->path(QStringLiteral("sock/MavoMutex-%1").arg(::getuid()));
     QElapsedTimer timer;
     timer.start();
     QString last;
@@ -155,7 +157,7 @@ void TestHandOver::runCopyAllowsTwoCopies()
     QTest::qWait(1500);
     QCOMPARE(first->state(), QProcess::Running);
     QCOMPARE(second->state(), QProcess::Running);
-    QVERIFY(!QFileInfo::exists(m_dir->path(QStringLiteral("sock/MavoMutex-kktest"))));
+    QVERIFY(!QFileInfo::exists(m_dir->path(QStringLiteral("sock/MavoMutex-%1").arg(::getuid()))));
 }
 
 void TestHandOver::terminateSavesTheProfile()
