@@ -1,8 +1,11 @@
 // kk_scramble IN.csv OUT: turns a built-in base (UTF-8 lines) into its scrambled resource.
+// kk_scramble --sorted IN OUT: the same, the lines first put in the order the program
+// shows them (LocaleOrder), so the program need not sort the base when it loads it.
 // kk_scramble --cp1251 IN OUT: converts a UTF-8 text to Windows-1251 (the phrases).
 #include "core/cp1251.h"
 #include "core/files.h"
 #include "core/scramble.h"
+#include "foods/localeorder.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
@@ -13,8 +16,9 @@ int main(int argc, char** argv)
     const QStringList args = app.arguments();
     QTextStream err(stderr);
     const bool plain = args.size() == 4 && args.at(1) == QLatin1String("--cp1251");
-    if (args.size() != 3 && !plain) {
-        err << "usage: kk_scramble [--cp1251] IN OUT\n";
+    const bool sorted = args.size() == 4 && args.at(1) == QLatin1String("--sorted");
+    if (args.size() != 3 && !plain && !sorted) {
+        err << "usage: kk_scramble [--cp1251 | --sorted] IN OUT\n";
         return 2;
     }
     const QString in = args.at(args.size() - 2);
@@ -26,6 +30,8 @@ int main(int argc, char** argv)
         return 1;
     }
     lines.removeAll(QString());
+    if (sorted)
+        kk::LocaleOrder().sort(lines);
     QString error;
     QByteArray data;
     if (plain) {

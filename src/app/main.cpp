@@ -96,11 +96,18 @@ int main(int argc, char** argv)
     // which saves the open profile.
     QuitSignals signals_;
     bool quitting = false;
-    QObject::connect(&signals_, &QuitSignals::quitRequested, &form, [&form, &quitting] {
+    QObject::connect(&signals_, &QuitSignals::quitRequested, &form, [&form, &quitting, &store] {
         quitting = true;
         // The profile window may be open, even modally: it goes first, without questions.
         form.profileWindow()->dismiss();
         form.close();
+        // A question still open will get no answer, and closing it would run the code
+        // waiting for the answer after the save: what the program holds is saved, so it
+        // ends here, as the hand-over does.
+        if (QApplication::activeModalWidget()) {
+            store->sync();
+            ::_exit(0);
+        }
         QCoreApplication::quit();
     });
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &form,

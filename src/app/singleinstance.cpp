@@ -1,22 +1,24 @@
 #include "app/singleinstance.h"
 
-#include <QDir>
 #include <QLocalServer>
 #include <QLocalSocket>
+
+#include <unistd.h>
 
 namespace kk {
 
 SingleInstance::SingleInstance(QObject* parent) : QObject(parent), m_server(new QLocalServer(this))
 {
+    // Only the same user may ask this copy to hand over or show itself.
+    m_server->setSocketOptions(QLocalServer::UserAccessOption);
     connect(m_server, &QLocalServer::newConnection, this, &SingleInstance::onConnection);
 }
 
 QString SingleInstance::serverName()
 {
-    QString user = qEnvironmentVariable("USER");
-    if (user.isEmpty())
-        user = QDir::home().dirName();
-    return QStringLiteral("MavoMutex-") + user;
+    // The user id: names from the environment (USER, the home folder's last part) can be
+    // missing or the same for two users, whose copies would then close each other.
+    return QStringLiteral("MavoMutex-") + QString::number(::getuid());
 }
 
 bool SingleInstance::requestHandOver(const QString& name, int timeoutMs)

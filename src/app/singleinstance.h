@@ -9,8 +9,8 @@ namespace kk {
 
 // One running copy per user: a newer copy asks the older one to save and quit, waits
 // until it has gone, then takes its place. Carried by a local socket named after the
-// user; "HANDOVER 1" is the hand-over request, "SHOW" brings the main window back, "STATE"
-// is answered with one line saying what the copy is doing (see setState).
+// user id that only this user can open; "HANDOVER 1" is the hand-over request, "SHOW" brings the main window
+// back, "STATE" is answered with one line saying what the copy is doing (see setState).
 class SingleInstance : public QObject {
     Q_OBJECT
 public:

@@ -12,15 +12,16 @@ inline int nextStep(int step)
     return step >= 12 ? 0 : step + 3;
 }
 
-QByteArray restoreRecord(QByteArrayView record)
+// Into `out`, whose buffer the next record reuses.
+void restoreRecord(QByteArrayView record, QByteArray& out)
 {
-    QByteArray out(record.size(), Qt::Uninitialized);
+    out.resize(record.size());
+    char* d = out.data();
     int step = 0;
     for (qsizetype i = 0; i < record.size(); ++i) {
         step = nextStep(step);
-        out[i] = static_cast<char>((static_cast<unsigned char>(record[i]) + step + 8) & 0xFF);
+        d[i] = static_cast<char>((static_cast<unsigned char>(record[i]) + step + 8) & 0xFF);
     }
-    return out;
 }
 
 QByteArray hideRecord(const QByteArray& plain)
@@ -43,13 +44,17 @@ QStringList unscrambleBase(const QByteArray& resource)
         return lines;
     const QByteArrayView sep(resource.constData(), 3);
     const QByteArrayView all(resource);
+    lines.reserve(all.count(sep));
+    QByteArray record;
     qsizetype pos = 0;
     while (pos <= all.size()) {
         qsizetype next = all.indexOf(sep, pos);
         if (next < 0)
             next = all.size();
-        if (next > pos)
-            lines.append(cp1251::decode(restoreRecord(all.sliced(pos, next - pos))));
+        if (next > pos) {
+            restoreRecord(all.sliced(pos, next - pos), record);
+            lines.append(cp1251::decode(record));
+        }
         pos = next + 3;
     }
     return lines;

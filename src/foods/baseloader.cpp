@@ -12,6 +12,8 @@
 #include <QSet>
 
 #include <algorithm>
+#include <iterator>
+#include <utility>
 
 namespace kk {
 
@@ -84,19 +86,21 @@ void fillBaseTable(ProductBase& base, const LoadProgress& progress, LoadBaseResu
     base.baseNames.reserve(total);
     base.baseTable.truncate(1);
     for (int i = 0; i < total; ++i) {
-        const QStringList f = splitFields(base.builtinLines.at(i), QLatin1Char(';'), kFields);
-        if (f.at(1).isEmpty()) {
+        QStringList cells = splitFields(base.builtinLines.at(i), QLatin1Char(';'), kFields);
+        if (cells.at(1).isEmpty()) {
             ++result.droppedBuiltinLines;
         } else {
-            QStringList cells = f.mid(0, 8);
-            cells << QString() << f.at(8) << QString();
-            base.baseTable.appendRow(std::move(cells));
-            base.baseNames.append(f.at(0));
-            const QString& category = f.at(6);
+            base.baseNames.append(cells.at(0));
+            const QString& category = cells.at(int(BaseCol::Category));
             if (!category.isEmpty() && !seen.contains(category)) {
                 seen.insert(category);
                 base.categories.append(category);
             }
+            // The first eight fields in place, the ninth becomes the reserved column.
+            cells.resize(int(BaseCol::Count));
+            cells[int(BaseCol::Reserved)] = std::exchange(cells[int(BaseCol::Edited)], QString());
+            cells[int(BaseCol::Extra)] = QString();
+            base.baseTable.appendRow(std::move(cells));
         }
         if (progress)
             progress(i + 1, total);
@@ -136,12 +140,38 @@ void applyBaseEdits(ProductBase& base, LoadBaseResult& result)
     }
 }
 
-void appendBuiltin(ProductBase& base, const QString& name, const BaseSource& source, LoadBaseResult& result)
+QStringList readChosen(const QString& name, const BaseSource& source, LoadBaseResult& result)
 {
-    const QStringList lines = readBuiltinBase(name, source);
+    QStringList lines = readBuiltinBase(name, source);
     if (lines.isEmpty())
         result.missingBases.append(name);
-    base.builtinLines.append(lines);
+    return lines;
+}
+
+// The lines of two bases, each already in `order`, in the order a stable sort of `first`
+// followed by `second` gives: equal lines of the first base come first.
+QStringList mergeSorted(QStringList first, QStringList second, const LocaleOrder& order)
+{
+    if (first.isEmpty())
+        return second;
+    if (second.isEmpty())
+        return first;
+    // The usual case: one base ends before the other starts.
+    if (!order.less(second.constFirst(), first.constLast())) {
+        first.append(std::move(second));
+        return first;
+    }
+    if (order.less(second.constLast(), first.constFirst())) {
+        second.append(std::move(first));
+        return second;
+    }
+    QStringList merged;
+    merged.reserve(first.size() + second.size());
+    std::merge(std::make_move_iterator(first.begin()), std::make_move_iterator(first.end()),
+               std::make_move_iterator(second.begin()), std::make_move_iterator(second.end()),
+               std::back_inserter(merged),
+               [&order](const QString& a, const QString& b) { return order.less(a, b); });
+    return merged;
 }
 
 } // namespace
@@ -172,10 +202,19 @@ LoadBaseResult loadbase(ProductBase& base, const LoadBaseOptions& options)
     base.resetTables(options.extraColumnHeader);
 
     base.recipeNames = readRecipeNames(options.dataFolder);
+    const LocaleOrder order;
+    QStringList ruLines;
+    QStringList enLines;
     if (ru)
-        appendBuiltin(base, QStringLiteral("ru_base"), options.source, result);
+        ruLines = readChosen(QStringLiteral("ru_base"), options.source, result);
     if (usda)
-        appendBuiltin(base, QStringLiteral("en_base"), options.source, result);
+        enLines = readChosen(QStringLiteral("en_base"), options.source, result);
+    if (!options.source || options.sourceSorted) {
+        base.builtinLines = mergeSorted(std::move(ruLines), std::move(enLines), order);
+    } else {
+        base.builtinLines = ruLines + enLines;
+        order.sort(base.builtinLines);
+    }
     result.builtinLines = static_cast<int>(base.builtinLines.size());
 
     // Files that cannot be read are set aside and reported: the next save would write over them.
@@ -184,9 +223,6 @@ LoadBaseResult loadbase(ProductBase& base, const LoadBaseOptions& options)
     base.baseEditsAtLoad = static_cast<int>(base.baseEdits.size());
     base.userLines = loadOrSetAside(options.dataFolder + QStringLiteral("userbase.csv"), options.fallback,
                                     options.aside, noUserProductLine);
-
-    const LocaleOrder order;
-    order.sort(base.builtinLines);
 
     result.skippedUserLines = refillUserTable(base);
     fillBaseTable(base, options.progress, result);

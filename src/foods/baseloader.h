@@ -31,6 +31,9 @@ struct LoadBaseOptions {
     FallbackCodepage fallback = FallbackCodepage::Windows1251;
     SetAsideTo aside;  // where a user base or base edits that cannot be read are reported
     BaseSource source; // empty: the program's resources
+    // Each base of `source` already comes in LocaleOrder, so the load only merges the two.
+    // The program's own resources always do: the build writes them sorted.
+    bool sourceSorted = false;
     LoadProgress progress;
 };
 

@@ -10,6 +10,8 @@
 #include <QProcess>
 #include <QTest>
 
+#include <unistd.h>
+
 using namespace kk;
 using namespace kk::test;
 
@@ -22,6 +24,7 @@ private Q_SLOTS:
     void olderCopyWithoutProfileQuitsSavingNothing();
     void runCopyAllowsTwoCopies();
     void terminateSavesTheProfile();
+    void terminateWithQuestionOpen();
 
 private:
     QProcess* start(const QStringList& args);
@@ -81,7 +84,7 @@ QProcess* TestHandOver::start(const QStringList& args)
 // The running copy answers on a local socket in TMPDIR.
 bool TestHandOver::waitState(const QString& state, int ms) const
 {
-    const QString socketPath = m_dir->path(QStringLiteral("sock/MavoMutex-kktest"));
+    const QString socketPath = m_dir->path(QStringLiteral("sock/MavoMutex-%1").arg(::getuid()));
     QElapsedTimer timer;
     timer.start();
     QString last;
@@ -154,7 +157,7 @@ void TestHandOver::runCopyAllowsTwoCopies()
     QTest::qWait(1500);
     QCOMPARE(first->state(), QProcess::Running);
     QCOMPARE(second->state(), QProcess::Running);
-    QVERIFY(!QFileInfo::exists(m_dir->path(QStringLiteral("sock/MavoMutex-kktest"))));
+    QVERIFY(!QFileInfo::exists(m_dir->path(QStringLiteral("sock/MavoMutex-%1").arg(::getuid()))));
 }
 
 void TestHandOver::terminateSavesTheProfile()
@@ -174,6 +177,24 @@ void TestHandOver::terminateSavesTheProfile()
     waiting->terminate();
     QVERIFY(waiting->waitForFinished(15000));
     QCOMPARE(waiting->exitStatus(), QProcess::NormalExit);
+}
+
+// A new profile named on the command line makes the profile window ask whether to create
+// it; the end of the session must not wait for that answer.
+void TestHandOver::terminateWithQuestionOpen()
+{
+    QProcess* app = start({QStringLiteral("Новый")});
+    QVERIFY(waitState(QStringLiteral("SELECTING")));
+    // The question follows the profile window at once; give a busy machine time to show it.
+    QTest::qWait(2000);
+    app->terminate();
+    QVERIFY(app->waitForFinished(15000));
+    QCOMPARE(app->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(app->exitCode(), 0);
+    // The question was not answered: no profile was created. The window's place was saved.
+    QVERIFY(!QFileInfo::exists(m_dir->path(QStringLiteral("data/Новый"))));
+    const QString conf = QString::fromUtf8(m_dir->bytes(QStringLiteral("config/mavo-soft/mavo kk.conf")));
+    QVERIFY2(conf.contains(QStringLiteral("\nwidth=")), qPrintable(conf));
 }
 
 KK_TEST(TestHandOver)

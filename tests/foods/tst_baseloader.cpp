@@ -1,6 +1,7 @@
 // Loading the product containers: built-in bases, user base, base edits, categories, lookups.
 #include "foods/baseloader.h"
 #include "foods/categories.h"
+#include "foods/localeorder.h"
 #include "foods/poiskgrid.h"
 #include "foods/productfiles.h"
 #include "foods/userbase.h"
@@ -40,6 +41,8 @@ class TestBaseLoader : public QObject {
 
 private Q_SLOTS:
     void bothBasesInOneOrder();
+    void sortedSourceIsMerged_data();
+    void sortedSourceIsMerged();
     void chosenBases_data();
     void chosenBases();
     void baseTableRowsAndCategories();
@@ -80,6 +83,46 @@ void TestBaseLoader::bothBasesInOneOrder()
     QCOMPARE(r.droppedBuiltinLines, 1);
     QCOMPARE(base.builtinLines.size(), 16);
     QVERIFY(r.missingBases.isEmpty());
+}
+
+// Bases that come sorted are only merged: the result is the order sorting both would give,
+// equal lines (case aside) of the Russian base first.
+void TestBaseLoader::sortedSourceIsMerged_data()
+{
+    QTest::addColumn<QStringList>("ru");
+    QTest::addColumn<QStringList>("en");
+    const auto lines = [](std::initializer_list<const char*> names) {
+        QStringList out;
+        for (const char* n : names)
+            out.append(QString::fromUtf8(n) + QStringLiteral(";1;1;1;9;;Разное;;"));
+        return out;
+    };
+    QTest::newRow("interleaved") << lines({"Бекон", "Кефир", "Яблоко"})
+                                 << lines({"Арбуз", "Йогурт", "Сыр", "Apple"});
+    QTest::newRow("English after Russian") << lines({"Бекон", "Яблоко"}) << lines({"Apple", "Cheddar"});
+    QTest::newRow("English before Russian") << lines({"Сыр", "Яблоко"}) << lines({"Арбуз", "Бекон"});
+    QTest::newRow("equal where they meet") << lines({"Бекон", "Яблоко"}) << lines({"ЯБЛОКО", "Apple"});
+    QTest::newRow("equal at both ends") << lines({"бекон", "Сыр"}) << lines({"Арбуз", "БЕКОН"});
+    QTest::newRow("equal inside") << lines({"Арбуз", "кефир", "Яблоко"}) << lines({"Бекон", "КЕФИР", "Сыр"});
+    QTest::newRow("English only") << QStringList() << lines({"Apple", "Cheddar"});
+}
+
+void TestBaseLoader::sortedSourceIsMerged()
+{
+    QFETCH(QStringList, ru);
+    QFETCH(QStringList, en);
+    FoodsFixture fx;
+    fx.setBase(QStringLiteral("ru_base"), ru);
+    fx.setBase(QStringLiteral("en_base"), en);
+    LoadBaseOptions o = fx.options();
+    o.sourceSorted = true;
+    ProductBase base;
+    loadbase(base, o);
+    QStringList expected = ru + en;
+    LocaleOrder().sort(expected);
+    QCOMPARE(base.builtinLines, expected);
+    for (int r = 1; r < base.baseTable.rowCount(); ++r)
+        QCOMPARE(base.baseTable.at(r, BaseCol::Name), expected.at(r - 1).section(QLatin1Char(';'), 0, 0));
 }
 
 void TestBaseLoader::chosenBases_data()

@@ -4,6 +4,7 @@
 #include "core/text.h"
 #include "foods/baseloader.h"
 #include "foods/foldednames.h"
+#include "foods/localeorder.h"
 #include "foods/poiskgrid.h"
 #include "foods/productsearch.h"
 #include "support/tempprofile.h"
@@ -206,6 +207,8 @@ private Q_SLOTS:
     void russianBaseLines();
     void englishBaseLines();
     void resourcesLoadAndSearch();
+    void resourcesLoadInNameOrder_data();
+    void resourcesLoadInNameOrder();
     void russianSearchShowsIndex_data();
     void russianSearchShowsIndex();
 };
@@ -293,6 +296,50 @@ void TestBuiltinBases::resourcesLoadAndSearch()
         std::any_of(buckwheat.begin(), buckwheat.end(),
                     [](const QString& n) { return n.contains(QStringLiteral("греч"), Qt::CaseInsensitive); }),
         qPrintable(buckwheat.mid(0, 10).join(QLatin1String(" | "))));
+}
+
+void TestBuiltinBases::resourcesLoadInNameOrder_data()
+{
+    QTest::addColumn<bool>("ru");
+    QTest::addColumn<bool>("en");
+    QTest::newRow("both") << true << true;
+    QTest::newRow("Russian") << true << false;
+    QTest::newRow("English") << false << true;
+}
+
+// The build writes the bases sorted and the load trusts that order: it must be the order
+// sorting the lines of data/*.csv at load would give.
+void TestBuiltinBases::resourcesLoadInNameOrder()
+{
+    QFETCH(bool, ru);
+    QFETCH(bool, en);
+    QStringList expected;
+    for (const auto& [chosen, file] : {std::pair{ru, "ru_base.csv"}, std::pair{en, "en_base.csv"}}) {
+        if (!chosen)
+            continue;
+        bool ok = false;
+        QStringList lines =
+            TryToLoadFile(dataPath(QString::fromLatin1(file)), FallbackCodepage::Windows1251, &ok);
+        QVERIFY(ok);
+        lines.removeAll(QString());
+        expected += lines;
+    }
+    LocaleOrder().sort(expected);
+
+    TempData data;
+    LoadBaseOptions o;
+    o.dataFolder = data.folder();
+    o.baseRu = ru;
+    o.baseUsda = en;
+    ProductBase base;
+    loadbase(base, o);
+    QCOMPARE(base.builtinLines.size(), expected.size());
+    for (qsizetype i = 0; i < expected.size(); ++i)
+        QVERIFY2(base.builtinLines.at(i) == expected.at(i),
+                 qPrintable(QStringLiteral("line %1: %2, expected %3")
+                                .arg(i)
+                                .arg(base.builtinLines.at(i), expected.at(i))));
+    QCOMPARE(base.baseNames.constFirst(), expected.constFirst().section(QLatin1Char(';'), 0, 0));
 }
 
 // Everyday carbohydrate words: most products the search lists for them show a glycaemic index.

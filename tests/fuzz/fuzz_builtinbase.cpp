@@ -11,6 +11,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     fuzz::put(QStringLiteral("userbase.csv"), QByteArray());
     fuzz::put(QStringLiteral("data/redact.csv"), QByteArray());
     ProductBase base;
-    loadbase(base, fuzz::baseOptions(bytes));
+    LoadBaseOptions options = fuzz::baseOptions(bytes);
+    loadbase(base, options);
+    // The same bytes taken as bases the build sorted: merged as they come.
+    options.sourceSorted = true;
+    loadbase(base, options);
     return 0;
 }
