@@ -1,6 +1,7 @@
 #include "core/files.h"
 
 #include "core/cp1251.h"
+#include "core/setaside.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -82,6 +83,8 @@ QByteArray encodeLines(const QStringList& lines, const TextWriteOptions& options
         text.append(l);
         text.append(end);
     }
+    // A NUL byte marks a file as unreadable (binary junk): a typed or pasted one is written as a blank.
+    text.replace(QChar(0), QLatin1Char(' '));
     return text.toUtf8();
 }
 
@@ -170,9 +173,29 @@ bool writeBinaryFile(const QString& path, const QByteArray& data, QString* error
     return true;
 }
 
+QString refusalToReplace(const QString& path)
+{
+    // A file that cannot be read is set aside when it is loaded; one still in place could
+    // not be moved, and stays as it is until the user has moved it.
+    const QFileInfo info(path);
+    if (!info.exists() || info.isDir())
+        return {};
+    const QString reason = unreadableReason(path);
+    if (reason.isEmpty())
+        return {};
+    return QStringLiteral("файл не читается (%1) и не будет перезаписан, пока он на месте: "
+                          "переместите или переименуйте его")
+        .arg(reason);
+}
+
 bool writeTextFile(const QString& path, const QStringList& lines, QString* error,
                    const TextWriteOptions& options)
 {
+    if (const QString refusal = refusalToReplace(path); !refusal.isEmpty()) {
+        if (error)
+            *error = refusal;
+        return false;
+    }
     return writeBinaryFile(path, encodeLines(lines, options), error);
 }
 

@@ -25,12 +25,18 @@ struct TextWriteOptions {
     bool crlf = true; // line ends
 };
 
+// A NUL character is written as a blank.
 QByteArray encodeLines(const QStringList& lines, const TextWriteOptions& options = {});
 
 // Writes the lines atomically (QSaveFile): the old file stays whole until the new one is
-// complete. Creates missing parent folders. Returns false with a reason in `error`.
+// complete. Creates missing parent folders. Never writes over a file that cannot be read
+// (unreadableReason): that one waits for the user to move it. Returns false with a reason
+// in `error`.
 bool writeTextFile(const QString& path, const QStringList& lines, QString* error = nullptr,
                    const TextWriteOptions& options = {});
+// Why the file at `path` must not be replaced or removed now, or empty: it exists and cannot
+// be read (see unreadableReason), so it is left for the user to move.
+QString refusalToReplace(const QString& path);
 bool writeBinaryFile(const QString& path, const QByteArray& data, QString* error = nullptr);
 // Writes to an open device and checks the byte count; used by writeTextFile and tests.
 bool writeAll(QIODevice& device, const QByteArray& data, QString* error = nullptr);

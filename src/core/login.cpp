@@ -2,22 +2,42 @@
 
 #include "core/datafolder.h"
 #include "core/files.h"
+#include "core/platform/clock.h"
 #include "core/platform/machinestore.h"
 #include "core/platform/prompts.h"
 #include "core/session.h"
+#include "core/setaside.h"
 
 #include <QDir>
 #include <QFileInfo>
 
 namespace kk {
 
+namespace {
+
+QString settingsPath(const QString& dataFolder, const QString& profile)
+{
+    return dataFolder + profile + QStringLiteral("/settings.ini");
+}
+
+QString passwordOf(const QStringList& settingsLines)
+{
+    const QString line = settingsLines.value(57);
+    return line.isEmpty() ? QString() : unscramblePassword(line);
+}
+
+} // namespace
+
 QString storedPassword(const QString& dataFolder, const QString& profile)
 {
-    const QString path = dataFolder + profile + QStringLiteral("/settings.ini");
+    const QString path = settingsPath(dataFolder, profile);
     if (profile.isEmpty() || !QFileInfo::exists(path))
         return {};
-    const QString line = TryToLoadFile(path).value(57);
-    return line.isEmpty() ? QString() : unscramblePassword(line);
+    QByteArray bytes;
+    if (!unreadableReason(path, &bytes).isEmpty())
+        return {};
+    const QStringList lines = decodeLines(bytes);
+    return unplacedSettingsLines(lines).isEmpty() ? passwordOf(lines) : QString();
 }
 
 LoginChoice chooseProfile(Session& session, const QString& typedName, const QString& typedPassword)
@@ -29,7 +49,17 @@ LoginChoice chooseProfile(Session& session, const QString& typedName, const QStr
         choice.result = LoginResult::InvalidName;
         return choice;
     }
-    const QString password = storedPassword(session.dataFolder, name);
+    // The password line is read only from a settings file that can be read. One that cannot
+    // is set aside (and reported) first: the profile then opens as one without settings, as
+    // when the file is missing, so that damage neither locks the user out nor decides by
+    // chance. A file that cannot be moved either stays, and the profile does not open.
+    bool held = false;
+    const QStringList settings =
+        loadOrSetAside(settingsPath(session.dataFolder, name), fallbackCodepage(session),
+                       {&session.prompts, session.clock.now()}, unplacedSettingsLines, nullptr, &held);
+    if (held)
+        return choice;
+    const QString password = passwordOf(settings);
     if (!password.isEmpty() && typedPassword != password) {
         choice.result = LoginResult::WrongPassword;
         return choice;

@@ -18,12 +18,13 @@ struct LoginChoice {
 };
 
 // The profile's password as stored in line 57 of its "settings.ini", unscrambled; empty
-// when the profile has none or no settings file.
+// when the profile has none, no settings file or one that cannot be read (which the
+// log-in sets aside).
 QString storedPassword(const QString& dataFolder, const QString& profile);
 
 // The first steps of a log-in: refuses a name that cannot be a folder (the reason is
-// shown), checks the password of `typedName`, remembers the name in the machine store and
-// creates the profile after a question when it does not exist. A profile whose folder
+// shown), sets an unreadable "settings.ini" aside, checks the password of `typedName`, remembers the name in
+// the machine store and creates the profile after a question when it does not exist. A profile whose folder
 // cannot be made is never opened.
 LoginChoice chooseProfile(Session& session, const QString& typedName, const QString& typedPassword);
 

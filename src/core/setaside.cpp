@@ -60,18 +60,20 @@ QString setAside(const QString& path, const QString& reason, Prompts* prompts, c
         prompts->error(moved ? head + QStringLiteral("\nОн сохранён как \"%1\" и не будет перезаписан; "
                                                      "программа продолжает без него.")
                                           .arg(QDir::toNativeSeparators(target))
-                             : head + QStringLiteral("\nОтложить его в сторону тоже не удалось: "
-                                                     "сохраните его копию, пока программа не записала "
-                                                     "его заново."));
+                             : head + QStringLiteral("\nОтложить его в сторону тоже не удалось. Пока он на "
+                                                     "месте, программа не сохраняет в него ничего: "
+                                                     "переместите или переименуйте его."));
     }
     return moved ? target : QString();
 }
 
 QStringList loadOrSetAside(const QString& path, FallbackCodepage fallback, const SetAsideTo& to,
-                           const LinesCheck& check, bool* found)
+                           const LinesCheck& check, bool* found, bool* held)
 {
     if (found)
         *found = false;
+    if (held)
+        *held = false;
     const QFileInfo info(path);
     if (!info.exists() && !info.isSymLink())
         return {};
@@ -86,12 +88,67 @@ QStringList loadOrSetAside(const QString& path, FallbackCodepage fallback, const
             reason = check(lines);
     }
     if (!reason.isEmpty()) {
-        setAside(path, reason, to.prompts, to.when);
+        if (setAside(path, reason, to.prompts, to.when).isEmpty() && held)
+            *held = true;
         return {};
     }
     if (found)
         *found = true;
     return lines;
+}
+
+namespace {
+
+// A copy beside `path` made by an earlier keepDroppedLines or setAside with these bytes.
+bool alreadyKept(const QString& path, const QByteArray& bytes)
+{
+    const QFileInfo info(path);
+    const QDir folder = info.dir();
+    const QStringList copies = folder.entryList({info.fileName() + QStringLiteral(".unreadable-*")},
+                                                QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString& name : copies) {
+        QFile copy(folder.filePath(name));
+        if (copy.size() == bytes.size() && copy.open(QIODevice::ReadOnly) && copy.readAll() == bytes)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+bool keepDroppedLines(const QString& path, int dropped, const SetAsideTo& to)
+{
+    if (dropped <= 0)
+        return true;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return true; // nothing left to keep
+    const QByteArray bytes = file.readAll();
+    file.close();
+    if (alreadyKept(path, bytes))
+        return true;
+    const QString target = setAsideName(path, to.when);
+    QString error;
+    const bool kept = writeBinaryFile(target, bytes, &error);
+    if (to.prompts) {
+        const QString head = QStringLiteral("В файле \"%1\" не удалось прочитать строк: %2. При следующем "
+                                            "сохранении файла их в нём не будет.")
+                                 .arg(QDir::toNativeSeparators(path))
+                                 .arg(dropped);
+        to.prompts->error(
+            kept ? head + QStringLiteral("\nФайл целиком сохранён как \"%1\".")
+                              .arg(QDir::toNativeSeparators(target))
+                 : head + QStringLiteral("\nСохранить его копию не удалось (%1): сохраните её сами, "
+                                         "пока программа не записала файл заново.")
+                              .arg(error));
+    }
+    return kept;
+}
+
+int contentLines(const QStringList& lines)
+{
+    return static_cast<int>(
+        std::count_if(lines.cbegin(), lines.cend(), [](const QString& l) { return !l.trimmed().isEmpty(); }));
 }
 
 QString unplacedSettingsLines(const QStringList& lines)

@@ -145,20 +145,25 @@ void appendFoodRow(TextGrid& sg, const QString& line)
     sg.appendRow(row);
 }
 
-void readDayFileLines(const QStringList& lines, OpenDay& day)
+int readDayFileLines(const QStringList& lines, OpenDay& day)
 {
     if (lines.isEmpty())
-        return;
+        return 0;
     day.comment = lines.at(0);
     int i = 1;
+    int foodLines = 0;
     day.sg.truncate(1);
-    for (; i < lines.size() && !endsFoodLines(lines.at(i)); ++i)
-        if (!lines.at(i).trimmed().isEmpty())
+    for (; i < lines.size() && !endsFoodLines(lines.at(i)); ++i) {
+        if (!lines.at(i).trimmed().isEmpty()) {
             appendFoodRow(day.sg, lines.at(i));
+            ++foodLines;
+        }
+    }
     if (day.sg.rowCount() == 1)
         day.sg.appendRow();
     for (const DaySection& section : kSections)
         section.read(lines, i, day);
+    return foodLines;
 }
 
 } // namespace kk

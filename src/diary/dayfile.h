@@ -26,7 +26,9 @@ QString foodLine(const TextGrid& sg, int row);
 // Fills a reset day from the lines of its day file. Malformed lines never stop the
 // reading: sections that are missing are left empty, the totals of the file are not
 // read (the recalculation makes them), a water amount that is not a number counts 0.
-void readDayFileLines(const QStringList& lines, OpenDay& day);
+// Returns the number of food lines read; those the recalculation finds no entry in are
+// left out by the next save.
+int readDayFileLines(const QStringList& lines, OpenDay& day);
 // A section marker ends the food lines. Food lines always hold ";", so a product name
 // with "%%" in it does not end them.
 bool endsFoodLines(const QString& line);

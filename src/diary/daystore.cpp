@@ -7,6 +7,7 @@
 #include "core/setaside.h"
 #include "core/text.h"
 #include "diary/dayfile.h"
+#include "diary/daygrids.h"
 #include "diary/diarycolumns.h"
 #include "diary/recalculation.h"
 #include "health/readings.h"
@@ -38,7 +39,10 @@ DaySaveResult writeReadings(const TextGrid& readings, const QString& path)
 {
     DaySaveResult result;
     if (readings.at(1, DayReadingCol::Time).isEmpty()) {
-        if (QFileInfo::exists(path) && !QFile::remove(path))
+        // A readings file that could not be read (nor set aside) is not removed either.
+        if (const QString refusal = refusalToReplace(path); !refusal.isEmpty())
+            result = {DaySaveStatus::WriteFailed, QString(), path, refusal};
+        else if (QFileInfo::exists(path) && !QFile::remove(path))
             result = {DaySaveStatus::WriteFailed, QString(), path, QStringLiteral("не удалось удалить файл")};
         return result;
     }
@@ -101,10 +105,11 @@ DayLoadResult loaddata(OpenDay& day, const QString& path, const DayLoadInput& in
     // A file that cannot be read is set aside and reported: the day's next save would
     // otherwise write over it.
     bool found = false;
+    int foodLines = 0;
     const QStringList dayLines = loadOrSetAside(path, in.fallback, in.aside, {}, &found);
     if (found) {
         result.fileFound = true;
-        readDayFileLines(dayLines, day);
+        foodLines = readDayFileLines(dayLines, day);
     }
     const QStringList readings =
         loadOrSetAside(siblingFile(path, QStringLiteral("med")), in.fallback, in.aside, {}, &found);
@@ -117,6 +122,9 @@ DayLoadResult loaddata(OpenDay& day, const QString& path, const DayLoadInput& in
     result.commentHint = dayCommentHint(day.comment);
     day.burned = burnedTotal(day.activities);
     day.summary = peresch1(day.sg, in.options, in.norms, day.burned, day.waterMl);
+    // Food lines the recalculation found no entry in are not saved again: the file is kept
+    // whole beside the day first.
+    keepDroppedLines(path, foodLines - entryCount(day.sg), in.aside);
     peresch3(day.readings);
     peresch6(day.workout);
     day.undo.reset(day.sg);

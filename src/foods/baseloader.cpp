@@ -225,6 +225,10 @@ LoadBaseResult loadbase(ProductBase& base, const LoadBaseOptions& options)
                                     options.aside, noUserProductLine);
 
     result.skippedUserLines = refillUserTable(base);
+    // The user table is what "userbase.csv" is saved from: the lines it left out are kept
+    // beside the file first.
+    keepDroppedLines(options.dataFolder + QStringLiteral("userbase.csv"), result.skippedUserLines,
+                     options.aside);
     fillBaseTable(base, options.progress, result);
     applyBaseEdits(base, result);
     order.sort(base.categories);

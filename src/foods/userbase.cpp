@@ -38,6 +38,12 @@ QString userBaseLine(const TextGrid& userTable, int row)
 bool saveUserBase(ProductBase& base, const QString& dataFolder, QString* error)
 {
     const QString path = dataFolder + QStringLiteral("userbase.csv");
+    // An unreadable file is neither copied over the previous copy nor replaced.
+    if (const QString refusal = refusalToReplace(path); !refusal.isEmpty()) {
+        if (error)
+            *error = refusal;
+        return false;
+    }
     if (!copyPrevious(path, dataFolder + QStringLiteral("copy_userbase.csv"), error))
         return false;
     QStringList lines;

@@ -6,12 +6,15 @@
 #include "core/files.h"
 #include "core/platform/clock.h"
 #include "core/platform/prompts.h"
+#include "core/setaside.h"
 #include "core/text.h"
 #include "diary/daystore.h"
+#include "foods/measures.h"
 #include "foods/prices.h"
 #include "foods/productfiles.h"
 #include "foods/productsedit.h"
 #include "session/productsession.h"
+#include "training/activitybase.h"
 
 #include <QFileInfo>
 
@@ -26,6 +29,12 @@ public:
 protected:
     Workspace& m_ws;
     Session& session() { return m_ws.session; }
+    // A file whose reader left `dropped` lines out is kept whole beside it (and the user
+    // told) before the part's owner saves it without them.
+    void keepDropped(const QString& path, int dropped)
+    {
+        keepDroppedLines(path, dropped, {&session().prompts, session().clock.now()});
+    }
 };
 
 // "chered.ini": the weekday plan, read before the settings.
@@ -194,6 +203,13 @@ public:
     void load(const LoginContext&) override
     {
         loadburn(m_ws.burn, session().dataFolder, fallbackCodepage(session()));
+        // The add window saves only the activities with a name.
+        const QString path = userBurnPath(session().dataFolder);
+        const QStringList lines = TryToLoadFile(path, fallbackCodepage(session()));
+        int named = 0;
+        for (const UserActivity& a : userActivities(lines))
+            named += !a.name.trimmed().isEmpty();
+        keepDropped(path, contentLines(lines) - named);
     }
     std::optional<QString> save(SaveReason) override { return std::nullopt; } // saved on every change
     void close() override { m_ws.burn = ActivityBases(); }
@@ -224,7 +240,14 @@ class MeasuresPart final : public PartBase {
 public:
     using PartBase::PartBase;
     LoginStage stage() const override { return LoginStage::Pages; }
-    void load(const LoginContext&) override { m_ws.products.measures.load(session().dataFolder, QString()); }
+    void load(const LoginContext&) override
+    {
+        m_ws.products.measures.load(session().dataFolder, QString());
+        // A measure without a name is not read, and the portions window saves without it.
+        const QString path = generalMeasuresPath(session().dataFolder);
+        keepDropped(path, contentLines(TryToLoadFile(path)) -
+                              static_cast<int>(m_ws.products.measures.general.size()));
+    }
     std::optional<QString> save(SaveReason) override { return std::nullopt; }
     void close() override { m_ws.products.measures = Measures(); }
 };
@@ -236,7 +259,12 @@ public:
     LoginStage stage() const override { return LoginStage::ProfileLists; }
     void load(const LoginContext&) override
     {
-        m_ws.products.prices = readPrices(session().dataFolder, fallbackCodepage(session()));
+        const QStringList lines =
+            TryToLoadFile(pricesPath(session().dataFolder), fallbackCodepage(session()));
+        m_ws.products.prices = parsePrices(lines);
+        // A price without a name is not read, and the prices window saves without it.
+        keepDropped(pricesPath(session().dataFolder),
+                    contentLines(lines) - static_cast<int>(m_ws.products.prices.size()));
     }
     std::optional<QString> save(SaveReason) override { return std::nullopt; } // saved by its window
     void close() override { m_ws.products.prices.clear(); }

@@ -52,6 +52,8 @@ private Q_SLOTS:
     void lineEnds();
     void writerEmitsBomCrlfAndTerminatesEveryLine();
     void writeFailureIsReported();
+    void unreadableFileIsNeverWrittenOver_data();
+    void unreadableFileIsNeverWrittenOver();
     void deleteFolderRemovesReadOnlyTree();
     void cp1251RoundTripsEveryByte();
     void scrambleRoundTripsEveryByteValue();
@@ -115,6 +117,11 @@ void TestFiles::writerEmitsBomCrlfAndTerminatesEveryLine()
     QCOMPARE(d.bytes(QStringLiteral("sub/dir/out.txt")), QByteArray("a\n"));
     QVERIFY(writeTextFile(path, {}, &error));
     QCOMPARE(d.bytes(QStringLiteral("sub/dir/out.txt")), QByteArray("\xEF\xBB\xBF"));
+    // A pasted NUL would make the file unreadable at the next load: it is written as a blank.
+    QVERIFY(writeTextFile(path, {QStringLiteral("a") + QChar(0) + QStringLiteral("b")}, &error));
+    QCOMPARE(d.bytes(QStringLiteral("sub/dir/out.txt")), QByteArray("\xEF\xBB\xBF"
+                                                                    "a b\r\n"));
+    QVERIFY(writeTextFile(path, {QStringLiteral("c")}, &error));
 }
 
 void TestFiles::writeFailureIsReported()
@@ -131,6 +138,40 @@ void TestFiles::writeFailureIsReported()
     QVERIFY(!writeTextFile(d.path(QStringLiteral("blocker/settings.ini")), {QStringLiteral("x")}, &error));
     QVERIFY(error.startsWith(QStringLiteral("не удалось создать папку")));
     QVERIFY(!error.left(24).contains(latin));
+}
+
+void TestFiles::unreadableFileIsNeverWrittenOver_data()
+{
+    QTest::addColumn<QByteArray>("old");
+    QTest::addColumn<bool>("written");
+
+    const char nul[] = "Сыр;30\0\0\0;7\r\n";
+    QTest::newRow("NUL bytes") << QByteArray(nul, sizeof nul - 1) << false;
+    QTest::newRow("zero-filled") << QByteArray(512, '\0') << false;
+    QTest::newRow("says UTF-8 but is not") << QByteArray("\xEF\xBB\xBF\xEA\xEE\xEC\r\n") << false;
+    QTest::newRow("UTF-8") << QByteArray("\xEF\xBB\xBF") + QStringLiteral("Сыр;30\r\n").toUtf8() << true;
+    QTest::newRow("Windows-1251") << QByteArray("\xD1\xFB\xF0;30\r\n") << true;
+    QTest::newRow("empty") << QByteArray() << true;
+}
+
+void TestFiles::unreadableFileIsNeverWrittenOver()
+{
+    QFETCH(QByteArray, old);
+    QFETCH(bool, written);
+    TempData d;
+    d.put(QStringLiteral("day.txt"), old);
+    QString error;
+    QCOMPARE(writeTextFile(d.path(QStringLiteral("day.txt")), {QStringLiteral("Мёд;20")}, &error), written);
+    if (written) {
+        QCOMPARE(d.bytes(QStringLiteral("day.txt")),
+                 QByteArray("\xEF\xBB\xBF") + QStringLiteral("Мёд;20\r\n").toUtf8());
+        return;
+    }
+    QCOMPARE(d.bytes(QStringLiteral("day.txt")), old);
+    QVERIFY2(error.contains(QStringLiteral("не будет перезаписан")), qPrintable(error));
+    // Once the user has moved it, the file is written anew.
+    QVERIFY(QFile::rename(d.path(QStringLiteral("day.txt")), d.path(QStringLiteral("day.old"))));
+    QVERIFY(writeTextFile(d.path(QStringLiteral("day.txt")), {QStringLiteral("Мёд;20")}, &error));
 }
 
 void TestFiles::deleteFolderRemovesReadOnlyTree()

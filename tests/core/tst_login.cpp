@@ -4,6 +4,7 @@
 #include "core/session.h"
 #include "support/fakeprompts.h"
 #include "support/fakes.h"
+#include "support/pinnedfile.h"
 #include "support/sessionfixture.h"
 #include "support/tempprofile.h"
 #include "support/testregistry.h"
@@ -41,6 +42,9 @@ class TestLogin : public QObject {
 private Q_SLOTS:
     void passwordIsComparedExactly_data();
     void passwordIsComparedExactly();
+    void unreadableSettingsAreSetAsideBeforeThePassword_data();
+    void unreadableSettingsAreSetAsideBeforeThePassword();
+    void unreadableSettingsThatStayKeepTheProfileClosed();
     void newProfileAsksAndCancelStops();
     void autostartEntry();
     void namesThatCannotBeFoldersAreRefused_data();
@@ -74,6 +78,92 @@ void TestLogin::passwordIsComparedExactly()
     QCOMPARE(c.result == LoginResult::LoggedIn, ok);
     QCOMPARE(c.name, ok ? QStringLiteral("Оля") : QString());
     QVERIFY(!c.created);
+}
+
+namespace {
+
+// The settings of "Оля" with the password "Тайна", damaged as the row says.
+QByteArray damagedSettings(Fixture& f, const QString& damage)
+{
+    f.addProfile(QStringLiteral("Оля"), QStringLiteral("Тайна"));
+    QByteArray bytes = f.dir.bytes(QStringLiteral("Оля/settings.ini"));
+    if (damage == QLatin1String("nul"))
+        bytes.insert(bytes.size() / 3, QByteArray(4, '\0')); // the password line stays whole
+    else if (damage == QLatin1String("utf8"))
+        bytes.insert(bytes.indexOf("\r\n"), "\xD0\xD0\xFF");
+    else if (damage == QLatin1String("short"))
+        bytes = QByteArray("\xEF\xBB\xBFОля\r\n1\r\n170\r\n");
+    f.dir.put(QStringLiteral("Оля/settings.ini"), bytes);
+    return bytes;
+}
+
+QStringList setAsideCopies(const Fixture& f)
+{
+    return QDir(f.dir.path(QStringLiteral("Оля"))).entryList({QStringLiteral("settings.ini.unreadable-*")});
+}
+
+} // namespace
+
+void TestLogin::unreadableSettingsAreSetAsideBeforeThePassword_data()
+{
+    QTest::addColumn<QString>("damage");
+    QTest::addColumn<QString>("typed");
+
+    // Read as they are, the first two lock the owner out (the password line of a file with
+    // NUL bytes still reads, a damaged UTF-8 file turns into other letters), the third
+    // opens without asking while its settings are lost at the next save.
+    QTest::newRow("NUL bytes, nothing typed") << "nul"
+                                              << "";
+    QTest::newRow("NUL bytes, another password typed") << "nul"
+                                                       << "другой";
+    QTest::newRow("damaged UTF-8, the password typed") << "utf8"
+                                                       << "Тайна";
+    QTest::newRow("too short to read") << "short"
+                                       << "";
+}
+
+void TestLogin::unreadableSettingsAreSetAsideBeforeThePassword()
+{
+    QFETCH(QString, damage);
+    QFETCH(QString, typed);
+    Fixture f;
+    const QByteArray bytes = damagedSettings(f, damage);
+
+    // The file is moved aside and reported before the password is asked for; the profile
+    // opens as one without settings, as it would with the file deleted.
+    QCOMPARE(storedPassword(f.session.dataFolder, QStringLiteral("Оля")), QString());
+    const LoginChoice c = chooseProfile(f.session, QStringLiteral("Оля"), typed);
+    QCOMPARE(c.result, LoginResult::LoggedIn);
+    QVERIFY(!QFileInfo::exists(f.dir.path(QStringLiteral("Оля/settings.ini"))));
+    const QStringList copies = setAsideCopies(f);
+    QCOMPARE(copies.size(), 1);
+    QCOMPARE(f.dir.bytes(QStringLiteral("Оля/") + copies.first()), bytes);
+    QCOMPARE(f.prompts.texts(QStringLiteral("error")).size(), 1);
+    QVERIFY(f.prompts.texts(QStringLiteral("error")).first().contains(copies.first()));
+}
+
+void TestLogin::unreadableSettingsThatStayKeepTheProfileClosed()
+{
+    Fixture f;
+    const QByteArray bytes = damagedSettings(f, QStringLiteral("nul"));
+    PinnedFile pin(f.dir.path(QStringLiteral("Оля/settings.ini")));
+    if (!pin.ok())
+        QSKIP("files cannot be made immutable here");
+
+    // Neither read nor moved: the password cannot be checked, so the profile stays closed.
+    const LoginChoice c = chooseProfile(f.session, QStringLiteral("Оля"), QStringLiteral("Тайна"));
+    QVERIFY(c.result != LoginResult::LoggedIn);
+    QCOMPARE(c.name, QString());
+    pin.release();
+    QCOMPARE(f.dir.bytes(QStringLiteral("Оля/settings.ini")), bytes);
+    QCOMPARE(setAsideCopies(f), QStringList());
+    QCOMPARE(f.prompts.texts(QStringLiteral("error")).size(), 1);
+    QVERIFY(f.prompts.texts(QStringLiteral("error")).first().contains(QStringLiteral("переместите")));
+
+    // Once the user has moved it, the profile opens.
+    QVERIFY(
+        QFile::rename(f.dir.path(QStringLiteral("Оля/settings.ini")), f.dir.path(QStringLiteral("Оля.ini"))));
+    QCOMPARE(chooseProfile(f.session, QStringLiteral("Оля"), QString()).result, LoginResult::LoggedIn);
 }
 
 void TestLogin::newProfileAsksAndCancelStops()

@@ -2,13 +2,13 @@
 // does, then written again.
 #include "core/files.h"
 #include "diary/dayfile.h"
+#include "diary/daygrids.h"
 #include "diary/daystore.h"
 #include "diary/recalculation.h"
 #include "fuzzsupport.h"
 #include "health/readings.h"
 #include "training/workout.h"
 
-#include <algorithm>
 #include <cstdio>
 
 using namespace kk;
@@ -16,18 +16,16 @@ using namespace kk;
 namespace {
 
 // The day's lines without what a reload may change and nobody reads: field 6 of a food
-// line (the glycaemic load, written but never read back) and the order of the food lines
-// (entries of the same time may change places: the recalculation sorts by time).
+// line (the glycaemic load, written but never read back). Entries keep their order: the
+// recalculation sorts by time only, and entries of one time stay as they were.
 QStringList comparable(QStringList lines)
 {
-    qsizetype i = 1;
-    for (; i < lines.size() && !endsFoodLines(lines.at(i)); ++i) {
+    for (qsizetype i = 1; i < lines.size() && !endsFoodLines(lines.at(i)); ++i) {
         QStringList f = lines.at(i).split(QLatin1Char(';'));
         if (f.size() > 6)
             f[6].clear();
         lines[i] = f.join(QLatin1Char(';'));
     }
-    std::sort(lines.begin() + qMin<qsizetype>(1, lines.size()), lines.begin() + qMin(i, lines.size()));
     return lines;
 }
 
@@ -37,19 +35,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QStringList lines = decodeLines(fuzz::bytesOf(data, size));
     OpenDay day;
-    readDayFileLines(lines, day);
+    const int foodLines = readDayFileLines(lines, day);
     readReadingsLines(lines, day.readings);
     readWorkoutLines(lines, day.workoutHeader, day.workout);
     day.burned = burnedTotal(day.activities);
     day.summary = peresch1(day.sg, TotalsOptions(), DayNorms{2000, 100, 70, 250}, day.burned, day.waterMl);
     peresch3(day.readings);
     peresch6(day.workout);
+    // The lines left out are counted (the load keeps the file beside it for them).
+    fuzz::check(foodLines >= entryCount(day.sg), "every entry comes from a counted food line");
     const QStringList written = dayFileLines(day);
     readingsFileLines(day.readings);
 
     // A day the program wrote reads back to the same lines.
     OpenDay again;
-    readDayFileLines(decodeLines(encodeLines(written)), again);
+    const int writtenFoodLines = readDayFileLines(decodeLines(encodeLines(written)), again);
     again.burned = burnedTotal(again.activities);
     peresch1(again.sg, TotalsOptions(), DayNorms{2000, 100, 70, 250}, again.burned, again.waterMl);
     const QStringList first = comparable(written);
@@ -59,5 +59,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             std::fprintf(stderr, "line %lld written: [%s] read back and written: [%s]\n",
                          static_cast<long long>(i), qPrintable(first.value(i)), qPrintable(second.value(i)));
     fuzz::check(first == second, "a written day reads back unchanged");
+    fuzz::check(writtenFoodLines == entryCount(again.sg), "a written day loses no line at the next load");
     return 0;
 }

@@ -1,7 +1,11 @@
 #include "core/setaside.h"
+#include "foods/measures.h"
+#include "foods/prices.h"
 #include "foods/userbase.h"
+#include "support/pinnedfile.h"
 #include "support/testregistry.h"
 #include "support/workspacefixture.h"
+#include "training/activitybase.h"
 
 #include <QDir>
 #include <QTest>
@@ -36,11 +40,16 @@ struct OpenedProfile {
 
     void open() { QCOMPARE(f.ws.login(kProfile, QString(), QDate(2026, 12, 12)), LoginResult::LoggedIn); }
 
-    // What closing the profile and the next edit of the user table write.
+    // What closing the profile and the next edit of the user table, the prices, the
+    // measures and the user activities write.
     void saveAll()
     {
         f.ws.saveProfile(SaveReason::Close);
         saveUserBase(f.ws.products, f.session.dataFolder);
+        savePrices(f.session.dataFolder, f.ws.products.prices);
+        writeMeasureFile(generalMeasuresPath(f.session.dataFolder), f.ws.products.measures.general);
+        saveUserActivities(f.session.dataFolder,
+                           readUserActivities(f.session.dataFolder, FallbackCodepage::Windows1251));
     }
 
     QStringList setAsideFiles() const
@@ -67,6 +76,11 @@ private Q_SLOTS:
     void readableFilesStay_data();
     void readableFilesStay();
     void namesNeverCollide();
+    void droppedLinesAreKept_data();
+    void droppedLinesAreKept();
+    void droppedLinesAreKeptOncePerContent();
+    void fileThatCannotBeMovedIsNeverWrittenOver_data();
+    void fileThatCannotBeMovedIsNeverWrittenOver();
 };
 
 void TestSetAside::unreadableFileIsKept_data()
@@ -131,8 +145,7 @@ void TestSetAside::readableFilesStay_data()
     QTest::newRow("day file of one line") << kDay << QByteArray("комментарий");
     QTest::newRow("day file in Windows-1251") << kDay << QByteArray("\xEE\xE1\xE5\xE4\r\n1%%\r\n");
     QTest::newRow("blank user base") << "userbase.csv" << QByteArray("\r\n\r\n");
-    QTest::newRow("user base with one product among junk")
-        << "userbase.csv" << QByteArray("junk\r\nОмлет;10;12;2;160;;0;;;;;;\r\n");
+    QTest::newRow("user base of products") << "userbase.csv" << QByteArray("Омлет;10;12;2;160;;0;;;;;;\r\n");
 }
 
 void TestSetAside::readableFilesStay()
@@ -159,6 +172,136 @@ void TestSetAside::namesNeverCollide()
     QCOMPARE(to, d.path(QStringLiteral("settings.ini.unreadable-20261212-201500-2")));
     QCOMPARE(d.bytes(QStringLiteral("settings.ini.unreadable-20261212-201500")), QByteArray("b"));
     QCOMPARE(d.bytes(QStringLiteral("settings.ini.unreadable-20261212-201500-2")), QByteArray("a"));
+}
+
+void TestSetAside::droppedLinesAreKept_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QByteArray>("dropped"); // the line the next save leaves out
+    QTest::addColumn<int>("count");
+
+    const QByteArray cheese("Сыр;30;7;9;0;110;;0;;07:00;;;;;;;;");
+    QTest::newRow("day file: kcal that are not a number")
+        << kDay << "\r\n" + cheese + "\r\nХлеб;50;4;1;25;много;;0;;08:00;;;;;;;;\r\n1%%\r\n"
+        << QByteArray("Хлеб") << 1;
+    QTest::newRow("day file: no time, and a time that is not one")
+        << kDay
+        << "\r\nЧай;200;0;0;0;2;;0;;;;;;;;;;\r\n" + cheese + "\r\nКофе;100;0;0;0;2;;0;;утром;;;;;;;;\r\n"
+        << QByteArray("Чай") << 2;
+    QTest::newRow("user base: a line that is no product")
+        << "userbase.csv" << QByteArray("junk\r\nОмлет;10;12;2;160;;0;;;;;;\r\n") << QByteArray("junk") << 1;
+    QTest::newRow("prices: a price without a name")
+        << "data/prices.ini" << QByteArray(";45\r\nМолоко;80\r\n") << QByteArray(";45") << 1;
+    QTest::newRow("measures: a measure without a name")
+        << "meri.csv" << QByteArray(" ;200\r\nСтакан;250\r\n") << QByteArray(";200") << 1;
+    QTest::newRow("user activities: an activity without a name")
+        << "userburn.csv" << QByteArray("Бег;10\r\n;12,9\r\n") << QByteArray(";12,9") << 1;
+}
+
+void TestSetAside::droppedLinesAreKept()
+{
+    QFETCH(QString, file);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QByteArray, dropped);
+    QFETCH(int, count);
+    OpenedProfile p;
+    p.data().put(file, bytes);
+
+    p.open();
+    // The readable lines are in use; the whole file is kept beside it before any save.
+    const QString kept = file + QStringLiteral(".unreadable-20261212-201500");
+    QCOMPARE(p.setAsideFiles(), QStringList{kept});
+    QCOMPARE(p.data().bytes(kept), bytes);
+    QCOMPARE(p.data().bytes(file), bytes);
+    const QStringList errors = p.f.prompts.texts(QStringLiteral("error"));
+    QCOMPARE(errors.size(), 1);
+    QVERIFY2(errors.first().contains(QDir::toNativeSeparators(p.data().path(file))),
+             qPrintable(errors.first()));
+    QVERIFY2(errors.first().contains(QStringLiteral("строк: %1").arg(count)), qPrintable(errors.first()));
+    QVERIFY2(errors.first().contains(QDir::toNativeSeparators(p.data().path(kept))),
+             qPrintable(errors.first()));
+
+    // Saved without the line; the kept copy stays as it was.
+    p.saveAll();
+    QVERIFY(!p.data().bytes(file).contains(dropped));
+    QCOMPARE(p.data().bytes(kept), bytes);
+    QCOMPARE(p.f.prompts.texts(QStringLiteral("error")).size(), 1);
+}
+
+void TestSetAside::droppedLinesAreKeptOncePerContent()
+{
+    TempData d;
+    FakePrompts prompts;
+    const QDateTime when(QDate(2026, 12, 12), QTime(20, 15, 0));
+    const QString path = d.path(QStringLiteral("userbase.csv"));
+    d.put(QStringLiteral("userbase.csv"), "junk\r\n");
+    QVERIFY(keepDroppedLines(path, 1, {&prompts, when}));
+    QVERIFY(keepDroppedLines(path, 1, {&prompts, when.addSecs(60)}));
+    QCOMPARE(prompts.calls.size(), 1);
+    QCOMPARE(QDir(d.folder()).entryList({QStringLiteral("userbase.csv.*")}),
+             QStringList{QStringLiteral("userbase.csv.unreadable-20261212-201500")});
+    // Other content is kept again, under a name of its own.
+    d.put(QStringLiteral("userbase.csv"), "more junk\r\n");
+    QVERIFY(keepDroppedLines(path, 1, {&prompts, when}));
+    QCOMPARE(prompts.calls.size(), 2);
+    QCOMPARE(d.bytes(QStringLiteral("userbase.csv.unreadable-20261212-201500-2")),
+             QByteArray("more junk\r\n"));
+    // Nothing dropped, nothing kept.
+    d.put(QStringLiteral("userbase.csv"), "other\r\n");
+    QVERIFY(keepDroppedLines(path, 0, {&prompts, when}));
+    QCOMPARE(prompts.calls.size(), 2);
+}
+
+void TestSetAside::fileThatCannotBeMovedIsNeverWrittenOver_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QByteArray>("bytes");
+
+    QTest::newRow("day file") << kDay << withNul("\r\nСыр;30;7;9;0;110;;0;;07:00;;;;;;;;\r\n1%%\r\n");
+    // The day has no readings: its save would remove the file.
+    QTest::newRow("readings file") << "Анна/med/12.12.2026.txt" << withNul("08:00;Пульс;70;;\r\n");
+    QTest::newRow("user base") << "userbase.csv" << withNul("Омлет;10;12;2;160;;0;;;;;;\r\n");
+}
+
+void TestSetAside::fileThatCannotBeMovedIsNeverWrittenOver()
+{
+    QFETCH(QString, file);
+    QFETCH(QByteArray, bytes);
+    OpenedProfile p;
+    p.data().put(file, bytes);
+    p.data().put(QStringLiteral("copy_userbase.csv"), "Омлет;10;12;2;160;;0;;;;;;\r\n");
+    {
+        PinnedFile pin(p.data().path(file));
+        if (!pin.ok())
+            QSKIP("files cannot be made immutable here");
+        p.open();
+    }
+    QCOMPARE(p.setAsideFiles(), QStringList());
+    QCOMPARE(p.f.prompts.texts(QStringLiteral("error")).size(), 1);
+
+    // It can be written again, but it is not: every save is refused and says why.
+    p.f.ws.saveProfile(SaveReason::Close);
+    if (file == QLatin1String("userbase.csv")) {
+        // Nor is the copy of the previous user base replaced by it.
+        QString error;
+        QVERIFY(!saveUserBase(p.f.ws.products, p.f.session.dataFolder, &error));
+        QVERIFY2(error.contains(QStringLiteral("не будет перезаписан")), qPrintable(error));
+        QCOMPARE(p.data().bytes(QStringLiteral("copy_userbase.csv")),
+                 QByteArray("Омлет;10;12;2;160;;0;;;;;;\r\n"));
+    } else {
+        const QStringList errors = p.f.prompts.texts(QStringLiteral("error"));
+        QCOMPARE(errors.size(), 2);
+        QVERIFY2(errors.last().contains(QStringLiteral("не будет перезаписан")), qPrintable(errors.last()));
+    }
+    QCOMPARE(p.data().bytes(file), bytes);
+
+    // Moved by the user: the next save writes the file anew.
+    QVERIFY(QFile::rename(p.data().path(file), p.data().path(file + QStringLiteral(".old"))));
+    p.saveAll();
+    QCOMPARE(p.data().bytes(file + QStringLiteral(".old")), bytes);
+    if (file != QStringLiteral("Анна/med/12.12.2026.txt"))
+        QVERIFY(QFileInfo::exists(p.data().path(file)));
 }
 
 KK_TEST(TestSetAside)
