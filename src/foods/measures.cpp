@@ -2,6 +2,7 @@
 
 #include "core/files.h"
 #include "core/text.h"
+#include "foods/foldednames.h"
 #include "foods/localeorder.h"
 
 #include <QDir>
@@ -91,7 +92,10 @@ void Measures::load(const QString& dataFolder, const QString& productName)
     general = readMeasureFile(generalMeasuresPath(dataFolder));
     product.clear();
     if (!productName.isEmpty()) {
-        const QString path = portionFilePath(dataFolder, productName);
+        // The portions window writes "ё" as "е" in the file name.
+        QString path = portionFilePath(dataFolder, productName);
+        if (!path.isEmpty() && !QFileInfo::exists(path))
+            path = portionFilePath(dataFolder, foldYo(productName));
         if (!path.isEmpty())
             product = readMeasureFile(path);
     }

@@ -40,7 +40,8 @@ public:
     MeasureList general;
     MeasureList product; // empty when the chosen product has no portion file
 
-    // loadmeri: the general measures and, when given and present, the product's portions.
+    // loadmeri: the general measures and, when given and present, the product's portions
+    // (their file found with "ё" in the name written "е" as well).
     void load(const QString& dataFolder, const QString& productName);
     // A chosen product without a portion file: only the general measures stay.
     void clearProduct() { product.clear(); }

@@ -73,6 +73,7 @@ class TestTForm17 : public QObject {
 private Q_SLOTS:
     void addMeasureAndCloseWritesMeri();
     void portionOfTheSearchedProduct();
+    void portionOfAProductWithYo();
     void missingWeightAndTypicalMeasures();
     void openedFromTheMixer();
     void measureToGrams_data();
@@ -149,6 +150,21 @@ void TestTForm17::portionOfTheSearchedProduct()
     QCOMPARE(fx.prompts.lastText(), u"Удалить порцию \"1 шт.\"?"_s);
     QVERIFY(!QFileInfo::exists(file));
     QCOMPARE(w->sComboBox1->findText(u"Гречка отварная"_s), -1);
+    w->close();
+}
+
+// The window writes "ё" as "е" in the file name; the Meals page finds the portion all the same.
+void TestTForm17::portionOfAProductWithYo()
+{
+    PortionsFixture fx;
+    fx.openPage();
+    fx.choose(u"свёкла"_s);
+    QCOMPARE(fx.entry().Edit2->text(), u"Свёкла отварная"_s);
+    TForm17* w = fx.openPortions();
+    typeText(w->gram1, u"80"_s);
+    QTest::mouseClick(w->sButton2, Qt::LeftButton);
+    QCOMPARE(TryToLoadFile(fx.data.path(u"porcii/Свекла отварная.csv"_s)), QStringList{u"1 шт.;80"_s});
+    QCOMPARE(fx.chooserItems(), QStringList{u"1 шт."_s});
     w->close();
 }
 
