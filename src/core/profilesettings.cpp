@@ -375,7 +375,7 @@ const QList<SettingsLine>& settingsLines()
         flag   (58, &S::portions,                    false,                    Flag::one),
         flag   (59, item(&S::weightSeries, 0),       true,                     Flag::oneOrZero),
         flag   (60, item(&S::weightSeries, 1),       true,                     Flag::oneOrZero),
-        flag   (61, item(&S::weightSeries, 2),       true,                     Flag::oneOrZero),
+        flag   (61, item(&S::weightSeries, 2),       false,                    Flag::oneOrZero),
         fixed  (62,                                  QStringLiteral("0")),
         flag   (63, &S::noStars,                     false,                    Flag::turnsOn),
         text   (64, item(&S::waterQuick, 0),         QStringLiteral("200"),    Text::unlessEmpty),

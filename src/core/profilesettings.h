@@ -73,7 +73,7 @@ struct ProfileSettings {
     bool templatesAtTime{};         // 56
     QString password;               // 57, scrambled as stored
     bool portions{};                // 58
-    bool weightSeries[3] = {};      // 59, 60, 61
+    bool weightSeries[3] = {};      // 59, 60, 61: weight, kcal, burned curves shown
     bool noStars{};                 // 63
     QString waterQuick[4];          // 64-67
     QTime lastFoodTime;             // 68 (invalid = none)
