@@ -106,6 +106,16 @@ struct ProfileSettings {
     bool operator==(const ProfileSettings&) const = default;
 };
 
+// The numbers of the settings window, in the ranges the program can count with.
+// "1 ХЕ равна": grams of carbohydrates in a bread unit (they divide), 5 to 30, decimals allowed.
+inline constexpr int kBreadUnitGramsMin = 5;
+inline constexpr int kBreadUnitGramsMax = 30;
+bool isBreadUnitGrams(const QString& text);
+// "Новый прием пищи при разнице": whole minutes, 1 to a day.
+inline constexpr int kMealGapMin = 1;
+inline constexpr int kMealGapMax = 1440;
+bool isMealGapMinutes(const QString& text);
+
 // What reading "settings.ini" found, for the caller's follow-up actions.
 struct SettingsReadResult {
     bool read = false; // false: fewer than 6 lines or no file; only the limit is recalculated

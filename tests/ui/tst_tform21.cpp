@@ -22,6 +22,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QColorDialog>
+#include <QComboBox>
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QLabel>
@@ -121,6 +122,8 @@ private Q_SLOTS:
     void storedOptions();
     void mealOptionsRecalculate();
     void breadUnitSize();
+    void numberRanges_data();
+    void numberRanges();
     void unroundedFactorsReachTheNormsWindow();
     void tabsWithoutCaptions();
     void hintsOff();
@@ -318,6 +321,47 @@ void TestTForm21::breadUnitSize()
     p.click(w, "n28");
     QVERIFY(!entry.labelXE->isVisible());
     p.closeSettings(w);
+}
+
+void TestTForm21::numberRanges_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("line");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("bread unit 0") << u"sComboBox2"_s << u"0"_s << u"12"_s << 44 << u"12"_s;
+    QTest::newRow("bread unit 4") << u"sComboBox2"_s << u"4"_s << u"12"_s << 44 << u"12"_s;
+    QTest::newRow("bread unit 99999 stops at 9") << u"sComboBox2"_s << u"99999"_s << u"9"_s << 44 << u"9"_s;
+    QTest::newRow("bread unit 30") << u"sComboBox2"_s << u"30"_s << u"30"_s << 44 << u"30"_s;
+    QTest::newRow("bread unit 12,5") << u"sComboBox2"_s << u"12,5"_s << u"12,5"_s << 44 << u"12,5"_s;
+    QTest::newRow("meal gap 0") << u"sComboBox25"_s << u"0"_s << u"60"_s << 46 << u"60"_s;
+    QTest::newRow("meal gap 9999 stops at 999")
+        << u"sComboBox25"_s << u"9999"_s << u"999"_s << 46 << u"999"_s;
+    QTest::newRow("meal gap 1440") << u"sComboBox25"_s << u"1440"_s << u"1440"_s << 46 << u"1440"_s;
+    QTest::newRow("meal gap 1") << u"sComboBox25"_s << u"1"_s << u"1"_s << 46 << u"1"_s;
+}
+
+// The number fields take only what the program can count with; a number out of range is
+// not kept and the field shows the value in use again when the user leaves it.
+void TestTForm21::numberRanges()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    QFETCH(int, line);
+    QFETCH(QString, stored);
+    Program p;
+    TForm21& w = p.openSettings();
+    auto* box = w.findChild<QComboBox*>(field);
+    p.showPage(w, field == u"sComboBox2"_s ? u"Общие"_s : u"Приемы пищи"_s);
+    QTest::mouseClick(box->lineEdit(), Qt::LeftButton);
+    box->lineEdit()->selectAll();
+    QTest::keyClicks(box->lineEdit(), typed);
+    QTest::keyClick(box->lineEdit(), Qt::Key_Tab);
+    QCOMPARE(box->currentText(), shown);
+    p.closeSettings(w);
+    QCOMPARE(p.line(line), stored);
 }
 
 void TestTForm21::unroundedFactorsReachTheNormsWindow()
