@@ -10,6 +10,7 @@
 #include "support/testregistry.h"
 #include "typing.h"
 #include "ui/login/TForm31.h"
+#include "ui/meals/DayStars.h"
 #include "ui/meals/DiaryGrid.h"
 #include "ui/meals/EntryPanel.h"
 #include "ui/meals/MealsPage.h"
@@ -124,6 +125,7 @@ private Q_SLOTS:
     void breadUnitSize();
     void numberRanges_data();
     void numberRanges();
+    void gaugesAtTheBottom();
     void unroundedFactorsReachTheNormsWindow();
     void tabsWithoutCaptions();
     void hintsOff();
@@ -362,6 +364,38 @@ void TestTForm21::numberRanges()
     QCOMPARE(box->currentText(), shown);
     p.closeSettings(w);
     QCOMPARE(p.line(line), stored);
+}
+
+// "Шкалы БЖУК внизу окна" puts the nutrient gauges under the diary and back above it.
+void TestTForm21::gaugesAtTheBottom()
+{
+    Program p;
+    MealsPage* meals = p.form().mealsPage();
+    const auto gaugesBelowTheDiary = [&] {
+        QApplication::processEvents();
+        return meals->summary->geometry().top() > p.sg().geometry().bottom();
+    };
+    QVERIFY(!gaugesBelowTheDiary());
+    QVERIFY(meals->summary->geometry().top() > meals->stars->geometry().bottom());
+    TForm21& w = p.openSettings();
+    p.click(w, "sCheckBox22");
+    QTRY_VERIFY(gaugesBelowTheDiary());
+    QVERIFY(meals->summary->isVisible());
+    QVERIFY(meals->summary->geometry().bottom() <= meals->height());
+    p.closeSettings(w);
+    QCOMPARE(p.line(77), u"1"_s);
+
+    // The next log-in places them there at once.
+    p.form().findChild<QAction*>(u"D2"_s)->trigger();
+    p.login(kProfile);
+    p.form().sPageControl1->setCurrentIndex(1);
+    QTRY_VERIFY(gaugesBelowTheDiary());
+
+    p.openSettings();
+    p.click(w, "sCheckBox22");
+    QTRY_VERIFY(!gaugesBelowTheDiary());
+    p.closeSettings(w);
+    QCOMPARE(p.line(77), u"0"_s);
 }
 
 void TestTForm21::unroundedFactorsReachTheNormsWindow()
