@@ -10,6 +10,30 @@ const QList<int> kPoiskDefaults = {268, 47, 50, 47, 51, 3, 2};
 constexpr int kPoiskGi = 6;
 constexpr int kGiMinWidth = 25;
 
+const QList<int> kStatDefaults = {77, 43, 65, 40, 65, 44, 66, 40, 52, 72, 66, 44, 36, 22, 160};
+const QList<int> kActivityDefaults = {374, 53, 54, 186, 24, 24, 64};
+
+// Stored widths above 0 over the defaults; a list equal to `neverStored` (the new
+// profile's) keeps every default.
+QList<int> overDefaults(const QList<int>& stored, const QList<int>& neverStored, QList<int> defaults)
+{
+    if (stored == neverStored)
+        return defaults;
+    for (int c = 0; c < stored.size() && c < defaults.size(); ++c)
+        if (stored.at(c) > 0)
+            defaults[c] = stored.at(c);
+    return defaults;
+}
+
+// The first `count` widths as stored: -1 for a hidden column.
+QList<int> toStore(const QList<int>& widths, const QList<bool>& hidden, int count)
+{
+    QList<int> out;
+    for (int c = 0; c < count; ++c)
+        out.append(hidden.value(c) ? -1 : widths.value(c, -1));
+    return out;
+}
+
 } // namespace
 
 QList<int> diaryWidths(const QList<int>& stored, QList<int> defaults)
@@ -53,6 +77,36 @@ void storePoiskWidths(ColumnWidths& w, const QList<int>& widths, const QList<boo
         w.poisk[c] = hidden.value(c) ? -1 : widths.value(c, -1);
     if (gridWidth > 100)
         w.poiskWidth = gridWidth;
+}
+
+QList<int> statDefaultWidths()
+{
+    return kStatDefaults;
+}
+
+QList<int> statWidths(const QList<int>& stored)
+{
+    return overDefaults(stored, ProfileSettings().statColumnWidths, kStatDefaults);
+}
+
+QList<int> storedStatWidths(const QList<int>& widths, const QList<bool>& hidden)
+{
+    return toStore(widths, hidden, ProfileSettings::kStatColumns);
+}
+
+QList<int> activityDefaultWidths()
+{
+    return kActivityDefaults;
+}
+
+QList<int> activityWidths(const ColumnWidths& w)
+{
+    return overDefaults(w.activities, ColumnWidths().activities, kActivityDefaults);
+}
+
+void storeActivityWidths(ColumnWidths& w, const QList<int>& widths, const QList<bool>& hidden)
+{
+    w.activities = toStore(widths, hidden, int(ColumnWidths().activities.size()));
 }
 
 } // namespace kk

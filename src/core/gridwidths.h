@@ -25,4 +25,19 @@ int poiskGridWidth(const ColumnWidths& w);
 // Keeps the results' widths (-1 hidden) and the grid's width when above 100.
 void storePoiskWidths(ColumnWidths& w, const QList<int>& widths, const QList<bool>& hidden, int gridWidth);
 
+// The statistics grid's fifteen columns at the program's font, before any width is stored.
+QList<int> statDefaultWidths();
+// The statistics grid's widths from its settings line (columns 0 to 13): a stored width
+// above 0 replaces its column's default, once the line was ever stored.
+QList<int> statWidths(const QList<int>& stored);
+// The settings line from the statistics grid's widths; a hidden column stores -1.
+QList<int> storedStatWidths(const QList<int>& widths, const QList<bool>& hidden);
+
+// The activity grid's seven columns at the program's font, before any width is stored.
+QList<int> activityDefaultWidths();
+// The activity grid's widths from "ColWidths2.ini" line 2 (columns 0 to 3), as above.
+QList<int> activityWidths(const ColumnWidths& w);
+// Keeps the activity grid's widths of columns 0 to 3; a hidden column stores -1.
+void storeActivityWidths(ColumnWidths& w, const QList<int>& widths, const QList<bool>& hidden);
+
 } // namespace kk

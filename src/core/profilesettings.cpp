@@ -147,6 +147,17 @@ template <typename Ref> SettingsLine text(int n, Ref ref, const QString& fresh, 
             [=](const S& s) { return at(s, ref); }};
 }
 
+// A text the read leaves out unless `valid` takes it.
+SettingsLine checked(SettingsLine row, bool (*valid)(const QString&))
+{
+    const auto read = row.read;
+    row.read = [=](const QString& t, S& s, ReadContext& c) {
+        if (valid(t))
+            read(t, s, c);
+    };
+    return row;
+}
+
 // A whole number; a line that is no integer in [min, max] leaves the value.
 SettingsLine whole(int n, int S::*ref, int fresh, int min = INT_MIN, int max = INT_MAX)
 {
@@ -358,9 +369,9 @@ const QList<SettingsLine>& settingsLines()
         fixed  (41,                                  QString()),
         fixed  (42,                                  QStringLiteral("0")),
         flag   (43, &S::showReadingTime,             false,                    Flag::turnsOn),
-        text   (44, &S::breadUnitGrams,              QStringLiteral("12"),     Text::unlessEmpty),
+        checked(text(44, &S::breadUnitGrams,         QStringLiteral("12")),    isBreadUnitGrams),
         flag   (45, &S::noSharedBase,                false,                    Flag::turnsOn),
-        text   (46, &S::newMealMinutes,              QStringLiteral("60"),     Text::unlessEmpty),
+        checked(text(46, &S::newMealMinutes,         QStringLiteral("60")),    isMealGapMinutes),
         flag   (47, &S::roundEnergyFactors,          true,                     Flag::turnsOff),
         flag   (48, &S::noGlycLoad,                  true,                     Flag::notZero),
         flag   (49, &S::weekdayNorms,                false,                    Flag::one),
@@ -375,7 +386,7 @@ const QList<SettingsLine>& settingsLines()
         flag   (58, &S::portions,                    false,                    Flag::one),
         flag   (59, item(&S::weightSeries, 0),       true,                     Flag::oneOrZero),
         flag   (60, item(&S::weightSeries, 1),       true,                     Flag::oneOrZero),
-        flag   (61, item(&S::weightSeries, 2),       true,                     Flag::oneOrZero),
+        flag   (61, item(&S::weightSeries, 2),       false,                    Flag::oneOrZero),
         fixed  (62,                                  QStringLiteral("0")),
         flag   (63, &S::noStars,                     false,                    Flag::turnsOn),
         text   (64, item(&S::waterQuick, 0),         QStringLiteral("200"),    Text::unlessEmpty),
@@ -418,6 +429,18 @@ const QList<SettingsLine>& settingsLines()
 }
 
 } // namespace
+
+bool isBreadUnitGrams(const QString& text)
+{
+    const auto v = parseNumber(text);
+    return v && *v >= kBreadUnitGramsMin && *v <= kBreadUnitGramsMax;
+}
+
+bool isMealGapMinutes(const QString& text)
+{
+    const auto v = parseInt(text);
+    return v && *v >= kMealGapMin && *v <= kMealGapMax;
+}
 
 ProfileSettings::ProfileSettings()
 {

@@ -73,7 +73,7 @@ struct ProfileSettings {
     bool templatesAtTime{};         // 56
     QString password;               // 57, scrambled as stored
     bool portions{};                // 58
-    bool weightSeries[3] = {};      // 59, 60, 61
+    bool weightSeries[3] = {};      // 59, 60, 61: weight, kcal, burned curves shown
     bool noStars{};                 // 63
     QString waterQuick[4];          // 64-67
     QTime lastFoodTime;             // 68 (invalid = none)
@@ -105,6 +105,16 @@ struct ProfileSettings {
 
     bool operator==(const ProfileSettings&) const = default;
 };
+
+// The numbers of the settings window, in the ranges the program can count with.
+// "1 ХЕ равна": grams of carbohydrates in a bread unit (they divide), 5 to 30, decimals allowed.
+inline constexpr int kBreadUnitGramsMin = 5;
+inline constexpr int kBreadUnitGramsMax = 30;
+bool isBreadUnitGrams(const QString& text);
+// "Новый прием пищи при разнице": whole minutes, 1 to a day.
+inline constexpr int kMealGapMin = 1;
+inline constexpr int kMealGapMax = 1440;
+bool isMealGapMinutes(const QString& text);
 
 // What reading "settings.ini" found, for the caller's follow-up actions.
 struct SettingsReadResult {

@@ -36,6 +36,7 @@ private Q_SLOTS:
     void diaryRoundTrip();
     void poisk_data();
     void poisk();
+    void statAndActivityLines();
 };
 
 void TestGridWidths::diaryFromStored_data()
@@ -115,6 +116,32 @@ void TestGridWidths::poisk()
     QCOMPARE(again.poisk.at(5), -1);
     QCOMPARE(again.poiskWidth, ColumnWidths().poiskWidth); // 100 is too narrow to keep
     QCOMPARE(poiskWidths(again), widths);
+}
+
+// The statistics line (columns 0 to 13) and the activity line (columns 0 to 3) over their
+// grids' defaults, and back.
+void TestGridWidths::statAndActivityLines()
+{
+    QCOMPARE(statWidths(ProfileSettings().statColumnWidths), statDefaultWidths());
+    QList<int> stored = storedStatWidths(statDefaultWidths(), QList<bool>(15, false));
+    QCOMPARE(stored.size(), 14);
+    stored[0] = 120;
+    stored[3] = -1; // hidden when stored
+    const QList<int> shown = statWidths(stored);
+    QCOMPARE(shown.at(0), 120);
+    QCOMPARE(shown.at(3), statDefaultWidths().at(3));
+    QCOMPARE(shown.at(14), statDefaultWidths().at(14)); // the comment is not stored
+    QList<bool> hidden(15, false);
+    hidden[5] = true;
+    QCOMPARE(storedStatWidths(shown, hidden).at(5), -1);
+
+    ColumnWidths w;
+    QCOMPARE(activityWidths(w), activityDefaultWidths());
+    QList<int> activity = activityDefaultWidths();
+    activity[1] = 90;
+    storeActivityWidths(w, activity, QList<bool>(7, false));
+    QCOMPARE(w.activities, activity.mid(0, 4));
+    QCOMPARE(activityWidths(w), activity);
 }
 
 KK_TEST(TestGridWidths)

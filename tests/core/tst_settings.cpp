@@ -189,6 +189,33 @@ void TestSettings::lineRules_data()
     QTest::newRow("59 junk leaves it shown") << 59 << "x"
                                              << "series"
                                              << "1";
+    QTest::newRow("bread unit 0 leaves 12") << 44 << "0"
+                                            << "breadUnit"
+                                            << "12";
+    QTest::newRow("bread unit 99999 leaves 12") << 44 << "99999"
+                                                << "breadUnit"
+                                                << "12";
+    QTest::newRow("bread unit letters leave 12") << 44 << "x"
+                                                 << "breadUnit"
+                                                 << "12";
+    QTest::newRow("bread unit 10") << 44 << "10"
+                                   << "breadUnit"
+                                   << "10";
+    QTest::newRow("bread unit 12,5") << 44 << "12,5"
+                                     << "breadUnit"
+                                     << "12,5";
+    QTest::newRow("meal gap 0 leaves 60") << 46 << "0"
+                                          << "mealGap"
+                                          << "60";
+    QTest::newRow("meal gap 9999 leaves 60") << 46 << "9999"
+                                             << "mealGap"
+                                             << "60";
+    QTest::newRow("meal gap -5 leaves 60") << 46 << "-5"
+                                           << "mealGap"
+                                           << "60";
+    QTest::newRow("meal gap 15") << 46 << "15"
+                                 << "mealGap"
+                                 << "15";
     QTest::newRow("goal weight empty leaves") << 27 << ""
                                               << "goalWeight"
                                               << "";
@@ -232,6 +259,10 @@ void TestSettings::lineRules()
         got = s.weightSeries[0] ? QStringLiteral("1") : QStringLiteral("0");
     else if (field == QLatin1String("goalWeight"))
         got = s.goalWeight;
+    else if (field == QLatin1String("breadUnit"))
+        got = s.breadUnitGrams;
+    else if (field == QLatin1String("mealGap"))
+        got = s.newMealMinutes;
     QCOMPARE(got, expected);
 }
 

@@ -1,6 +1,8 @@
 // The Statistics tab in the whole program: the recorded days after the log-in, deleting a
 // day, editing a day's comment, going to a day, and what the scan gives the diary.
 #include "core/files.h"
+#include "core/gridwidths.h"
+#include "core/profilesettings.h"
 #include "foods/poiskgrid.h"
 #include "mainfixture.h"
 #include "session/workspace.h"
@@ -20,7 +22,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFile>
 #include <QGraphicsTextItem>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -28,6 +32,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QtCharts/QChartView>
+#include <QtCharts/QLegend>
 #include <QtCharts/QLineSeries>
 #include <QtCharts/QValueAxis>
 
@@ -53,8 +58,14 @@ DaySpec spec(const QString& comment, const QString& kcal, const QString& weight,
 struct StatsFixture : MainFixture {
     StatsPage* page = nullptr;
 
-    StatsFixture()
+    // `skins`: the skins shipped with the program, for the main window's list.
+    explicit StatsFixture(const QStringList& skins = {})
     {
+        for (const QString& skin : skins) {
+            QFile qss(fixturePath(u"../../data/skins/"_s + skin + u".qss"_s));
+            if (qss.open(QIODevice::ReadOnly))
+                dir.put(u"prog/skins/"_s + skin + u".qss"_s, qss.readAll());
+        }
         const QString folder = dir.path(u"Оля"_s);
         putDay(folder, QDate(2026, 12, 9),
                spec(u"Бегала"_s, u"1700"_s, u"81"_s,
@@ -131,6 +142,13 @@ private Q_SLOTS:
     void selectedDayFillsTheOpenDay();
     void statusLineFromTheLogIn();
     void legendClicksSwitchTheCurves();
+    void curveChoicesKeptInTheProfile();
+    void columnWidthsKeptInTheProfile();
+    void largerFontWidensTheColumns();
+    void mainInformationKeepsTheIconNarrow();
+    void dateFieldsShowTheWholeDate_data();
+    void dateFieldsShowTheWholeDate();
+    void chartsFollowTheSkin();
 };
 
 void TestStatsPage::tabListsTheRecordedDays()
@@ -408,6 +426,200 @@ void TestStatsPage::legendClicksSwitchTheCurves()
     clickLegend(chart, u"☐ Калории"_s);
     QVERIFY(left->max() >= 2100);
     QVERIFY(line(chart, u"Лимит калорий"_s)->isVisible());
+}
+
+namespace {
+
+// The chart's curves the user sees, by name.
+QStringList shownCurves(QChartView* view)
+{
+    QStringList out;
+    for (QAbstractSeries* s : view->chart()->series())
+        if (s->isVisible())
+            out.append(s->name());
+    return out;
+}
+
+QString settingsLine(MainFixture& f, const QString& profile, int n)
+{
+    return TryToLoadFile(f.dir.path(profile + u"/settings.ini"_s)).value(n);
+}
+
+// Drags the right border of a column's header `by` pixels.
+void dragColumn(QTableView* grid, int column, int by)
+{
+    QHeaderView* header = grid->horizontalHeader();
+    const int x = header->sectionViewportPosition(column) + header->sectionSize(column) - 1;
+    const QPoint at(x, header->height() / 2);
+    QTest::mousePress(header->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseMove(header->viewport(), at + QPoint(by / 2, 0));
+    QTest::mouseMove(header->viewport(), at + QPoint(by, 0));
+    QTest::mouseRelease(header->viewport(), Qt::LeftButton, {}, at + QPoint(by, 0));
+}
+
+} // namespace
+
+// The curves chosen in the legend come back at the next log-in; a new profile stores the
+// curves it shows.
+void TestStatsPage::curveChoicesKeptInTheProfile()
+{
+    StatsFixture f;
+    QChartView* chart = f.page->Chart2;
+    QCOMPARE(shownCurves(chart), (QStringList{u"Вес"_s, u"Калории"_s, u"Лимит калорий"_s}));
+    QVERIFY(f.ws().saveProfile(SaveReason::Explicit));
+    QCOMPARE(TryToLoadFile(f.dir.path(u"Оля/settings.ini"_s)).mid(59, 3),
+             (QStringList{u"1"_s, u"1"_s, u"0"_s}));
+
+    clickLegend(chart, u"☑ Вес"_s);
+    clickLegend(chart, u"☐ Сжигатель"_s);
+    f.form().findChild<QAction*>(u"D2"_s)->trigger(); // another profile: this one is saved
+    QCOMPARE(TryToLoadFile(f.dir.path(u"Оля/settings.ini"_s)).mid(59, 3),
+             (QStringList{u"0"_s, u"1"_s, u"1"_s}));
+    f.login(u"Оля"_s);
+    f.form().sPageControl1->setCurrentIndex(2);
+    f.waitForRebuild();
+    QCOMPARE(shownCurves(chart), (QStringList{u"Калории"_s, u"Сжигатель"_s, u"Лимит калорий"_s}));
+    QVERIFY(!line(chart, u"Вес"_s)->isVisible());
+}
+
+// The statistics grid's widths (settings line 33) and the activity grid's ("ColWidths2.ini"
+// line 2) are the profile's from the log-in on, and a dragged column is kept at the save.
+void TestStatsPage::columnWidthsKeptInTheProfile()
+{
+    MainFixture f;
+    const QString folder = f.dir.path(u"Оля"_s);
+    putDay(folder, QDate(2026, 12, 11),
+           spec(u"день"_s, u"1700"_s, u"80"_s, {}, {u"Бег трусцой;30;280;;201"_s}));
+    ProfileSettings s;
+    s.statColumnWidths = statDefaultWidths().mid(0, ProfileSettings::kStatColumns);
+    s.statColumnWidths[0] = 200;
+    ColumnWidths w;
+    w.activities = {420, 53, 54, 186};
+    QVERIFY(savesettings(folder, s, w).ok);
+    f.compose();
+    f.form().show();
+    f.login(u"Оля"_s);
+
+    f.form().sPageControl1->setCurrentIndex(2);
+    QTableView* stats = f.form().statsPage()->StringGrid2;
+    QTRY_VERIFY(stats->isVisible());
+    QVERIFY2(stats->columnWidth(0) >= 200, qPrintable(QString::number(stats->columnWidth(0))));
+    const int kcal = stats->columnWidth(8);
+    dragColumn(stats, 8, 40);
+    QVERIFY(stats->columnWidth(8) > kcal + 30);
+
+    f.form().sPageControl1->setCurrentIndex(4);
+    QTableView* activities = f.form().burnerPage()->StringGrid3;
+    QTRY_VERIFY(activities->isVisible());
+    QVERIFY2(activities->columnWidth(0) >= 420, qPrintable(QString::number(activities->columnWidth(0))));
+    dragColumn(activities, 1, 40);
+
+    QVERIFY(f.ws().saveProfile(SaveReason::Explicit));
+    const QStringList statLine = settingsLine(f, u"Оля"_s, 33).split(u';');
+    QCOMPARE(statLine.value(0), u"200"_s);
+    QVERIFY2(statLine.value(8).toInt() > 52 + 20, qPrintable(statLine.join(u';')));
+    const QStringList activityLine = TryToLoadFile(f.dir.path(u"Оля/ColWidths2.ini"_s)).value(2).split(u';');
+    QCOMPARE(activityLine.value(0), u"420"_s);
+    QVERIFY2(activityLine.value(1).toInt() > 53 + 20, qPrintable(activityLine.join(u';')));
+}
+
+// "Размер шрифта +": the columns of the statistics and activity grids widen with the text,
+// and the profile keeps the widths at the usual font.
+void TestStatsPage::largerFontWidensTheColumns()
+{
+    StatsFixture f;
+    QAction* larger = f.form().findChild<QAction*>(u"N26"_s);
+    for (int i = 0; i < 10; ++i)
+        larger->trigger();
+    QTableView* grid = f.page->StringGrid2;
+    const QFontMetrics fm(grid->font());
+    QVERIFY2(grid->columnWidth(0) >= fm.horizontalAdvance(u"12.12.2026"_s) + 6,
+             qPrintable(QString::number(grid->columnWidth(0))));
+    QVERIFY(grid->columnWidth(8) >= fm.horizontalAdvance(u"ккал"_s) + 6);
+    QVERIFY(grid->columnWidth(10) >= fm.horizontalAdvance(u"Сжигатель"_s) + 6);
+
+    f.form().sPageControl1->setCurrentIndex(4);
+    QTableView* activities = f.form().burnerPage()->StringGrid3;
+    QTRY_VERIFY(activities->isVisible());
+    QVERIFY(activities->columnWidth(2) >= QFontMetrics(activities->font()).horizontalAdvance(u"10000"_s) + 6);
+
+    QVERIFY(f.ws().saveProfile(SaveReason::Explicit));
+    QVERIFY(settingsLine(f, u"Оля"_s, 33).startsWith(u"77;43;65;"_s));
+    QVERIFY(TryToLoadFile(f.dir.path(u"Оля/ColWidths2.ini"_s)).value(2).startsWith(u"374;53;54;"_s));
+}
+
+// "Только основная информация": the delete icons keep their narrow column and the dates
+// take the room of the hidden comment.
+void TestStatsPage::mainInformationKeepsTheIconNarrow()
+{
+    StatsFixture f;
+    QTableView* grid = f.page->StringGrid2;
+    const int icon = grid->columnWidth(13);
+    const int date = grid->columnWidth(0);
+    QTest::mouseClick(f.page->statShowOnlyMainInfo, Qt::LeftButton);
+    QCOMPARE(grid->columnWidth(13), icon);
+    QVERIFY(grid->columnWidth(0) > date);
+    // The visible columns fill the grid.
+    QCOMPARE(grid->horizontalHeader()->length(), grid->viewport()->width());
+
+    QTest::mouseClick(f.page->statShowOnlyMainInfo, Qt::LeftButton);
+    QCOMPARE(grid->columnWidth(0), date);
+    QCOMPARE(grid->columnWidth(13), icon);
+    QVERIFY(grid->columnWidth(14) > icon);
+}
+
+void TestStatsPage::dateFieldsShowTheWholeDate_data()
+{
+    QTest::addColumn<int>("largerFont");
+    QTest::newRow("usual font") << 0;
+    QTest::newRow("font 6 points larger") << 6;
+}
+
+// "С" and "по" show a typed date from its first digit beside the clear button.
+void TestStatsPage::dateFieldsShowTheWholeDate()
+{
+    QFETCH(int, largerFont);
+    StatsFixture f;
+    for (int i = 0; i < largerFont; ++i)
+        f.form().findChild<QAction*>(u"N26"_s)->trigger();
+    for (QLineEdit* field : {f.page->sDateEdit6, f.page->sDateEdit7}) {
+        field->setFocus();
+        typeText(field, u"01.01.2020"_s);
+        QVERIFY(field->isClearButtonEnabled());
+        field->grab(); // lays the text out as it is drawn
+        const int end = field->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
+        field->home(false);
+        field->grab();
+        const int start = field->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
+        QVERIFY2(end - start >= field->fontMetrics().horizontalAdvance(u"01.01.2020"_s),
+                 qPrintable(QString::number(end - start)));
+    }
+}
+
+// The dark skin darkens the charts and lightens their texts; the curves keep their colours.
+void TestStatsPage::chartsFollowTheSkin()
+{
+    StatsFixture f({u"Светлая"_s, u"Тёмная"_s});
+    const auto check = [&f](bool dark) {
+        for (QChartView* view : {f.page->Chart2, f.page->Chart3, f.page->Chart4}) {
+            QChart* chart = view->chart();
+            const int back = chart->backgroundBrush().color().lightness();
+            const int text = chart->legend()->labelColor().lightness();
+            QVERIFY2(dark ? back < 100 && text > 150 : back > 200 && text < 100,
+                     qPrintable(view->objectName()));
+            for (QAbstractAxis* axis : chart->axes())
+                QCOMPARE(axis->labelsColor(), chart->legend()->labelColor());
+        }
+        QCOMPARE(line(f.page->Chart2, u"Вес"_s)->color(), QColor(255, 0, 0));
+        QCOMPARE(line(f.page->Chart2, u"Калории"_s)->color(), QColor(0, 0, 255));
+    };
+    f.form().sComboBox2->setCurrentText(u"Тёмная"_s);
+    QCOMPARE(f.form().sComboBox2->currentText(), u"Тёмная"_s);
+    QApplication::processEvents();
+    check(true);
+    f.form().sComboBox2->setCurrentText(u"Светлая"_s);
+    QApplication::processEvents();
+    check(false);
 }
 
 KK_TEST(TestStatsPage)

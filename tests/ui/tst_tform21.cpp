@@ -10,6 +10,7 @@
 #include "support/testregistry.h"
 #include "typing.h"
 #include "ui/login/TForm31.h"
+#include "ui/meals/DayStars.h"
 #include "ui/meals/DiaryGrid.h"
 #include "ui/meals/EntryPanel.h"
 #include "ui/meals/MealsPage.h"
@@ -22,6 +23,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QColorDialog>
+#include <QComboBox>
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QLabel>
@@ -121,6 +123,9 @@ private Q_SLOTS:
     void storedOptions();
     void mealOptionsRecalculate();
     void breadUnitSize();
+    void numberRanges_data();
+    void numberRanges();
+    void gaugesAtTheBottom();
     void unroundedFactorsReachTheNormsWindow();
     void tabsWithoutCaptions();
     void hintsOff();
@@ -318,6 +323,79 @@ void TestTForm21::breadUnitSize()
     p.click(w, "n28");
     QVERIFY(!entry.labelXE->isVisible());
     p.closeSettings(w);
+}
+
+void TestTForm21::numberRanges_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("line");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("bread unit 0") << u"sComboBox2"_s << u"0"_s << u"12"_s << 44 << u"12"_s;
+    QTest::newRow("bread unit 4") << u"sComboBox2"_s << u"4"_s << u"12"_s << 44 << u"12"_s;
+    QTest::newRow("bread unit 99999 stops at 9") << u"sComboBox2"_s << u"99999"_s << u"9"_s << 44 << u"9"_s;
+    QTest::newRow("bread unit 30") << u"sComboBox2"_s << u"30"_s << u"30"_s << 44 << u"30"_s;
+    QTest::newRow("bread unit 12,5") << u"sComboBox2"_s << u"12,5"_s << u"12,5"_s << 44 << u"12,5"_s;
+    QTest::newRow("meal gap 0") << u"sComboBox25"_s << u"0"_s << u"60"_s << 46 << u"60"_s;
+    QTest::newRow("meal gap 9999 stops at 999")
+        << u"sComboBox25"_s << u"9999"_s << u"999"_s << 46 << u"999"_s;
+    QTest::newRow("meal gap 1440") << u"sComboBox25"_s << u"1440"_s << u"1440"_s << 46 << u"1440"_s;
+    QTest::newRow("meal gap 1") << u"sComboBox25"_s << u"1"_s << u"1"_s << 46 << u"1"_s;
+}
+
+// The number fields take only what the program can count with; a number out of range is
+// not kept and the field shows the value in use again when the user leaves it.
+void TestTForm21::numberRanges()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    QFETCH(int, line);
+    QFETCH(QString, stored);
+    Program p;
+    TForm21& w = p.openSettings();
+    auto* box = w.findChild<QComboBox*>(field);
+    p.showPage(w, field == u"sComboBox2"_s ? u"Общие"_s : u"Приемы пищи"_s);
+    QTest::mouseClick(box->lineEdit(), Qt::LeftButton);
+    box->lineEdit()->selectAll();
+    QTest::keyClicks(box->lineEdit(), typed);
+    QTest::keyClick(box->lineEdit(), Qt::Key_Tab);
+    QCOMPARE(box->currentText(), shown);
+    p.closeSettings(w);
+    QCOMPARE(p.line(line), stored);
+}
+
+// "Шкалы БЖУК внизу окна" puts the nutrient gauges under the diary and back above it.
+void TestTForm21::gaugesAtTheBottom()
+{
+    Program p;
+    MealsPage* meals = p.form().mealsPage();
+    const auto gaugesBelowTheDiary = [&] {
+        QApplication::processEvents();
+        return meals->summary->geometry().top() > p.sg().geometry().bottom();
+    };
+    QVERIFY(!gaugesBelowTheDiary());
+    QVERIFY(meals->summary->geometry().top() > meals->stars->geometry().bottom());
+    TForm21& w = p.openSettings();
+    p.click(w, "sCheckBox22");
+    QTRY_VERIFY(gaugesBelowTheDiary());
+    QVERIFY(meals->summary->isVisible());
+    QVERIFY(meals->summary->geometry().bottom() <= meals->height());
+    p.closeSettings(w);
+    QCOMPARE(p.line(77), u"1"_s);
+
+    // The next log-in places them there at once.
+    p.form().findChild<QAction*>(u"D2"_s)->trigger();
+    p.login(kProfile);
+    p.form().sPageControl1->setCurrentIndex(1);
+    QTRY_VERIFY(gaugesBelowTheDiary());
+
+    p.openSettings();
+    p.click(w, "sCheckBox22");
+    QTRY_VERIFY(!gaugesBelowTheDiary());
+    p.closeSettings(w);
+    QCOMPARE(p.line(77), u"0"_s);
 }
 
 void TestTForm21::unroundedFactorsReachTheNormsWindow()

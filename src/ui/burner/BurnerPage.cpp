@@ -1,6 +1,7 @@
 #include "ui/burner/BurnerPage.h"
 
 #include "core/datafolder.h"
+#include "core/gridwidths.h"
 #include "core/platform/clipboard.h"
 #include "core/platform/clock.h"
 #include "core/platform/prompts.h"
@@ -16,6 +17,7 @@
 #include "ui/common/DeleteIconDelegate.h"
 #include "ui/common/GridModel.h"
 #include "ui/common/NumberValidator.h"
+#include "ui/common/ScaledColumns.h"
 #include "ui/common/TForm15.h"
 #include "ui/common/TForm19.h"
 #include "ui/common/TemplateBar.h"
@@ -115,9 +117,13 @@ BurnerPage::BurnerPage(Workspace& ws, QWidget* parent) : QWidget(parent), m_ws(w
     StringGrid3->verticalHeader()->hide();
     StringGrid3->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
     StringGrid3->horizontalHeader()->setHighlightSections(false);
-    const int widths[] = {374, 53, 54, 186, 24, 24, 64};
-    for (int c = 0; c < int(Col::Count); ++c)
-        StringGrid3->setColumnWidth(c, widths[c]);
+    // The profile's widths from the log-in on, kept at each save; they grow with the font.
+    keepProfileWidths(
+        new ScaledColumns(StringGrid3, activityDefaultWidths()), ws,
+        [&ws] { return activityWidths(ws.session.widths); },
+        [&ws](const QList<int>& w, const QList<bool>& hidden) {
+            storeActivityWidths(ws.session.widths, w, hidden);
+        });
     // The comment takes the width the page has to spare.
     StringGrid3->horizontalHeader()->setSectionResizeMode(int(Col::Comment), QHeaderView::Stretch);
     // The selection mark is drawn as the row's colour; the identifier is for the files.

@@ -53,13 +53,13 @@ MealsPage::MealsPage(Workspace& ws, QWidget* parent) : QWidget(parent), m_ws(ws)
     sg = new DiaryGrid(ws, ws.services.clipboard, ws.sortAscending, m_form15, m_form16, m_form19, this);
     sg->setPickerTime([this] { return entry->sTimePicker1->time(); });
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(6, 6, 6, 6);
-    layout->setSpacing(6);
-    layout->addWidget(buildDayRow());
-    layout->addWidget(summary);
-    layout->addWidget(entry);
-    layout->addWidget(sg, 1);
+    m_layout = new QVBoxLayout(this);
+    m_layout->setContentsMargins(6, 6, 6, 6);
+    m_layout->setSpacing(6);
+    m_layout->addWidget(buildDayRow());
+    m_layout->addWidget(summary);
+    m_layout->addWidget(entry);
+    m_layout->addWidget(sg, 1);
     pc2->raise();
 
     connect(entry, &EntryPanel::entryAdded, this, &MealsPage::afterEdit);
@@ -193,10 +193,21 @@ void MealsPage::applySettings()
 {
     // The shared-folder option may point the templates elsewhere.
     templates->loadTemplate();
+    placeSummary();
     sg->applySettings();
     pc2->applySettings();
     entry->applySettings();
     refreshDay();
+}
+
+void MealsPage::placeSummary()
+{
+    // "Шкалы БЖУК внизу окна": the gauges under the diary, else under the day's row.
+    const int wanted = m_ws.session.settings.gaugesAtBottom ? m_layout->count() - 1 : 1;
+    if (m_layout->indexOf(summary) == wanted)
+        return;
+    m_layout->removeWidget(summary);
+    m_layout->insertWidget(wanted, summary);
 }
 
 void MealsPage::storeColumnWidths()

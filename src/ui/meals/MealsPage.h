@@ -9,6 +9,7 @@ class QDateEdit;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QVBoxLayout;
 
 namespace kk {
 
@@ -96,6 +97,7 @@ private:
     void showDay();
     void afterEdit();
     void placeSearchPanel();
+    void placeSummary();
 
     Workspace& m_ws;
     TForm15* m_form15 = nullptr;
@@ -104,6 +106,7 @@ private:
     TForm5* m_form5 = nullptr;
     std::unique_ptr<TForm17> m_form17;
     QLabel* m_weightLabel = nullptr;
+    QVBoxLayout* m_layout = nullptr;
     bool m_filling = false;
 };
 

@@ -9,10 +9,10 @@
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QComboBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -27,18 +27,32 @@ namespace kk {
 
 namespace {
 
-// Grams with a decimal comma: digits and one ","; a typed "." becomes ",".
-class DecimalCommaValidator final : public QValidator {
+// Numbers from `min` to `max`: a text that may still become one is intermediate, a number
+// past `max` is refused. With decimals a comma may follow the digits; a typed "." becomes ",".
+class RangeValidator final : public QValidator {
 public:
-    using QValidator::QValidator;
+    RangeValidator(int min, int max, bool decimals, QObject* parent)
+        : QValidator(parent), m_min(min), m_max(max), m_decimals(decimals)
+    {
+    }
     State validate(QString& input, int&) const override
     {
-        input.replace(QLatin1Char('.'), QLatin1Char(','));
-        static const QRegularExpression form(QStringLiteral("^\\d*,?\\d*$"));
-        if (!form.match(input).hasMatch())
+        if (m_decimals)
+            input.replace(QLatin1Char('.'), QLatin1Char(','));
+        static const QRegularExpression whole(QStringLiteral("^\\d*$"));
+        static const QRegularExpression decimal(QStringLiteral("^\\d*,?\\d*$"));
+        if (!(m_decimals ? decimal : whole).match(input).hasMatch())
             return Invalid;
-        return input.contains(QRegularExpression(QStringLiteral("\\d"))) ? Acceptable : Intermediate;
+        const double v = toNumber(input, -1);
+        if (v > m_max)
+            return Invalid;
+        return v >= m_min ? Acceptable : Intermediate;
     }
+
+private:
+    int m_min;
+    int m_max;
+    bool m_decimals;
 };
 
 QComboBox* makeCombo(QWidget* parent, const char* name, const QStringList& items, bool editable)
@@ -166,7 +180,8 @@ QWidget* TForm21::buildGeneral()
     sCheckBox1->setEnabled(false);
 
     sComboBox2 = makeCombo(page, "sComboBox2", {QStringLiteral("12"), QStringLiteral("10")}, true);
-    sComboBox2->setValidator(new DecimalCommaValidator(sComboBox2));
+    sComboBox2->setValidator(new RangeValidator(kBreadUnitGramsMin, kBreadUnitGramsMax, true, sComboBox2));
+    sComboBox2->installEventFilter(this); // leaving it with a number out of range
     sComboBox2->setMinimumContentsLength(4);
     layout->addWidget(labelled(page, QStringLiteral("1 ХЕ равна (грамм)"), sComboBox2));
     connect(sComboBox2, &QComboBox::currentTextChanged, this, &TForm21::sComboBox2Change);
@@ -232,7 +247,8 @@ QWidget* TForm21::buildMeals()
                             {QStringLiteral("60"), QStringLiteral("45"), QStringLiteral("30"),
                              QStringLiteral("15"), QStringLiteral("5"), QStringLiteral("1")},
                             true);
-    sComboBox25->setValidator(new QIntValidator(1, 1440, sComboBox25));
+    sComboBox25->setValidator(new RangeValidator(kMealGapMin, kMealGapMax, false, sComboBox25));
+    sComboBox25->installEventFilter(this);
     sComboBox25->setToolTip(QStringLiteral("По прошествии какого времени считается новый прием пищи"));
     sComboBox25->setMinimumContentsLength(4);
     layout->addWidget(labelled(page, QStringLiteral("Новый прием пищи при разнице (мин)"), sComboBox25));
@@ -372,8 +388,7 @@ void TForm21::changed()
 
 void TForm21::sComboBox2Change(const QString& text)
 {
-    // Only a size that divides can count bread units.
-    if (toNumber(text, 0) <= 0)
+    if (!isBreadUnitGrams(text))
         return;
     m_ws.session.settings.breadUnitGrams = text;
     changed();
@@ -381,7 +396,7 @@ void TForm21::sComboBox2Change(const QString& text)
 
 void TForm21::sComboBox25Change(const QString& text)
 {
-    if (text.isEmpty())
+    if (!isMealGapMinutes(text))
         return;
     m_ws.session.settings.newMealMinutes = text;
     changed();
@@ -474,6 +489,22 @@ void TForm21::colorChosen(const QColor& color)
     stored = colorToText(color);
     showPickerColor(m_picker);
     changed();
+}
+
+bool TForm21::eventFilter(QObject* watched, QEvent* event)
+{
+    // A number left out of its range shows the value in use again.
+    if (event->type() == QEvent::FocusOut) {
+        const ProfileSettings& s = m_ws.session.settings;
+        if (watched == sComboBox2 && !isBreadUnitGrams(sComboBox2->currentText())) {
+            const QSignalBlocker block(sComboBox2);
+            sComboBox2->setCurrentText(s.breadUnitGrams);
+        } else if (watched == sComboBox25 && !isMealGapMinutes(sComboBox25->currentText())) {
+            const QSignalBlocker block(sComboBox25);
+            sComboBox25->setCurrentText(s.newMealMinutes);
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void TForm21::done(int result)

@@ -1,6 +1,7 @@
 #include "ui/stats/StatsPage.h"
 
 #include "core/datafolder.h"
+#include "core/gridwidths.h"
 #include "core/platform/prompts.h"
 #include "core/profilesettings.h"
 #include "core/text.h"
@@ -11,6 +12,7 @@
 #include "session/workspace.h"
 #include "ui/common/DeleteIconDelegate.h"
 #include "ui/common/GridModel.h"
+#include "ui/common/ScaledColumns.h"
 #include "ui/common/TForm19.h"
 #include "ui/common/widgets.h"
 
@@ -28,6 +30,8 @@
 #include <QRegularExpressionValidator>
 #include <QSplitter>
 #include <QStackedWidget>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QToolTip>
 #include <QVBoxLayout>
 #include <QtCharts/QChart>
@@ -50,8 +54,6 @@ constexpr int col(StatCol c)
 {
     return static_cast<int>(c);
 }
-
-const int kWidths[] = {77, 43, 65, 40, 65, 44, 66, 40, 52, 72, 66, 44, 36, 22, 160};
 
 struct Line {
     const char* name;
@@ -125,14 +127,18 @@ StatsPage::StatsPage(Workspace& ws, QWidget* parent)
     top->addWidget(sDateEdit7);
     top->addSpacing(12);
     top->addWidget(statShowOnlyMainInfo);
-    top->addWidget(sCheckBox5);
     top->addStretch(1);
     top->addWidget(progressBar);
 
     auto* charts = new QWidget(this);
     auto* chartsLayout = new QHBoxLayout(charts);
     chartsLayout->setContentsMargins(0, 0, 0, 0);
-    chartsLayout->addWidget(chartStack, 3);
+    // The chart switch sits over the charts, leaving the top row room for whole dates.
+    auto* lines = new QVBoxLayout;
+    lines->setSpacing(2);
+    lines->addWidget(sCheckBox5, 0, Qt::AlignLeft);
+    lines->addWidget(chartStack, 1);
+    chartsLayout->addLayout(lines, 3);
     chartsLayout->addWidget(Chart3, 1);
 
     auto* split = new QSplitter(Qt::Vertical, this);
@@ -206,6 +212,10 @@ void StatsPage::buildControls()
     };
     sDateEdit6 = makeDateField("sDateEdit6", QStringLiteral("Первый день (пусто - без ограничения)"));
     sDateEdit7 = makeDateField("sDateEdit7", QStringLiteral("Последний день (пусто - без ограничения)"));
+    for (QLineEdit* e : {sDateEdit6, sDateEdit7}) {
+        fitDateField(e);
+        e->installEventFilter(this); // a new font or skin fits them again
+    }
 
     statShowOnlyMainInfo = new QCheckBox(QStringLiteral("Только основная информация"), this);
     statShowOnlyMainInfo->setObjectName(QStringLiteral("statShowOnlyMainInfo"));
@@ -254,12 +264,10 @@ void StatsPage::buildControls()
     StringGrid2->verticalHeader()->hide();
     StringGrid2->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
     StringGrid2->horizontalHeader()->setHighlightSections(false);
-    StringGrid2->horizontalHeader()->setStretchLastSection(true);
     // The widths suit a small font; a larger one widens them so the headers stay whole.
-    m_widthScale =
-        qMax(1.0, (StringGrid2->fontMetrics().horizontalAdvance(QStringLiteral("Сжигатель")) + 12) / 66.0);
-    for (int c = 0; c < col(StatCol::Count); ++c)
-        StringGrid2->setColumnWidth(c, qRound(kWidths[c] * m_widthScale));
+    m_columns = new ScaledColumns(StringGrid2, statDefaultWidths(), QStringLiteral("Сжигатель"), 66);
+    // The comment takes the room the other columns leave.
+    StringGrid2->horizontalHeader()->setSectionResizeMode(col(StatCol::Comment), QHeaderView::Stretch);
     connect(StringGrid2, &StatsGrid::cellPressed, this, &StatsPage::StringGrid2MouseDown);
     connect(StringGrid2, &StatsGrid::cellDoubleClicked, this, [this](int row) {
         if (isStatsDayRow(m_result.grid, row))
@@ -366,6 +374,10 @@ void StatsPage::buildCharts()
     Chart3->setAccessibleName(pieChart->title());
     Chart3->setRenderHint(QPainter::Antialiasing);
     Chart3->setMinimumWidth(220);
+    for (QChartView* view : {Chart2, Chart4, Chart3}) {
+        colourChart(view);
+        view->installEventFilter(this); // a new skin colours them again
+    }
 }
 
 void StatsPage::buildMenu()
@@ -404,6 +416,53 @@ void StatsPage::buildMenu()
         E2->setEnabled(isStatsDayRow(m_result.grid, currentGridRow()));
         PopupMenu->popup(StringGrid2->viewport()->mapToGlobal(pos));
     });
+}
+
+void StatsPage::fitDateField(QLineEdit* edit)
+{
+    QStyleOptionFrame frame;
+    frame.initFrom(edit);
+    frame.lineWidth = edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, edit);
+    // The text with the line edit's inner margins and cursor, and the clear button's room.
+    const int text = edit->fontMetrics().horizontalAdvance(QStringLiteral("00.00.0000")) + 6;
+    const int button = edit->style()->pixelMetric(QStyle::PM_LineEditIconSize, nullptr, edit) + 6 +
+                       edit->style()->pixelMetric(QStyle::PM_LineEditIconMargin, nullptr, edit);
+    const QSize size = edit->style()->sizeFromContents(
+        QStyle::CT_LineEdit, &frame, QSize(text + button, edit->fontMetrics().height()), edit);
+    edit->setFixedWidth(size.width() + 2);
+}
+
+void StatsPage::colourChart(QChartView* view)
+{
+    const QPalette pal = view->palette();
+    const QColor back = pal.color(QPalette::Base);
+    const QColor text = pal.color(QPalette::Text);
+    QColor grid = text;
+    grid.setAlphaF(0.2);
+    QChart* chart = view->chart();
+    chart->setBackgroundBrush(back);
+    chart->setBackgroundPen(QPen(back));
+    chart->setTitleBrush(text);
+    chart->legend()->setLabelColor(text);
+    for (QAbstractAxis* axis : chart->axes()) {
+        axis->setLabelsColor(text);
+        axis->setLinePenColor(text);
+        axis->setGridLineColor(grid);
+        axis->setTitleBrush(text);
+    }
+    view->setBackgroundBrush(back);
+}
+
+bool StatsPage::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if (type == QEvent::FontChange || type == QEvent::StyleChange || type == QEvent::PaletteChange) {
+        if (watched == sDateEdit6 || watched == sDateEdit7)
+            fitDateField(static_cast<QLineEdit*>(watched));
+        else if (watched == Chart2 || watched == Chart3 || watched == Chart4)
+            colourChart(static_cast<QChartView*>(watched));
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void StatsPage::showEvent(QShowEvent* event)
@@ -630,6 +689,8 @@ void StatsPage::StringGrid2SelectCell(int row)
             if (static_cast<QPieLegendMarker*>(marker)->slice() == slice)
                 marker->setLabel(name);
     }
+    // The new slices' legend entries in the skin's text colour.
+    Chart3->chart()->legend()->setLabelColor(Chart3->palette().color(QPalette::Text));
 }
 
 void StatsPage::StringGrid2MouseDown(int row, int c, Qt::MouseButton button, const QPoint& globalPos)
@@ -692,8 +753,13 @@ void StatsPage::applyMainInfo()
     for (const auto& [c, width] : restore) {
         StringGrid2->setColumnHidden(col(c), only);
         if (!only)
-            StringGrid2->setColumnWidth(col(c), qRound(width * m_widthScale));
+            m_columns->setWidth(col(c), width);
     }
+    // Without the comment the dates take its room; the delete icon keeps its narrow column.
+    StringGrid2->horizontalHeader()->setSectionResizeMode(
+        col(StatCol::Date), only ? QHeaderView::Stretch : QHeaderView::Interactive);
+    if (!only)
+        m_columns->setWidth(col(StatCol::Date), m_columns->widths().at(col(StatCol::Date)));
 }
 
 int StatsPage::currentGridRow() const
@@ -730,6 +796,11 @@ void StatsPage::profileOpened()
         statShowOnlyMainInfo->setChecked(s.statMainOnly);
     }
     applyMainInfo();
+    m_columns->setWidths(statWidths(s.statColumnWidths));
+    // The curves the user chose to show: weight, calories, burned.
+    for (int i = 0; i < 3; ++i)
+        m_series2.at(i)->setVisible(s.weightSeries[i]);
+    followActivity();
     if (isVisible())
         rebuild();
     else
@@ -741,6 +812,9 @@ void StatsPage::storeSettings()
     ProfileSettings& s = m_ws.session.settings;
     s.statDays = sComboBox3->currentText();
     s.statMainOnly = statShowOnlyMainInfo->isChecked();
+    s.statColumnWidths = storedStatWidths(m_columns->widths(), m_columns->hidden());
+    for (int i = 0; i < 3; ++i)
+        s.weightSeries[i] = m_series2.at(i)->isVisible();
 }
 
 void StatsPage::profileClosed()

@@ -29,6 +29,7 @@ class QXYSeries;
 namespace kk {
 
 class GridModel;
+class ScaledColumns;
 class TForm19;
 class Workspace;
 
@@ -89,6 +90,7 @@ Q_SIGNALS:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildControls();
@@ -105,6 +107,10 @@ private:
     void followActivity();
     void showHint(QChartView* view, const QPointF& point, bool state);
     void fitAxes(QChart* chart);
+    // The date fields hold a whole date beside their clear button at any font.
+    void fitDateField(QLineEdit* edit);
+    // A chart in the background and text colours of the skin; the curves keep theirs.
+    void colourChart(QChartView* view);
     int currentGridRow() const;
     QDate rowDate(int row) const;
     int period() const;
@@ -125,7 +131,7 @@ private:
     int m_scanGeneration = 0;
     std::pair<QDate, QDate> m_dates; // the date filters of the last rebuild
     QString m_lastHint;
-    double m_widthScale = 1;
+    ScaledColumns* m_columns = nullptr;
 
     QChart* m_chart2 = nullptr;
     QChart* m_chart4 = nullptr;
