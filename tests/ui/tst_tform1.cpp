@@ -558,9 +558,8 @@ void TestTForm1::pagesBuiltWhenFirstShownShowTheOpenProfile()
             out << grid->model()->index(r, 0).data().toString();
         return out;
     };
-    QTabBar* tabs = form.sPageControl1->tabBar();
     const auto open = [&](int index) {
-        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(index).center());
+        f.openPage(index);
         QCOMPARE(form.sPageControl1->currentIndex(), index);
     };
     open(2);
