@@ -8,6 +8,8 @@
 
 #include <QComboBox>
 #include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 
 namespace kk::test {
@@ -32,6 +34,13 @@ struct MainFixture : FakeServices {
         w->show();
         w->sComboBox1->setEditText(name);
         QTest::mouseClick(w->sButton1, Qt::LeftButton);
+    }
+
+    // Clicks the page's tab, as the user opens a page; a page is built at its first opening.
+    void openPage(int index)
+    {
+        QTabBar* tabs = form().sPageControl1->tabBar();
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(index).center());
     }
 };
 

@@ -10,12 +10,15 @@
 #include "support/fakes.h"
 #include "support/tempprofile.h"
 #include "support/testregistry.h"
+#include "ui/burner/BurnerPage.h"
 #include "ui/login/TForm3.h"
 #include "ui/main/TForm1.h"
 #include "ui/main/compositionroot.h"
 #include "ui/meals/DiaryGrid.h"
 #include "ui/meals/MealsPage.h"
+#include "ui/products/ProductsPage.h"
 #include "ui/profile/ProfilePage.h"
+#include "ui/stats/StatsPage.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -57,6 +60,8 @@ private Q_SLOTS:
     void largerFontKeepsRowsAndTheDayTotalWhole();
     void tabCaptionsWholeInBothPositions_data();
     void tabCaptionsWholeInBothPositions();
+    void pagesBuiltWhenFirstShownShowTheOpenProfile();
+    void profileWindowShowsBeforeTheMainWindow();
 };
 
 void TestTForm1::pagesAndMenus()
@@ -505,6 +510,112 @@ void TestTForm1::tabCaptionsWholeInBothPositions()
     QCOMPARE(form.sPageControl1->currentIndex(), 3);
     QCOMPARE(selected(), QList<int>{3});
     qApp->setStyleSheet(QString());
+}
+
+// The start builds no page; each is built when its tab is first shown, after the log-in,
+// and then shows the open profile as if it had been there all along. Saving keeps what the
+// profile stored for a page built late.
+void TestTForm1::pagesBuiltWhenFirstShownShowTheOpenProfile()
+{
+    MainFixture f;
+    ProfileSettings s;
+    s.personName = u"Ольга"_s;
+    s.sexIndex = 1;
+    s.age = u"30"_s;
+    s.height = u"165"_s;
+    s.weight = u"64"_s;
+    s.statDays = u"14"_s;
+    s.mainTab = 1;
+    savesettings(f.dir.path(u"Оля"_s), s, ColumnWidths());
+    DaySpec day;
+    day.weight = u"63,5"_s;
+    day.foods = {u"Сырники;150;22,5;13,5;27;330;;;;09:00;;;;;;;;"_s};
+    day.activities = {u"Бег трусцой;30;280;;201"_s};
+    QVERIFY(putDay(f.dir.path(u"Оля"_s), QDate(2026, 12, 12), day));
+    f.dir.put(u"userbase.csv"_s, encodeLines({u"Сырники;15;9;18;220;45;0;;;;;;"_s}));
+    f.compose();
+    TForm1& form = f.form();
+    const auto built = [&form] {
+        QStringList pages;
+        for (const char* name : {"ProfilePage", "MealsPage", "StatsPage", "ProductsPage", "BurnerPage"})
+            if (form.findChild<QWidget*>(QString::fromLatin1(name)))
+                pages << QString::fromLatin1(name);
+        return pages;
+    };
+    QCOMPARE(built(), QStringList());
+    form.show();
+    QCOMPARE(built(), QStringList());
+
+    f.login(u"Оля"_s);
+    QCOMPARE(form.sPageControl1->currentIndex(), 1);
+    QCOMPARE(built(), (QStringList{u"ProfilePage"_s, u"MealsPage"_s}));
+    QCOMPARE(form.mealsPage()->sEdit6->text(), u"63,5"_s);
+    QCOMPARE(form.profilePage()->findChild<QLineEdit*>(u"sEdit4"_s)->text(), u"Ольга"_s);
+
+    const auto names = [](QTableView* grid) {
+        QStringList out;
+        for (int r = 0; r < grid->model()->rowCount(); ++r)
+            out << grid->model()->index(r, 0).data().toString();
+        return out;
+    };
+    const auto open = [&](int index) {
+        f.openPage(index);
+        QCOMPARE(form.sPageControl1->currentIndex(), index);
+    };
+    open(2);
+    StatsPage* stats = form.findChild<StatsPage*>();
+    QVERIFY(stats && stats->isVisible());
+    QCOMPARE(stats->sComboBox3->currentText(), u"14"_s);
+    open(4);
+    BurnerPage* burner = form.findChild<BurnerPage*>();
+    QVERIFY(burner && burner->isVisible());
+    QVERIFY2(names(burner->StringGrid3).contains(u"Бег трусцой"_s),
+             qPrintable(names(burner->StringGrid3).join(u'|')));
+    open(3);
+    ProductsPage* products = form.findChild<ProductsPage*>();
+    QVERIFY(products && products->isVisible());
+    QVERIFY2(names(products->StringGrid4).contains(u"Сырники"_s),
+             qPrintable(names(products->StringGrid4).join(u'|')));
+    // A page built late follows the profile from then on.
+    open(1);
+    form.mealsPage()->sEdit6->setFocus();
+    form.mealsPage()->sEdit6->selectAll();
+    QTest::keyClicks(form.mealsPage()->sEdit6, u"63"_s);
+    QTest::keyClick(form.mealsPage()->sEdit6, Qt::Key_Return);
+    QCOMPARE(form.profilePage()->findChild<QLineEdit*>(u"ves"_s)->text(), u"63"_s);
+
+    form.close();
+    const QStringList lines = TryToLoadFile(f.dir.path(u"Оля/settings.ini"_s));
+    QCOMPARE(lines.value(0), u"Ольга"_s);
+    QCOMPARE(lines.value(3), u"63"_s);
+    QCOMPARE(lines.value(35), u"14"_s);
+}
+
+// At the start the profile window appears first and the main window follows in the next turn
+// of the event loop; a main window closed before that never appears.
+void TestTForm1::profileWindowShowsBeforeTheMainWindow()
+{
+    MainFixture f;
+    f.compose();
+    TForm1& form = f.form();
+    form.show();
+    QVERIFY(!form.isVisible());
+    form.profileWindow()->show();
+    QVERIFY(form.profileWindow()->isVisible());
+    QTRY_VERIFY(form.isVisible());
+    f.login(u"Оля"_s);
+    QVERIFY(form.isVisible());
+    form.findChild<QAction*>(u"D2"_s)->trigger();
+    QVERIFY(!form.isVisible());
+    form.show(); // with a profile opened before, at once
+    QVERIFY(form.isVisible());
+
+    MainFixture closed;
+    closed.compose();
+    closed.form().show();
+    closed.form().close();
+    QTest::qWait(20);
+    QVERIFY(!closed.form().isVisible());
 }
 
 KK_TEST(TestTForm1)

@@ -174,6 +174,9 @@ BurnerPage::BurnerPage(Workspace& ws, QWidget* parent) : QWidget(parent), m_ws(w
     connect(&ws, &Workspace::dayChanged, this, &BurnerPage::showDay);
     connect(&ws, &Workspace::dayEdited, this, &BurnerPage::showLabels);
     connect(&ws, &Workspace::normsChanged, this, &BurnerPage::showLabels);
+    // A page made while a profile is open shows it at once.
+    if (ws.isOpen())
+        profileOpened();
 }
 
 QWidget* BurnerPage::buildEntryRow()

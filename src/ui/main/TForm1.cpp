@@ -71,36 +71,10 @@ TForm1::TForm1(Workspace& workspace, QWidget* parent)
     }
     setCentralWidget(sPageControl1);
 
-    m_profilePage = new ProfilePage(m_ws, sPageControl1->widget(0));
-    auto* profileLayout = new QVBoxLayout(sPageControl1->widget(0));
-    profileLayout->setContentsMargins(0, 0, 0, 0);
-    profileLayout->addWidget(m_profilePage);
-    m_mealsPage = new MealsPage(m_ws, sPageControl1->widget(1));
-    auto* mealsLayout = new QVBoxLayout(sPageControl1->widget(1));
-    mealsLayout->setContentsMargins(0, 0, 0, 0);
-    mealsLayout->addWidget(m_mealsPage);
     // The statistics tab keeps its own name.
     sPageControl1->widget(2)->setObjectName(QStringLiteral("sTabSheet0"));
-    m_statsPage = new StatsPage(m_ws, sPageControl1->widget(2));
-    auto* statsLayout = new QVBoxLayout(sPageControl1->widget(2));
-    statsLayout->setContentsMargins(0, 0, 0, 0);
-    statsLayout->addWidget(m_statsPage);
-    connect(m_statsPage, &StatsPage::goToDayRequested, this, [this](const QDate& date) {
-        m_mealsPage->goToDay(date);
-        sPageControl1->setCurrentIndex(1);
-    });
-    m_productsPage = new ProductsPage(m_ws, sPageControl1->widget(3));
-    auto* productsLayout = new QVBoxLayout(sPageControl1->widget(3));
-    productsLayout->setContentsMargins(0, 0, 0, 0);
-    productsLayout->addWidget(m_productsPage);
-    connect(m_productsPage, &ProductsPage::mixerRequested, this, &TForm1::openMixer);
-    connect(m_mealsPage, &MealsPage::newProductRequested, this, &TForm1::showNewProduct);
-    m_burnerPage = new BurnerPage(m_ws, sPageControl1->widget(4));
-    auto* burnerLayout = new QVBoxLayout(sPageControl1->widget(4));
-    burnerLayout->setContentsMargins(0, 0, 0, 0);
-    burnerLayout->addWidget(m_burnerPage);
 
-    // The pages subscribed first, so they are filled before the window shows.
+    // The pages are built later, when first shown or needed; each then reads the open profile.
     connect(&m_ws, &Workspace::profileOpened, this, &TForm1::profileOpened);
     connect(&m_ws, &Workspace::goalTextChanged, this, &TForm1::showGoalText);
     // "Прошло времени" restarts at once when something is eaten.
@@ -159,11 +133,6 @@ TForm1::TForm1(Workspace& workspace, QWidget* parent)
     m_form35 = new TForm35(this);
     m_form31 = new TForm31(m_session, this);
     m_form3 = new TForm3(m_ws, this);
-    m_form21 = new TForm21(m_ws, this);
-    connect(m_form21, &TForm21::passwordRequested, this, [this] {
-        m_form31->prepare();
-        m_form31->exec();
-    });
     // "Отключить всплывающие подсказки" silences the hints of every window.
     qApp->installEventFilter(this);
     connect(&m_ws, &Workspace::loadProgress, this, [this](int done, int total) {
@@ -216,17 +185,107 @@ TForm1::TForm1(Workspace& workspace, QWidget* parent)
     setFontSize(stored > 0 ? stored : fontSize());
     applyTabSettings();
     sPageControl1->setCurrentIndex(1);
-    // Unsaved products of the user table are settled whenever the page changes.
-    connect(sPageControl1, &QTabWidget::currentChanged, this, [this] {
-        if (m_ws.isOpen())
+    connect(sPageControl1, &QTabWidget::currentChanged, this, [this](int index) {
+        // Unsaved products of the user table are settled whenever the page changes.
+        if (m_ws.isOpen() && m_productsPage)
             m_productsPage->askUnsaved();
+        buildPage(index);
     });
+}
+
+QWidget* TForm1::placePage(QWidget* page, int index)
+{
+    auto* layout = new QVBoxLayout(sPageControl1->widget(index));
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(page);
+    applyGridFont(page, font());
+    page->show(); // at once, also in a tab already in view
+    return page;
+}
+
+void TForm1::buildPage(int index)
+{
+    switch (index) {
+    case 0:
+        profilePage();
+        break;
+    case 1:
+        mealsPage();
+        break;
+    case 2:
+        statsPage();
+        break;
+    case 3:
+        productsPage();
+        break;
+    case 4:
+        burnerPage();
+        break;
+    default:
+        break; // pages not built yet stay empty
+    }
+}
+
+ProfilePage* TForm1::profilePage()
+{
+    if (!m_profilePage)
+        placePage(m_profilePage = new ProfilePage(m_ws, sPageControl1->widget(0)), 0);
+    return m_profilePage;
+}
+
+MealsPage* TForm1::mealsPage()
+{
+    if (!m_mealsPage) {
+        placePage(m_mealsPage = new MealsPage(m_ws, sPageControl1->widget(1)), 1);
+        connect(m_mealsPage, &MealsPage::newProductRequested, this, &TForm1::showNewProduct);
+    }
+    return m_mealsPage;
+}
+
+StatsPage* TForm1::statsPage()
+{
+    if (!m_statsPage) {
+        placePage(m_statsPage = new StatsPage(m_ws, sPageControl1->widget(2)), 2);
+        connect(m_statsPage, &StatsPage::goToDayRequested, this, [this](const QDate& date) {
+            mealsPage()->goToDay(date);
+            sPageControl1->setCurrentIndex(1);
+        });
+    }
+    return m_statsPage;
+}
+
+ProductsPage* TForm1::productsPage()
+{
+    if (!m_productsPage) {
+        placePage(m_productsPage = new ProductsPage(m_ws, sPageControl1->widget(3)), 3);
+        connect(m_productsPage, &ProductsPage::mixerRequested, this, &TForm1::openMixer);
+    }
+    return m_productsPage;
+}
+
+BurnerPage* TForm1::burnerPage()
+{
+    if (!m_burnerPage)
+        placePage(m_burnerPage = new BurnerPage(m_ws, sPageControl1->widget(4)), 4);
+    return m_burnerPage;
+}
+
+TForm21* TForm1::settingsWindow()
+{
+    if (!m_form21) {
+        m_form21 = new TForm21(m_ws, this);
+        connect(m_form21, &TForm21::passwordRequested, this, [this] {
+            m_form31->prepare();
+            m_form31->exec();
+        });
+    }
+    return m_form21;
 }
 
 void TForm1::showNewProduct()
 {
     sPageControl1->setCurrentIndex(3);
-    m_productsPage->focusNewProduct();
+    productsPage()->focusNewProduct();
 }
 
 void TForm1::buildMenus()
@@ -253,10 +312,10 @@ void TForm1::buildMenus()
     menu->addSeparator();
     QAction* n13 = menu->addAction(QStringLiteral("Экспортировать базу"));
     n13->setObjectName(QStringLiteral("N13"));
-    connect(n13, &QAction::triggered, this, [this] { m_productsPage->N13Click(); });
+    connect(n13, &QAction::triggered, this, [this] { productsPage()->N13Click(); });
     QAction* l1 = menu->addAction(QStringLiteral("Импортировать базу"));
     l1->setObjectName(QStringLiteral("L1"));
-    connect(l1, &QAction::triggered, this, [this] { m_productsPage->L1Click(); });
+    connect(l1, &QAction::triggered, this, [this] { productsPage()->L1Click(); });
     menu->addSeparator();
     QAction* n4 = menu->addAction(QStringLiteral("Закрыть"));
     n4->setObjectName(QStringLiteral("N4"));
@@ -267,7 +326,10 @@ void TForm1::buildMenus()
     n110->setObjectName(QStringLiteral("N110"));
     n110->setShortcut(QKeySequence(Qt::Key_Escape));
     n110->setShortcutContext(Qt::WindowShortcut);
-    connect(n110, &QAction::triggered, this, [this] { m_mealsPage->hideTransient(); });
+    connect(n110, &QAction::triggered, this, [this] {
+        if (m_mealsPage)
+            m_mealsPage->hideTransient();
+    });
     addAction(n110);
 
     QMenu* options = menuBar()->addMenu(QStringLiteral("Опции"));
@@ -282,7 +344,7 @@ void TForm1::buildMenus()
     connect(y1, &QAction::triggered, this, [this] {
         if (!m_ws.isOpen())
             return;
-        m_form21->prepare();
+        settingsWindow()->prepare();
         m_form21->open();
     });
 
@@ -298,7 +360,7 @@ TForm10* TForm1::mixerWindow()
 {
     if (!m_form10) {
         m_form10 = new TForm10(m_ws, this);
-        TForm17* portions = m_mealsPage->portionsWindow();
+        TForm17* portions = mealsPage()->portionsWindow();
         m_form10->openPortions = [this, portions](const QString&) { portions->openFromMixer(m_form10); };
         connect(portions, &TForm17::measuresSaved, m_form10, &TForm10::measuresChanged);
         // The saved dish is a user product now: the Products page shows the new table.
@@ -329,9 +391,14 @@ void TForm1::setFontSize(int points)
     QFont f = font();
     f.setPointSize(points);
     setFont(f);
+    applyGridFont(this, f);
+}
+
+void TForm1::applyGridFont(QWidget* root, const QFont& f)
+{
     // Grids follow the font, their rows 14 pixels taller than a line of text.
     const int rowHeight = gridRowHeight(f);
-    for (QTableView* grid : findChildren<QTableView*>()) {
+    for (QTableView* grid : root->findChildren<QTableView*>()) {
         grid->setFont(f);
         grid->verticalHeader()->setDefaultSectionSize(rowHeight);
     }
@@ -441,6 +508,26 @@ void TForm1::firstShow()
     m_form3->exec();
 }
 
+void TForm1::setVisible(bool visible)
+{
+    if (visible && m_firstShowing && !m_ws.isOpen()) {
+        m_firstShowing = false;
+        m_showPending = true;
+        QTimer::singleShot(0, this, [this] {
+            if (!m_showPending)
+                return; // shown or hidden meanwhile
+            m_showPending = false;
+            QMainWindow::setVisible(true);
+            if (m_form3->isVisible())
+                m_form3->raise();
+        });
+        return;
+    }
+    m_firstShowing = false;
+    m_showPending = false;
+    QMainWindow::setVisible(visible);
+}
+
 void TForm1::sComboBox30Select(const QString& name)
 {
     if (!m_ws.isOpen() || name == m_session.profile)
@@ -463,6 +550,9 @@ void TForm1::fillProfileSelector()
 
 void TForm1::profileOpened()
 {
+    // The Profile page keeps the profile's weight, limit and norms in step with the day from
+    // the first log-in on, also while another page is shown.
+    profilePage();
     setWindowTitle(QStringLiteral("Калькулятор калорий Маво - ") + m_session.profile);
     fillProfileSelector();
     applySkinSettings();
@@ -471,6 +561,7 @@ void TForm1::profileOpened()
     Label44->clear();
     if (m_session.settings.mainTab >= 0 && m_session.settings.mainTab < sPageControl1->count())
         sPageControl1->setCurrentIndex(m_session.settings.mainTab);
+    buildPage(sPageControl1->currentIndex());
     showGoalText(); // the log-in's scan has composed it
     if (isHidden())
         show();
@@ -484,7 +575,8 @@ void TForm1::showGoalText()
 
 void TForm1::D2Click()
 {
-    m_mealsPage->hideTransient();
+    if (m_mealsPage)
+        m_mealsPage->hideTransient();
     m_ws.switchProfile();
     Label44->clear();
     m_form3->setLoginRequired(true);
@@ -566,6 +658,7 @@ void TForm1::closeEvent(QCloseEvent* event)
         m_closing = true;
         saveAll();
     }
+    m_showPending = false; // closed before it first appeared: it stays away
     event->accept();
 }
 

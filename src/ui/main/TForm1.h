@@ -5,6 +5,7 @@
 
 class QAction;
 class QComboBox;
+class QFont;
 class QLabel;
 class QSystemTrayIcon;
 class QTabWidget;
@@ -35,12 +36,15 @@ public:
     TForm3* profileWindow() const { return m_form3; }
     TForm31* passwordWindow() const { return m_form31; }
     TForm35* loadingWindow() const { return m_form35; }
-    TForm21* settingsWindow() const { return m_form21; }
-    ProfilePage* profilePage() const { return m_profilePage; }
-    MealsPage* mealsPage() const { return m_mealsPage; }
-    BurnerPage* burnerPage() const { return m_burnerPage; }
-    StatsPage* statsPage() const { return m_statsPage; }
-    ProductsPage* productsPage() const { return m_productsPage; }
+    // The settings window, created at its first opening.
+    TForm21* settingsWindow();
+    // The pages, each created when its tab is first shown or something first needs it; a page
+    // created while a profile is open shows that profile at once.
+    ProfilePage* profilePage();
+    MealsPage* mealsPage();
+    BurnerPage* burnerPage();
+    StatsPage* statsPage();
+    ProductsPage* productsPage();
     // The product mixer, created at its first opening.
     TForm10* mixerWindow();
 
@@ -55,6 +59,9 @@ public:
 
     // First showing: the profile window, modally.
     void firstShow();
+    // Before the first log-in the main window appears only once the event loop runs, so the
+    // profile window comes first; it then stays in front.
+    void setVisible(bool visible) override;
     // "Выбрать профиль": saves, empties the window and returns to the profile window.
     void D2Click();
     // "Удалить профиль".
@@ -102,6 +109,10 @@ protected:
 
 private:
     void buildMenus();
+    // The page of tab `index`, created when it is not yet.
+    void buildPage(int index);
+    QWidget* placePage(QWidget* page, int index);
+    static void applyGridFont(QWidget* root, const QFont& f);
 
     Workspace& m_ws;
     Session& m_session;
@@ -122,6 +133,8 @@ private:
     TForm21* m_form21 = nullptr;
     TForm10* m_form10 = nullptr;
     bool m_closing = false;
+    bool m_firstShowing = true; // no showing asked for yet
+    bool m_showPending = false; // a first showing waits for the event loop
     QStringList m_phrases;
     QString m_activeSkin;
 };

@@ -95,6 +95,9 @@ MealsPage::MealsPage(Workspace& ws, QWidget* parent) : QWidget(parent), m_ws(ws)
         sEdit6->setText(weight);
         refreshDay();
     });
+    // A page made while a profile is open shows it at once.
+    if (ws.isOpen())
+        profileOpened();
 }
 
 MealsPage::~MealsPage() = default;

@@ -179,6 +179,11 @@ ProductsPage::ProductsPage(Workspace& ws, QWidget* parent) : QWidget(parent), m_
         m_userModel->refresh();
         resetNewProduct();
     });
+    // A page made while a profile is open shows it at once.
+    if (ws.isOpen()) {
+        applySettings();
+        refill();
+    }
 }
 
 QWidget* ProductsPage::buildBasePart()

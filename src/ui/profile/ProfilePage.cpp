@@ -110,6 +110,9 @@ ProfilePage::ProfilePage(Workspace& ws, QWidget* parent) : QWidget(parent), m_ws
         if (ves->text() != weight)
             ves->setText(weight);
     });
+    // A page made while a profile is open shows it at once.
+    if (m_ws.isOpen())
+        loadFromSettings();
 }
 
 ProfilePage::~ProfilePage() = default;

@@ -166,6 +166,9 @@ StatsPage::StatsPage(Workspace& ws, QWidget* parent)
         if (isVisible())
             rebuild();
     });
+    // A page made while a profile is open shows it at once.
+    if (ws.isOpen())
+        profileOpened();
 }
 
 StatsPage::~StatsPage()
