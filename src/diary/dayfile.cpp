@@ -145,6 +145,20 @@ void appendFoodRow(TextGrid& sg, const QString& line)
     sg.appendRow(row);
 }
 
+int linesAfterTheSections(const QStringList& lines)
+{
+    int i = 1;
+    while (i < lines.size() && !endsFoodLines(lines.at(i)))
+        ++i;
+    const int end = indexOfMarker(lines, "6%%", i);
+    if (end < 0)
+        return 0;
+    int count = 0;
+    for (int j = end + 1; j < lines.size(); ++j)
+        count += !lines.at(j).trimmed().isEmpty();
+    return count;
+}
+
 int readDayFileLines(const QStringList& lines, OpenDay& day)
 {
     if (lines.isEmpty())

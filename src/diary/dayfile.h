@@ -29,6 +29,8 @@ QString foodLine(const TextGrid& sg, int row);
 // Returns the number of food lines read; those the recalculation finds no entry in are
 // left out by the next save.
 int readDayFileLines(const QStringList& lines, OpenDay& day);
+// The lines after the sections ("6%%" and below): no reader takes them and no save writes them.
+int linesAfterTheSections(const QStringList& lines);
 // A section marker ends the food lines. Food lines always hold ";", so a product name
 // with "%%" in it does not end them.
 bool endsFoodLines(const QString& line);

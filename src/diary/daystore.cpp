@@ -105,11 +105,12 @@ DayLoadResult loaddata(OpenDay& day, const QString& path, const DayLoadInput& in
     // A file that cannot be read is set aside and reported: the day's next save would
     // otherwise write over it.
     bool found = false;
-    int foodLines = 0;
+    int foodLines = 0, afterSections = 0;
     const QStringList dayLines = loadOrSetAside(path, in.fallback, in.aside, {}, &found);
     if (found) {
         result.fileFound = true;
         foodLines = readDayFileLines(dayLines, day);
+        afterSections = linesAfterTheSections(dayLines);
     }
     const QStringList readings =
         loadOrSetAside(siblingFile(path, QStringLiteral("med")), in.fallback, in.aside, {}, &found);
@@ -122,9 +123,9 @@ DayLoadResult loaddata(OpenDay& day, const QString& path, const DayLoadInput& in
     result.commentHint = dayCommentHint(day.comment);
     day.burned = burnedTotal(day.activities);
     day.summary = peresch1(day.sg, in.options, in.norms, day.burned, day.waterMl);
-    // Food lines the recalculation found no entry in are not saved again: the file is kept
-    // whole beside the day first.
-    keepDroppedLines(path, foodLines - entryCount(day.sg), in.aside);
+    // Food lines the recalculation found no entry in and lines after the sections are not
+    // saved again: the file is kept whole beside the day first.
+    keepDroppedLines(path, foodLines - entryCount(day.sg) + afterSections, in.aside);
     peresch3(day.readings);
     peresch6(day.workout);
     day.undo.reset(day.sg);

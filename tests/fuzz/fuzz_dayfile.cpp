@@ -33,7 +33,11 @@ QStringList comparable(QStringList lines)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    const QStringList lines = decodeLines(fuzz::bytesOf(data, size));
+    const QByteArray bytes = fuzz::bytesOf(data, size);
+    // The load sets a file with a NUL byte aside unread (and a NUL is never written).
+    if (bytes.contains('\0'))
+        return 0;
+    const QStringList lines = decodeLines(bytes);
     OpenDay day;
     const int foodLines = readDayFileLines(lines, day);
     readReadingsLines(lines, day.readings);
@@ -44,6 +48,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     peresch6(day.workout);
     // The lines left out are counted (the load keeps the file beside it for them).
     fuzz::check(foodLines >= entryCount(day.sg), "every entry comes from a counted food line");
+    fuzz::check(foodLines + linesAfterTheSections(lines) <= lines.size(),
+                "dropped lines are lines of the file");
     const QStringList written = dayFileLines(day);
     readingsFileLines(day.readings);
 
@@ -60,5 +66,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                          static_cast<long long>(i), qPrintable(first.value(i)), qPrintable(second.value(i)));
     fuzz::check(first == second, "a written day reads back unchanged");
     fuzz::check(writtenFoodLines == entryCount(again.sg), "a written day loses no line at the next load");
+    fuzz::check(linesAfterTheSections(written) == 0, "a written day ends with its sections");
     return 0;
 }

@@ -189,6 +189,9 @@ void TestSetAside::droppedLinesAreKept_data()
         << kDay
         << "\r\nЧай;200;0;0;0;2;;0;;;;;;;;;;\r\n" + cheese + "\r\nКофе;100;0;0;0;2;;0;;утром;;;;;;;;\r\n"
         << QByteArray("Чай") << 2;
+    QTest::newRow("day file: lines after the last section")
+        << kDay << "\r\n" + cheese + "\r\n1%%\r\n110\r\n\r\n7\r\n9\r\n0\r\n6%%\r\nлишнее\r\n\r\nещё\r\n"
+        << QByteArray("лишнее") << 2;
     QTest::newRow("user base: a line that is no product")
         << "userbase.csv" << QByteArray("junk\r\nОмлет;10;12;2;160;;0;;;;;;\r\n") << QByteArray("junk") << 1;
     QTest::newRow("prices: a price without a name")
