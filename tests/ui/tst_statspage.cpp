@@ -523,7 +523,7 @@ void TestStatsPage::columnWidthsKeptInTheProfile()
     QVERIFY2(activityLine.value(1).toInt() > 53 + 20, qPrintable(activityLine.join(u';')));
 }
 
-// "Размер шрифта +": the columns of the statistics and activity grids widen with the text,
+// "Размер шрифта +": the columns of the statistics, activity and search grids widen with the text,
 // and the profile keeps the widths at the usual font.
 void TestStatsPage::largerFontWidensTheColumns()
 {
@@ -542,10 +542,15 @@ void TestStatsPage::largerFontWidensTheColumns()
     QTableView* activities = f.form().burnerPage()->StringGrid3;
     QTRY_VERIFY(activities->isVisible());
     QVERIFY(activities->columnWidth(2) >= QFontMetrics(activities->font()).horizontalAdvance(u"10000"_s) + 6);
+    // The search results of the Meals page too.
+    QTableView* poisk = f.form().mealsPage()->pc2->poisk;
+    QVERIFY(poisk->columnWidth(int(PoiskCol::Kcal)) >=
+            QFontMetrics(poisk->font()).horizontalAdvance(u"1000,5"_s) + 6);
 
     QVERIFY(f.ws().saveProfile(SaveReason::Explicit));
     QVERIFY(settingsLine(f, u"Оля"_s, 33).startsWith(u"77;43;65;"_s));
     QVERIFY(TryToLoadFile(f.dir.path(u"Оля/ColWidths2.ini"_s)).value(2).startsWith(u"374;53;54;"_s));
+    QVERIFY(TryToLoadFile(f.dir.path(u"Оля/ColWidths2.ini"_s)).value(0).startsWith(u"268;47;50;47;51;"_s));
 }
 
 // "Только основная информация": the delete icons keep their narrow column and the dates

@@ -9,6 +9,7 @@
 #include "foods/poiskgrid.h"
 #include "session/workspace.h"
 #include "ui/common/GridModel.h"
+#include "ui/common/ScaledColumns.h"
 #include "ui/common/widgets.h"
 
 #include <QApplication>
@@ -92,6 +93,8 @@ QWidget* SearchPanel::buildSearchTab()
     poisk->installEventFilter(this);
     poisk->setContextMenuPolicy(Qt::CustomContextMenu);
     poisk->setColumnHidden(int(PoiskCol::Mark), true);
+    // Widths at the program's font; a larger font widens them.
+    m_poiskColumns = new ScaledColumns(poisk, poiskWidths(ColumnWidths()));
     disconnect(poisk->horizontalHeader(), &QHeaderView::sectionPressed, poisk, &QTableView::selectColumn);
     connect(poisk->horizontalHeader(), &QHeaderView::sectionClicked, this, &SearchPanel::poiskHeaderClicked);
 
@@ -174,9 +177,7 @@ QWidget* SearchPanel::buildOnlineTab()
     poisk2 = makeGrid("poisk2", sTabSheet10);
     m_onlineModel = new GridModel(&m_online, true, this);
     poisk2->setModel(m_onlineModel);
-    const QList<int> widths = {323, 63, 62, 58, 56, 25, 24};
-    for (int c = 0; c < widths.size(); ++c)
-        poisk2->setColumnWidth(c, widths.at(c));
+    new ScaledColumns(poisk2, {323, 63, 62, 58, 56, 25, 24});
 
     auto* top = new QHBoxLayout;
     top->addWidget(sEdit32, 1);
@@ -232,22 +233,13 @@ void SearchPanel::moveSelection(int delta)
 
 void SearchPanel::applySettings()
 {
-    const QList<int> widths = poiskWidths(m_ws.session.widths);
-    for (int c = 0; c < widths.size(); ++c)
-        if (c != int(PoiskCol::Mark))
-            poisk->setColumnWidth(c, widths.at(c));
+    m_poiskColumns->setWidths(poiskWidths(m_ws.session.widths));
     sSplitter1->setSizes({poiskGridWidth(m_ws.session.widths), 170});
 }
 
 void SearchPanel::storeColumnWidths()
 {
-    QList<int> widths;
-    QList<bool> hidden;
-    for (int c = 0; c < int(PoiskCol::Count); ++c) {
-        widths.append(poisk->columnWidth(c));
-        hidden.append(poisk->isColumnHidden(c));
-    }
-    storePoiskWidths(m_ws.session.widths, widths, hidden, poisk->width());
+    storePoiskWidths(m_ws.session.widths, m_poiskColumns->widths(), m_poiskColumns->hidden(), poisk->width());
 }
 
 void SearchPanel::poiskMouseDown(int row, Qt::MouseButton button)

@@ -14,6 +14,7 @@ class QTableView;
 namespace kk {
 
 class GridModel;
+class ScaledColumns;
 struct FavouritesSaved;
 class Workspace;
 
@@ -92,6 +93,7 @@ private:
     TextGrid m_categories{1, 0};
     TextGrid m_online;
     GridModel* m_poiskModel = nullptr;
+    ScaledColumns* m_poiskColumns = nullptr;
     GridModel* m_ctgModel = nullptr;
     GridModel* m_onlineModel = nullptr;
     qint64 m_lastWheel = -1;
