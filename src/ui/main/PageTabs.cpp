@@ -184,13 +184,28 @@ QSize PageTabBar::captionSize(int index) const
                    : index == 0           ? QStyleOptionTab::Beginning
                    : index == count() - 1 ? QStyleOptionTab::End
                                           : QStyleOptionTab::Middle;
+    // Every layout measures every tab many times: kept until the font or the style changes.
+    const QString key = QString::number(int(opt.position)) +
+                        QLatin1Char(index == currentIndex() ? '*' : ' ') +
+                        QString::number(opt.icon.cacheKey()) + QLatin1Char(' ') + opt.text;
+    if (const auto it = m_captionSizes.constFind(key); it != m_captionSizes.cend())
+        return *it;
     const QSize icon = opt.icon.isNull() ? QSize(0, 0) : opt.iconSize;
     const int hspace = style()->pixelMetric(QStyle::PM_TabBarTabHSpace, &opt, this);
     const int vspace = style()->pixelMetric(QStyle::PM_TabBarTabVSpace, &opt, this);
     const QFontMetrics fm = fontMetrics();
     const QSize contents(fm.size(Qt::TextShowMnemonic, opt.text).width() + icon.width() + hspace,
                          qMax(fm.height(), icon.height()) + vspace);
-    return style()->sizeFromContents(QStyle::CT_TabBarTab, &opt, contents, this);
+    const QSize size = style()->sizeFromContents(QStyle::CT_TabBarTab, &opt, contents, this);
+    m_captionSizes.insert(key, size);
+    return size;
+}
+
+void PageTabBar::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        m_captionSizes.clear();
+    QTabBar::changeEvent(event);
 }
 
 int PageTabBar::alongSize(int index) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QTabBar>
 #include <QTabWidget>
 
@@ -22,6 +23,7 @@ public:
     QSize minimumSizeHint() const override;
 
 protected:
+    void changeEvent(QEvent* event) override;
     QSize tabSizeHint(int index) const override;
     void paintEvent(QPaintEvent* event) override;
 
@@ -34,6 +36,7 @@ private:
 
     int m_along = 0;
     int m_across = 0;
+    mutable QHash<QString, QSize> m_captionSizes;
 };
 
 // The page control: lays its tabs out again whenever its size changes.

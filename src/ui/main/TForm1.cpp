@@ -392,6 +392,7 @@ void TForm1::setFontSize(int points)
     f.setPointSize(points);
     setFont(f);
     applyGridFont(this, f);
+    applyTabFont();
 }
 
 void TForm1::applyGridFont(QWidget* root, const QFont& f)
@@ -497,10 +498,23 @@ void TForm1::applyTabSettings()
     // tabs 45 high, or a row on top of tabs up to 150 wide, each at least as large as its
     // caption needs.
     PageTabBar* bar = static_cast<PageControl*>(sPageControl1)->pageTabBar();
+    applyTabFont();
     if (s.tabsWithoutCaptions)
         bar->setTabExtent(45, 45);
     else
         bar->setTabExtent(top ? 150 : 45, 150);
+}
+
+void TForm1::applyTabFont()
+{
+    // Pictures half as large again as the text, so they read at a glance; captions in the
+    // window's font.
+    QFont f;
+    if (m_session.settings.tabsWithoutCaptions) {
+        f = font();
+        f.setPointSizeF(f.pointSizeF() * 1.5);
+    }
+    sPageControl1->tabBar()->setFont(f);
 }
 
 void TForm1::firstShow()

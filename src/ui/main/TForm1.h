@@ -113,6 +113,7 @@ private:
     void buildPage(int index);
     QWidget* placePage(QWidget* page, int index);
     static void applyGridFont(QWidget* root, const QFont& f);
+    void applyTabFont();
 
     Workspace& m_ws;
     Session& m_session;
