@@ -88,6 +88,9 @@ void keepProfileWidths(ScaledColumns* columns, Workspace& ws, std::function<QLis
 {
     QObject::connect(&ws, &Workspace::profileOpened, columns,
                      [columns, load] { columns->setWidths(load()); });
+    // A grid built while a profile is open (pages are made when first shown) takes its widths now.
+    if (ws.isOpen())
+        columns->setWidths(load());
     QObject::connect(&ws, &Workspace::aboutToSave, columns,
                      [columns, store] { store(columns->widths(), columns->hidden()); });
 }
