@@ -30,7 +30,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     editor.chooseProduct(folder, QStringLiteral("Сыр"));
     const MeasureList general = editor.generalMeasures();
     const MeasureList portions = editor.productPortions();
-    fuzz::check(editor.save(folder, nullptr, nullptr), "measures written");
+    const bool replaceable = refusalToReplace(generalMeasuresPath(folder)).isEmpty();
+    fuzz::check(editor.save(folder, nullptr, nullptr) == replaceable,
+                "measures written unless the file cannot be read");
+    if (!replaceable)
+        return 0;
     PortionEditor again;
     again.openFromFile(folder);
     again.chooseProduct(folder, QStringLiteral("Сыр"));

@@ -1,4 +1,5 @@
 // "data/prices.ini", the price list of the mixer.
+#include "core/files.h"
 #include "core/text.h"
 #include "foods/prices.h"
 #include "fuzzsupport.h"
@@ -11,8 +12,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const PriceList prices = readPrices(fuzz::folder());
     for (const PriceEntry& p : prices)
         fuzz::check(!p.name.isEmpty(), "no entry without a name");
-    fuzz::check(savePrices(fuzz::folder(), prices), "prices written");
-    fuzz::check(readPrices(fuzz::folder()) == prices, "prices read back unchanged");
+    const bool replaceable = refusalToReplace(pricesPath(fuzz::folder())).isEmpty();
+    fuzz::check(savePrices(fuzz::folder(), prices) == replaceable,
+                "prices written unless the file cannot be read");
+    if (replaceable)
+        fuzz::check(readPrices(fuzz::folder()) == prices, "prices read back unchanged");
     if (!prices.isEmpty()) {
         const std::optional<double> first = parseNumber(prices.first().perKg);
         const std::optional<double> found = priceOf(prices, prices.first().name.toUpper());

@@ -1,4 +1,5 @@
 // "recipes/<dish>.txt": the ingredient lines and the note of a dish.
+#include "core/files.h"
 #include "foods/mixer.h"
 #include "foods/recipes.h"
 #include "fuzzsupport.h"
@@ -15,8 +16,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         fuzz::check(fields.size() == int(RecipeField::Count), "eleven fields per ingredient");
 
     // Written and read again, the recipe is the same.
-    fuzz::check(writeRecipe(path, recipe), "recipe written");
-    fuzz::check(readRecipe(path) == recipe, "recipe reads back unchanged");
+    const bool replaceable = refusalToReplace(path).isEmpty();
+    fuzz::check(writeRecipe(path, recipe) == replaceable, "recipe written unless the file cannot be read");
+    if (replaceable)
+        fuzz::check(readRecipe(path) == recipe, "recipe reads back unchanged");
 
     // The mixer takes any recipe: rows that are not numbers are dropped, the others kept.
     Mixer mixer;

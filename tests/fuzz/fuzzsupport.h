@@ -25,6 +25,13 @@ void put(const QString& relative, const QByteArray& bytes);
 // a few fixed lines whose names the base edits of the corpus use.
 LoadBaseOptions baseOptions(const QByteArray& ru = QByteArray());
 
+// The program writes a NUL character as a blank and never writes over a file that cannot be
+// read (one with a NUL byte, or a damaged UTF-8 one): round trips hold for inputs without a NUL.
+inline bool hasNul(const QByteArray& bytes)
+{
+    return bytes.contains('\0');
+}
+
 // Stops the run with a report when a property of the readers does not hold.
 void check(bool condition, const char* what);
 
