@@ -3,8 +3,11 @@
 #include "core/scramble.h"
 #include "core/setaside.h"
 #include "core/text.h"
+#include "foods/foldednames.h"
 #include "foods/localeorder.h"
 #include "foods/productfiles.h"
+#include "foods/productsedit.h"
+#include "foods/recipes.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -54,9 +57,11 @@ int refillUserTable(ProductBase& base)
     base.userTable.truncate(1);
     base.userTable.appendRow();
     base.userNames.clear();
+    // Marked as the recipe opens: the name cleaned and "ё" read as "е", case ignored.
+    const auto recipeKey = [](const QString& name) { return foldForSearch(cleanRecipeName(name)); };
     QSet<QString> recipes;
     for (const QString& n : std::as_const(base.recipeNames))
-        recipes.insert(n.toLower());
+        recipes.insert(recipeKey(n));
     int row = 1;
     for (const QString& line : std::as_const(base.userLines)) {
         if (!isUserProductLine(line)) {
@@ -68,7 +73,7 @@ int refillUserTable(ProductBase& base)
         QStringList cells = f.mid(0, 6);
         cells << QString() << QString() << f.mid(6, 6);
         cells[int(UserCol::Recipe)] =
-            recipes.contains(f.at(0).toLower()) ? QStringLiteral("1") : QStringLiteral("0");
+            recipes.contains(recipeKey(recipeNameOf(f.at(0)))) ? QStringLiteral("1") : QStringLiteral("0");
         base.userTable.setRow(row++, std::move(cells));
         base.userNames.append(f.at(0));
     }

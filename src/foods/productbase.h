@@ -47,6 +47,14 @@ public:
     Measures measures;             // general measures and the chosen product's portions
     PriceList prices;              // "data/prices.ini", read at log-in
     bool userTableUnsaved = false; // the user table holds changes "userbase.csv" has not got yet
+    // Recipe files renamed with their product since "userbase.csv" was last written, in
+    // order: `from` the file then, `to` the file now. Discarding the table's changes moves
+    // them back.
+    struct RecipeMove {
+        QString from;
+        QString to;
+    };
+    QList<RecipeMove> movedRecipes;
 
     // Both tables back to their header row and one empty row.
     void resetTables(const QString& extraColumnHeader);

@@ -261,6 +261,12 @@ bool undoBaseEdit(ProductBase& base, const QString& name, const QString& dataFol
 
 namespace {
 
+void renameRecipeName(ProductBase& base, const QString& fromFile, const QString& toFile)
+{
+    base.recipeNames.removeAll(QFileInfo(fromFile).completeBaseName());
+    base.recipeNames.append(QFileInfo(toFile).completeBaseName());
+}
+
 // The recipe of the product `from` moved to the name `to`.
 UserEditResult moveRecipe(ProductBase& base, const QString& from, const QString& to,
                           const QString& dataFolder)
@@ -292,8 +298,16 @@ UserEditResult moveRecipe(ProductBase& base, const QString& from, const QString&
         r.error = file.errorString();
         return r;
     }
-    base.recipeNames.removeAll(QFileInfo(source).completeBaseName());
-    base.recipeNames.append(QFileInfo(target).completeBaseName());
+    renameRecipeName(base, source, target);
+    // A→B→C is one move A→C; renamed back to A, none.
+    auto earlier = std::find_if(base.movedRecipes.begin(), base.movedRecipes.end(),
+                                [&source](const ProductBase::RecipeMove& m) { return m.to == source; });
+    if (earlier == base.movedRecipes.end())
+        base.movedRecipes.append({source, target});
+    else if (earlier->from == target)
+        base.movedRecipes.erase(earlier);
+    else
+        earlier->to = target;
     return r;
 }
 
@@ -354,6 +368,7 @@ bool deleteUserProduct(ProductBase& base, int row, const QString& dataFolder, QS
             return false;
         }
         base.recipeNames.removeAll(QFileInfo(recipe).completeBaseName());
+        base.movedRecipes.removeIf([&recipe](const ProductBase::RecipeMove& m) { return m.to == recipe; });
     }
     deleteUserRows(base, {row});
     return true;
@@ -411,6 +426,44 @@ bool userRowHidden(const TextGrid& t, int row, DisplayFilter filter)
         break;
     }
     return false;
+}
+
+QList<RecipeMoveFailure> discardUserChanges(ProductBase& base)
+{
+    // A name one product gave up may have been taken by another one's recipe: a move back
+    // blocked by a file that is itself moved back is tried again after it.
+    QList<ProductBase::RecipeMove> pending = base.movedRecipes;
+    QList<RecipeMoveFailure> failures;
+    bool progress = true;
+    while (progress && !pending.isEmpty()) {
+        progress = false;
+        failures.clear();
+        for (qsizetype i = pending.size() - 1; i >= 0; --i) {
+            const ProductBase::RecipeMove m = pending.at(i);
+            const bool blocked = QFileInfo::exists(m.to) && QFileInfo::exists(m.from) &&
+                                 QFileInfo(m.from).canonicalFilePath() != QFileInfo(m.to).canonicalFilePath();
+            if (blocked) {
+                failures.append(
+                    {m.to,
+                     QStringLiteral("рецепт \"%1\" уже есть").arg(QFileInfo(m.from).completeBaseName())});
+                continue;
+            }
+            // A recipe deleted with its product has nothing to give back.
+            if (QFileInfo::exists(m.to)) {
+                QFile file(m.to);
+                if (!file.rename(m.from)) {
+                    failures.append({m.to, file.errorString()});
+                    continue;
+                }
+                renameRecipeName(base, m.to, m.from);
+            }
+            pending.removeAt(i);
+            progress = true;
+        }
+    }
+    base.movedRecipes.clear();
+    base.userTableUnsaved = false;
+    return failures;
 }
 
 bool saveUserProducts(ProductBase& base, const QString& dataFolder, QString* error)

@@ -125,7 +125,8 @@ struct UserEditResult {
 // taken as 0. A name stays as it was when the new one is blank or holds a character a name
 // cannot hold (Refused) or names another product of either table, case ignored (NameTaken).
 // A renamed product's recipe file in `dataFolder` takes the new name at once; when it
-// cannot, the name stays (RecipeNotMoved).
+// cannot, the name stays (RecipeNotMoved). The move is kept in `movedRecipes` until the
+// table is written or its changes are discarded.
 UserEditResult editUserCell(ProductBase& base, int row, int col, const QString& text,
                             const QString& dataFolder);
 // The delete icon: the product's recipe file (when there is one) and the row go.
@@ -140,6 +141,15 @@ QString recipeNameOf(const QString& productName);
 enum class DisplayFilter { All, WithRecipe, WithoutRecipe };
 // Rows the filter hides; rows marked deleted are always hidden.
 bool userRowHidden(const TextGrid& userTable, int row, DisplayFilter filter);
+
+struct RecipeMoveFailure {
+    QString path; // the recipe file, left under the product's new name
+    QString error;
+};
+// The user table's unsaved changes are given up ("Отменить", or "no" to saving them): the
+// recipe files renamed with their products take their names at the last save back and the
+// unsaved flag is cleared. The caller loads the tables again when they stay in use.
+QList<RecipeMoveFailure> discardUserChanges(ProductBase& base);
 
 // "Сохранить": writes "userbase.csv" and clears the unsaved flag; the flag stays when the
 // file could not be written.

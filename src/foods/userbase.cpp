@@ -53,6 +53,8 @@ bool saveUserBase(ProductBase& base, const QString& dataFolder, QString* error)
     if (!writeTextFile(path, lines, error))
         return false;
     base.userLines = lines;
+    // The renamed products are in the file now, and so their recipes' names stay.
+    base.movedRecipes.clear();
     return true;
 }
 

@@ -13,7 +13,8 @@ QString userBaseLine(const TextGrid& userTable, int row);
 
 // Writes the user table to "userbase.csv" (UTF-8 with byte-order mark), one line per row
 // with a name, after copying the previous file to "copy_userbase.csv". The user lines
-// become the written lines. When the copy cannot be made, nothing is written.
+// become the written lines and the recipe moves of the renames are kept. When the copy
+// cannot be made, nothing is written.
 bool saveUserBase(ProductBase& base, const QString& dataFolder, QString* error = nullptr);
 
 } // namespace kk

@@ -42,11 +42,18 @@ void loadAgain(Workspace& ws)
     loadbase(ws.products, productLoadOptions(ws));
 }
 
+// The user table's changes given up, with the recipes renamed since the last save.
+void discardUserTable(Workspace& ws)
+{
+    for (const RecipeMoveFailure& f : discardUserChanges(ws.products))
+        reportWriteFailure(ws.session.prompts, f.path, f.error);
+}
+
 } // namespace
 
 void reloadProducts(Workspace& ws)
 {
-    ws.products.userTableUnsaved = false;
+    discardUserTable(ws);
     loadAgain(ws);
     Q_EMIT ws.productsChanged();
 }
@@ -84,7 +91,7 @@ void settleUnsavedProducts(Workspace& ws, bool reloadOnCancel)
         saveUserTable(ws);
         return;
     }
-    ws.products.userTableUnsaved = false;
+    discardUserTable(ws);
     if (reloadOnCancel)
         reloadProducts(ws);
 }

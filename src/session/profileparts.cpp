@@ -169,8 +169,12 @@ private:
         if (!p.userTableUnsaved || reason == SaveReason::Explicit)
             return std::nullopt;
         if (reason != SaveReason::HandOver && !session().prompts.confirm(productmsg::Unsaved)) {
-            p.userTableUnsaved = false;
-            return std::nullopt;
+            QStringList failures;
+            for (const RecipeMoveFailure& f : discardUserChanges(p))
+                failures.append(writeFailureText(f.path, f.error));
+            if (failures.isEmpty())
+                return std::nullopt;
+            return failures.join(QLatin1Char('\n'));
         }
         QString error;
         if (!saveUserProducts(p, session().dataFolder, &error))

@@ -4,6 +4,8 @@
 #include "foods/localeorder.h"
 #include "foods/poiskgrid.h"
 #include "foods/productfiles.h"
+#include "foods/productsedit.h"
+#include "foods/recipes.h"
 #include "foods/userbase.h"
 #include "foodsfixture.h"
 #include "support/testregistry.h"
@@ -48,6 +50,8 @@ private Q_SLOTS:
     void baseTableRowsAndCategories();
     void progressCountsEveryBuiltinLine();
     void userTableSkipsInvalidLines();
+    void recipeMark_data();
+    void recipeMark();
     void saveDropsSkippedLinesAndKeepsCopy();
     void saveKeepsFieldsApart();
     void saveFailsWithoutBackup();
@@ -243,6 +247,35 @@ void TestBaseLoader::userTableSkipsInvalidLines()
                           QStringLiteral("1"), QStringLiteral("15"), QStringLiteral("мой"),
                           QStringLiteral("3,5"), QStringLiteral("free"), QString()}));
     QCOMPARE(base.userTable.at(2, UserCol::Deleted), QStringLiteral("deleted"));
+}
+
+void TestBaseLoader::recipeMark_data()
+{
+    QTest::addColumn<QString>("product");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("mark");
+    QTest::newRow("case") << QStringLiteral("Омлет") << QStringLiteral("ОМЛЕТ") << QStringLiteral("1");
+    QTest::newRow("ё in the name") << QStringLiteral("Ёжик") << QStringLiteral("Ежик") << QStringLiteral("1");
+    QTest::newRow("ё in the file") << QStringLiteral("ежик") << QStringLiteral("Ёжик") << QStringLiteral("1");
+    QTest::newRow("quotes") << QStringLiteral("Суп \"Харчо\"") << QStringLiteral("Суп Харчо")
+                            << QStringLiteral("1");
+    QTest::newRow("other dish") << QStringLiteral("Ежевика") << QStringLiteral("Ежик") << QStringLiteral("0");
+}
+
+// A product is marked as having a recipe when its recipe opens.
+void TestBaseLoader::recipeMark()
+{
+    QFETCH(QString, product);
+    QFETCH(QString, file);
+    QFETCH(QString, mark);
+    FoodsFixture fx;
+    fx.putLines(QStringLiteral("userbase.csv"), {product + QStringLiteral(";5;8;10;150;;0;;;;;;")});
+    fx.data.put(QStringLiteral("recipes/") + file + QStringLiteral(".txt"), "x");
+    ProductBase base;
+    fx.load(base);
+    QCOMPARE(base.userTable.at(1, UserCol::Name), product);
+    QCOMPARE(base.userTable.at(1, UserCol::Recipe), mark);
+    QCOMPARE(!findRecipeFile(fx.data.folder(), recipeNameOf(product)).isEmpty(), mark == QStringLiteral("1"));
 }
 
 void TestBaseLoader::saveDropsSkippedLinesAndKeepsCopy()

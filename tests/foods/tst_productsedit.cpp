@@ -2,12 +2,14 @@
 // corrections of built-in products and their undoing, the user table's rows, import.
 #include "core/cp1251.h"
 #include "core/files.h"
+#include "foods/localeorder.h"
 #include "foods/productsedit.h"
 #include "foodsfixture.h"
 #include "support/fakeprompts.h"
 #include "support/fakes.h"
 #include "support/testregistry.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QTest>
 #include <QUrlQuery>
@@ -61,6 +63,7 @@ private Q_SLOTS:
     void undoRestoresBuiltinValues();
     void deleteSelectedRows();
     void deleteIconTakesRecipe();
+    void discardedRenamesGiveRecipesBack();
     void recipePathStaysInFolder_data();
     void recipePathStaysInFolder();
     void clearAllKeepsOneRow();
@@ -345,6 +348,59 @@ void TestProductsEdit::deleteIconTakesRecipe()
     QVERIFY(!QFileInfo::exists(f.data.path(u"recipes/Борщ.txt"_s)));
     QVERIFY(QFileInfo::exists(f.data.path(u"recipes/Блины.txt"_s)));
     QCOMPARE(f.base.findUserRow(u"Борщ"_s), -1);
+}
+
+// Recipes renamed with their products take their names back when the table's changes are
+// given up, and keep the new ones once the table is saved.
+void TestProductsEdit::discardedRenamesGiveRecipesBack()
+{
+    Loaded f;
+    f.putLines(u"recipes/Борщ.txt"_s, {u"Свекла;100"_s});
+    f.putLines(u"recipes/Блины.txt"_s, {u"Мука;100"_s});
+    f.putLines(u"recipes/Омлет.txt"_s, {u"Яйцо;100"_s});
+    f.load(f.base);
+    const auto rename = [&f](const QString& from, const QString& to) {
+        QCOMPARE(editUserCell(f.base, f.base.findUserRow(from), 0, to, f.data.folder()).status,
+                 UserEdit::Taken);
+    };
+    const auto recipes = [&f] {
+        QStringList files = QDir(f.data.path(u"recipes"_s)).entryList(QDir::Files, QDir::Name);
+        LocaleOrder().sort(files);
+        return files;
+    };
+    const QStringList atLoad = {u"Блины.txt"_s, u"Борщ.txt"_s, u"Омлет.txt"_s};
+
+    // Renamed twice; renamed and back; names given up taken by later renames, one taken
+    // by a product renamed before the one that gave it up.
+    rename(u"Блины"_s, u"Оладьи"_s);
+    rename(u"Борщ"_s, u"Борщ зеленый"_s);
+    rename(u"Борщ зеленый"_s, u"Щи"_s);
+    rename(u"Омлет"_s, u"Яичница"_s);
+    rename(u"Яичница"_s, u"Омлет"_s);
+    rename(u"Салат"_s, u"Блины"_s);
+    rename(u"Оладьи"_s, u"Борщ"_s);
+    QCOMPARE(recipes(), (QStringList{u"Борщ.txt"_s, u"Омлет.txt"_s, u"Щи.txt"_s}));
+    QVERIFY(discardUserChanges(f.base).isEmpty());
+    QVERIFY(!f.base.userTableUnsaved);
+    QCOMPARE(recipes(), atLoad);
+    QCOMPARE(TryToLoadFile(f.data.path(u"recipes/Борщ.txt"_s)), QStringList{u"Свекла;100"_s});
+    QCOMPARE(TryToLoadFile(f.data.path(u"recipes/Блины.txt"_s)), QStringList{u"Мука;100"_s});
+    f.load(f.base);
+
+    // Saved: the new names stay.
+    rename(u"Борщ"_s, u"Щи"_s);
+    QVERIFY(saveUserProducts(f.base, f.data.folder()));
+    QVERIFY(discardUserChanges(f.base).isEmpty());
+    QCOMPARE(recipes(), (QStringList{u"Блины.txt"_s, u"Омлет.txt"_s, u"Щи.txt"_s}));
+
+    // A recipe made under the old name meanwhile is not overwritten: the moved one is named.
+    rename(u"Блины"_s, u"Оладьи"_s);
+    f.putLines(u"recipes/Блины.txt"_s, {u"Мука;200"_s});
+    const QList<RecipeMoveFailure> failed = discardUserChanges(f.base);
+    QCOMPARE(failed.size(), 1);
+    QCOMPARE(failed.first().path, f.data.path(u"recipes/Оладьи.txt"_s));
+    QCOMPARE(TryToLoadFile(f.data.path(u"recipes/Блины.txt"_s)), QStringList{u"Мука;200"_s});
+    QCOMPARE(TryToLoadFile(f.data.path(u"recipes/Оладьи.txt"_s)), QStringList{u"Мука;100"_s});
 }
 
 void TestProductsEdit::recipePathStaysInFolder_data()

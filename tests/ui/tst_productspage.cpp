@@ -18,6 +18,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -96,6 +97,7 @@ private Q_SLOTS:
     void discardingOwnProductsKeepsCorrections();
     void ownProductCellsStayReadable();
     void renameTakesTheRecipeAlong();
+    void discardedRenameGivesTheRecipeBack();
     void recipeNamesWithYo_data();
     void recipeNamesWithYo();
     void longNumbersStayReadable();
@@ -454,6 +456,8 @@ void TestProductsPage::renameTakesTheRecipeAlong()
     QVERIFY(!QFileInfo::exists(f.dir.path(u"recipes/Борщ.txt"_s)));
     QTest::mouseClick(p->sBitBtn6, Qt::LeftButton);
     QTest::mouseClick(p->sBitBtn32, Qt::LeftButton); // loaded again: still a product with a recipe
+    QVERIFY(QFileInfo::exists(f.dir.path(u"recipes/Борщ зеленый.txt"_s)));
+    QVERIFY(!QFileInfo::exists(f.dir.path(u"recipes/Борщ.txt"_s)));
     p->BaseDisplay->setCurrentIndex(1);
     QCOMPARE(f.userNames(), QStringList{u"Борщ зеленый"_s});
     p->BaseDisplay->setCurrentIndex(0);
@@ -469,6 +473,51 @@ void TestProductsPage::renameTakesTheRecipeAlong()
     // Its own name in other letters' case is no other product.
     typeIntoCell(g, nameCell(u"Салат"_s), u"САЛАТ"_s);
     QTRY_COMPARE(f.userNames(), (QStringList{u"Омлет"_s, u"Борщ зеленый"_s, u"САЛАТ"_s}));
+}
+
+// A rename given up by "Отменить" or by "no" to saving on closing takes the recipe back to
+// the product's old name.
+void TestProductsPage::discardedRenameGivesTheRecipeBack()
+{
+    ProductsFixture f;
+    ProductsPage* p = f.page;
+    QTableView* g = p->StringGrid4;
+    f.dir.put(u"recipes/Борщ.txt"_s,
+              encodeLines({u"Свекла;200;3;0,2;17,6;80;30;0;1,5;5;"_s, u"1%%"_s, u"на бульоне"_s, u"2%%"_s}));
+    const auto nameCell = [&](const QString& name) { return g->model()->index(f.userModelRow(name), 0); };
+    const auto recipeFiles = [&] { return QDir(f.dir.path(u"recipes"_s)).entryList(QDir::Files); };
+    typeIntoCell(g, nameCell(u"Борщ"_s), u"Борщ зеленый"_s);
+    QTRY_VERIFY(f.userNames().contains(u"Борщ зеленый"_s));
+    typeIntoCell(g, nameCell(u"Борщ зеленый"_s), u"Щи"_s);
+    QTRY_VERIFY(f.userNames().contains(u"Щи"_s));
+    QCOMPARE(recipeFiles(), QStringList{u"Щи.txt"_s});
+
+    QTest::mouseClick(p->sBitBtn32, Qt::LeftButton);
+    QCOMPARE(f.userNames(), (QStringList{u"Омлет"_s, u"Борщ"_s, u"Салат"_s}));
+    QCOMPARE(recipeFiles(), QStringList{u"Борщ.txt"_s});
+    // Marked as a product with a recipe, and the recipe opens.
+    p->BaseDisplay->setCurrentIndex(1);
+    QCOMPARE(f.userNames(), QStringList{u"Борщ"_s});
+    p->BaseDisplay->setCurrentIndex(0);
+    f.clickCell(g, f.userModelRow(u"Борщ"_s), 0);
+    TForm10* mixer = f.form().mixerWindow();
+    QStringList seen;
+    QTimer::singleShot(0, mixer, [&] {
+        seen << mixer->sg->model()->index(0, 0).data().toString() << mixer->zametka->text();
+        mixer->close();
+    });
+    QTest::mouseClick(p->sBitBtn77, Qt::LeftButton);
+    QCOMPARE(seen, (QStringList{u"Свекла"_s, u"на бульоне"_s}));
+
+    // Closing the window, "no" to saving.
+    typeIntoCell(g, nameCell(u"Борщ"_s), u"Щи"_s);
+    QTRY_VERIFY(f.userNames().contains(u"Щи"_s));
+    QCOMPARE(recipeFiles(), QStringList{u"Щи.txt"_s});
+    f.prompts.answers = {false};
+    f.form().close();
+    QCOMPARE(f.prompts.texts(u"confirm"_s).count(kUnsaved), 1);
+    QCOMPARE(recipeFiles(), QStringList{u"Борщ.txt"_s});
+    QVERIFY(f.userFile().contains(u"Борщ;2;3;6;60;;0;;;;;;"_s));
 }
 
 void TestProductsPage::recipeNamesWithYo_data()
