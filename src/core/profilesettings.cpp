@@ -231,6 +231,36 @@ SettingsLine sexLine()
             [](const S& s) { return QString::number(s.sexIndex); }};
 }
 
+// The profile's numbers a line may hold.
+bool isAgeText(const QString& t)
+{
+    return isProfileText(ProfileField::Age, t);
+}
+bool isHeightText(const QString& t)
+{
+    return isProfileText(ProfileField::Height, t);
+}
+bool isWeightText(const QString& t)
+{
+    return isProfileText(ProfileField::Weight, t);
+}
+bool isGoalWeightText(const QString& t)
+{
+    return isProfileText(ProfileField::GoalWeight, t);
+}
+bool isWaistText(const QString& t)
+{
+    return isProfileText(ProfileField::Waist, t);
+}
+bool isNeckText(const QString& t)
+{
+    return isProfileText(ProfileField::Neck, t);
+}
+bool isHipsText(const QString& t)
+{
+    return isProfileText(ProfileField::Hips, t);
+}
+
 // The limit field's text, and its value rounded; an empty field is a limit of 0.
 SettingsLine limitLine(const QString& fresh)
 {
@@ -240,6 +270,8 @@ SettingsLine limitLine(const QString& fresh)
                 s.limit = int(roundEven(toNumber(fresh, 0)));
             },
             [](const QString& t, S& s, ReadContext&) {
+                if (!isProfileText(ProfileField::Limit, t))
+                    return;
                 s.limitText = t;
                 s.limit = t.isEmpty() ? 0 : int(roundEven(toNumber(t, s.limit)));
             },
@@ -258,7 +290,7 @@ SettingsLine waterNormLine(int fallback)
             [=](const QString& t, S& s, ReadContext&) {
                 if (t.isEmpty())
                     return;
-                if (const auto i = parseInt(t)) {
+                if (const auto i = parseInt(t); i && isProfileText(ProfileField::WaterNorm, t)) {
                     s.waterNormText = t;
                     s.waterNorm = *i;
                 } else {
@@ -327,12 +359,12 @@ const QList<SettingsLine>& settingsLines()
         //   line  value                             new profile               read back
         text   ( 0, &S::personName,                  QString()),
         sexLine(),
-        text   ( 2, &S::height,                      QString()),
-        text   ( 3, &S::weight,                      QString()),
+        checked(text( 2, &S::height,                 QString()),               isHeightText),
+        checked(text( 3, &S::weight,                 QString()),               isWeightText),
         limitLine(                                   QStringLiteral("1500")),
         whole  ( 5, &S::mainTab,                     0),
         text   ( 6, &S::skin,                        QString()),
-        text   ( 7, &S::age,                         QString()),
+        checked(text( 7, &S::age,                    QString()),               isAgeText),
         flag   ( 8, &S::tray,                        false,                    Flag::turnsOn),
         fixed  ( 9,                                  QStringLiteral("0")),
         fixed  (10,                                  QStringLiteral("0")),
@@ -352,7 +384,7 @@ const QList<SettingsLine>& settingsLines()
         text   (24, &S::shareCarbs,                  QStringLiteral("50"),     Text::unlessEmpty),
         flag   (25, &S::noBreadUnits,                false,                    Flag::one),
         flag   (26, &S::noGlycIndex,                 true,                     Flag::notZero),
-        text   (27, &S::goalWeight,                      QString(),                Text::unlessEmpty),
+        checked(text(27, &S::goalWeight,             QString(),                Text::unlessEmpty), isGoalWeightText),
         flag   (28, &S::sortEarlyFirst,              false,                    Flag::one),
         flag   (29, &S::noComments,                  false,                    Flag::notZero),
         flag   (30, &S::noSkins,                     false,                    Flag::turnsOn),
@@ -363,9 +395,9 @@ const QList<SettingsLine>& settingsLines()
         text   (35, &S::statDays,                    QString(),                Text::unlessEmpty),
         flag   (36, &S::showEachTime,                false,                    Flag::one),
         flag   (37, &S::separateMeals,               true,                     Flag::one),
-        text   (38, &S::waist,                       QString()),
-        text   (39, &S::neck,                        QString()),
-        text   (40, &S::hips,                        QStringLiteral("0"),      Text::emptyIsZero),
+        checked(text(38, &S::waist,                  QString()),               isWaistText),
+        checked(text(39, &S::neck,                   QString()),               isNeckText),
+        checked(text(40, &S::hips,                   QStringLiteral("0"),      Text::emptyIsZero), isHipsText),
         fixed  (41,                                  QString()),
         fixed  (42,                                  QStringLiteral("0")),
         flag   (43, &S::showReadingTime,             false,                    Flag::turnsOn),
@@ -440,6 +472,54 @@ bool isMealGapMinutes(const QString& text)
 {
     const auto v = parseInt(text);
     return v && *v >= kMealGapMin && *v <= kMealGapMax;
+}
+
+ProfileRange profileRange(ProfileField field)
+{
+    switch (field) {
+    case ProfileField::Age:
+        return {5, 120, 3, true};
+    case ProfileField::Height:
+        return {50, 260, 3, true};
+    case ProfileField::Weight:
+    case ProfileField::GoalWeight:
+        return {20, 500, 3, false};
+    case ProfileField::Waist:
+        return {30, 250, 3, false};
+    case ProfileField::Neck:
+        return {15, 80, 2, false};
+    case ProfileField::Hips:
+        return {40, 250, 3, false};
+    case ProfileField::Limit:
+        return {500, 20000, 5, false};
+    case ProfileField::WaterNorm:
+        return {200, 11000, 5, true};
+    case ProfileField::Grams:
+        return {0, 1000, 4, false};
+    }
+    return {};
+}
+
+std::optional<double> profileValue(ProfileField field, const QString& text)
+{
+    const ProfileRange r = profileRange(field);
+    std::optional<double> v;
+    if (r.whole) {
+        if (const auto i = parseInt(text))
+            v = *i;
+    } else {
+        v = parseNumber(text);
+    }
+    if (!v || *v < r.min || *v > r.max)
+        return std::nullopt;
+    return v;
+}
+
+bool isProfileText(ProfileField field, const QString& text)
+{
+    if (text.isEmpty() || (field == ProfileField::Hips && text == QLatin1String("0")))
+        return true;
+    return profileValue(field, text).has_value();
 }
 
 ProfileSettings::ProfileSettings()

@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <QTime>
 
+#include <optional>
+
 namespace kk {
 
 // "settings.ini": 98 positional lines of a profile's personal data and preferences.
@@ -115,6 +117,32 @@ bool isBreadUnitGrams(const QString& text);
 inline constexpr int kMealGapMin = 1;
 inline constexpr int kMealGapMax = 1440;
 bool isMealGapMinutes(const QString& text);
+
+// The numbers of the Profile tab and the norms window, in the ranges the calculations can
+// count with (body mass index, body-fat estimate, per-kilogram values divide by them).
+enum class ProfileField {
+    Age,        // whole years
+    Height,     // whole cm
+    Weight,     // kg
+    GoalWeight, // kg
+    Waist,      // cm
+    Neck,       // cm
+    Hips,       // cm; "0" stands for the hidden field of a man
+    Limit,      // kcal, rounded when counted; empty is no limit
+    WaterNorm,  // whole ml
+    Grams,      // a hand-set norm of protein, fat or carbohydrates, g
+};
+struct ProfileRange {
+    double min = 0;
+    double max = 0;
+    int digits = 0; // digits before the comma a field takes
+    bool whole = false;
+};
+ProfileRange profileRange(ProfileField field);
+// The number of a field's text when it is one within the field's range.
+std::optional<double> profileValue(ProfileField field, const QString& text);
+// A text a field may keep and "settings.ini" may hold: empty, or a number in the range.
+bool isProfileText(ProfileField field, const QString& text);
 
 // What reading "settings.ini" found, for the caller's follow-up actions.
 struct SettingsReadResult {

@@ -17,9 +17,9 @@ struct ManualGrams {
 
 std::optional<ManualGrams> readManualGrams(const CustomNormsFields& f)
 {
-    const auto p = parseNumber(f.protein);
-    const auto fat = parseNumber(f.fat);
-    const auto c = parseNumber(f.carbs);
+    const auto p = profileValue(ProfileField::Grams, f.protein);
+    const auto fat = profileValue(ProfileField::Grams, f.fat);
+    const auto c = profileValue(ProfileField::Grams, f.carbs);
     if (!p || !fat || !c)
         return std::nullopt;
     return ManualGrams{*p, *fat, *c};
@@ -100,19 +100,35 @@ CustomNormsSave saveCustomNorms(ProfileSettings& s, CustomNormsFields& f, const 
                                 const QString& profileFolder, double dayKcal)
 {
     CustomNormsSave r;
+    const ProfileRange limits = profileRange(ProfileField::Limit);
+    const QString limitRange =
+        QStringLiteral("Лимит калорий: от %1 до %2 ккал.").arg(limits.min).arg(limits.max);
     if (f.manual) {
-        const auto grams = readManualGrams(f);
-        if (!grams)
+        if (f.protein.isEmpty() || f.fat.isEmpty() || f.carbs.isEmpty())
             return r;
+        const auto grams = readManualGrams(f);
+        if (!grams) {
+            r.refusal = QStringLiteral("Нормы БЖУ: от 0 до %1 г.").arg(profileRange(ProfileField::Grams).max);
+            return r;
+        }
+        const double kcal =
+            gramsKcal(f.protein, f.fat, f.carbs, KcalFactors::forRounding(s.roundEnergyFactors));
+        const QString limit = QString::number(roundToInt(kcal));
+        if (!profileValue(ProfileField::Limit, limit)) {
+            r.refusal = QStringLiteral("Нормы БЖУ дают %1 ккал. ").arg(limit) + limitRange;
+            return r;
+        }
         s.customProtein = grams->protein;
         s.customFat = grams->fat;
         s.customCarbs = grams->carbs;
         s.customNorms = true;
         r.recalcDay = true;
-        const double kcal =
-            gramsKcal(f.protein, f.fat, f.carbs, KcalFactors::forRounding(s.roundEnergyFactors));
-        s.limitText = QString::number(roundToInt(kcal));
+        s.limitText = limit;
     } else {
+        if (!isProfileText(ProfileField::Limit, f.limit)) {
+            r.refusal = limitRange;
+            return r;
+        }
         s.customNorms = false;
         r.shares = applyShareFields(s, f);
         s.limitText = f.limit;

@@ -51,7 +51,9 @@ std::optional<ShareResult> applyPreset(ProfileSettings& s, CustomNormsFields& f,
 CustomNormsFields openCustomNorms(ProfileSettings& s, int presetIndex);
 
 struct CustomNormsSave {
-    bool accepted = false; // false: manual norms with an empty gram field; the window stays
+    bool accepted = false; // false: manual norms with an empty gram field or numbers out of range;
+                           // the window stays
+    QString refusal;       // what is out of range, for a message
     LimitResult limit;     // the Profile tab's limit change
     std::optional<ShareResult> shares;
     bool recalcDay = false;          // manual norms: day totals and rating are recalculated

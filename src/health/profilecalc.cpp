@@ -1,5 +1,6 @@
 #include "health/profilecalc.h"
 
+#include "core/profilesettings.h"
 #include "core/text.h"
 #include "health/roundint.h"
 
@@ -57,16 +58,18 @@ bool readBody(const ProfileInputs& in, ProfileResult& r, Body& b)
         showReset(r, QStringLiteral("Ошибка в данных"));
         return false;
     }
-    // A zero height would divide the body mass index by zero: the profile is not filled in.
-    if (*height == 0) {
+    // A zero height would divide the body mass index by zero, an age or height below its range is
+    // one still being typed: the profile is not filled in.
+    if (*height == 0 || *weight == 0 || *age < profileRange(ProfileField::Age).min ||
+        *height < profileRange(ProfileField::Height).min) {
         showReset(r, QStringLiteral("Заполните профиль"));
         return false;
     }
-    if (*weight > 500) {
+    if (!profileValue(ProfileField::Weight, in.weight)) {
         showReset(r, QStringLiteral("Укажите вес в (кг.)"));
         return false;
     }
-    b = {*age, *height, *weight == 0 ? 70.0 : *weight};
+    b = {*age, *height, *weight};
     return true;
 }
 
@@ -79,11 +82,16 @@ void showBodyMass(const Body& b, ProfileResult& r)
     r.bodyMassClassText = bodyMassClass(r.bmi);
 }
 
+double dailyNormOf(const ProfileInputs& in, const Body& b)
+{
+    const double basal = 9.99 * b.weight + 6.25 * b.height - 4.92 * b.age + (in.sexIndex == 1 ? -161 : 5);
+    return basal * activityFactor(in.activityIndex);
+}
+
 void showLimits(const ProfileInputs& in, const Body& b, ProfileResult& r)
 {
     const bool woman = in.sexIndex == 1;
-    const double basal = 9.99 * b.weight + 6.25 * b.height - 4.92 * b.age + (woman ? -161 : 5);
-    r.dailyNorm = basal * activityFactor(in.activityIndex);
+    r.dailyNorm = dailyNormOf(in, b);
     r.dailyNormText = QString::number(roundToInt(r.dailyNorm)) + kKcal;
     r.dailyNormCaption = QStringLiteral("Суточная норма калорий");
 
@@ -217,12 +225,17 @@ ProfileResult calculateProfile(const ProfileInputs& in)
     if (!readBody(in, r, b))
         return r;
     r.currentWeight = b.weight;
-    if (b.age > 150) {
+    if (b.age > profileRange(ProfileField::Age).max) {
         refuse(r, QStringLiteral("Введите правильный возраст."), ProfileFocus::Age);
         return r;
     }
-    if (b.height > 300) {
+    if (b.height > profileRange(ProfileField::Height).max) {
         refuse(r, QStringLiteral("Введите правильный рост."), ProfileFocus::Height);
+        return r;
+    }
+    // An old age with a small body can give a norm below any sound limit, even a negative one.
+    if (dailyNormOf(in, b) < profileRange(ProfileField::Limit).min) {
+        showReset(r, QStringLiteral("Ошибка в данных"));
         return r;
     }
     r.outcome = ProfileOutcome::Calculated;
@@ -241,8 +254,8 @@ QString goalDistanceText(const QString& weight, const QString& goalWeight)
 {
     if (weight.isEmpty() || goalWeight.isEmpty())
         return {};
-    const auto w = parseNumber(weight);
-    const auto g = parseNumber(goalWeight);
+    const auto w = profileValue(ProfileField::Weight, weight);
+    const auto g = profileValue(ProfileField::GoalWeight, goalWeight);
     if (!w || !g)
         return {};
     return QStringLiteral("До цели: ") + truncDigits(2, std::fabs(*w - *g)) + QStringLiteral(" кг | ");
@@ -299,10 +312,11 @@ SexChange sexChanged(int sexIndex, const QString& hips)
 WaterGauge waterGauge(const QString& waterNormText, int dayWater, int currentMaximum)
 {
     WaterGauge g;
-    if (waterNormText.isEmpty())
+    if (waterNormText.isEmpty()) {
         g.maximum = 1500;
-    else
-        g.maximum = parseInt(waterNormText);
+    } else if (const auto ml = profileValue(ProfileField::WaterNorm, waterNormText)) {
+        g.maximum = int(*ml);
+    }
     g.progress = dayWater;
     g.hint = QStringLiteral("Вода: ") + QString::number(dayWater) + QStringLiteral(" мл. ") + kLineBreak +
              QStringLiteral("Лимит: ") + QString::number(g.maximum.value_or(currentMaximum));

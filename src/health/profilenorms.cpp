@@ -7,16 +7,10 @@ namespace kk {
 
 namespace {
 
-// The weight the recalculation keeps: none for an unfilled or out-of-range field, 70 kg for
-// one that reads as zero.
+// The weight the recalculation keeps: none for an unfilled or out-of-range field.
 double currentWeight(const QString& text)
 {
-    if (text.isEmpty() || text == QLatin1String("0"))
-        return 0;
-    const auto w = parseNumber(text);
-    if (!w || *w < 0 || *w > 500)
-        return 0;
-    return *w == 0 ? 70 : *w;
+    return profileValue(ProfileField::Weight, text).value_or(0);
 }
 
 } // namespace
@@ -54,10 +48,53 @@ ProfileInputs profileInputs(const ProfileSettings& s, const ProfileContext& ctx)
     return in;
 }
 
+bool setProfileText(ProfileSettings& s, ProfileField field, const QString& text)
+{
+    if (!isProfileText(field, text))
+        return false;
+    switch (field) {
+    case ProfileField::Age:
+        s.age = text;
+        break;
+    case ProfileField::Height:
+        s.height = text;
+        break;
+    case ProfileField::Weight:
+        s.weight = text;
+        break;
+    case ProfileField::GoalWeight:
+        s.goalWeight = text;
+        break;
+    case ProfileField::Waist:
+        s.waist = text;
+        break;
+    case ProfileField::Neck:
+        s.neck = text;
+        break;
+    case ProfileField::Hips:
+        s.hips = text;
+        break;
+    case ProfileField::Limit:
+        s.limitText = text;
+        break;
+    case ProfileField::WaterNorm:
+        s.waterNormText = text;
+        break;
+    case ProfileField::Grams:
+        return false; // kept as numbers by the norms window's save
+    }
+    return true;
+}
+
 ProfileUpdate recalculateProfile(ProfileSettings& s, const ProfileContext& ctx)
 {
+    return recalculateProfile(s, ctx, profileInputs(s, ctx));
+}
+
+ProfileUpdate recalculateProfile(ProfileSettings& s, const ProfileContext& ctx, const ProfileInputs& in)
+{
     ProfileUpdate u;
-    u.profile = calculateProfile(profileInputs(s, ctx));
+    u.profile = calculateProfile(in);
     if (u.profile.clearManualNorms)
         s.customNorms = false;
     if (u.profile.limitText) {

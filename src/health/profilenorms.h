@@ -11,6 +11,7 @@
 namespace kk {
 
 struct ProfileSettings;
+enum class ProfileField;
 
 /// The norms a day is measured against: what the diary totals, the day rating, the
 /// statistics and the reports read.
@@ -51,6 +52,12 @@ struct ProfileUpdate {
 /// Recalculates the profile from the settings (the hidden "Посчитать" button) and keeps the
 /// recommended limit and water norm when they are set automatically.
 ProfileUpdate recalculateProfile(ProfileSettings& s, const ProfileContext& ctx);
+/// The same with the texts the tab shows, which may be out of range: the tab says why, while the
+/// settings keep their last sound values.
+ProfileUpdate recalculateProfile(ProfileSettings& s, const ProfileContext& ctx, const ProfileInputs& in);
+
+/// A typed profile number: kept when it is empty or within its range; false leaves the value.
+bool setProfileText(ProfileSettings& s, ProfileField field, const QString& text);
 
 struct PlanUpdate {
     PlanDay day;

@@ -318,6 +318,54 @@ private Q_SLOTS:
         QVERIFY(!QFileInfo::exists(data.path(QStringLiteral("chered.ini"))));
     }
 
+    // Saving refuses numbers the norms cannot count with; the window stays and says why.
+    void saveRefusesNumbersOutOfRange_data()
+    {
+        QTest::addColumn<bool>("manual");
+        QTest::addColumn<QString>("protein");
+        QTest::addColumn<QString>("limit");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("grams of 20 digits") << true << "12345678901234567890"
+                                            << ""
+                                            << "Нормы БЖУ: от 0 до 1000 г.";
+        QTest::newRow("negative grams") << true << "-100"
+                                        << ""
+                                        << "Нормы БЖУ: от 0 до 1000 г.";
+        QTest::newRow("grams over 1000") << true << "1001"
+                                         << ""
+                                         << "Нормы БЖУ: от 0 до 1000 г.";
+        QTest::newRow("grams giving too few kcal")
+            << true << "0"
+            << ""
+            << "Нормы БЖУ дают 205 ккал. Лимит калорий: от 500 до 20000 ккал.";
+        QTest::newRow("limit 0") << false << ""
+                                 << "0"
+                                 << "Лимит калорий: от 500 до 20000 ккал.";
+        QTest::newRow("limit of 14 digits") << false << ""
+                                            << "12345678901234"
+                                            << "Лимит калорий: от 500 до 20000 ккал.";
+    }
+    void saveRefusesNumbersOutOfRange()
+    {
+        QFETCH(bool, manual);
+        QFETCH(QString, protein);
+        QFETCH(QString, limit);
+        QFETCH(QString, message);
+        TempData data;
+        ProfileSettings s = withGrams(1, 2, 3);
+        s.roundEnergyFactors = false;
+        const ProfileSettings before = s;
+        CustomNormsFields f = manualFields("100", "0", "50");
+        f.manual = manual;
+        f.protein = protein;
+        f.limit = limit;
+        const CustomNormsSave r = saveCustomNorms(s, f, WeekdayPlan(), data.folder(), 0);
+        QVERIFY(!r.accepted && !r.close);
+        QCOMPARE(r.refusal, message);
+        QCOMPARE(s, before);
+        QVERIFY(!QFileInfo::exists(data.path(QStringLiteral("chered.ini"))));
+    }
+
     void shareSaveClearsManualNorms()
     {
         TempData data;

@@ -148,6 +148,37 @@ private Q_SLOTS:
         QTest::newRow("weight over 500") << 0 << "30"
                                          << "180"
                                          << "500,5" << 1 << reset << QStringLiteral("Укажите вес в (кг.)");
+        QTest::newRow("weight below 20") << 0 << "30"
+                                         << "180"
+                                         << "19,9" << 1 << reset << QStringLiteral("Укажите вес в (кг.)");
+        QTest::newRow("weight of 20 digits")
+            << 0 << "30"
+            << "180"
+            << "12345678901234567890" << 1 << reset << QStringLiteral("Укажите вес в (кг.)");
+        QTest::newRow("weight 0,0 is no weight") << 0 << "30"
+                                                 << "180"
+                                                 << "0,0" << 1 << reset << fill;
+        QTest::newRow("age below 5 is still being typed") << 0 << "4"
+                                                          << "180"
+                                                          << "80" << 1 << reset << fill;
+        QTest::newRow("height below 50 is still being typed") << 0 << "30"
+                                                              << "18"
+                                                              << "80" << 1 << reset << fill;
+        QTest::newRow("a body too small for any limit") << 1 << "120"
+                                                        << "50"
+                                                        << "20" << 0 << reset << error;
+        QTest::newRow("age over 120")
+            << 0 << "121"
+            << "180"
+            << "80" << 1 << refused << QStringLiteral("Введите правильный возраст.");
+        QTest::newRow("height over 260")
+            << 0 << "30"
+            << "261"
+            << "80" << 1 << refused << QStringLiteral("Введите правильный рост.");
+        QTest::newRow("age of 14 digits")
+            << 0 << "12345678901234"
+            << "180"
+            << "80" << 1 << refused << QStringLiteral("Введите правильный возраст.");
         QTest::newRow("age over 150")
             << 0 << "151"
             << "180"
@@ -209,14 +240,14 @@ private Q_SLOTS:
         QVERIFY(!r.dailyNormText && !r.bodyFatText && !r.goalDistance && !r.limitText);
     }
 
-    void zeroWeightWithDecimalsCountsAs70()
+    void zeroWeightWithDecimalsIsNoWeight()
     {
         ProfileInputs in = man80();
         in.weight = QStringLiteral("0,0");
         const ProfileResult r = calculateProfile(in);
-        QCOMPARE(r.outcome, ProfileOutcome::Calculated);
-        QCOMPARE(r.currentWeight, 70.0);
-        QCOMPARE(r.waterNormText, QStringLiteral("1470 мл"));
+        QCOMPARE(r.outcome, ProfileOutcome::Reset);
+        QVERIFY(!r.currentWeight);
+        QCOMPARE(r.waterNormText, QStringLiteral("Норма воды"));
     }
 
     void limitByGoalSexAndActivity_data()
@@ -275,31 +306,31 @@ private Q_SLOTS:
         QTest::addColumn<QString>("label11");
         QTest::addColumn<bool>("visible");
         QTest::addColumn<QString>("klass");
-        QTest::newRow("15,99") << "15,99"
+        QTest::newRow("15,99") << "63,96"
                                << "30"
                                << "ИМТ: 15,9" << true << "Выраженный дефицит массы";
-        QTest::newRow("16") << "16"
+        QTest::newRow("16") << "64"
                             << "30"
                             << "ИМТ: 16" << true << "Недостаточная (дефицит) масса тела";
-        QTest::newRow("18,5") << "18,5"
+        QTest::newRow("18,5") << "74"
                               << "30"
                               << "ИМТ: 18,5" << true << "Нормальный вес";
-        QTest::newRow("24,98") << "24,98"
+        QTest::newRow("24,98") << "99,92"
                                << "30"
                                << "ИМТ: 24,9" << true << "Нормальный вес";
-        QTest::newRow("24,99") << "24,99"
+        QTest::newRow("24,99") << "99,96"
                                << "30"
                                << "ИМТ: 24,9" << true << "Избыточная масса тела (предожирение)";
-        QTest::newRow("30") << "30"
+        QTest::newRow("30") << "120"
                             << "30"
                             << "ИМТ: 30" << true << "Ожирение";
-        QTest::newRow("35") << "35"
+        QTest::newRow("35") << "140"
                             << "30"
                             << "ИМТ: 35" << true << "Ожирение резкое";
-        QTest::newRow("40") << "40"
+        QTest::newRow("40") << "160"
                             << "30"
                             << "ИМТ: 40" << true << "Очень резкое ожирение";
-        QTest::newRow("age 17 hides the index") << "22"
+        QTest::newRow("age 17 hides the index") << "88"
                                                 << "17"
                                                 << "ИМТ: 22" << false << "Нормальный вес";
     }
@@ -308,7 +339,7 @@ private Q_SLOTS:
         QFETCH(QString, weight);
         QFETCH(QString, age);
         ProfileInputs in = man80();
-        in.height = QStringLiteral("100");
+        in.height = QStringLiteral("200"); // 2 m: the index is a quarter of the weight
         in.weight = weight;
         in.age = age;
         const ProfileResult r = calculateProfile(in);
@@ -429,6 +460,18 @@ private Q_SLOTS:
         QTest::newRow("no weight") << ""
                                    << "75"
                                    << "";
+        QTest::newRow("goal 0") << "80"
+                                << "0"
+                                << "";
+        QTest::newRow("goal of 20 digits") << "80"
+                                           << "12345678901234567890"
+                                           << "";
+        QTest::newRow("goal negative") << "80"
+                                       << "-75"
+                                       << "";
+        QTest::newRow("weight of 14 digits") << "12345678901234"
+                                             << "75"
+                                             << "";
         QTest::newRow("goal not a number") << "80"
                                            << "7.5"
                                            << "";
@@ -473,6 +516,12 @@ private Q_SLOTS:
         QTest::newRow("empty field") << "" << 1500 << "Вода: 300 мл. \nЛимит: 1500";
         QTest::newRow("whole number") << "2000" << 2000 << "Вода: 300 мл. \nЛимит: 2000";
         QTest::newRow("decimal keeps previous") << "1500,5" << -1 << "Вода: 300 мл. \nЛимит: 1800";
+        QTest::newRow("0 keeps previous") << "0" << -1 << "Вода: 300 мл. \nЛимит: 1800";
+        QTest::newRow("negative keeps previous") << "-2000" << -1 << "Вода: 300 мл. \nЛимит: 1800";
+        QTest::newRow("below 200 ml keeps previous") << "199" << -1 << "Вода: 300 мл. \nЛимит: 1800";
+        QTest::newRow("above 11000 ml keeps previous") << "11001" << -1 << "Вода: 300 мл. \nЛимит: 1800";
+        QTest::newRow("20 digits keep previous")
+            << "12345678901234567890" << -1 << "Вода: 300 мл. \nЛимит: 1800";
     }
     void waterGaugeMaximum()
     {

@@ -158,7 +158,12 @@ private Q_SLOTS:
         QTest::newRow("typed") << "80,5" << 80.5;
         QTest::newRow("empty") << "" << 0.0;
         QTest::newRow("exactly 0") << "0" << 0.0;
-        QTest::newRow("zero with decimals") << "0,0" << 70.0;
+        QTest::newRow("zero with decimals") << "0,0" << 0.0;
+        QTest::newRow("negative") << "-80" << 0.0;
+        QTest::newRow("below 20") << "19,9" << 0.0;
+        QTest::newRow("20") << "20" << 20.0;
+        QTest::newRow("500") << "500" << 500.0;
+        QTest::newRow("20 digits") << "12345678901234567890" << 0.0;
         QTest::newRow("not a number") << "8o" << 0.0;
         QTest::newRow("over 500") << "501" << 0.0;
     }
@@ -169,6 +174,102 @@ private Q_SLOTS:
         ProfileSettings s;
         s.weight = weight;
         QCOMPARE(profileNorms(s).weight, kg);
+    }
+
+    // A line of "settings.ini" read back: what the profile then keeps (written back as it is
+    // kept) and the number the program counts with.
+    void settingsLinesKeepTheirRange_data()
+    {
+        QTest::addColumn<int>("line");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("kept");
+        QTest::addColumn<double>("used"); // weight kg, limit kcal or water ml; -1: not a counted line
+        const QString digits20 = QStringLiteral("12345678901234567890");
+        const QString digits14 = QStringLiteral("12345678901234");
+        QTest::newRow("weight") << 3 << "80,5"
+                                << "80,5" << 80.5;
+        QTest::newRow("weight 0") << 3 << "0"
+                                  << "" << 0.0;
+        QTest::newRow("weight negative") << 3 << "-70"
+                                         << "" << 0.0;
+        QTest::newRow("weight 20 digits") << 3 << digits20 << "" << 0.0;
+        QTest::newRow("weight below 20") << 3 << "19"
+                                         << "" << 0.0;
+        QTest::newRow("weight over 500") << 3 << "501"
+                                         << "" << 0.0;
+        QTest::newRow("weight letters") << 3 << "восемьдесят"
+                                        << "" << 0.0;
+        QTest::newRow("height") << 2 << "180"
+                                << "180" << -1.0;
+        QTest::newRow("height 0") << 2 << "0"
+                                  << "" << -1.0;
+        QTest::newRow("height 14 digits") << 2 << digits14 << "" << -1.0;
+        QTest::newRow("height decimal") << 2 << "180,5"
+                                        << "" << -1.0;
+        QTest::newRow("age") << 7 << "30"
+                             << "30" << -1.0;
+        QTest::newRow("age 0") << 7 << "0"
+                               << "" << -1.0;
+        QTest::newRow("age negative") << 7 << "-30"
+                                      << "" << -1.0;
+        QTest::newRow("age over 120") << 7 << "121"
+                                      << "" << -1.0;
+        QTest::newRow("goal weight") << 27 << "65"
+                                     << "65" << -1.0;
+        QTest::newRow("goal weight 0") << 27 << "0"
+                                       << "" << -1.0;
+        QTest::newRow("goal weight 20 digits") << 27 << digits20 << "" << -1.0;
+        QTest::newRow("waist") << 38 << "85,5"
+                               << "85,5" << -1.0;
+        QTest::newRow("waist 0") << 38 << "0"
+                                 << "" << -1.0;
+        QTest::newRow("neck below 15") << 39 << "5"
+                                       << "" << -1.0;
+        QTest::newRow("hips 0 of a man") << 40 << "0"
+                                         << "0" << -1.0;
+        QTest::newRow("hips empty") << 40 << ""
+                                    << "0" << -1.0;
+        QTest::newRow("hips negative") << 40 << "-95"
+                                       << "0" << -1.0;
+        QTest::newRow("hips 20 digits") << 40 << digits20 << "0" << -1.0;
+        QTest::newRow("limit") << 4 << "1800"
+                               << "1800" << 1800.0;
+        QTest::newRow("limit empty is no limit") << 4 << ""
+                                                 << "" << 0.0;
+        QTest::newRow("limit 0") << 4 << "0"
+                                 << "1500" << 1500.0;
+        QTest::newRow("limit negative") << 4 << "-1800"
+                                        << "1500" << 1500.0;
+        QTest::newRow("limit 20 digits") << 4 << digits20 << "1500" << 1500.0;
+        QTest::newRow("limit 14 digits") << 4 << digits14 << "1500" << 1500.0;
+        QTest::newRow("water") << 14 << "2000"
+                               << "2000" << 2000.0;
+        QTest::newRow("water 0") << 14 << "0"
+                                 << "" << 1499.0;
+        QTest::newRow("water negative") << 14 << "-2000"
+                                        << "" << 1499.0;
+        QTest::newRow("water 20 digits") << 14 << digits20 << "" << 1499.0;
+        QTest::newRow("water semicolon") << 14 << ";"
+                                         << "" << 1499.0;
+    }
+    void settingsLinesKeepTheirRange()
+    {
+        QFETCH(int, line);
+        QFETCH(QString, text);
+        QFETCH(QString, kept);
+        QFETCH(double, used);
+        QStringList lines = ProfileSettings().toLines();
+        lines[line] = text;
+        ProfileSettings s;
+        QVERIFY(readSettingsLines(lines, s, false).read);
+        QCOMPARE(s.toLines().at(line), kept);
+        const ProfileNorms n = profileNorms(s);
+        if (line == 3)
+            QCOMPARE(n.weight, used);
+        else if (line == 4)
+            QCOMPARE(n.limit, used);
+        else if (line == 14)
+            QCOMPARE(double(n.waterNorm), used);
     }
 };
 

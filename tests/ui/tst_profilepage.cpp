@@ -8,6 +8,7 @@
 #include "support/tempprofile.h"
 #include "support/testregistry.h"
 #include "support/workspacefixture.h"
+#include "ui/burner/TForm2.h"
 #include "ui/profile/ProfilePage.h"
 #include "ui/profile/TForm7.h"
 
@@ -112,6 +113,10 @@ private Q_SLOTS:
     void loadShowsStoredProfileAndStoreWritesItsLines();
     void customNormsWindowFeedsTheTab();
     void presetOfThePreviousProfileDoesNotCarryOver();
+    void typedNumbersKeepTheirRange_data();
+    void typedNumbersKeepTheirRange();
+    void weightOutOfRangeReachesNoOtherWindow();
+    void normsWindowFieldsKeepTheirRange();
 };
 
 void TestProfilePage::workedExampleOfANewProfile()
@@ -201,10 +206,10 @@ void TestProfilePage::resetAndRefusedStates_data()
                                      << "501"
                                      << "Укажите вес в (кг.)"
                                      << "";
-    QTest::newRow("weight 0,0 counts as 70 kg") << "ves"
-                                                << "0,0"
-                                                << "2018 ккал"
-                                                << "";
+    QTest::newRow("weight 0,0 is no weight") << "ves"
+                                             << "0,0"
+                                             << "Заполните профиль"
+                                             << "";
     QTest::newRow("age over 150") << "sEdit2"
                                   << "151"
                                   << "2138 ккал"
@@ -535,6 +540,179 @@ void TestProfilePage::presetOfThePreviousProfileDoesNotCarryOver()
     QCOMPARE(w->sEdit1->text() + QLatin1Char(':') + w->sEdit2->text() + QLatin1Char(':') + w->sEdit3->text(),
              QStringLiteral("25:25:50"));
     QCOMPARE(f.session.settings.shareFat, QStringLiteral("25"));
+}
+
+void TestProfilePage::typedNumbersKeepTheirRange_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("line");        // of settings.ini
+    QTest::addColumn<QString>("stored");  // what that line then holds
+    QTest::addColumn<QString>("label24"); // empty: not checked
+    const QString d14 = QStringLiteral("12345678901234");
+    const QString d20 = QStringLiteral("12345678901234567890");
+    const QString fill = QStringLiteral("Заполните профиль");
+    // The worked example: 30 years, 180 cm, 80 kg; limit 1710 kcal, water 1680 ml.
+    const QString kept = QStringLiteral("2138 ккал");
+    const QString wrongWeight = QStringLiteral("Укажите вес в (кг.)");
+    QTest::newRow("weight letters") << "ves"
+                                    << "abc"
+                                    << "80" << 3 << "80" << kept;
+    QTest::newRow("weight 14 digits") << "ves" << d14 << "123" << 3 << "123"
+                                      << "2653 ккал";
+    QTest::newRow("weight 20 digits") << "ves" << d20 << "123" << 3 << "123"
+                                      << "2653 ккал";
+    QTest::newRow("weight 0") << "ves"
+                              << "0"
+                              << "0" << 3 << "80" << fill;
+    QTest::newRow("weight negative") << "ves"
+                                     << "-5"
+                                     << "5" << 3 << "80" << wrongWeight;
+    QTest::newRow("weight semicolon") << "ves"
+                                      << ";"
+                                      << "80" << 3 << "80" << kept;
+    QTest::newRow("age 20 digits: 12 is kept, 123 refused") << "sEdit2" << d20 << "123" << 7 << "12"
+                                                            << "2244 ккал";
+    QTest::newRow("age 0") << "sEdit2"
+                           << "0"
+                           << "0" << 7 << "30" << fill;
+    QTest::newRow("age negative") << "sEdit2"
+                                  << "-3"
+                                  << "3" << 7 << "30" << fill;
+    QTest::newRow("height 14 digits") << "rost" << d14 << "123" << 2 << "123"
+                                      << "1710 ккал";
+    QTest::newRow("height 0") << "rost"
+                              << "0"
+                              << "0" << 2 << "180" << fill;
+    QTest::newRow("height negative") << "rost"
+                                     << "-1"
+                                     << "1" << 2 << "180" << fill;
+    QTest::newRow("goal weight 20 digits") << "sEdit10" << d20 << "123" << 27 << "123" << kept;
+    QTest::newRow("goal weight 0") << "sEdit10"
+                                   << "0"
+                                   << "0" << 27 << "" << kept;
+    QTest::newRow("waist 20 digits") << "tal1" << d20 << "123" << 38 << "123"
+                                     << "";
+    QTest::newRow("waist negative") << "tal1"
+                                    << "-5"
+                                    << "5" << 38 << ""
+                                    << "";
+    QTest::newRow("neck 20 digits") << "she1" << d20 << "12" << 39 << ""
+                                    << "";
+    QTest::newRow("limit 20 digits") << "sEdit3" << d20 << "12345" << 4 << "12345"
+                                     << "";
+    QTest::newRow("limit 0") << "sEdit3"
+                             << "0"
+                             << "0" << 4 << "1710"
+                             << "";
+    QTest::newRow("limit negative") << "sEdit3"
+                                    << "-1"
+                                    << "1" << 4 << "1710"
+                                    << "";
+    QTest::newRow("limit semicolon") << "sEdit3"
+                                     << ";"
+                                     << "1710" << 4 << "1710"
+                                     << "";
+    QTest::newRow("water 20 digits: 1234 is kept") << "waterLimitEdit" << d20 << "12345" << 14 << "1234"
+                                                   << "";
+    QTest::newRow("water 0") << "waterLimitEdit"
+                             << "0"
+                             << "0" << 14 << "1680"
+                             << "";
+    QTest::newRow("water negative") << "waterLimitEdit"
+                                    << "-500"
+                                    << "500" << 14 << "500"
+                                    << "";
+}
+
+// Typed over the field's text as the user does, then saved: a number out of its range stays in
+// the field to be corrected, the file keeps the last sound text.
+void TestProfilePage::typedNumbersKeepTheirRange()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    QFETCH(int, line);
+    QFETCH(QString, stored);
+    QFETCH(QString, label24);
+    Fixture f;
+    f.fillWorkedExample();
+    const QByteArray name = field.toLatin1();
+    QLineEdit* e = f.edit(name.constData());
+    e->setFocus();
+    e->selectAll();
+    QTest::keyClicks(e, typed); // the first key replaces the selected text
+    QCOMPARE(e->text(), shown);
+    if (!label24.isEmpty())
+        QCOMPARE(f.label("Label24"), label24);
+    Q_EMIT f.ws.aboutToSave();
+    QVERIFY(savesettings(f.session.profileFolder(), f.session.settings, f.session.widths).ok);
+    const QStringList lines = TryToLoadFile(f.session.profileFile(QStringLiteral("settings.ini")));
+    QCOMPARE(lines.value(line), stored);
+}
+
+// The weight the burner's window names and the day keeps is the last sound one.
+void TestProfilePage::weightOutOfRangeReachesNoOtherWindow()
+{
+    Fixture f;
+    f.fillWorkedExample();
+    QSignalSpy dayWeight(&f.ws, &Workspace::dayWeightChanged);
+    QLineEdit* ves = f.edit("ves");
+    for (const QString& typed :
+         {QStringLiteral("0"), QStringLiteral("12345678901234567890"), QStringLiteral("-7")}) {
+        ves->selectAll();
+        QTest::keyClicks(ves, typed);
+    }
+    QCOMPARE(ves->text(), QStringLiteral("7"));
+    QStringList weights;
+    for (const QList<QVariant>& call : dayWeight)
+        weights << call.at(0).toString();
+    QCOMPARE(weights, QStringList{QStringLiteral("123")}); // not 0, 1, 12 nor 7
+    TForm2 burner(f.ws, &f.page);
+    burner.show();
+    QCOMPARE(burner.findChild<QLabel*>(QStringLiteral("Label3"))->text(),
+             QStringLiteral("ккал на 123 кг / час"));
+}
+
+// The norms window: digits limited where typed; saving grams the limit cannot count with is
+// refused with a message.
+void TestProfilePage::normsWindowFieldsKeepTheirRange()
+{
+    Fixture f;
+    f.fillWorkedExample();
+    TForm7* w = f.page.customNormsWindow();
+    w->prepare(0);
+    w->show();
+    const QString d20 = QStringLiteral("12345678901234567890");
+    const auto typeInto = [&](QLineEdit* e, const QString& text) {
+        e->setFocus();
+        e->selectAll();
+        QTest::keyClick(e, Qt::Key_Backspace);
+        QTest::keyClicks(e, text);
+        return e->text();
+    };
+    QCOMPARE(typeInto(w->sEdit1, d20), QStringLiteral("123"));
+    QCOMPARE(typeInto(w->sEdit5, d20), QStringLiteral("12345"));
+    QCOMPARE(typeInto(w->sEdit5, QStringLiteral("-2000")), QStringLiteral("2000"));
+    QTest::mouseClick(w->sCheckBox2, Qt::LeftButton);
+    QVERIFY(w->bel2->isEnabled());
+    QCOMPARE(typeInto(w->bel2, d20), QStringLiteral("1234"));
+    typeInto(w->jir2, QStringLiteral("0"));
+    typeInto(w->ugl2, QStringLiteral("0"));
+    QTest::mouseClick(w->sButton1, Qt::LeftButton);
+    QVERIFY(w->isVisible());
+    QCOMPARE(f.prompts.texts(QStringLiteral("message")),
+             QStringList{QStringLiteral("Нормы БЖУ: от 0 до 1000 г.")});
+    typeInto(w->bel2, QStringLiteral("0"));
+    QTest::mouseClick(w->sButton1, Qt::LeftButton);
+    QVERIFY(w->isVisible());
+    QVERIFY(f.prompts.texts(QStringLiteral("message"))
+                .last()
+                .startsWith(QStringLiteral("Нормы БЖУ дают 0 ккал.")));
+    QCOMPARE(f.session.settings.limitText, QStringLiteral("1710"));
+    QVERIFY(!f.session.settings.customNorms);
+    w->reject();
 }
 
 KK_TEST(TestProfilePage)

@@ -6,7 +6,9 @@
 
 #include "core/platform/clock.h"
 #include "core/platform/prompts.h"
+#include "core/profilesettings.h"
 #include "core/session.h"
+#include "core/text.h"
 #include "health/calorielimit.h"
 #include "health/profilecalc.h"
 #include "session/workspace.h"
@@ -83,6 +85,17 @@ QWidget* resultCard(QWidget* parent, QLabel* value, QLabel* caption)
     return card;
 }
 
+// A field that takes the numbers of `field`, as many digits as its range needs.
+QLineEdit* numberEdit(QWidget* parent, const char* name, ProfileField field)
+{
+    const ProfileRange r = profileRange(field);
+    QLineEdit* e = makeEdit(parent, name);
+    // The water norm takes a comma so that its hint can say the norm is whole millilitres.
+    const bool whole = r.whole && field != ProfileField::WaterNorm;
+    setNumberInput(e, whole ? NumberKind::Whole : NumberKind::Decimal, r.digits);
+    return e;
+}
+
 } // namespace
 
 ProfilePage::ProfilePage(Workspace& ws, QWidget* parent) : QWidget(parent), m_ws(ws)
@@ -107,7 +120,7 @@ ProfilePage::ProfilePage(Workspace& ws, QWidget* parent) : QWidget(parent), m_ws
     connect(&m_ws, &Workspace::aboutToSave, this, &ProfilePage::storeToSettings);
     connect(&m_ws, &Workspace::dayChanged, this, &ProfilePage::showDayNorms);
     connect(&m_ws, &Workspace::profileWeightChanged, this, [this](const QString& weight) {
-        if (ves->text() != weight)
+        if (ves->text() != weight && isProfileText(ProfileField::Weight, weight))
             ves->setText(weight);
     });
     // A page made while a profile is open shows it at once.
@@ -132,11 +145,11 @@ QWidget* ProfilePage::buildInputs()
     sComboBox1->setMaximumWidth(160);
     form->addRow(QStringLiteral("Пол "), sComboBox1);
 
-    sEdit2 = makeEdit(group, "sEdit2", NumberKind::Whole);
+    sEdit2 = numberEdit(group, "sEdit2", ProfileField::Age);
     form->addRow(QStringLiteral("Возраст (лет) "), sEdit2);
-    rost = makeEdit(group, "rost", NumberKind::Whole);
+    rost = numberEdit(group, "rost", ProfileField::Height);
     form->addRow(QStringLiteral("Рост (см) "), rost);
-    ves = makeEdit(group, "ves", NumberKind::Decimal);
+    ves = numberEdit(group, "ves", ProfileField::Weight);
     form->addRow(QStringLiteral("Вес (кг) "), ves);
 
     sComboBox4 = new QComboBox(group);
@@ -169,13 +182,13 @@ QWidget* ProfilePage::buildInputs()
     goals->addWidget(sRadioButton3);
     form->addRow(QString(), goals);
 
-    sEdit10 = makeEdit(group, "sEdit10", NumberKind::Decimal);
+    sEdit10 = numberEdit(group, "sEdit10", ProfileField::GoalWeight);
     form->addRow(QStringLiteral("Цель (кг)"), sEdit10);
-    tal1 = makeEdit(group, "tal1", NumberKind::Decimal);
+    tal1 = numberEdit(group, "tal1", ProfileField::Waist);
     form->addRow(QStringLiteral("Талия (см) "), tal1);
-    she1 = makeEdit(group, "she1", NumberKind::Decimal);
+    she1 = numberEdit(group, "she1", ProfileField::Neck);
     form->addRow(QStringLiteral("Шея (см) "), she1);
-    bed1 = makeEdit(group, "bed1", NumberKind::Decimal);
+    bed1 = numberEdit(group, "bed1", ProfileField::Hips);
     bedLabel = makeLabel(group, "bedLabel", QStringLiteral("Бедра (см) "));
     form->addRow(bedLabel, bed1);
 
@@ -225,7 +238,7 @@ QWidget* ProfilePage::buildLimits()
     auto* group = new QGroupBox(QStringLiteral("Лимиты"), this);
     auto* grid = new QGridLayout(group);
 
-    sEdit3 = makeEdit(group, "sEdit3", NumberKind::Decimal);
+    sEdit3 = numberEdit(group, "sEdit3", ProfileField::Limit);
     sEdit3->setText(QStringLiteral("1500"));
     sCheckBox6 = new QCheckBox(QStringLiteral("Автоматически"), group);
     sCheckBox6->setObjectName(QStringLiteral("sCheckBox6"));
@@ -236,7 +249,7 @@ QWidget* ProfilePage::buildLimits()
     grid->addWidget(new QLabel(QStringLiteral("ккал"), group), 0, 2);
     grid->addWidget(sCheckBox6, 0, 3);
 
-    waterLimitEdit = makeEdit(group, "waterLimitEdit", NumberKind::Decimal);
+    waterLimitEdit = numberEdit(group, "waterLimitEdit", ProfileField::WaterNorm);
     sCheckBox7 = new QCheckBox(QStringLiteral("Автоматически"), group);
     sCheckBox7->setObjectName(QStringLiteral("sCheckBox7"));
     sCheckBox7->setToolTip(QStringLiteral("Автоматически устанавливать рекомендуемую норму воды"));
@@ -301,8 +314,8 @@ bool ProfilePage::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::KeyRelease && !static_cast<QKeyEvent*>(event)->isAutoRepeat()) {
         if (watched == sEdit3)
             m_ws.newProfile = false; // the user keeps a limit of their own now
-        else if (watched == ves)
-            m_ws.setWeightFromProfile(ves->text());
+        else if (watched == ves && isProfileText(ProfileField::Weight, ves->text()))
+            m_ws.setWeightFromProfile(ves->text()); // the day keeps only a sound weight
     }
     return QWidget::eventFilter(watched, event);
 }
@@ -351,18 +364,19 @@ void ProfilePage::storeToSettings()
     s.personName = sEdit4->text();
     if (sComboBox1->currentIndex() >= 0)
         s.sexIndex = sComboBox1->currentIndex();
-    s.age = sEdit2->text();
-    s.height = rost->text();
-    s.weight = ves->text();
+    // A number out of its range leaves the last sound one; the results say what is wrong.
+    setProfileText(s, ProfileField::Age, sEdit2->text());
+    setProfileText(s, ProfileField::Height, rost->text());
+    setProfileText(s, ProfileField::Weight, ves->text());
     s.activityIndex = sComboBox4->currentIndex();
     s.goal = qMax(0, m_goal->checkedId());
-    s.goalWeight = sEdit10->text();
-    s.waist = tal1->text();
-    s.neck = she1->text();
-    s.hips = bed1->text();
+    setProfileText(s, ProfileField::GoalWeight, sEdit10->text());
+    setProfileText(s, ProfileField::Waist, tal1->text());
+    setProfileText(s, ProfileField::Neck, she1->text());
+    setProfileText(s, ProfileField::Hips, bed1->text());
     if (!m_planShown)
-        s.limitText = sEdit3->text();
-    s.waterNormText = waterLimitEdit->text();
+        setProfileText(s, ProfileField::Limit, sEdit3->text());
+    setProfileText(s, ProfileField::WaterNorm, waterLimitEdit->text());
     s.autoLimit = sCheckBox6->isChecked();
     s.autoWater = sCheckBox7->isChecked();
 }
@@ -422,7 +436,16 @@ void ProfilePage::inputChanged()
 
 void ProfilePage::recalculate()
 {
-    const ProfileUpdate u = recalculateProfile(m_ws.session.settings, context());
+    const ProfileContext ctx = context();
+    ProfileInputs in = profileInputs(m_ws.session.settings, ctx);
+    in.age = sEdit2->text();
+    in.height = rost->text();
+    in.weight = ves->text();
+    in.goalWeight = sEdit10->text();
+    in.waist = tal1->text();
+    in.neck = she1->text();
+    in.hips = bed1->text();
+    const ProfileUpdate u = recalculateProfile(m_ws.session.settings, ctx, in);
     if (u.limit)
         setTextQuietly(sEdit3, m_ws.session.settings.limitText);
     if (u.water) {
@@ -494,7 +517,7 @@ void ProfilePage::sComboBox1Change()
 
 void ProfilePage::sEdit10Change()
 {
-    m_ws.session.settings.goalWeight = sEdit10->text();
+    setProfileText(m_ws.session.settings, ProfileField::GoalWeight, sEdit10->text());
     setGoalText(goalDistanceText(ves->text(), sEdit10->text()));
 }
 
@@ -506,7 +529,8 @@ void ProfilePage::setGoalText(const QString& text)
 void ProfilePage::sEdit3Change()
 {
     m_planShown = false; // the user types the profile's own limit
-    m_ws.session.settings.limitText = sEdit3->text();
+    if (!setProfileText(m_ws.session.settings, ProfileField::Limit, sEdit3->text()))
+        return; // the limit stays as it was until the field holds a sound one
     const LimitResult r = changeCalorieLimit(m_ws.session.settings, m_ws.dayKcal());
     if (r.norms)
         showNorms();
@@ -517,14 +541,22 @@ void ProfilePage::sEdit3Change()
 void ProfilePage::waterLimitEditChange()
 {
     ProfileSettings& s = m_ws.session.settings;
-    s.waterNormText = waterLimitEdit->text();
-    const WaterGauge g = waterGauge(s.waterNormText, m_ws.dayWater(), m_waterMaximum);
+    const QString text = waterLimitEdit->text();
+    const WaterGauge g = waterGauge(text, m_ws.dayWater(), m_waterMaximum);
     if (!g.maximum) {
-        // The norm stays as it was until the field holds whole millilitres again.
-        m_ws.session.prompts.balloon(waterLimitEdit, QString(),
-                                     QStringLiteral("Норма воды указывается целым числом миллилитров"), 5);
+        // The norm stays as it was until the field holds a whole number of millilitres in range
+        // again; a number below the range is one still being typed.
+        const ProfileRange r = profileRange(ProfileField::WaterNorm);
+        if (const auto ml = parseInt(text); !ml || *ml > r.max)
+            m_ws.session.prompts.balloon(
+                waterLimitEdit, QString(),
+                QStringLiteral("Норма воды указывается целым числом миллилитров, от %1 до %2")
+                    .arg(r.min)
+                    .arg(r.max),
+                5);
         return;
     }
+    setProfileText(s, ProfileField::WaterNorm, text);
     m_waterMaximum = *g.maximum;
     s.waterNorm = *g.maximum;
     if (!m_loading)

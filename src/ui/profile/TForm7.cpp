@@ -6,6 +6,7 @@
 
 #include "core/datafolder.h"
 #include "core/platform/prompts.h"
+#include "core/profilesettings.h"
 #include "core/session.h"
 #include "health/weekdayplan.h"
 
@@ -26,6 +27,13 @@
 #include <QVBoxLayout>
 
 namespace kk {
+
+namespace {
+
+// Shares are percentages or parts: up to 999.
+constexpr int kShareDigits = 3;
+
+} // namespace
 
 TForm7::TForm7(Session& session, WeekdayPlan& plan, QWidget* parent)
     : QDialog(parent), m_session(session), m_plan(plan)
@@ -84,9 +92,12 @@ QWidget* TForm7::buildShares()
     caption->setWordWrap(true);
     grid->addWidget(caption, 0, 0, 1, 6);
 
-    sEdit1 = makeEdit(group, "sEdit1", NumberKind::Decimal, 60);
-    sEdit2 = makeEdit(group, "sEdit2", NumberKind::Decimal, 60);
-    sEdit3 = makeEdit(group, "sEdit3", NumberKind::Decimal, 60);
+    sEdit1 = makeEdit(group, "sEdit1", 60);
+    setNumberInput(sEdit1, NumberKind::Decimal, kShareDigits);
+    sEdit2 = makeEdit(group, "sEdit2", 60);
+    setNumberInput(sEdit2, NumberKind::Decimal, kShareDigits);
+    sEdit3 = makeEdit(group, "sEdit3", 60);
+    setNumberInput(sEdit3, NumberKind::Decimal, kShareDigits);
     sEdit1->setText(QStringLiteral("20"));
     sEdit2->setText(QStringLiteral("30"));
     sEdit3->setText(QStringLiteral("50"));
@@ -98,7 +109,8 @@ QWidget* TForm7::buildShares()
         grid->addWidget(edit, 1, col++);
     }
 
-    sEdit5 = makeEdit(group, "sEdit5", NumberKind::Whole, 90);
+    sEdit5 = makeEdit(group, "sEdit5", 90);
+    setNumberInput(sEdit5, NumberKind::Whole, profileRange(ProfileField::Limit).digits);
     sEdit5->setText(QStringLiteral("1500"));
     grid->addWidget(makeCaption(QStringLiteral("Лимит (ккал)"), sEdit5, group), 2, 0, 1, 3);
     grid->addWidget(sEdit5, 2, 3, 1, 3);
@@ -131,9 +143,12 @@ QWidget* TForm7::buildGrams()
     grid->addWidget(note, 0, 0, 1, 3);
     grid->addWidget(sCheckBox2, 1, 0, 1, 3);
 
-    bel2 = makeEdit(group, "bel2", NumberKind::Decimal);
-    jir2 = makeEdit(group, "jir2", NumberKind::Decimal);
-    ugl2 = makeEdit(group, "ugl2", NumberKind::Decimal);
+    bel2 = makeEdit(group, "bel2");
+    setNumberInput(bel2, NumberKind::Decimal, profileRange(ProfileField::Grams).digits);
+    jir2 = makeEdit(group, "jir2");
+    setNumberInput(jir2, NumberKind::Decimal, profileRange(ProfileField::Grams).digits);
+    ugl2 = makeEdit(group, "ugl2");
+    setNumberInput(ugl2, NumberKind::Decimal, profileRange(ProfileField::Grams).digits);
     Label5 = makeLabel(group, "Label5", QStringLiteral("х 4.1 ="));
     Label6 = makeLabel(group, "Label6", QStringLiteral("х 9.3 ="));
     Label7 = makeLabel(group, "Label7", QStringLiteral("х 4.1 ="));
@@ -174,7 +189,9 @@ QWidget* TForm7::buildPlan()
     m_model->setEditable({int(PlanCol::Protein), int(PlanCol::Fat), int(PlanCol::Carbs), int(PlanCol::Limit)},
                          [this](int row, int col, const QString& text) { return sgEdit(row, col, text); });
     sg->setModel(m_model);
-    sg->setItemDelegate(new NumberItemDelegate(NumberKind::Whole, sg));
+    // Grams and limits of a day: as many digits as the limit takes.
+    sg->setItemDelegate(
+        new NumberItemDelegate(NumberKind::Whole, sg, profileRange(ProfileField::Limit).digits));
     nameField(sg, group->title());
     sg->verticalHeader()->hide();
     sg->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -356,8 +373,11 @@ bool TForm7::sButton1Click()
 {
     const CustomNormsSave r =
         saveCustomNorms(m_session.settings, m_fields, m_plan, m_session.profileFolder(), m_dayKcal);
-    if (!r.accepted)
+    if (!r.accepted) {
+        if (!r.refusal.isEmpty())
+            m_session.prompts.message(r.refusal);
         return false;
+    }
     showShares(r.shares);
     Q_EMIT settingsChanged();
     Q_EMIT normsSaved();
