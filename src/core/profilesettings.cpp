@@ -360,7 +360,7 @@ const QList<SettingsLine>& settingsLines()
         flag   (32, &S::noExtendedBorders,           true,                     Flag::one),
         statWidthsLine(),
         widths (34, &S::diaryColumnWidths,           S::kDiaryColumns),
-        text   (35, &S::statDays,                    QString(),                Text::unlessEmpty),
+        checked(text(35, &S::statDays,               QString()),               isStatDays),
         flag   (36, &S::showEachTime,                false,                    Flag::one),
         flag   (37, &S::separateMeals,               true,                     Flag::one),
         text   (38, &S::waist,                       QString()),
@@ -440,6 +440,12 @@ bool isMealGapMinutes(const QString& text)
 {
     const auto v = parseInt(text);
     return v && *v >= kMealGapMin && *v <= kMealGapMax;
+}
+
+bool isStatDays(const QString& text)
+{
+    const auto v = parseInt(text);
+    return v && *v >= 1 && *v <= kStatDaysMax;
 }
 
 ProfileSettings::ProfileSettings()

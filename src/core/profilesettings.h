@@ -115,6 +115,9 @@ bool isBreadUnitGrams(const QString& text);
 inline constexpr int kMealGapMin = 1;
 inline constexpr int kMealGapMax = 1440;
 bool isMealGapMinutes(const QString& text);
+// "Загружать последние ... дней" of the statistics: 1 to 99999 days.
+inline constexpr int kStatDaysMax = 99999;
+bool isStatDays(const QString& text);
 
 // What reading "settings.ini" found, for the caller's follow-up actions.
 struct SettingsReadResult {
