@@ -392,7 +392,7 @@ const QList<SettingsLine>& settingsLines()
         flag   (32, &S::noExtendedBorders,           true,                     Flag::one),
         statWidthsLine(),
         widths (34, &S::diaryColumnWidths,           S::kDiaryColumns),
-        text   (35, &S::statDays,                    QString(),                Text::unlessEmpty),
+        checked(text(35, &S::statDays,               QString()),               isStatDays),
         flag   (36, &S::showEachTime,                false,                    Flag::one),
         flag   (37, &S::separateMeals,               true,                     Flag::one),
         checked(text(38, &S::waist,                  QString()),               isWaistText),
@@ -520,6 +520,12 @@ bool isProfileText(ProfileField field, const QString& text)
     if (text.isEmpty() || (field == ProfileField::Hips && text == QLatin1String("0")))
         return true;
     return profileValue(field, text).has_value();
+}
+
+bool isStatDays(const QString& text)
+{
+    const auto v = parseInt(text);
+    return v && *v >= 1 && *v <= kStatDaysMax;
 }
 
 ProfileSettings::ProfileSettings()

@@ -117,6 +117,9 @@ bool isBreadUnitGrams(const QString& text);
 inline constexpr int kMealGapMin = 1;
 inline constexpr int kMealGapMax = 1440;
 bool isMealGapMinutes(const QString& text);
+// "Загружать последние ... дней" of the statistics: 1 to 99999 days.
+inline constexpr int kStatDaysMax = 99999;
+bool isStatDays(const QString& text);
 
 // The numbers of the Profile tab and the norms window, in the ranges the calculations can
 // count with (body mass index, body-fat estimate, per-kilogram values divide by them).

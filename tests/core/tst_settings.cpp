@@ -216,6 +216,15 @@ void TestSettings::lineRules_data()
     QTest::newRow("meal gap 15") << 46 << "15"
                                  << "mealGap"
                                  << "15";
+    QTest::newRow("statistics 0 days leaves the default") << 35 << "0"
+                                                          << "statDays"
+                                                          << "";
+    QTest::newRow("statistics 100000 days leaves the default") << 35 << "100000"
+                                                               << "statDays"
+                                                               << "";
+    QTest::newRow("statistics 45 days") << 35 << "45"
+                                        << "statDays"
+                                        << "45";
     QTest::newRow("goal weight empty leaves") << 27 << ""
                                               << "goalWeight"
                                               << "";
@@ -263,6 +272,8 @@ void TestSettings::lineRules()
         got = s.breadUnitGrams;
     else if (field == QLatin1String("mealGap"))
         got = s.newMealMinutes;
+    else if (field == QLatin1String("statDays"))
+        got = s.statDays;
     QCOMPARE(got, expected);
 }
 

@@ -197,6 +197,17 @@ void TestStatsPage::periodAndDateFieldsRebuild()
     QVERIFY(period->lineEdit()->width() >= period->fontMetrics().horizontalAdvance(u"12345"_s) + 8);
     f.waitForRebuild();
 
+    // No days at all is no period: the list stays and the profile keeps the last one.
+    period->lineEdit()->selectAll();
+    QTest::keyClicks(period->lineEdit(), u"7"_s);
+    f.waitForRebuild();
+    period->lineEdit()->selectAll();
+    QTest::keyClicks(period->lineEdit(), u"0"_s);
+    f.waitForRebuild();
+    QCOMPARE(f.rows().size(), 5);
+    QVERIFY(f.ws().saveProfile(SaveReason::Explicit));
+    QCOMPARE(TryToLoadFile(f.dir.path(u"Оля/settings.ini"_s)).value(35), u"7"_s);
+
     period->lineEdit()->selectAll();
     QTest::keyClicks(period->lineEdit(), u"30"_s);
     f.waitForRebuild();

@@ -194,8 +194,10 @@ void StatsPage::buildControls()
     sComboBox3->setMinimumContentsLength(5);
     sComboBox3->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     connect(sComboBox3, &QComboBox::currentTextChanged, this, [this](const QString& text) {
-        if (parseInt(text))
-            rebuild();
+        if (!isStatDays(text))
+            return;
+        m_period = text.toInt();
+        rebuild();
     });
 
     const auto makeDateField = [this](const char* name, const QString& hint) {
@@ -778,7 +780,7 @@ QDate StatsPage::rowDate(int row) const
 
 int StatsPage::period() const
 {
-    return parseInt(sComboBox3->currentText()).value_or(kDefaultStatDays);
+    return m_period;
 }
 
 QDate StatsPage::dateField(const QLineEdit* edit) const
@@ -792,7 +794,8 @@ void StatsPage::profileOpened()
     const ProfileSettings& s = m_ws.session.settings;
     {
         const QSignalBlocker block(sComboBox3);
-        sComboBox3->setCurrentText(s.statDays.isEmpty() ? QString::number(kDefaultStatDays) : s.statDays);
+        m_period = isStatDays(s.statDays) ? s.statDays.toInt() : kDefaultStatDays;
+        sComboBox3->setCurrentText(QString::number(m_period));
     }
     {
         const QSignalBlocker block(statShowOnlyMainInfo);
@@ -813,7 +816,8 @@ void StatsPage::profileOpened()
 void StatsPage::storeSettings()
 {
     ProfileSettings& s = m_ws.session.settings;
-    s.statDays = sComboBox3->currentText();
+    // The last period the field held; a period of no days is not kept.
+    s.statDays = QString::number(m_period);
     s.statMainOnly = statShowOnlyMainInfo->isChecked();
     s.statColumnWidths = storedStatWidths(m_columns->widths(), m_columns->hidden());
     for (int i = 0; i < 3; ++i)

@@ -132,6 +132,7 @@ private:
     std::pair<QDate, QDate> m_dates; // the date filters of the last rebuild
     QString m_lastHint;
     ScaledColumns* m_columns = nullptr;
+    int m_period = kDefaultStatDays; // days the statistics load
 
     QChart* m_chart2 = nullptr;
     QChart* m_chart4 = nullptr;
