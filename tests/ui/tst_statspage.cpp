@@ -29,6 +29,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QtCharts/QChartView>
@@ -146,6 +147,7 @@ private Q_SLOTS:
     void columnWidthsKeptInTheProfile();
     void largerFontWidensTheColumns();
     void mainInformationKeepsTheIconNarrow();
+    void commentStaysReadableAtTheDefaultSize();
     void dateFieldsShowTheWholeDate_data();
     void dateFieldsShowTheWholeDate();
     void chartsFollowTheSkin();
@@ -582,6 +584,21 @@ void TestStatsPage::mainInformationKeepsTheIconNarrow()
     QCOMPARE(grid->columnWidth(0), date);
     QCOMPARE(grid->columnWidth(13), icon);
     QVERIFY(grid->columnWidth(14) > icon);
+}
+
+// At the default window size the other columns leave the comment little room: it keeps a
+// readable width and the grid scrolls sideways; a wider window gives it the spare room again.
+void TestStatsPage::commentStaysReadableAtTheDefaultSize()
+{
+    StatsFixture f;
+    QTableView* grid = f.page->StringGrid2;
+    f.form().resize(1140, 760);
+    QTRY_VERIFY(grid->columnWidth(14) >= 140);
+    QTRY_VERIFY(grid->horizontalScrollBar()->maximum() > 0);
+
+    f.form().resize(1800, 760);
+    QTRY_VERIFY(grid->columnWidth(14) > 200);
+    QTRY_COMPARE(grid->horizontalHeader()->length(), grid->viewport()->width());
 }
 
 void TestStatsPage::dateFieldsShowTheWholeDate_data()

@@ -273,6 +273,11 @@ void StatsPage::buildControls()
     m_columns = new ScaledColumns(StringGrid2, statDefaultWidths(), QStringLiteral("Сжигатель"), 66);
     // The comment takes the room the other columns leave.
     StringGrid2->horizontalHeader()->setSectionResizeMode(col(StatCol::Comment), QHeaderView::Stretch);
+    StringGrid2->viewport()->installEventFilter(this); // a narrower grid keeps the comment readable
+    connect(StringGrid2->horizontalHeader(), &QHeaderView::sectionResized, this, [this](int section) {
+        if (section != col(StatCol::Comment))
+            fitComment();
+    });
     connect(StringGrid2, &StatsGrid::cellPressed, this, &StatsPage::StringGrid2MouseDown);
     connect(StringGrid2, &StatsGrid::cellDoubleClicked, this, [this](int row) {
         if (isStatsDayRow(m_result.grid, row))
@@ -458,9 +463,35 @@ void StatsPage::colourChart(QChartView* view)
     view->setBackgroundBrush(back);
 }
 
+// The comment stretches over the room the other columns leave, but never below a readable
+// width: when the room is smaller, it keeps that width and the grid scrolls sideways.
+void StatsPage::fitComment()
+{
+    constexpr int kCommentMin = 140;
+    QHeaderView* header = StringGrid2->horizontalHeader();
+    const int comment = col(StatCol::Comment);
+    if (header->isSectionHidden(comment) || m_fittingComment)
+        return;
+    int others = 0;
+    for (int i = 0; i < header->count(); ++i)
+        if (i != comment && !header->isSectionHidden(i))
+            others += header->sectionSize(i);
+    const bool room = StringGrid2->viewport()->width() - others >= kCommentMin;
+    m_fittingComment = true;
+    if (room) {
+        header->setSectionResizeMode(comment, QHeaderView::Stretch);
+    } else {
+        header->setSectionResizeMode(comment, QHeaderView::Interactive);
+        header->resizeSection(comment, kCommentMin);
+    }
+    m_fittingComment = false;
+}
+
 bool StatsPage::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
+    if (type == QEvent::Resize && watched == StringGrid2->viewport())
+        fitComment();
     if (type == QEvent::FontChange || type == QEvent::StyleChange || type == QEvent::PaletteChange) {
         if (watched == sDateEdit6 || watched == sDateEdit7)
             fitDateField(static_cast<QLineEdit*>(watched));
@@ -765,6 +796,7 @@ void StatsPage::applyMainInfo()
         col(StatCol::Date), only ? QHeaderView::Stretch : QHeaderView::Interactive);
     if (!only)
         m_columns->setWidth(col(StatCol::Date), m_columns->widths().at(col(StatCol::Date)));
+    fitComment();
 }
 
 int StatsPage::currentGridRow() const

@@ -101,6 +101,7 @@ private:
     void applyResult();
     void fillCharts();
     void applyMainInfo();
+    void fitComment();
     void deleteDay(int row);
     void editComment(int row, const QPoint& globalPos);
     void legendClicked(QXYSeries* series);
@@ -126,6 +127,7 @@ private:
     QFutureWatcher<StatsResult> m_watcher;
     std::shared_ptr<std::atomic<bool>> m_cancel;
     bool m_pending = false;
+    bool m_fittingComment = false;
     bool m_scanning = false; // until the scan's result is taken
     int m_generation = 0;    // a closed profile drops the scans started for it
     int m_scanGeneration = 0;
