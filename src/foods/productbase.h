@@ -55,6 +55,9 @@ public:
         QString to;
     };
     QList<RecipeMove> movedRecipes;
+    // Recipe files of products deleted since then, set aside under hidden names (each also a
+    // move in `movedRecipes`): the next write of "userbase.csv" deletes them.
+    QStringList deletedRecipes;
 
     // Both tables back to their header row and one empty row.
     void resetTables(const QString& extraColumnHeader);

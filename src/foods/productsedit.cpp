@@ -361,14 +361,28 @@ bool deleteUserProduct(ProductBase& base, int row, const QString& dataFolder, QS
     const QString name = t.at(row, UserCol::Name);
     const QString recipe = findRecipeFile(dataFolder, recipeNameOf(name));
     if (!recipe.isEmpty()) {
+        // Set aside, not deleted: the deletion of the product is undone by discarding the
+        // table's changes, and the recipe must come back with it.
+        const QFileInfo info(recipe);
+        QString aside;
+        for (int n = 0; aside.isEmpty() || QFileInfo::exists(aside); ++n)
+            aside =
+                info.dir().filePath(QLatin1Char('.') + info.completeBaseName() +
+                                    (n > 0 ? QString::number(n) : QString()) + QStringLiteral(".deleted"));
         QFile file(recipe);
-        if (!file.remove()) {
+        if (!file.rename(aside)) {
             if (error)
                 *error = file.errorString();
             return false;
         }
-        base.recipeNames.removeAll(QFileInfo(recipe).completeBaseName());
-        base.movedRecipes.removeIf([&recipe](const ProductBase::RecipeMove& m) { return m.to == recipe; });
+        base.recipeNames.removeAll(info.completeBaseName());
+        auto earlier = std::find_if(base.movedRecipes.begin(), base.movedRecipes.end(),
+                                    [&recipe](const ProductBase::RecipeMove& m) { return m.to == recipe; });
+        if (earlier == base.movedRecipes.end())
+            base.movedRecipes.append({recipe, aside});
+        else
+            earlier->to = aside;
+        base.deletedRecipes.append(aside);
     }
     deleteUserRows(base, {row});
     return true;
@@ -462,6 +476,8 @@ QList<RecipeMoveFailure> discardUserChanges(ProductBase& base)
         }
     }
     base.movedRecipes.clear();
+    // A recipe set aside that could not take its name back stays hidden rather than lost.
+    base.deletedRecipes.clear();
     base.userTableUnsaved = false;
     return failures;
 }

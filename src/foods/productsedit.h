@@ -129,7 +129,8 @@ struct UserEditResult {
 // table is written or its changes are discarded.
 UserEditResult editUserCell(ProductBase& base, int row, int col, const QString& text,
                             const QString& dataFolder);
-// The delete icon: the product's recipe file (when there is one) and the row go.
+// The delete icon: the row goes and the product's recipe file (when there is one) is set
+// aside; the next write of the table deletes it, discarding the table's changes gives it back.
 bool deleteUserProduct(ProductBase& base, int row, const QString& dataFolder, QString* error = nullptr);
 // "Удалить": the given rows go (the table keeps its header and at least one row).
 void deleteUserRows(ProductBase& base, QList<int> rows);
@@ -147,8 +148,8 @@ struct RecipeMoveFailure {
     QString error;
 };
 // The user table's unsaved changes are given up ("Отменить", or "no" to saving them): the
-// recipe files renamed with their products take their names at the last save back and the
-// unsaved flag is cleared. The caller loads the tables again when they stay in use.
+// recipe files renamed or set aside with their products take their names at the last save
+// back and the unsaved flag is cleared. The caller loads the tables again when they stay in use.
 QList<RecipeMoveFailure> discardUserChanges(ProductBase& base);
 
 // "Сохранить": writes "userbase.csv" and clears the unsaved flag; the flag stays when the

@@ -55,6 +55,11 @@ bool saveUserBase(ProductBase& base, const QString& dataFolder, QString* error)
     base.userLines = lines;
     // The renamed products are in the file now, and so their recipes' names stay.
     base.movedRecipes.clear();
+    // The deleted products are gone from the file, and so are their recipes; a file that
+    // cannot be removed stays hidden.
+    for (const QString& recipe : std::as_const(base.deletedRecipes))
+        QFile::remove(recipe);
+    base.deletedRecipes.clear();
     return true;
 }
 

@@ -348,6 +348,33 @@ void TestProductsEdit::deleteIconTakesRecipe()
     QVERIFY(!QFileInfo::exists(f.data.path(u"recipes/Борщ.txt"_s)));
     QVERIFY(QFileInfo::exists(f.data.path(u"recipes/Блины.txt"_s)));
     QCOMPARE(f.base.findUserRow(u"Борщ"_s), -1);
+
+    // Given up: the recipe is back under its name at the last save, also after a rename.
+    QVERIFY(deleteUserProduct(f.base, f.base.findUserRow(u"Блины"_s), f.data.folder()));
+    QVERIFY(!QFileInfo::exists(f.data.path(u"recipes/Блины.txt"_s)));
+    QVERIFY(discardUserChanges(f.base).isEmpty());
+    f.load(f.base);
+    QCOMPARE(editUserCell(f.base, f.base.findUserRow(u"Борщ"_s), 0, u"Щи"_s, f.data.folder()).status,
+             UserEdit::Taken);
+    QVERIFY(deleteUserProduct(f.base, f.base.findUserRow(u"Щи"_s), f.data.folder()));
+    QVERIFY(discardUserChanges(f.base).isEmpty());
+    const auto files = [&f] {
+        QStringList names = QDir(f.data.path(u"recipes"_s)).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+        LocaleOrder().sort(names);
+        return names;
+    };
+    QCOMPARE(files(), (QStringList{u"Блины.txt"_s, u"Борщ.txt"_s}));
+    QCOMPARE(TryToLoadFile(f.data.path(u"recipes/Борщ.txt"_s)), QStringList{u"Свекла сырая;100"_s});
+    f.load(f.base);
+    QVERIFY(f.base.hasRecipe(u"Борщ"_s));
+
+    // Saved: the recipe is gone; one made under the same name before the save stays.
+    QVERIFY(deleteUserProduct(f.base, f.base.findUserRow(u"Борщ"_s), f.data.folder()));
+    QVERIFY(deleteUserProduct(f.base, f.base.findUserRow(u"Блины"_s), f.data.folder()));
+    f.putLines(u"recipes/Борщ.txt"_s, {u"Свекла;300"_s});
+    QVERIFY(saveUserProducts(f.base, f.data.folder()));
+    QCOMPARE(files(), QStringList{u"Борщ.txt"_s});
+    QCOMPARE(TryToLoadFile(f.data.path(u"recipes/Борщ.txt"_s)), QStringList{u"Свекла;300"_s});
 }
 
 // Recipes renamed with their products take their names back when the table's changes are

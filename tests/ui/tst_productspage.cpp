@@ -98,6 +98,7 @@ private Q_SLOTS:
     void ownProductCellsStayReadable();
     void renameTakesTheRecipeAlong();
     void discardedRenameGivesTheRecipeBack();
+    void discardedDeletionGivesTheRecipeBack();
     void recipeNamesWithYo_data();
     void recipeNamesWithYo();
     void longNumbersStayReadable();
@@ -518,6 +519,53 @@ void TestProductsPage::discardedRenameGivesTheRecipeBack()
     QCOMPARE(f.prompts.texts(u"confirm"_s).count(kUnsaved), 1);
     QCOMPARE(recipeFiles(), QStringList{u"Борщ.txt"_s});
     QVERIFY(f.userFile().contains(u"Борщ;2;3;6;60;;0;;;;;;"_s));
+}
+
+// A product deleted by its icon takes its recipe along only when the table is saved;
+// "Отменить" brings both back.
+void TestProductsPage::discardedDeletionGivesTheRecipeBack()
+{
+    ProductsFixture f;
+    ProductsPage* p = f.page;
+    QTableView* g = p->StringGrid4;
+    f.dir.put(u"recipes/Борщ.txt"_s,
+              encodeLines({u"Свекла;200;3;0,2;17,6;80;30;0;1,5;5;"_s, u"1%%"_s, u"на бульоне"_s, u"2%%"_s}));
+    const auto recipeFiles = [&] {
+        return QDir(f.dir.path(u"recipes"_s)).entryList(QDir::Files | QDir::Hidden);
+    };
+    const auto deleteBorscht = [&] {
+        f.prompts.answers = {true};
+        f.clickCell(g, f.userModelRow(u"Борщ"_s), 6);
+        QCOMPARE(f.userNames(), (QStringList{u"Омлет"_s, u"Салат"_s}));
+        QVERIFY(!QFileInfo::exists(f.dir.path(u"recipes/Борщ.txt"_s)));
+    };
+
+    deleteBorscht();
+    if (QTest::currentTestFailed())
+        return;
+    QTest::mouseClick(p->sBitBtn32, Qt::LeftButton);
+    QCOMPARE(f.userNames(), (QStringList{u"Омлет"_s, u"Борщ"_s, u"Салат"_s}));
+    QCOMPARE(recipeFiles(), QStringList{u"Борщ.txt"_s});
+    p->BaseDisplay->setCurrentIndex(1);
+    QCOMPARE(f.userNames(), QStringList{u"Борщ"_s});
+    p->BaseDisplay->setCurrentIndex(0);
+    f.clickCell(g, f.userModelRow(u"Борщ"_s), 0);
+    TForm10* mixer = f.form().mixerWindow();
+    QStringList seen;
+    QTimer::singleShot(0, mixer, [&] {
+        seen << mixer->sg->model()->index(0, 0).data().toString() << mixer->zametka->text();
+        mixer->close();
+    });
+    QTest::mouseClick(p->sBitBtn77, Qt::LeftButton);
+    QCOMPARE(seen, (QStringList{u"Свекла"_s, u"на бульоне"_s}));
+
+    // "Сохранить": the recipe is gone, nothing of it left in the folder.
+    deleteBorscht();
+    if (QTest::currentTestFailed())
+        return;
+    QTest::mouseClick(p->sBitBtn6, Qt::LeftButton);
+    QCOMPARE(recipeFiles(), QStringList());
+    QVERIFY(!f.userFile().contains(u"Борщ;2;3;6;60;;0;;;;;;"_s));
 }
 
 void TestProductsPage::recipeNamesWithYo_data()
