@@ -12,7 +12,6 @@
 #include "session/workspace.h"
 #include "training/activities.h"
 #include "training/burner.h"
-#include "ui/burner/BoundedNumberInput.h"
 #include "ui/burner/TForm2.h"
 #include "ui/common/DeleteIconDelegate.h"
 #include "ui/common/GridModel.h"

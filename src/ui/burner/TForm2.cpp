@@ -6,7 +6,6 @@
 #include "core/text.h"
 #include "session/workspace.h"
 #include "training/activitybase.h"
-#include "ui/burner/BoundedNumberInput.h"
 #include "ui/common/DeleteIconDelegate.h"
 #include "ui/common/GridModel.h"
 #include "ui/common/NumberValidator.h"

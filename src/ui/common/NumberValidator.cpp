@@ -1,5 +1,7 @@
 #include "ui/common/NumberValidator.h"
 
+#include "core/text.h"
+
 #include <QLineEdit>
 
 namespace kk {
@@ -7,6 +9,17 @@ namespace kk {
 NumberValidator::NumberValidator(NumberKind kind, QObject* parent, int maxWholeDigits)
     : QValidator(parent), m_kind(kind), m_maxWholeDigits(maxWholeDigits)
 {
+}
+
+void NumberValidator::setMaximum(double max)
+{
+    m_max = max;
+}
+
+void NumberValidator::setRange(double min, double max)
+{
+    m_min = min;
+    m_max = max;
 }
 
 QValidator::State NumberValidator::validate(QString& input, int& pos) const
@@ -26,12 +39,30 @@ QValidator::State NumberValidator::validate(QString& input, int& pos) const
             continue;
         return Invalid;
     }
+    if (!m_max)
+        return Acceptable;
+    // "12," reads as 12 while the decimals are being typed.
+    QString number = input;
+    if (number.endsWith(QLatin1Char(',')))
+        number.chop(1);
+    const std::optional<double> value = parseNumber(number);
+    if (value && *value > *m_max)
+        return Invalid;
+    if (m_min && !(value && *value >= *m_min))
+        return Intermediate;
     return Acceptable;
 }
 
 void setNumberInput(QLineEdit* edit, NumberKind kind, int maxWholeDigits)
 {
     edit->setValidator(new NumberValidator(kind, edit, maxWholeDigits));
+}
+
+void setBoundedInput(QLineEdit* edit, NumberKind kind, double max)
+{
+    auto* validator = new NumberValidator(kind, edit);
+    validator->setMaximum(max);
+    edit->setValidator(validator);
 }
 
 NumberItemDelegate::NumberItemDelegate(NumberKind kind, QObject* parent, int maxWholeDigits)

@@ -3,6 +3,8 @@
 #include <QStyledItemDelegate>
 #include <QValidator>
 
+#include <optional>
+
 class QLineEdit;
 
 namespace kk {
@@ -18,11 +20,17 @@ class NumberValidator final : public QValidator {
     Q_OBJECT
 public:
     NumberValidator(NumberKind kind, QObject* parent, int maxWholeDigits = 0);
+    // Refuses a number above `max`.
+    void setMaximum(double max);
+    // As setMaximum; a number below `min`, or no number yet, is intermediate (still being typed).
+    void setRange(double min, double max);
     State validate(QString& input, int& pos) const override;
 
 private:
     NumberKind m_kind;
     int m_maxWholeDigits;
+    std::optional<double> m_min;
+    std::optional<double> m_max;
 };
 
 // Weights of food in grams: at most 99999 g before the comma.
@@ -30,6 +38,9 @@ inline constexpr int kWeightDigits = 5;
 
 // Gives `edit` a validator of `kind`, owned by the edit.
 void setNumberInput(QLineEdit* edit, NumberKind kind, int maxWholeDigits = 0);
+
+// Gives `edit` a validator of `kind` that refuses numbers above `max`, owned by the edit.
+void setBoundedInput(QLineEdit* edit, NumberKind kind, double max);
 
 // Grid cells whose editor takes numbers of one kind only.
 class NumberItemDelegate final : public QStyledItemDelegate {

@@ -5,6 +5,7 @@
 #include "core/platform/prompts.h"
 #include "core/text.h"
 #include "session/workspace.h"
+#include "ui/common/NumberValidator.h"
 
 #include <QCheckBox>
 #include <QColorDialog>
@@ -18,7 +19,6 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QScrollArea>
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -27,33 +27,13 @@ namespace kk {
 
 namespace {
 
-// Numbers from `min` to `max`: a text that may still become one is intermediate, a number
-// past `max` is refused. With decimals a comma may follow the digits; a typed "." becomes ",".
-class RangeValidator final : public QValidator {
-public:
-    RangeValidator(int min, int max, bool decimals, QObject* parent)
-        : QValidator(parent), m_min(min), m_max(max), m_decimals(decimals)
-    {
-    }
-    State validate(QString& input, int&) const override
-    {
-        if (m_decimals)
-            input.replace(QLatin1Char('.'), QLatin1Char(','));
-        static const QRegularExpression whole(QStringLiteral("^\\d*$"));
-        static const QRegularExpression decimal(QStringLiteral("^\\d*,?\\d*$"));
-        if (!(m_decimals ? decimal : whole).match(input).hasMatch())
-            return Invalid;
-        const double v = toNumber(input, -1);
-        if (v > m_max)
-            return Invalid;
-        return v >= m_min ? Acceptable : Intermediate;
-    }
-
-private:
-    int m_min;
-    int m_max;
-    bool m_decimals;
-};
+// Numbers from `min` to `max` for an editable box: past `max` refused, below `min` intermediate.
+NumberValidator* rangeValidator(NumberKind kind, double min, double max, QObject* parent)
+{
+    auto* validator = new NumberValidator(kind, parent);
+    validator->setRange(min, max);
+    return validator;
+}
 
 QComboBox* makeCombo(QWidget* parent, const char* name, const QStringList& items, bool editable)
 {
@@ -180,7 +160,8 @@ QWidget* TForm21::buildGeneral()
     sCheckBox1->setEnabled(false);
 
     sComboBox2 = makeCombo(page, "sComboBox2", {QStringLiteral("12"), QStringLiteral("10")}, true);
-    sComboBox2->setValidator(new RangeValidator(kBreadUnitGramsMin, kBreadUnitGramsMax, true, sComboBox2));
+    sComboBox2->setValidator(
+        rangeValidator(NumberKind::Decimal, kBreadUnitGramsMin, kBreadUnitGramsMax, sComboBox2));
     sComboBox2->installEventFilter(this); // leaving it with a number out of range
     sComboBox2->setMinimumContentsLength(4);
     layout->addWidget(labelled(page, QStringLiteral("1 ХЕ равна (грамм)"), sComboBox2));
@@ -247,7 +228,7 @@ QWidget* TForm21::buildMeals()
                             {QStringLiteral("60"), QStringLiteral("45"), QStringLiteral("30"),
                              QStringLiteral("15"), QStringLiteral("5"), QStringLiteral("1")},
                             true);
-    sComboBox25->setValidator(new RangeValidator(kMealGapMin, kMealGapMax, false, sComboBox25));
+    sComboBox25->setValidator(rangeValidator(NumberKind::Whole, kMealGapMin, kMealGapMax, sComboBox25));
     sComboBox25->installEventFilter(this);
     sComboBox25->setToolTip(QStringLiteral("По прошествии какого времени считается новый прием пищи"));
     sComboBox25->setMinimumContentsLength(4);
