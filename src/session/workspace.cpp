@@ -12,8 +12,11 @@
 namespace kk {
 
 Workspace::Workspace(const AppServices& s, QObject* parent)
-    : QObject(parent), services(s), session(s.store, s.prompts, s.clock), diary(session)
+    : QObject(parent), services(s), session(s.store, s.prompts, s.clock), m_dayDiary(session),
+      day(m_dayDiary.m_day), diary(m_dayDiary.m_env)
 {
+    connect(&m_dayDiary, &DayDiary::profileFolderFailed, this, &Workspace::profileFolderFailed);
+    connect(&m_dayDiary, &DayDiary::edited, this, &Workspace::dayEdited);
 }
 
 Workspace::~Workspace() = default;
@@ -133,11 +136,7 @@ void Workspace::setDayWeight(const QString& weight)
 
 void Workspace::dayWasEdited()
 {
-    if (diary.lastSave.status == DaySaveStatus::ProfileFolderFailed) {
-        diary.lastSave = DaySaveResult();
-        Q_EMIT profileFolderFailed();
-    }
-    Q_EMIT dayEdited();
+    m_dayDiary.announce();
 }
 
 StatsRequest Workspace::statisticsRequest(int period, const QDate& from, const QDate& to) const

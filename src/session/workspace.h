@@ -2,6 +2,7 @@
 
 #include "core/login.h"
 #include "core/session.h"
+#include "diary/daydiary.h"
 #include "diary/diaryenv.h"
 #include "diary/openday.h"
 #include "foods/baseloader.h"
@@ -34,8 +35,15 @@ public:
     Session session;
     ProductBase products;
     WeekdayPlan plan;
-    OpenDay day;
-    DiaryEnv diary;
+
+private:
+    DayDiary m_dayDiary;
+
+public:
+    // The open day's rows and diary environment, for the pages that do not call the
+    // day's owner yet. New code reads and changes the day through dayDiary().
+    OpenDay& day;
+    DiaryEnv& diary;
     ActivityBases burn; // the burner's activity bases and used names
 
     bool sortAscending = true; // header-sort direction shared by every grid, for the run
@@ -48,10 +56,14 @@ public:
     QDate lastFilledDay;
     QString statisticsLine; // "Всего дней: ..." of the last statistics scan
 
+    // The owner of the open day.
+    DayDiary& dayDiary() { return m_dayDiary; }
+    const DayDiary& dayDiary() const { return m_dayDiary; }
+
     bool isOpen() const { return !session.profile.isEmpty(); }
     bool productsLoaded() const { return !products.baseNames.isEmpty(); }
-    double dayKcal() const { return day.summary.sums.kcal; }
-    int dayWater() const { return day.waterMl; }
+    double dayKcal() const { return m_dayDiary.kcal(); }
+    int dayWater() const { return m_dayDiary.waterMl(); }
 
     // Parts save in the order they are added and load by stage, then in that order.
     void addPart(std::unique_ptr<ProfilePart> part);
