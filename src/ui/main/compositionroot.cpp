@@ -1,7 +1,5 @@
 #include "ui/main/compositionroot.h"
 
-#include "core/datafolder.h"
-#include "foods/productfiles.h"
 #include "session/workspace.h"
 #include "ui/main/TForm1.h"
 
@@ -28,14 +26,7 @@ MainComposition::~MainComposition()
 MainComposition composeProgram(const AppServices& services, const ProgramFolders& folders)
 {
     MainComposition c;
-    c.workspace = std::make_unique<Workspace>(services);
-    Session& s = c.workspace->session;
-    s.programFolder = folders.program;
-    s.appDataFolder = folders.appData;
-    s.dataFolder = folders.data;
-    s.profiles = listProfiles(s.dataFolder);
-    s.animalFats = readAnimalFats(s.dataFolder, fallbackCodepage(s));
-    addProfileParts(*c.workspace);
+    c.workspace = composeWorkspace(services, folders);
     c.window = std::make_unique<TForm1>(*c.workspace);
     return c;
 }

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "session/appservices.h"
-
-#include <QString>
+#include "session/composition.h"
 
 #include <memory>
 
@@ -10,12 +8,6 @@ namespace kk {
 
 class TForm1;
 class Workspace;
-
-struct ProgramFolders {
-    QString program; // trailing "/"
-    QString appData; // trailing "/"
-    QString data;    // the resolved data folder, trailing "/"
-};
 
 // The owner of the profile state with its parts, and the main window over it.
 struct MainComposition {
@@ -28,8 +20,9 @@ struct MainComposition {
     std::unique_ptr<TForm1> window; // destroyed before the workspace it binds to
 };
 
-// Builds the program from its services: the program entry and the end-to-end test both
-// start here, so the test runs the real wiring.
+// Builds the program from its services: the workspace of composeWorkspace and the main
+// window over it. The program entry and the end-to-end test both start here, so the test
+// runs the real wiring.
 MainComposition composeProgram(const AppServices& services, const ProgramFolders& folders);
 
 } // namespace kk
