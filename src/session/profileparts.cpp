@@ -13,6 +13,7 @@
 #include "foods/prices.h"
 #include "foods/productfiles.h"
 #include "foods/productsedit.h"
+#include "health/calorielimit.h"
 #include "session/productsession.h"
 #include "training/activitybase.h"
 
@@ -70,6 +71,9 @@ public:
         // A profile without a settings file starts as a new one: its limit follows the
         // recommendation until the user types one.
         m_ws.newProfile = !read.read;
+        // The stored limit gives the nutrient norms by the profile's shares, as typing it
+        // does, with or without the Profile page.
+        changeCalorieLimit(s.settings, 0);
         recalculateProfile(s.settings, ProfileContext());
         m_ws.refreshNorms();
     }
