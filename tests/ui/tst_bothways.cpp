@@ -1,0 +1,429 @@
+// One day of a user, done twice over the same fake clock and services: once by clicking and
+// typing in the windows, once by calling the owners without any window. Both data folders
+// must then hold the same files, byte for byte.
+#include "core/files.h"
+#include "core/platform/clock.h"
+#include "core/text.h"
+#include "diary/diarycells.h"
+#include "diary/diarycolumns.h"
+#include "diary/diarydelete.h"
+#include "diary/productentry.h"
+#include "foods/poiskgrid.h"
+#include "foods/productsearch.h"
+#include "health/watercounter.h"
+#include "session/composition.h"
+#include "session/workspace.h"
+#include "support/fakeservices.h"
+#include "support/filetree.h"
+#include "support/tempprofile.h"
+#include "support/testregistry.h"
+#include "training/activitybase.h"
+#include "training/burner.h"
+#include "typing.h"
+#include "ui/burner/BurnerPage.h"
+#include "ui/common/TForm19.h"
+#include "ui/login/TForm3.h"
+#include "ui/main/TForm1.h"
+#include "ui/main/compositionroot.h"
+#include "ui/meals/DiaryGrid.h"
+#include "ui/meals/EntryPanel.h"
+#include "ui/meals/MealsPage.h"
+#include "ui/meals/SummaryPanel.h"
+#include "ui/water/TForm5.h"
+
+#include <QAbstractItemModel>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTest>
+
+#include <functional>
+
+using namespace kk;
+using namespace kk::test;
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+const QString kProfile = u"Проба"_s;
+const QString kComment = u"Разгрузочный"_s;
+const QString kActivity = u"Бег трусцой"_s;
+
+// What the user eats: typed into the search, the first result whose name begins with
+// `name`, and the grams typed.
+struct Food {
+    QString typed;
+    QString name;
+    QString grams;
+};
+const Food kBuckwheat{u"Гречк"_s, u"Гречка"_s, u"150"_s};
+const Food kCurdCakes{u"Сырн"_s, u"Сырники"_s, u"200"_s};
+
+// The user base both data folders start with.
+const QStringList kUserBase{u"Сырники;15;9;18;220;45;0;;;;;;"_s};
+
+// The services, the clock at 12.12.2026 09:30 and a data folder with the user base.
+struct Run : FakeServices {
+    TempData dir;
+
+    Run()
+    {
+        clock.current = QDateTime(QDate(2026, 12, 12), QTime(9, 30));
+        dir.put(u"nk/userbase.csv"_s, encodeLines(kUserBase));
+    }
+    ProgramFolders folders() const
+    {
+        return {dir.path(u"prog/"_s), dir.path(u"appdata/"_s), dir.path(u"nk/"_s)};
+    }
+};
+
+// The program with its windows, driven by clicks and keys.
+struct ThroughWindows : Run {
+    MainComposition program;
+
+    ThroughWindows()
+    {
+        program = composeProgram(services, folders());
+        form().show();
+    }
+    TForm1& form() { return *program.window; }
+    MealsPage& meals() { return *form().mealsPage(); }
+
+    void activate()
+    {
+        QApplication::setActiveWindow(&form());
+        if (!QTest::qWaitForWindowActive(&form()))
+            qWarning("the main window did not become active");
+    }
+    void openPage(int index)
+    {
+        QTabBar* tabs = form().sPageControl1->tabBar();
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(index).center());
+        QCOMPARE(form().sPageControl1->currentIndex(), index);
+        activate();
+    }
+
+    void login()
+    {
+        TForm3* w = form().profileWindow();
+        w->show();
+        retype(w->sComboBox1->lineEdit(), kProfile);
+        QTest::mouseClick(w->sButton1, Qt::LeftButton);
+        QVERIFY(!w->isVisible());
+        QCOMPARE(form().windowTitle(), u"Калькулятор калорий Маво - "_s + kProfile);
+    }
+
+    // Types into the search, goes down to the food with the keys, takes it, types the grams
+    // and clicks "Съесть".
+    void eat(const Food& food)
+    {
+        openPage(1);
+        EntryPanel* entry = meals().entry;
+        entry->Edit2->setFocus();
+        typeText(entry->Edit2, food.typed);
+        auto* poisk = meals().findChild<QTableView*>(u"poisk"_s);
+        QVERIFY(poisk);
+        QTRY_VERIFY(poisk->model()->rowCount() > 0);
+        int row = -1;
+        for (int r = 0; r < poisk->model()->rowCount() && row < 0; ++r)
+            if (poisk->model()->index(r, 0).data().toString().startsWith(food.name))
+                row = r;
+        QVERIFY2(row >= 0, qPrintable(food.name));
+        const QString chosen = poisk->model()->index(row, 0).data().toString();
+        for (int i = 0; i < row; ++i)
+            QTest::keyClick(entry->Edit2, Qt::Key_Down);
+        QTest::keyClick(entry->Edit2, Qt::Key_Return);
+        QCOMPARE(entry->Edit2->text(), chosen);
+        entry->gram1->setFocus();
+        entry->gram1->selectAll();
+        typeText(entry->gram1, food.grams);
+        QTest::mouseClick(entry->add_item, Qt::LeftButton);
+        QCOMPARE(entry->Edit2->text(), QString());
+    }
+
+    // The water gauge opens the counter: a glass, then Escape closes it.
+    void drinkGlass()
+    {
+        openPage(1);
+        QTest::mouseClick(meals().summary->waterGauge, Qt::LeftButton);
+        TForm5* w = meals().waterWindow();
+        QVERIFY(w->isVisible());
+        QTest::mouseClick(w->sBitBtn3, Qt::LeftButton);
+        QTest::keyClick(w, Qt::Key_Escape);
+        QVERIFY(!w->isVisible());
+    }
+
+    // Part of the activity's name, Enter takes the chooser's first item, the minutes, "Сжечь!".
+    void burn(const QString& typed, const QString& minutes)
+    {
+        openPage(4);
+        BurnerPage* p = form().burnerPage();
+        p->sEdit1->setFocus();
+        typeText(p->sEdit1, typed);
+        QVERIFY(p->sListBox2->isVisible());
+        QTest::keyClick(p->sEdit1, Qt::Key_Return);
+        QCOMPARE(p->sEdit1->text(), kActivity);
+        p->sSpinEdit8->setFocus();
+        p->sSpinEdit8->selectAll();
+        typeText(p->sSpinEdit8, minutes);
+        QTest::mouseClick(p->sbutton4, Qt::LeftButton);
+        QCOMPARE(p->sEdit1->text(), QString());
+    }
+
+    // A click on the diary's first entry, then Ctrl+Z.
+    void undo()
+    {
+        openPage(1);
+        DiaryGrid& sg = *meals().sg;
+        const QModelIndex first = sg.model()->index(0, colIndex(DiaryCol::Name));
+        QTest::mouseClick(sg.viewport(), Qt::LeftButton, {}, sg.visualRect(first).center());
+        QTest::keyClick(&sg, Qt::Key_Z, Qt::ControlModifier);
+    }
+
+    // "К", the text typed over the old one, OK.
+    void comment(const QString& text)
+    {
+        openPage(1);
+        QTest::mouseClick(meals().sBitBtn85, Qt::LeftButton);
+        TForm19* w = meals().form19();
+        QVERIFY(w->isVisible());
+        w->sEdit1->setFocus();
+        w->sEdit1->selectAll();
+        typeText(w->sEdit1, text);
+        QTest::mouseClick(w->sBitBtn2, Qt::LeftButton);
+        QVERIFY(!w->isVisible());
+        QCOMPARE(meals().sBitBtn85->toolTip(), text);
+    }
+
+    // "Меню" → "Сохранить".
+    void save()
+    {
+        QAction* item = form().findChild<QAction*>(u"C1"_s);
+        QVERIFY(item);
+        auto* menu = form().findChild<QMenu*>(u"N2"_s);
+        QVERIFY(menu);
+        QMenuBar* bar = form().menuBar();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu->menuAction()).center());
+        QTRY_VERIFY(menu->isVisible());
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
+        QTRY_VERIFY(!menu->isVisible());
+    }
+};
+
+// The same program without a window: the workspace and the operations of its owners.
+struct WithoutWindows : Run {
+    std::unique_ptr<Workspace> ws = composeWorkspace(services, folders());
+
+    QString now() const { return formatTime(clock.now().time()); }
+
+    void login() { QCOMPARE(ws->login(kProfile, QString(), clock.today()), LoginResult::LoggedIn); }
+
+    // The search for the typed text, the first result beginning with the name chosen, its
+    // values for the grams, eaten.
+    void eat(const Food& food)
+    {
+        SearchRequest request{food.typed, QString(), ws->session.settings.noSharedBase};
+        const SearchResult found = searchProducts(ws->products, request);
+        int row = -1;
+        for (int r = 1; r < found.poisk.rowCount() && row < 0; ++r)
+            if (found.poisk.at(r, PoiskCol::Name).startsWith(food.name))
+                row = r;
+        QVERIFY2(row > 0, qPrintable(food.name));
+        const std::optional<PoiskChoice> choice = choosePoiskRow(found.poisk, row);
+        QVERIFY(choice);
+        request.text = choice->text;
+        request.chosenKey = choice->chosenKey;
+        const SearchResult chosen = searchProducts(ws->products, request);
+        QVERIFY(chosen.chosen);
+        EntryProduct product;
+        product.chosen = true;
+        product.protein = chosen.chosen->protein;
+        product.fat = chosen.chosen->fat;
+        product.carbs = chosen.chosen->carbs;
+        product.kcal = chosen.chosen->kcal;
+        product.extra = chosen.chosen->extra;
+        product.gi = chosen.chosen->gi;
+        product.id = chosen.chosen->id;
+        ProductEntry entry;
+        entry.name = choice->text;
+        entry.grams = food.grams;
+        entryForWeight(entry, product, ws->session.settings.breadUnitGrams);
+        QVERIFY(ws->dayDiary().apply([&](OpenDay& day, DiaryEnv& env) {
+            return addProductEntry(day, env, entry, product, ws->products.used);
+        }));
+    }
+
+    void drinkGlass()
+    {
+        const std::optional<int> ml =
+            quickAmount(WaterAmount::Glass, parseNumber(ws->session.settings.waterQuick[0].trimmed()));
+        QVERIFY(ml);
+        ws->dayDiary().apply([&](OpenDay& day, DiaryEnv& env) {
+            drinkWater(day, env, now(), *ml);
+            return true;
+        });
+    }
+
+    void burn(const QString& minutes)
+    {
+        const Session& s = ws->session;
+        const ChooserResult chosen = chooseActivities(ws->burn, kActivity, s.settings.onlyUsedItems, 0);
+        const double weight = burnWeight(s.settings.weight);
+        const QString kcal = QString::number(burnKcal(totalMinutes(QString(), minutes), chosen.rate, weight));
+        const BurnInput in{kActivity, QString(), minutes, kcal, chosen.id};
+        ws->dayDiary().apply([&](OpenDay& day, DiaryEnv& env) {
+            const BurnResult r = burnActivity(day, ws->burn, in, s.dataFolder, fallbackCodepage(s), weight);
+            if (r.status != BurnStatus::Logged)
+                return false;
+            recalcBurner(day, env);
+            saveDay(day, env);
+            return true;
+        });
+    }
+
+    void undo()
+    {
+        ws->dayDiary().apply([](OpenDay& day, DiaryEnv& env) {
+            undoDiaryChange(day, env);
+            return true;
+        });
+    }
+
+    void comment(const QString& text)
+    {
+        ws->dayDiary().apply([&](OpenDay& day, DiaryEnv& env) {
+            setDayComment(day, env, text);
+            return true;
+        });
+    }
+
+    void save() { QVERIFY(ws->saveProfile(SaveReason::Explicit)); }
+};
+
+// "settings.ini" lines of the page open at the save and of the diary's column widths.
+constexpr int kOpenPageLine = 5;
+constexpr int kDiaryWidthsLine = 34;
+
+// Line `index` of a file (split at "\n", without "\r").
+QByteArray lineOf(const QMap<QString, QByteArray>& files, const QString& name, int index)
+{
+    return files.value(name).split('\n').value(index).trimmed();
+}
+
+void setLine(QMap<QString, QByteArray>& files, const QString& name, int index, const QByteArray& text)
+{
+    QList<QByteArray> lines = files.value(name).split('\n');
+    if (index < lines.size())
+        lines[index] = text;
+    files[name] = lines.join('\n');
+}
+
+// One user step, as the windows take it and as the owners take it.
+struct Step {
+    const char* what;
+    std::function<void(ThroughWindows&)> windows;
+    std::function<void(WithoutWindows&)> owners;
+};
+
+const std::vector<Step>& steps()
+{
+    static const std::vector<Step> table{
+        {"log in to a new profile", [](ThroughWindows& w) { w.login(); },
+         [](WithoutWindows& o) { o.login(); }},
+        {"eat 150 g of buckwheat", [](ThroughWindows& w) { w.eat(kBuckwheat); },
+         [](WithoutWindows& o) { o.eat(kBuckwheat); }},
+        {"eat 200 g of an own product", [](ThroughWindows& w) { w.eat(kCurdCakes); },
+         [](WithoutWindows& o) { o.eat(kCurdCakes); }},
+        {"drink a glass of water", [](ThroughWindows& w) { w.drinkGlass(); },
+         [](WithoutWindows& o) { o.drinkGlass(); }},
+        {"jog for 30 minutes", [](ThroughWindows& w) { w.burn(u"трусц"_s, u"30"_s); },
+         [](WithoutWindows& o) { o.burn(u"30"_s); }},
+        {"undo the last diary change", [](ThroughWindows& w) { w.undo(); },
+         [](WithoutWindows& o) { o.undo(); }},
+        {"comment the day", [](ThroughWindows& w) { w.comment(kComment); },
+         [](WithoutWindows& o) { o.comment(kComment); }},
+        {"save", [](ThroughWindows& w) { w.save(); }, [](WithoutWindows& o) { o.save(); }},
+    };
+    return table;
+}
+
+// Runs the steps one minute apart on the run's clock; false after the first failed step.
+template <typename R, typename Take> bool walk(R& run, Take take, const char* way)
+{
+    for (const Step& step : steps()) {
+        take(step)(run);
+        if (QTest::currentTestFailed()) {
+            qWarning("%s: failed at \"%s\"", way, step.what);
+            return false;
+        }
+        run.clock.advanceSecs(60);
+    }
+    return true;
+}
+
+} // namespace
+
+class TestBothWays : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void windowsAndOwnersWriteTheSameFiles();
+};
+
+void TestBothWays::windowsAndOwnersWriteTheSameFiles()
+{
+    ThroughWindows windows;
+    if (!walk(
+            windows, [](const Step& s) { return s.windows; }, "through the windows"))
+        return;
+    WithoutWindows owners;
+    if (!walk(
+            owners, [](const Step& s) { return s.owners; }, "without windows"))
+        return;
+
+    // The walk did what the steps say: the day holds the food, the water, the activity
+    // and the comment.
+    const QString dayFile = kProfile + u"/12.12.2026.txt"_s;
+    const QStringList day = TryToLoadFile(owners.dir.path(u"nk/"_s + dayFile));
+    QCOMPARE(day.value(0), kComment);
+    QVERIFY2(day.filter(kBuckwheat.name).size() == 1, qPrintable(day.join(u'|')));
+    QVERIFY2(day.filter(kActivity + u";30;"_s).size() == 1, qPrintable(day.join(u'|')));
+    // The undo took back the last diary change, the own product; water and activity stay.
+    QVERIFY2(day.filter(kCurdCakes.name).isEmpty(), qPrintable(day.join(u'|')));
+    QVERIFY2(day.contains(u"09:33;200;"_s), qPrintable(day.join(u'|')));
+    QVERIFY2(!owners.prompts.texts(u"error"_s).size(),
+             qPrintable(owners.prompts.texts(u"error"_s).join(u'|')));
+    QVERIFY2(!windows.prompts.texts(u"error"_s).size(),
+             qPrintable(windows.prompts.texts(u"error"_s).join(u'|')));
+
+    QMap<QString, QByteArray> byWindows = filesUnder(windows.dir.path(u"nk/"_s));
+    QMap<QString, QByteArray> byOwners = filesUnder(owners.dir.path(u"nk/"_s));
+    QVERIFY(byWindows.contains(dayFile));
+    QCOMPARE(byOwners.keys(), byWindows.keys());
+    // Only the windows have a page open at the save (here the Meals page) and grids with
+    // columns: without them the profile keeps what it held, a new profile's first page
+    // and column widths.
+    const QString settings = kProfile + u"/settings.ini"_s;
+    QCOMPARE(lineOf(byWindows, settings, kOpenPageLine), QByteArray("1"));
+    QCOMPARE(lineOf(byOwners, settings, kOpenPageLine), QByteArray("0"));
+    for (auto* files : {&byWindows, &byOwners}) {
+        setLine(*files, settings, kOpenPageLine, "<the open page>");
+        setLine(*files, settings, kDiaryWidthsLine, "<the diary's column widths>");
+        (*files)[kProfile + u"/ColWidths2.ini"_s] = "<the other grids' column widths>";
+    }
+    QStringList differences; // every differing file, by name, with its differing lines
+    for (auto it = byWindows.cbegin(); it != byWindows.cend(); ++it)
+        if (it.value() != byOwners.value(it.key()))
+            differences << it.key() + u": "_s + lineDifferences(it.value(), byOwners.value(it.key()));
+    QVERIFY2(differences.isEmpty(), qPrintable(differences.join(u"\n"_s)));
+}
+
+KK_TEST(TestBothWays)
+#include "tst_bothways.moc"
