@@ -129,8 +129,20 @@ void Workspace::setDayWeight(const QString& weight)
     if (session.dayPath.isEmpty() || weight == day.weight)
         return;
     const bool today = kk::setDayWeight(day, diary, weight);
-    if (today && !weight.isEmpty())
+    if (today && !weight.isEmpty()) {
+        // The profile's weight follows, and the norms that depend on it, with or without
+        // the Profile page open.
+        if (isProfileText(ProfileField::Weight, weight) &&
+            setProfileText(session.settings, ProfileField::Weight, weight)) {
+            ProfileContext ctx;
+            ctx.newProfile = newProfile;
+            ctx.dayKcal = dayKcal();
+            ctx.dayWater = dayWater();
+            recalculateProfile(session.settings, ctx);
+            profileNormsChanged();
+        }
         Q_EMIT profileWeightChanged(weight);
+    }
     dayWasEdited();
 }
 

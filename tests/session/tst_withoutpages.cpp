@@ -1,4 +1,6 @@
-// The norms a log-in gives the open day from the stored settings, with no page open.
+// What the owner does for the profile with no page open: the norms a log-in gives the open
+// day from the stored settings, and the profile's weight following today's.
+#include "core/files.h"
 #include "core/profilesettings.h"
 #include "support/testregistry.h"
 #include "support/workspacefixture.h"
@@ -9,14 +11,16 @@ using namespace kk;
 using namespace kk::test;
 using namespace Qt::Literals::StringLiterals;
 
-class TestLoginNorms : public QObject {
+class TestWithoutPages : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void storedLimitGivesTheNutrientNorms_data();
     void storedLimitGivesTheNutrientNorms();
+    void profileWeightFollowsToday_data();
+    void profileWeightFollowsToday();
 };
 
-void TestLoginNorms::storedLimitGivesTheNutrientNorms_data()
+void TestWithoutPages::storedLimitGivesTheNutrientNorms_data()
 {
     QTest::addColumn<QString>("limit");
     QTest::addColumn<QStringList>("shares"); // protein, fat, carbohydrates in %; empty: none stored
@@ -30,7 +34,7 @@ void TestLoginNorms::storedLimitGivesTheNutrientNorms_data()
                                << u"1800 kcal 90/60/200"_s;
 }
 
-void TestLoginNorms::storedLimitGivesTheNutrientNorms()
+void TestWithoutPages::storedLimitGivesTheNutrientNorms()
 {
     QFETCH(QString, limit);
     QFETCH(QStringList, shares);
@@ -59,5 +63,38 @@ void TestLoginNorms::storedLimitGivesTheNutrientNorms()
     QCOMPARE(u"%1 kcal %2/%3/%4"_s.arg(n.limit).arg(n.protein).arg(n.fat).arg(n.carbs), expected);
 }
 
-KK_TEST(TestLoginNorms)
-#include "tst_loginnorms.moc"
+void TestWithoutPages::profileWeightFollowsToday_data()
+{
+    QTest::addColumn<int>("dayOffset"); // the open day, from today
+    QTest::addColumn<QString>("weight");
+    QTest::addColumn<QString>("expected"); // the profile's weight, also in "settings.ini"
+
+    QTest::newRow("today") << 0 << u"80"_s << u"80"_s;
+    QTest::newRow("today, decimal comma") << 0 << u"71,5"_s << u"71,5"_s;
+    QTest::newRow("another day") << -1 << u"80"_s << u"60"_s;
+    QTest::newRow("today, out of range") << 0 << u"9000"_s << u"60"_s;
+}
+
+void TestWithoutPages::profileWeightFollowsToday()
+{
+    QFETCH(int, dayOffset);
+    QFETCH(QString, weight);
+    QFETCH(QString, expected);
+
+    WorkspaceFixture f;
+    ProfileSettings s;
+    s.limitText = u"1800"_s;
+    s.weight = u"60"_s;
+    savesettings(f.dir.path(u"Оля"_s), s, ColumnWidths());
+    f.session.profiles = {u"Оля"_s};
+    const QDate today = f.clock.today();
+    QCOMPARE(f.ws.login(u"Оля"_s, QString(), today.addDays(dayOffset)), LoginResult::LoggedIn);
+
+    f.ws.setDayWeight(weight);
+    QCOMPARE(f.session.settings.weight, expected);
+    QVERIFY(f.ws.saveProfile(SaveReason::Explicit));
+    QCOMPARE(TryToLoadFile(f.dir.path(u"Оля/settings.ini"_s)).value(3), expected);
+}
+
+KK_TEST(TestWithoutPages)
+#include "tst_withoutpages.moc"
