@@ -3,6 +3,7 @@
 // must then hold the same files, byte for byte.
 #include "core/files.h"
 #include "core/platform/clock.h"
+#include "core/platform/http.h"
 #include "core/text.h"
 #include "diary/diarycells.h"
 #include "diary/diarycolumns.h"
@@ -10,8 +11,10 @@
 #include "diary/productentry.h"
 #include "foods/poiskgrid.h"
 #include "foods/productsearch.h"
+#include "foods/productsedit.h"
 #include "health/watercounter.h"
 #include "session/composition.h"
+#include "session/productsession.h"
 #include "session/workspace.h"
 #include "support/fakeservices.h"
 #include "support/filetree.h"
@@ -29,6 +32,7 @@
 #include "ui/meals/EntryPanel.h"
 #include "ui/meals/MealsPage.h"
 #include "ui/meals/SummaryPanel.h"
+#include "ui/products/ProductsPage.h"
 #include "ui/water/TForm5.h"
 
 #include <QAbstractItemModel>
@@ -65,10 +69,15 @@ struct Food {
     QString grams;
 };
 const Food kBuckwheat{u"Гречк"_s, u"Гречка"_s, u"150"_s};
-const Food kCurdCakes{u"Сырн"_s, u"Сырники"_s, u"200"_s};
+const Food kMuesli{u"Мюсл"_s, u"Мюсли"_s, u"200"_s};
+
+// The own product added: its name, then grams, proteins, fats, carbohydrates, kcal and GI
+// as typed (values per 250 g).
+const QStringList kNewProduct{u"Мюсли"_s, u"250"_s, u"20"_s, u"5"_s, u"120"_s, u"650"_s, u"55"_s};
 
 // The user base both data folders start with.
 const QStringList kUserBase{u"Сырники;15;9;18;220;45;0;;;;;;"_s};
+const QString kWeight = u"80"_s;
 
 // The services, the clock at 12.12.2026 09:30 and a data folder with the user base.
 struct Run : FakeServices {
@@ -119,6 +128,29 @@ struct ThroughWindows : Run {
         QTest::mouseClick(w->sButton1, Qt::LeftButton);
         QVERIFY(!w->isVisible());
         QCOMPARE(form().windowTitle(), u"Калькулятор калорий Маво - "_s + kProfile);
+    }
+
+    // The Products page: the new product's fields typed, "Добавить", then the table saved.
+    void addProduct()
+    {
+        openPage(3);
+        ProductsPage* p = form().productsPage();
+        p->Edit5->setFocus();
+        typeText(p->Edit5, kNewProduct.at(0));
+        const QList<QLineEdit*> fields{p->edt1, p->edit6, p->Edit7, p->Edit8, p->edit9, p->sedit9};
+        for (int i = 0; i < fields.size(); ++i)
+            retype(fields.at(i), kNewProduct.at(i + 1));
+        QTest::mouseClick(p->button1, Qt::LeftButton);
+        QCOMPARE(p->Edit5->text(), QString());
+        QTest::mouseClick(p->sBitBtn6, Qt::LeftButton);
+    }
+
+    // "Сегодня мой Вес" typed over, Enter.
+    void weighIn(const QString& weight)
+    {
+        openPage(1);
+        retype(meals().sEdit6, weight);
+        QTest::keyClick(meals().sEdit6, Qt::Key_Return);
     }
 
     // Types into the search, goes down to the food with the keys, takes it, types the grams
@@ -225,6 +257,24 @@ struct WithoutWindows : Run {
     QString now() const { return formatTime(clock.now().time()); }
 
     void login() { QCOMPARE(ws->login(kProfile, QString(), clock.today()), LoginResult::LoggedIn); }
+
+    void addProduct()
+    {
+        NewProduct p;
+        p.name = kNewProduct.at(0);
+        p.grams = kNewProduct.at(1);
+        p.protein = kNewProduct.at(2);
+        p.fat = kNewProduct.at(3);
+        p.carbs = kNewProduct.at(4);
+        p.kcal = kNewProduct.at(5);
+        p.gi = kNewProduct.at(6);
+        const NewProductEnv env{ws->session.prompts, ws->services.http,
+                                productServerAddress(ws->services.store), ws->session.settings.personName};
+        QVERIFY(addNewProduct(ws->products, p, env).added);
+        QVERIFY(saveUserTable(*ws));
+    }
+
+    void weighIn(const QString& weight) { ws->setDayWeight(weight); }
 
     // The search for the typed text, the first result beginning with the name chosen, its
     // values for the grams, eaten.
@@ -338,12 +388,16 @@ const std::vector<Step>& steps()
     static const std::vector<Step> table{
         {"log in to a new profile", [](ThroughWindows& w) { w.login(); },
          [](WithoutWindows& o) { o.login(); }},
+        {"add an own product and save the table", [](ThroughWindows& w) { w.addProduct(); },
+         [](WithoutWindows& o) { o.addProduct(); }},
         {"eat 150 g of buckwheat", [](ThroughWindows& w) { w.eat(kBuckwheat); },
          [](WithoutWindows& o) { o.eat(kBuckwheat); }},
-        {"eat 200 g of an own product", [](ThroughWindows& w) { w.eat(kCurdCakes); },
-         [](WithoutWindows& o) { o.eat(kCurdCakes); }},
+        {"eat 200 g of an own product", [](ThroughWindows& w) { w.eat(kMuesli); },
+         [](WithoutWindows& o) { o.eat(kMuesli); }},
         {"drink a glass of water", [](ThroughWindows& w) { w.drinkGlass(); },
          [](WithoutWindows& o) { o.drinkGlass(); }},
+        {"weigh in", [](ThroughWindows& w) { w.weighIn(kWeight); },
+         [](WithoutWindows& o) { o.weighIn(kWeight); }},
         {"jog for 30 minutes", [](ThroughWindows& w) { w.burn(u"трусц"_s, u"30"_s); },
          [](WithoutWindows& o) { o.burn(u"30"_s); }},
         {"undo the last diary change", [](ThroughWindows& w) { w.undo(); },
@@ -395,13 +449,25 @@ void TestBothWays::windowsAndOwnersWriteTheSameFiles()
     QCOMPARE(day.value(0), kComment);
     QVERIFY2(day.filter(kBuckwheat.name).size() == 1, qPrintable(day.join(u'|')));
     QVERIFY2(day.filter(kActivity + u";30;"_s).size() == 1, qPrintable(day.join(u'|')));
+    QVERIFY2(day.contains(kWeight), qPrintable(day.join(u'|')));
     // The undo took back the last diary change, the own product; water and activity stay.
-    QVERIFY2(day.filter(kCurdCakes.name).isEmpty(), qPrintable(day.join(u'|')));
-    QVERIFY2(day.contains(u"09:33;200;"_s), qPrintable(day.join(u'|')));
+    QVERIFY2(day.filter(kMuesli.name).isEmpty(), qPrintable(day.join(u'|')));
+    QVERIFY2(day.contains(u"09:34;200;"_s), qPrintable(day.join(u'|')));
     QVERIFY2(!owners.prompts.texts(u"error"_s).size(),
              qPrintable(owners.prompts.texts(u"error"_s).join(u'|')));
     QVERIFY2(!windows.prompts.texts(u"error"_s).size(),
              qPrintable(windows.prompts.texts(u"error"_s).join(u'|')));
+
+    // What left the process is the same too: the report of the new product to the server,
+    // and the messages and questions.
+    QCOMPARE(owners.http.requests, windows.http.requests);
+    const auto said = [](const FakePrompts& p) {
+        QStringList calls;
+        for (const FakePrompts::Call& c : p.calls)
+            calls << c.kind + u": "_s + c.text;
+        return calls;
+    };
+    QCOMPARE(said(owners.prompts), said(windows.prompts));
 
     QMap<QString, QByteArray> byWindows = filesUnder(windows.dir.path(u"nk/"_s));
     QMap<QString, QByteArray> byOwners = filesUnder(owners.dir.path(u"nk/"_s));
