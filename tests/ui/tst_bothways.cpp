@@ -5,6 +5,7 @@
 #include "core/platform/clock.h"
 #include "core/platform/http.h"
 #include "core/text.h"
+#include "diary/daychange.h"
 #include "diary/diarycells.h"
 #include "diary/diarycolumns.h"
 #include "diary/diarydelete.h"
@@ -38,6 +39,7 @@
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -220,6 +222,39 @@ struct ThroughWindows : Run {
         QTest::keyClick(&sg, Qt::Key_Z, Qt::ControlModifier);
     }
 
+    // A click on the entry's name, Delete, and the question answered OK.
+    void deleteEntry(const QString& name)
+    {
+        openPage(1);
+        DiaryGrid& sg = *meals().sg;
+        QAbstractItemModel* m = sg.model();
+        int row = -1;
+        for (int r = 0; r < m->rowCount() && row < 0; ++r)
+            if (m->index(r, colIndex(DiaryCol::Name)).data().toString().startsWith(name))
+                row = r;
+        QVERIFY2(row >= 0, qPrintable(name));
+        const QModelIndex cell = m->index(row, colIndex(DiaryCol::Name));
+        QTest::mouseClick(sg.viewport(), Qt::LeftButton, {}, sg.visualRect(cell).center());
+        QTest::keyClick(&sg, Qt::Key_Delete);
+    }
+
+    // The next day's button, then the previous day's.
+    void nextDayAndBack()
+    {
+        openPage(1);
+        const QDate shown = meals().sDateEdit1->date();
+        QTest::mouseClick(meals().sBitBtn45, Qt::LeftButton);
+        QCOMPARE(meals().sDateEdit1->date(), shown.addDays(1));
+        QTest::mouseClick(meals().sBitBtn30, Qt::LeftButton);
+        QCOMPARE(meals().sDateEdit1->date(), shown);
+    }
+
+    void close()
+    {
+        form().close();
+        QVERIFY(!form().isVisible());
+    }
+
     // "К", the text typed over the old one, OK.
     void comment(const QString& text)
     {
@@ -355,7 +390,32 @@ struct WithoutWindows : Run {
         });
     }
 
+    void deleteEntry(const QString& name)
+    {
+        const TextGrid& sg = ws->dayDiary().entries();
+        int row = -1;
+        for (int r = 1; r < sg.rowCount() && row < 0; ++r)
+            if (sg.at(r, DiaryCol::Name).startsWith(name))
+                row = r;
+        QVERIFY2(row > 0, qPrintable(name));
+        QVERIFY(ws->dayDiary().apply(
+            [row](OpenDay& day, DiaryEnv& env) { return deleteSelectedEntries(day, env, row); }));
+    }
+
+    void nextDayAndBack()
+    {
+        const WeekdayNormsFn plan = [this](const QDate& date, DayNorms& norms) {
+            norms = ws->dayNormsFor(date);
+        };
+        for (const int step : {1, -1}) {
+            const QDate date = ws->dayDiary().date().addDays(step);
+            QVERIFY(changeDay(ws->day, ws->diary, date, plan).loaded);
+            ws->dayWasChanged();
+        }
+    }
+
     void save() { QVERIFY(ws->saveProfile(SaveReason::Explicit)); }
+    void close() { QVERIFY(ws->saveProfile(SaveReason::Close)); }
 };
 
 // "settings.ini" lines of the page open at the save and of the diary's column widths.
@@ -404,7 +464,12 @@ const std::vector<Step>& steps()
          [](WithoutWindows& o) { o.undo(); }},
         {"comment the day", [](ThroughWindows& w) { w.comment(kComment); },
          [](WithoutWindows& o) { o.comment(kComment); }},
+        {"delete the buckwheat", [](ThroughWindows& w) { w.deleteEntry(kBuckwheat.name); },
+         [](WithoutWindows& o) { o.deleteEntry(kBuckwheat.name); }},
+        {"look at the next day and come back", [](ThroughWindows& w) { w.nextDayAndBack(); },
+         [](WithoutWindows& o) { o.nextDayAndBack(); }},
         {"save", [](ThroughWindows& w) { w.save(); }, [](WithoutWindows& o) { o.save(); }},
+        {"close the program", [](ThroughWindows& w) { w.close(); }, [](WithoutWindows& o) { o.close(); }},
     };
     return table;
 }
@@ -442,12 +507,12 @@ void TestBothWays::windowsAndOwnersWriteTheSameFiles()
             owners, [](const Step& s) { return s.owners; }, "without windows"))
         return;
 
-    // The walk did what the steps say: the day holds the food, the water, the activity
-    // and the comment.
+    // The walk did what the steps say: the day holds the water, the weight, the activity
+    // and the comment; the eaten food was taken back and deleted.
     const QString dayFile = kProfile + u"/12.12.2026.txt"_s;
     const QStringList day = TryToLoadFile(owners.dir.path(u"nk/"_s + dayFile));
     QCOMPARE(day.value(0), kComment);
-    QVERIFY2(day.filter(kBuckwheat.name).size() == 1, qPrintable(day.join(u'|')));
+    QVERIFY2(day.filter(kBuckwheat.name).isEmpty(), qPrintable(day.join(u'|')));
     QVERIFY2(day.filter(kActivity + u";30;"_s).size() == 1, qPrintable(day.join(u'|')));
     QVERIFY2(day.contains(kWeight), qPrintable(day.join(u'|')));
     // The undo took back the last diary change, the own product; water and activity stay.
