@@ -13,6 +13,7 @@
 #include "foods/poiskgrid.h"
 #include "foods/productsearch.h"
 #include "foods/productsedit.h"
+#include "health/profilenorms.h"
 #include "health/watercounter.h"
 #include "session/composition.h"
 #include "session/productsession.h"
@@ -34,6 +35,7 @@
 #include "ui/meals/MealsPage.h"
 #include "ui/meals/SummaryPanel.h"
 #include "ui/products/ProductsPage.h"
+#include "ui/profile/ProfilePage.h"
 #include "ui/water/TForm5.h"
 
 #include <QAbstractItemModel>
@@ -80,6 +82,9 @@ const QStringList kNewProduct{u"Мюсли"_s, u"250"_s, u"20"_s, u"5"_s, u"120"
 // The user base both data folders start with.
 const QStringList kUserBase{u"Сырники;15;9;18;220;45;0;;;;;;"_s};
 const QString kWeight = u"80"_s;
+
+// The Profile page's age, height and weight as typed.
+const QStringList kBody{u"35"_s, u"165"_s, u"62"_s};
 
 // The services, the clock at 12.12.2026 09:30 and a data folder with the user base.
 struct Run : FakeServices {
@@ -130,6 +135,17 @@ struct ThroughWindows : Run {
         QTest::mouseClick(w->sButton1, Qt::LeftButton);
         QVERIFY(!w->isVisible());
         QCOMPARE(form().windowTitle(), u"Калькулятор калорий Маво - "_s + kProfile);
+    }
+
+    // The Profile page: age, height and weight typed over.
+    void describeBody()
+    {
+        openPage(0);
+        ProfilePage* p = form().profilePage();
+        const QList<QLineEdit*> fields{p->sEdit2, p->rost, p->ves};
+        for (int i = 0; i < fields.size(); ++i)
+            retype(fields.at(i), kBody.at(i));
+        QCOMPARE(meals().sEdit6->text(), kBody.at(2));
     }
 
     // The Products page: the new product's fields typed, "Добавить", then the table saved.
@@ -293,6 +309,22 @@ struct WithoutWindows : Run {
 
     void login() { QCOMPARE(ws->login(kProfile, QString(), clock.today()), LoginResult::LoggedIn); }
 
+    // What the Profile page calls for each typed field (no owner of the profile's figures yet).
+    void describeBody()
+    {
+        const ProfileField fields[] = {ProfileField::Age, ProfileField::Height, ProfileField::Weight};
+        for (int i = 0; i < kBody.size(); ++i) {
+            QVERIFY(setProfileText(ws->session.settings, fields[i], kBody.at(i)));
+            ProfileContext ctx;
+            ctx.newProfile = ws->newProfile;
+            ctx.dayKcal = ws->dayKcal();
+            ctx.dayWater = ws->dayWater();
+            recalculateProfile(ws->session.settings, ctx);
+            ws->profileNormsChanged();
+        }
+        ws->setWeightFromProfile(kBody.at(2));
+    }
+
     void addProduct()
     {
         NewProduct p;
@@ -448,6 +480,8 @@ const std::vector<Step>& steps()
     static const std::vector<Step> table{
         {"log in to a new profile", [](ThroughWindows& w) { w.login(); },
          [](WithoutWindows& o) { o.login(); }},
+        {"describe the body on the Profile page", [](ThroughWindows& w) { w.describeBody(); },
+         [](WithoutWindows& o) { o.describeBody(); }},
         {"add an own product and save the table", [](ThroughWindows& w) { w.addProduct(); },
          [](WithoutWindows& o) { o.addProduct(); }},
         {"eat 150 g of buckwheat", [](ThroughWindows& w) { w.eat(kBuckwheat); },
@@ -517,7 +551,7 @@ void TestBothWays::windowsAndOwnersWriteTheSameFiles()
     QVERIFY2(day.contains(kWeight), qPrintable(day.join(u'|')));
     // The undo took back the last diary change, the own product; water and activity stay.
     QVERIFY2(day.filter(kMuesli.name).isEmpty(), qPrintable(day.join(u'|')));
-    QVERIFY2(day.contains(u"09:34;200;"_s), qPrintable(day.join(u'|')));
+    QVERIFY2(day.contains(u"09:35;200;"_s), qPrintable(day.join(u'|')));
     QVERIFY2(!owners.prompts.texts(u"error"_s).size(),
              qPrintable(owners.prompts.texts(u"error"_s).join(u'|')));
     QVERIFY2(!windows.prompts.texts(u"error"_s).size(),
