@@ -84,29 +84,21 @@ public:
     LoginStage stage() const override { return LoginStage::Day; }
     void load(const LoginContext& ctx) override
     {
-        OpenDay& day = m_ws.day;
-        day.date = ctx.date.isValid() ? ctx.date : session().clock.today();
-        m_ws.refreshNorms();
-        loadDay(day, m_ws.diary, session().dayPath);
-        day.loadedDate = formatDate(day.date);
+        const QDate date = ctx.date.isValid() ? ctx.date : session().clock.today();
+        m_ws.dayDiary().openAtLogIn(date, m_ws.dayNormsFor(date));
     }
     std::optional<QString> save(SaveReason) override
     {
-        Session& s = session();
-        if (s.dayPath.isEmpty())
+        if (!m_ws.dayDiary().hasDayFile())
             return std::nullopt;
-        const DaySaveResult r = savedata(m_ws.day, s.dayPath, s.dataFolder, s.profile);
+        const DaySaveResult r = m_ws.dayDiary().writeFile();
         if (r.status == DaySaveStatus::ProfileFolderFailed)
             return r.message;
         if (r.status == DaySaveStatus::WriteFailed)
             return writeFailureText(r.failedPath, r.error);
         return std::nullopt;
     }
-    void close() override
-    {
-        m_ws.day.reset(session().clock.now().time());
-        m_ws.day.loadedDate.clear();
-    }
+    void close() override { m_ws.dayDiary().close(session().clock.now().time()); }
 };
 
 // "favorit.ini" and the recently eaten products of the profile.

@@ -91,9 +91,13 @@ public:
     // "Сегодня мой Вес" left with `weight`: stored with the day; on today's page the
     // profile's weight follows.
     void setDayWeight(const QString& weight);
-    // A page changed the open day's diary, water or weight (already recalculated and saved).
+    // Opens another date of the profile with that weekday's norms. False when it is
+    // already open or no profile is.
+    bool openDate(const QDate& date);
+    // A page changed the open day itself (already recalculated and saved): the day's
+    // owner announces it. Pages that call the owner's operations never need this.
     void dayWasEdited();
-    // A page opened another day.
+    // A page opened another day itself: the day's owner announces it.
     void dayWasChanged();
     void setGoalText(const QString& text);
     // An option of the settings changed: the open day is recalculated with it and every
