@@ -3,9 +3,9 @@
 #include "core/platform/http.h"
 #include "core/platform/prompts.h"
 #include "core/text.h"
-#include "diary/diarycellrules.h"
 #include "foods/baseloader.h"
 #include "foods/foldednames.h"
+#include "foods/glycbands.h"
 #include "foods/localeorder.h"
 #include "foods/userbase.h"
 
