@@ -12,8 +12,14 @@
 namespace kk {
 
 Workspace::Workspace(const AppServices& s, QObject* parent)
-    : QObject(parent), services(s), session(s.store, s.prompts, s.clock), diary(session)
+    : QObject(parent), services(s), session(s.store, s.prompts, s.clock), productTables(session),
+      products(productTables.rawBase()), diary(session)
 {
+    productTables.setProgress([this](int done, int total) { reportProgress(done, total); });
+    connect(&productTables, &ProductTables::changed, this, [this](ProductChange what, int) {
+        if (what == ProductChange::Tables || what == ProductChange::UserRows)
+            Q_EMIT productsChanged();
+    });
 }
 
 Workspace::~Workspace() = default;

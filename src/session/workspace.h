@@ -6,6 +6,7 @@
 #include "diary/openday.h"
 #include "foods/baseloader.h"
 #include "foods/productbase.h"
+#include "foods/producttables.h"
 #include "health/profilenorms.h"
 #include "health/statistics.h"
 #include "health/weekdayplan.h"
@@ -32,7 +33,9 @@ public:
 
     AppServices services;
     Session session;
-    ProductBase products;
+    ProductTables productTables;
+    // The owner's tables, read in place by the pages not yet moved onto its operations.
+    ProductBase& products;
     WeekdayPlan plan;
     OpenDay day;
     DiaryEnv diary;
@@ -49,7 +52,7 @@ public:
     QString statisticsLine; // "Всего дней: ..." of the last statistics scan
 
     bool isOpen() const { return !session.profile.isEmpty(); }
-    bool productsLoaded() const { return !products.baseNames.isEmpty(); }
+    bool productsLoaded() const { return productTables.loaded(); }
     double dayKcal() const { return day.summary.sums.kcal; }
     int dayWater() const { return day.waterMl; }
 
@@ -114,7 +117,8 @@ Q_SIGNALS:
     void goalTextChanged(const QString& text);
     void loadProgress(int done, int total);
     void lastFilledDayChanged();
-    // The product tables were loaded again or changed as a whole (import, undone correction).
+    // The product tables were loaded again, changed as a whole (import, undone correction)
+    // or gained or lost rows (a saved dish): follows the owner's change signal.
     void productsChanged();
     // The profile folder could not be created: the main window closes.
     void profileFolderFailed();
