@@ -4,7 +4,7 @@
 #include "core/text.h"
 #include "diary/daygrids.h"
 #include "diary/diarycolumns.h"
-#include "diary/diarynumbers.h"
+#include "core/cellnumbers.h"
 #include "diary/totalrows.h"
 #include "health/roundint.h"
 

@@ -13,7 +13,6 @@
 #include "foods/prices.h"
 #include "foods/productfiles.h"
 #include "foods/productsedit.h"
-#include "session/productsession.h"
 #include "training/activitybase.h"
 
 #include <QFileInfo>
@@ -119,60 +118,28 @@ public:
     }
 };
 
-// The product bases, loaded at the first log-in after a start or a switch, and the
-// corrections of built-in products ("data/redact.csv").
+// The product bases, loaded at the first log-in after a start or a switch, with the user
+// base and the corrections of built-in products: the owner of the tables reads and writes them.
 class ProductsPart final : public PartBase {
 public:
     using PartBase::PartBase;
     LoginStage stage() const override { return LoginStage::Products; }
-    void load(const LoginContext&) override
-    {
-        if (m_ws.productsLoaded())
-            return;
-        m_ws.products.userTableUnsaved = false;
-        loadbase(m_ws.products, productLoadOptions(m_ws));
-    }
+    void load(const LoginContext&) override { m_ws.productTables.loadForProfile(); }
     std::optional<QString> save(SaveReason reason) override
     {
-        const std::optional<QString> userError = saveUserTable(reason);
-        if (m_ws.products.baseEdits.isEmpty())
-            return userError;
-        const QString path = session().dataFile(QStringLiteral("data/redact.csv"));
-        QString error;
-        if (!writeTextFile(path, m_ws.products.baseEdits, &error)) {
-            const QString text = writeFailureText(path, error);
-            return userError ? *userError + QLatin1Char('\n') + text : text;
+        using Unsaved = ProductTables::Unsaved;
+        switch (reason) {
+        case SaveReason::Explicit:
+            return m_ws.productTables.saveForProfile(Unsaved::Leave);
+        case SaveReason::HandOver:
+            return m_ws.productTables.saveForProfile(Unsaved::Keep);
+        case SaveReason::Close:
+        case SaveReason::Switch:
+            break;
         }
-        return userError;
+        return m_ws.productTables.saveForProfile(Unsaved::Ask);
     }
-    // The next profile may choose other built-in bases: they load again at its log-in.
-    void close() override
-    {
-        m_ws.products.baseNames.clear();
-        m_ws.products.userTableUnsaved = false;
-    }
-
-private:
-    // Unsaved products of the user table: closing and switching ask whether to keep them, a
-    // newer copy taking over keeps them without asking.
-    std::optional<QString> saveUserTable(SaveReason reason)
-    {
-        ProductBase& p = m_ws.products;
-        if (!p.userTableUnsaved || reason == SaveReason::Explicit)
-            return std::nullopt;
-        if (reason != SaveReason::HandOver && !session().prompts.confirm(productmsg::Unsaved)) {
-            QStringList failures;
-            for (const RecipeMoveFailure& f : discardUserChanges(p))
-                failures.append(writeFailureText(f.path, f.error));
-            if (failures.isEmpty())
-                return std::nullopt;
-            return failures.join(QLatin1Char('\n'));
-        }
-        QString error;
-        if (!saveUserProducts(p, session().dataFolder, &error))
-            return writeFailureText(session().dataFile(QStringLiteral("userbase.csv")), error);
-        return std::nullopt;
-    }
+    void close() override { m_ws.productTables.closeProfile(); }
 };
 
 // "data/fats.ini", the animal-fat list shared by all profiles.

@@ -12,9 +12,14 @@
 namespace kk {
 
 Workspace::Workspace(const AppServices& s, QObject* parent)
-    : QObject(parent), services(s), session(s.store, s.prompts, s.clock), m_dayDiary(session),
-      day(m_dayDiary.m_day), diary(m_dayDiary.m_env)
+    : QObject(parent), services(s), session(s.store, s.prompts, s.clock), productTables(session),
+      products(productTables.rawBase()), m_dayDiary(session), day(m_dayDiary.m_day), diary(m_dayDiary.m_env)
 {
+    productTables.setProgress([this](int done, int total) { reportProgress(done, total); });
+    connect(&productTables, &ProductTables::changed, this, [this](ProductChange what, int) {
+        if (what == ProductChange::Tables || what == ProductChange::UserRows)
+            Q_EMIT productsChanged();
+    });
     connect(&m_dayDiary, &DayDiary::profileFolderFailed, this, &Workspace::profileFolderFailed);
     connect(&m_dayDiary, &DayDiary::edited, this, &Workspace::dayEdited);
     connect(&m_dayDiary, &DayDiary::opened, this, &Workspace::dayChanged);
