@@ -4,6 +4,7 @@
 
 #include "core/datafolder.h"
 #include "core/files.h"
+#include "core/gridwidths.h"
 #include "core/platform/clock.h"
 #include "core/platform/prompts.h"
 #include "core/setaside.h"
@@ -43,7 +44,9 @@ public:
     LoginStage stage() const override { return LoginStage::WeekdayPlan; }
     void load(const LoginContext&) override
     {
-        m_ws.plan.load(session().profileFolder(), fallbackCodepage(session()));
+        // Lines the plan's grid cannot hold are kept beside the file before its window saves it.
+        const QString folder = session().profileFolder();
+        keepDropped(WeekdayPlan::path(folder), m_ws.plan.load(folder, fallbackCodepage(session())));
     }
     std::optional<QString> save(SaveReason) override { return std::nullopt; } // saved by its window
     void close() override { m_ws.plan = WeekdayPlan(); }
@@ -66,6 +69,11 @@ public:
         }
         s.settings.limit = 0;
         const SettingsReadResult read = readProfileSettings(s);
+        // Widths that cannot be read are replaced by the ones in use at the next save.
+        if (!s.resetColumnWidths) {
+            const QString widths = s.profileFile(QStringLiteral("ColWidths2.ini"));
+            keepDropped(widths, widthLinesLeftOut(TryToLoadFile(widths, fallbackCodepage(s))));
+        }
         // A profile without a settings file starts as a new one: its limit follows the
         // recommendation until the user types one.
         m_ws.newProfile = !read.read;
@@ -206,10 +214,10 @@ public:
     void load(const LoginContext&) override
     {
         m_ws.products.measures.load(session().dataFolder, QString());
-        // A measure without a name is not read, and the portions window saves without it.
+        // A measure without a name, or what follows a weight, is not read, and the portions
+        // window saves without it.
         const QString path = generalMeasuresPath(session().dataFolder);
-        keepDropped(path, contentLines(TryToLoadFile(path)) -
-                              static_cast<int>(m_ws.products.measures.general.size()));
+        keepDropped(path, measureLinesLeftOut(TryToLoadFile(path)));
     }
     std::optional<QString> save(SaveReason) override { return std::nullopt; }
     void close() override { m_ws.products.measures = Measures(); }

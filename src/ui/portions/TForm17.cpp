@@ -1,8 +1,10 @@
 #include "ui/portions/TForm17.h"
 
 #include "core/datafolder.h"
+#include "core/platform/clock.h"
 #include "core/platform/prompts.h"
 #include "core/session.h"
+#include "core/setaside.h"
 #include "foods/foldednames.h"
 #include "session/workspace.h"
 #include "ui/common/DeleteIconDelegate.h"
@@ -240,7 +242,8 @@ void TForm17::fillProductList()
 
 void TForm17::sComboBox1Change()
 {
-    m_editor.chooseProduct(m_ws.session.dataFolder, sComboBox1->currentText());
+    const SetAsideTo aside{&m_ws.session.prompts, m_ws.session.clock.now()};
+    m_editor.chooseProduct(m_ws.session.dataFolder, sComboBox1->currentText(), &aside);
     m_portionModel->refresh();
 }
 
