@@ -1,6 +1,7 @@
 #include "core/gridwidths.h"
 
 #include "core/profilesettings.h"
+#include "core/text.h"
 
 namespace kk {
 
@@ -77,6 +78,26 @@ void storePoiskWidths(ColumnWidths& w, const QList<int>& widths, const QList<boo
         w.poisk[c] = hidden.value(c) ? -1 : widths.value(c, -1);
     if (gridWidth > 100)
         w.poiskWidth = gridWidth;
+}
+
+int widthLinesLeftOut(const QStringList& lines)
+{
+    const ColumnWidths w;
+    const qsizetype counts[] = {w.poisk.size(),   w.poisk2.size(),   w.activities.size(),
+                                w.workout.size(), w.products.size(), 1};
+    int left = 0;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QStringList fields = lines.at(i).split(QLatin1Char(';'));
+        const qsizetype count = i < qsizetype(std::size(counts)) ? counts[i] : 0;
+        bool lost = false;
+        for (qsizetype f = 0; f < fields.size() && !lost; ++f) {
+            const QString field = fields.at(f).trimmed();
+            // An empty field keeps its column's width, as a trailing ";" is written.
+            lost = !field.isEmpty() && (f >= count || !parseInt(field));
+        }
+        left += lost;
+    }
+    return left;
 }
 
 QList<int> statDefaultWidths()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QStringList>
 
 namespace kk {
 
@@ -24,6 +25,11 @@ QList<int> poiskWidths(const ColumnWidths& w);
 int poiskGridWidth(const ColumnWidths& w);
 // Keeps the results' widths (-1 hidden) and the grid's width when above 100.
 void storePoiskWidths(ColumnWidths& w, const QList<int>& widths, const QList<bool>& hidden, int gridWidth);
+
+// The lines of "ColWidths2.ini" that ColumnWidths::readLines cannot take in full: a width
+// that is not a whole number, more widths than the grid has, or a line past the sixth. The
+// next save writes the widths in use in their place.
+int widthLinesLeftOut(const QStringList& lines);
 
 // The statistics grid's fifteen columns at the program's font, before any width is stored.
 QList<int> statDefaultWidths();

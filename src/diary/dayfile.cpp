@@ -4,7 +4,7 @@
 #include "core/text.h"
 #include "diary/daygrids.h"
 #include "diary/diarycolumns.h"
-#include "diary/diarynumbers.h"
+#include "core/cellnumbers.h"
 #include "diary/totalrows.h"
 #include "health/roundint.h"
 
@@ -31,12 +31,21 @@ void writeTotalsSection(const OpenDay& day, QStringList& out)
         << truncDigits(2, s.fat) << truncDigits(2, s.carbs);
 }
 
-// Only the weight is read back; the recalculation makes the totals. `from` is the line
-// that ended the food lines.
-void readTotalsSection(const QStringList& lines, int from, OpenDay& day)
+bool isSectionMarker(const QString& line)
 {
-    if (from < lines.size() && lines.at(from).trimmed() == QLatin1String("1%%") && from + 2 < lines.size())
+    static const QStringList markers{QStringLiteral("1%%"), QStringLiteral("2%%"), QStringLiteral("3%%"),
+                                     QStringLiteral("4%%"), QStringLiteral("5%%"), QStringLiteral("6%%")};
+    return markers.contains(line.trimmed());
+}
+
+// Only the weight is read back; the recalculation makes the totals. `from` is the line
+// that ended the food lines. A section cut short leaves no weight: the next marker is none.
+int readTotalsSection(const QStringList& lines, int from, OpenDay& day)
+{
+    if (from < lines.size() && lines.at(from).trimmed() == QLatin1String("1%%") && from + 2 < lines.size() &&
+        !isSectionMarker(lines.at(from + 1)) && !isSectionMarker(lines.at(from + 2)))
         day.weight = lines.at(from + 2);
+    return 0;
 }
 
 // "3%%": kcal burned by the activities and the water drunk in ml.
@@ -45,30 +54,79 @@ void writeBalanceSection(const OpenDay& day, QStringList& out)
     out << QStringLiteral("3%%") << truncDigits(2, day.burned) << QString::number(day.waterMl);
 }
 
-void readBalanceSection(const QStringList& lines, int from, OpenDay& day)
+// A water amount that is not a number counts 0, and the next save writes the 0.
+int readBalanceSection(const QStringList& lines, int from, OpenDay& day)
 {
     const int s3 = indexOfMarker(lines, "3%%", from);
-    if (s3 >= 0 && s3 + 2 < lines.size())
-        day.waterMl = roundToInt(toNumber(lines.at(s3 + 2).trimmed(), 0));
+    if (s3 < 0 || s3 + 2 >= lines.size() || isSectionMarker(lines.at(s3 + 1)) ||
+        isSectionMarker(lines.at(s3 + 2)))
+        return 0;
+    const QString water = lines.at(s3 + 2).trimmed();
+    const std::optional<double> ml = parseNumber(water);
+    day.waterMl = roundToInt(ml.value_or(0));
+    return !ml && !water.isEmpty();
 }
 
 // The sections after the food lines, in file order. Each reader finds its own marker
 // from the end of the food lines, so a missing section leaves its part of the day empty.
+// A reader returns the lines of its section the next save will not write.
 struct DaySection {
     void (*write)(const OpenDay& day, QStringList& out);
-    void (*read)(const QStringList& lines, int from, OpenDay& day);
+    int (*read)(const QStringList& lines, int from, OpenDay& day);
 };
 
 constexpr DaySection kSections[] = {
     {writeTotalsSection, readTotalsSection},
     {[](const OpenDay& d, QStringList& out) { writeActivitySection(d.activities, out); },
-     [](const QStringList& lines, int from, OpenDay& d) { readActivitySection(lines, from, d.activities); }},
+     [](const QStringList& lines, int from, OpenDay& d) {
+         return readActivitySection(lines, from, d.activities);
+     }},
     {writeBalanceSection, readBalanceSection},
     {[](const OpenDay& d, QStringList& out) { writeReadingsSection(d.readings, out); },
-     [](const QStringList& lines, int from, OpenDay& d) { readReadingsSection(lines, from, d.readings); }},
+     [](const QStringList& lines, int from, OpenDay& d) {
+         return readReadingsSection(lines, from, d.readings);
+     }},
     {[](const OpenDay& d, QStringList& out) { writeWaterSection(d.water, out); },
-     [](const QStringList& lines, int from, OpenDay& d) { readWaterSection(lines, from, d.water); }},
+     [](const QStringList& lines, int from, OpenDay& d) { return readWaterSection(lines, from, d.water); }},
 };
+
+// The lines from `from` (the end of the food lines) up to "6%%" that no section reader
+// looks at: a section without its closing marker, lines after the totals or the balance.
+// The lines each reader finds are its own to count.
+int linesOutsideTheSections(const QStringList& lines, int from)
+{
+    const int size = static_cast<int>(lines.size());
+    QList<bool> seen(size, false);
+    const auto between = [&](int first, int last) {
+        for (int k = first + 1; k < last; ++k)
+            seen[k] = true;
+    };
+    // A fixed number of value lines after a marker, up to the next marker.
+    const auto after = [&](int marker, int count) {
+        for (int k = marker + 1; k <= marker + count && k < size && !isSectionMarker(lines.at(k)); ++k)
+            seen[k] = true;
+    };
+    const auto pair = [&](const char* first, const char* last) {
+        const int a = indexOfMarker(lines, first, from);
+        const int b = a < 0 ? -1 : indexOfMarker(lines, last, a + 1);
+        if (b >= 0)
+            between(a, b);
+    };
+    if (from < size && lines.at(from).trimmed() == QLatin1String("1%%"))
+        after(from, 5);
+    pair("2%%", "3%%");
+    if (const int s3 = indexOfMarker(lines, "3%%", from); s3 >= 0)
+        after(s3, 2);
+    pair("4%%", "5%%");
+    pair("5%%", "6%%");
+    const int end6 = indexOfMarker(lines, "6%%", from);
+    int count = 0;
+    for (int k = from; k < (end6 < 0 ? size : end6); ++k) {
+        QString text = lines.at(k);
+        count += !seen.at(k) && !isSectionMarker(text) && !text.remove(QLatin1Char(';')).trimmed().isEmpty();
+    }
+    return count;
+}
 
 } // namespace
 
@@ -159,8 +217,10 @@ int linesAfterTheSections(const QStringList& lines)
     return count;
 }
 
-int readDayFileLines(const QStringList& lines, OpenDay& day)
+int readDayFileLines(const QStringList& lines, OpenDay& day, int* sectionLinesLeftOut)
 {
+    if (sectionLinesLeftOut)
+        *sectionLinesLeftOut = 0;
     if (lines.isEmpty())
         return 0;
     day.comment = lines.at(0);
@@ -175,8 +235,11 @@ int readDayFileLines(const QStringList& lines, OpenDay& day)
     }
     if (day.sg.rowCount() == 1)
         day.sg.appendRow();
+    int leftOut = linesOutsideTheSections(lines, i);
     for (const DaySection& section : kSections)
-        section.read(lines, i, day);
+        leftOut += section.read(lines, i, day);
+    if (sectionLinesLeftOut)
+        *sectionLinesLeftOut = leftOut;
     return foodLines;
 }
 

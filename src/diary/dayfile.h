@@ -27,8 +27,10 @@ QString foodLine(const TextGrid& sg, int row);
 // reading: sections that are missing are left empty, the totals of the file are not
 // read (the recalculation makes them), a water amount that is not a number counts 0.
 // Returns the number of food lines read; those the recalculation finds no entry in are
-// left out by the next save.
-int readDayFileLines(const QStringList& lines, OpenDay& day);
+// left out by the next save. `sectionLinesLeftOut`: the lines of the sections ("1%%" to
+// "6%%") the next save will not write: values a reader cannot take, rows without their key
+// field, lines no section reader looks at.
+int readDayFileLines(const QStringList& lines, OpenDay& day, int* sectionLinesLeftOut = nullptr);
 // The lines after the sections ("6%%" and below): no reader takes them and no save writes them.
 int linesAfterTheSections(const QStringList& lines);
 // A section marker ends the food lines. Food lines always hold ";", so a product name

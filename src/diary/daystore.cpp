@@ -105,17 +105,22 @@ DayLoadResult loaddata(OpenDay& day, const QString& path, const DayLoadInput& in
     // A file that cannot be read is set aside and reported: the day's next save would
     // otherwise write over it.
     bool found = false;
-    int foodLines = 0, afterSections = 0;
+    int foodLines = 0, afterSections = 0, inSections = 0;
     const QStringList dayLines = loadOrSetAside(path, in.fallback, in.aside, {}, &found);
     if (found) {
         result.fileFound = true;
-        foodLines = readDayFileLines(dayLines, day);
+        foodLines = readDayFileLines(dayLines, day, &inSections);
         afterSections = linesAfterTheSections(dayLines);
     }
-    const QStringList readings =
-        loadOrSetAside(siblingFile(path, QStringLiteral("med")), in.fallback, in.aside, {}, &found);
-    if (found)
-        readReadingsLines(readings, day.readings);
+    const QString readingsPath = siblingFile(path, QStringLiteral("med"));
+    const QStringList readings = loadOrSetAside(readingsPath, in.fallback, in.aside, {}, &found);
+    if (found) {
+        // The readings file replaces those an older day file kept in its section; the day's
+        // save no longer writes them.
+        for (int r = 1; r < day.readings.rowCount(); ++r)
+            inSections += !day.readings.at(r, DayReadingCol::Time).isEmpty();
+        keepDroppedLines(readingsPath, readReadingsLines(readings, day.readings), in.aside);
+    }
     const QStringList workout =
         loadOrSetAside(siblingFile(path, QStringLiteral("training2")), in.fallback, in.aside, {}, &found);
     if (found)
@@ -123,9 +128,9 @@ DayLoadResult loaddata(OpenDay& day, const QString& path, const DayLoadInput& in
     result.commentHint = dayCommentHint(day.comment);
     day.burned = burnedTotal(day.activities);
     day.summary = peresch1(day.sg, in.options, in.norms, day.burned, day.waterMl);
-    // Food lines the recalculation found no entry in and lines after the sections are not
-    // saved again: the file is kept whole beside the day first.
-    keepDroppedLines(path, foodLines - entryCount(day.sg) + afterSections, in.aside);
+    // Food lines the recalculation found no entry in and section lines no reader takes are
+    // not saved again: the file is kept whole beside the day first.
+    keepDroppedLines(path, foodLines - entryCount(day.sg) + inSections + afterSections, in.aside);
     peresch3(day.readings);
     peresch6(day.workout);
     day.undo.reset(day.sg);

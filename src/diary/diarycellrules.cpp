@@ -1,12 +1,12 @@
 #include "diary/diarycellrules.h"
 
+#include "core/cellnumbers.h"
 #include "core/colortext.h"
 #include "core/profilesettings.h"
 #include "core/text.h"
 #include "core/textgrid.h"
 #include "diary/daygrids.h"
 #include "diary/diarycolumns.h"
-#include "diary/diarynumbers.h"
 
 namespace kk {
 
@@ -15,15 +15,6 @@ namespace {
 int mealOf(const TextGrid& sg, int row)
 {
     return parseInt(sg.at(row, DiaryCol::Meal).trimmed()).value_or(0);
-}
-
-GlycBand band(double value, double low, double mid)
-{
-    if (value < low)
-        return GlycBand::Low;
-    if (value < mid)
-        return GlycBand::Middle;
-    return GlycBand::High;
 }
 
 QColor bandColor(GlycBand band, const DiaryLook& look)
@@ -46,16 +37,6 @@ bool isNutrient(int col)
 }
 
 } // namespace
-
-GlycBand giBand(double gi)
-{
-    return band(gi, 30, 60);
-}
-
-GlycBand gnBand(double gn)
-{
-    return band(gn, 10, 20);
-}
 
 bool diaryColumnShown(int col, const ProfileSettings& s)
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/cellstyle.h"
+#include "foods/glycbands.h"
 
 #include <QColor>
 #include <QString>
@@ -29,12 +30,6 @@ enum class DiaryPicture { None, Delete, Reminder, AnimalFat };
 // Whether the diary shows column `col`: the mark and product id never, the glycaemic,
 // bread-unit, comment, reminder, extra-field, animal-fat and additional columns by option.
 bool diaryColumnShown(int col, const ProfileSettings& s);
-
-enum class GlycBand { Low, Middle, High };
-// Glycaemic index: below 30 low, below 60 middle, else high.
-GlycBand giBand(double gi);
-// Glycaemic load: below 10 low, below 20 middle, else high.
-GlycBand gnBand(double gn);
 
 // The text a diary cell shows (grid row >= 1): numbers rounded for reading, the time only
 // on a meal's first row unless every time is shown.

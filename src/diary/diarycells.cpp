@@ -7,7 +7,7 @@
 #include "diary/daystore.h"
 #include "diary/diarycolumns.h"
 #include "diary/diaryenv.h"
-#include "diary/diarynumbers.h"
+#include "core/cellnumbers.h"
 #include "diary/waterlink.h"
 #include "foods/productcolumns.h"
 

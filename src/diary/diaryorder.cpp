@@ -3,7 +3,7 @@
 #include "core/text.h"
 #include "diary/daygrids.h"
 #include "diary/diarycolumns.h"
-#include "diary/diarynumbers.h"
+#include "core/cellnumbers.h"
 
 #include <algorithm>
 #include <utility>

@@ -6,7 +6,7 @@
 #include "diary/daygrids.h"
 #include "diary/diarycolumns.h"
 #include "diary/diaryenv.h"
-#include "diary/diarynumbers.h"
+#include "core/cellnumbers.h"
 #include "diary/waterlink.h"
 #include "foods/usedproducts.h"
 #include "health/roundint.h"

@@ -8,6 +8,7 @@
 #include "foods/productfiles.h"
 #include "foods/productsedit.h"
 #include "foods/recipes.h"
+#include "foods/userbase.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -223,16 +224,16 @@ LoadBaseResult loadbase(ProductBase& base, const LoadBaseOptions& options)
     result.builtinLines = static_cast<int>(base.builtinLines.size());
 
     // Files that cannot be read are set aside and reported: the next save would write over them.
-    base.baseEdits = loadOrSetAside(options.dataFolder + QStringLiteral("data/redact.csv"), options.fallback,
+    base.baseEdits = loadOrSetAside(baseEditsPath(options.dataFolder), options.fallback,
                                     options.aside);
     base.baseEditsAtLoad = static_cast<int>(base.baseEdits.size());
-    base.userLines = loadOrSetAside(options.dataFolder + QStringLiteral("userbase.csv"), options.fallback,
+    base.userLines = loadOrSetAside(userBasePath(options.dataFolder), options.fallback,
                                     options.aside, noUserProductLine);
 
     result.skippedUserLines = refillUserTable(base);
     // The user table is what "userbase.csv" is saved from: the lines it left out are kept
     // beside the file first.
-    keepDroppedLines(options.dataFolder + QStringLiteral("userbase.csv"), result.skippedUserLines,
+    keepDroppedLines(userBasePath(options.dataFolder), result.skippedUserLines,
                      options.aside);
     fillBaseTable(base, options.progress, result);
     applyBaseEdits(base, result);

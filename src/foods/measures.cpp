@@ -1,6 +1,7 @@
 #include "foods/measures.h"
 
 #include "core/files.h"
+#include "core/setaside.h"
 #include "core/text.h"
 #include "foods/foldednames.h"
 #include "foods/localeorder.h"
@@ -11,18 +12,47 @@
 
 namespace kk {
 
-MeasureList readMeasureFile(const QString& path)
+namespace {
+
+MeasureList measuresOf(const QStringList& lines)
 {
     MeasureList measures;
-    if (!QFileInfo::exists(path))
-        return measures;
-    for (const QString& line : TryToLoadFile(path)) {
+    for (const QString& line : lines) {
         const QString name = getparam(line, 0);
         if (name.trimmed().isEmpty())
             continue;
         measures.append({name, getparam(line, 1)});
     }
     return measures;
+}
+
+} // namespace
+
+MeasureList readMeasureFile(const QString& path)
+{
+    if (!QFileInfo::exists(path))
+        return {};
+    return measuresOf(TryToLoadFile(path));
+}
+
+MeasureList readMeasureFile(const QString& path, const SetAsideTo& aside)
+{
+    if (!QFileInfo::exists(path))
+        return {};
+    const QStringList lines = TryToLoadFile(path);
+    keepDroppedLines(path, measureLinesLeftOut(lines), aside);
+    return measuresOf(lines);
+}
+
+int measureLinesLeftOut(const QStringList& lines)
+{
+    // Separators and blanks alone hold nothing: a trailing ";" is no loss.
+    const auto holdsText = [](QString text) { return !text.remove(QLatin1Char(';')).trimmed().isEmpty(); };
+    int count = 0;
+    for (const QString& line : lines)
+        if (holdsText(line))
+            count += getparam(line, 0).trimmed().isEmpty() || holdsText(line.section(QLatin1Char(';'), 2));
+    return count;
 }
 
 bool writeMeasureFile(const QString& path, const MeasureList& measures, QString* error)

@@ -5,6 +5,10 @@
 
 #include <optional>
 
+namespace kk {
+struct SetAsideTo;
+}
+
 // Household measures: general ones valid for any product ("meri.csv" of the data folder)
 // and portions of one product ("porcii/<name>.csv"). A measure line is name ";" grams.
 // Folders are given with a trailing "/".
@@ -19,6 +23,12 @@ using MeasureList = QList<Measure>;
 
 // Reads measure lines; lines without a name are skipped. A missing file gives an empty list.
 MeasureList readMeasureFile(const QString& path);
+// The same for a file its reader will write back: when lines are left out, the whole file is
+// first kept beside it and the user told (keepDroppedLines).
+MeasureList readMeasureFile(const QString& path, const SetAsideTo& aside);
+// Lines of a measure file that its list does not hold in full: a line without a name, or
+// one with more after the weight. Writing the list back would lose them.
+int measureLinesLeftOut(const QStringList& lines);
 // Writes one line per measure with a name (UTF-8 with byte-order mark).
 bool writeMeasureFile(const QString& path, const MeasureList& measures, QString* error = nullptr);
 

@@ -387,7 +387,7 @@ DishSaveResult saveDish(ProductBase& base, const QString& dataFolder, const Mixe
 
     if (!saveUserBase(base, dataFolder, &result.error)) {
         result.status = DishSaveStatus::UserBaseFailed;
-        result.path = dataFolder + QStringLiteral("userbase.csv");
+        result.path = userBasePath(dataFolder);
         return result;
     }
     base.userTableUnsaved = false;

@@ -2,7 +2,7 @@
 
 #include "core/gridsort.h"
 #include "core/text.h"
-#include "diary/diarynumbers.h"
+#include "core/cellnumbers.h"
 
 namespace kk {
 

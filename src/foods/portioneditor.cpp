@@ -57,11 +57,14 @@ void PortionEditor::openFrom(const MeasureList& measures)
     fill(general, measures);
 }
 
-void PortionEditor::chooseProduct(const QString& dataFolder, const QString& name)
+void PortionEditor::chooseProduct(const QString& dataFolder, const QString& name, const SetAsideTo* aside)
 {
     product = name;
     const QString path = portionFilePath(dataFolder, name);
-    fill(portions, path.isEmpty() ? MeasureList() : readMeasureFile(path));
+    if (path.isEmpty())
+        fill(portions, MeasureList());
+    else
+        fill(portions, aside ? readMeasureFile(path, *aside) : readMeasureFile(path));
 }
 
 PortionEditor::AddStatus PortionEditor::addGeneral(const QString& name, const QString& weight)

@@ -32,8 +32,9 @@ public:
     void openFromFile(const QString& dataFolder);
     // The window opened from the mixer: the general measures in memory fill the grid.
     void openFrom(const MeasureList& measures);
-    // Another product chosen: its portion file fills the portion grid.
-    void chooseProduct(const QString& dataFolder, const QString& name);
+    // Another product chosen: its portion file fills the portion grid. With `aside`, a file
+    // with lines the grid cannot hold is first kept whole beside it (the grid is saved back).
+    void chooseProduct(const QString& dataFolder, const QString& name, const SetAsideTo* aside = nullptr);
 
     AddStatus addGeneral(const QString& name, const QString& weight);
     AddStatus addPortion(const QString& name, const QString& weight);

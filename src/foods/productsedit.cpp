@@ -3,9 +3,9 @@
 #include "core/platform/http.h"
 #include "core/platform/prompts.h"
 #include "core/text.h"
-#include "diary/diarycellrules.h"
 #include "foods/baseloader.h"
 #include "foods/foldednames.h"
+#include "foods/glycbands.h"
 #include "foods/localeorder.h"
 #include "foods/userbase.h"
 
@@ -72,7 +72,7 @@ QString kcalFromNutrients(const QString& protein, const QString& fat, const QStr
     return truncDigits(2, 4 * valueOf(protein) + 9 * valueOf(fat) + 4 * valueOf(carbs));
 }
 
-std::optional<Per100> valuesPer100(const NewProduct& p)
+std::optional<NewProductPer100> valuesPer100(const NewProduct& p)
 {
     const QString grams = p.grams.trimmed().isEmpty() ? QStringLiteral("100") : p.grams;
     const long long w = roundEven(valueOf(grams));
@@ -84,7 +84,7 @@ std::optional<Per100> valuesPer100(const NewProduct& p)
         return double(roundEven(std::round(valueOf(x) * scale / double(w) * 1e6) / 1e6));
     };
     const auto tenths = [&even](const QString& x) { return even(x, 1000) / 10; };
-    Per100 v;
+    NewProductPer100 v;
     v.protein = tenths(p.protein);
     v.fat = tenths(p.fat);
     v.carbs = tenths(p.carbs);
@@ -92,7 +92,7 @@ std::optional<Per100> valuesPer100(const NewProduct& p)
     return v;
 }
 
-QUrl newProductReport(const QString& server, const QString& name, const Per100& v, const QString& gi,
+QUrl newProductReport(const QString& server, const QString& name, const NewProductPer100& v, const QString& gi,
                       const QString& personName)
 {
     QUrl url(server + QStringLiteral("/add_prod.php"));
@@ -131,7 +131,7 @@ AddProductResult addNewProduct(ProductBase& base, NewProduct& in, const NewProdu
     if (isZeroText(in.protein) && isZeroText(in.fat) && isZeroText(in.carbs) &&
         !env.prompts.askYesNo(productmsg::AskEmpty))
         return {};
-    const std::optional<Per100> v = valuesPer100(in);
+    const std::optional<NewProductPer100> v = valuesPer100(in);
     if (!v) {
         env.prompts.message(productmsg::ZeroWeight);
         return {false, NewProductField::Grams};
@@ -255,8 +255,7 @@ bool undoBaseEdit(ProductBase& base, const QString& name, const QString& dataFol
     base.baseEdits.erase(std::remove_if(base.baseEdits.begin(), base.baseEdits.end(),
                                         [&name](const QString& line) { return getparam(line, 0) == name; }),
                          base.baseEdits.end());
-    QDir().mkpath(dataFolder + QStringLiteral("data"));
-    return writeTextFile(dataFolder + QStringLiteral("data/redact.csv"), base.baseEdits, error);
+    return writeBaseEdits(dataFolder, base.baseEdits, error);
 }
 
 namespace {
@@ -550,7 +549,7 @@ ImportResult importUserBase(ProductBase& base, const QString& file, const QStrin
 
 bool exportUserBase(const QString& dataFolder, const QString& target, QString* error)
 {
-    QFile source(dataFolder + QStringLiteral("userbase.csv"));
+    QFile source(userBasePath(dataFolder));
     if (!source.open(QIODevice::ReadOnly)) {
         if (error)
             *error = source.errorString();

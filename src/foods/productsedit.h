@@ -61,17 +61,17 @@ struct NewProduct {
 QString kcalFromNutrients(const QString& protein, const QString& fat, const QString& carbs);
 
 // Proteins, fats and carbohydrates per 100 g to one decimal, kcal whole.
-struct Per100 {
+struct NewProductPer100 {
     double protein = 0;
     double fat = 0;
     double carbs = 0;
     double kcal = 0;
 };
 // The values of `p` for `grams` given per 100 g; nullopt for a weight below 1 g.
-std::optional<Per100> valuesPer100(const NewProduct& p);
+std::optional<NewProductPer100> valuesPer100(const NewProduct& p);
 
 // The report of a new product to the product server: `server` is its base address.
-QUrl newProductReport(const QString& server, const QString& name, const Per100& v, const QString& gi,
+QUrl newProductReport(const QString& server, const QString& name, const NewProductPer100& v, const QString& gi,
                       const QString& personName);
 
 enum class NewProductField { None, Name, Grams, Protein, Fat, Carbs };

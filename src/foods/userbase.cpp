@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 namespace kk {
 
@@ -27,6 +28,28 @@ bool copyPrevious(const QString& from, const QString& to, QString* error)
 
 } // namespace
 
+QString userBasePath(const QString& dataFolder)
+{
+    return dataFolder + QStringLiteral("userbase.csv");
+}
+
+QString userBaseCopyPath(const QString& dataFolder)
+{
+    return userBaseCopyPath(dataFolder);
+}
+
+QString baseEditsPath(const QString& dataFolder)
+{
+    return dataFolder + QStringLiteral("data/redact.csv");
+}
+
+bool writeBaseEdits(const QString& dataFolder, const QStringList& lines, QString* error)
+{
+    const QString path = baseEditsPath(dataFolder);
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    return writeTextFile(path, lines, error);
+}
+
 QString userBaseLine(const TextGrid& userTable, int row)
 {
     QString line;
@@ -37,7 +60,7 @@ QString userBaseLine(const TextGrid& userTable, int row)
 
 bool saveUserBase(ProductBase& base, const QString& dataFolder, QString* error)
 {
-    const QString path = dataFolder + QStringLiteral("userbase.csv");
+    const QString path = userBasePath(dataFolder);
     // An unreadable file is neither copied over the previous copy nor replaced.
     if (const QString refusal = refusalToReplace(path); !refusal.isEmpty()) {
         if (error)

@@ -6,6 +6,15 @@
 
 namespace kk {
 
+// The product files of the data folder: the user base "userbase.csv", its copy before each
+// write "copy_userbase.csv", and the corrections of built-in products "data/redact.csv"
+// (one line per product: name, the five values and the additional column, each with ";").
+QString userBasePath(const QString& dataFolder);
+QString userBaseCopyPath(const QString& dataFolder);
+QString baseEditsPath(const QString& dataFolder);
+// Writes the correction lines (also an empty list), making "data/" when it is missing.
+bool writeBaseEdits(const QString& dataFolder, const QStringList& lines, QString* error = nullptr);
+
 // The "userbase.csv" line of a user-table row: columns 0-5 and 8-13, each followed by ";".
 // A ";" or a line break typed into a cell would split the record, so ";" is written as ","
 // and a line break as a blank.

@@ -44,9 +44,10 @@ QStringList readingsFileLines(const TextGrid& readings)
     return out;
 }
 
-void readReadingsLines(const QStringList& lines, TextGrid& readings)
+int readReadingsLines(const QStringList& lines, TextGrid& readings)
 {
     readings.truncate(1);
+    int untimed = 0;
     for (const QString& line : lines) {
         if (line.trimmed().isEmpty())
             continue;
@@ -54,10 +55,12 @@ void readReadingsLines(const QStringList& lines, TextGrid& readings)
         QStringList row;
         for (int i = 0; i < static_cast<int>(DayReadingCol::Count); ++i)
             row.append(trimmedField(f, i));
+        untimed += row.constFirst().isEmpty() && holdsValues(f, 1);
         readings.appendRow(row);
     }
     if (readings.rowCount() == 1)
         readings.appendRow();
+    return untimed;
 }
 
 void writeReadingsSection(const TextGrid&, QStringList& out)
@@ -65,9 +68,9 @@ void writeReadingsSection(const TextGrid&, QStringList& out)
     out << QStringLiteral("4%%");
 }
 
-void readReadingsSection(const QStringList& lines, int from, TextGrid& readings)
+int readReadingsSection(const QStringList& lines, int from, TextGrid& readings)
 {
-    readRowsBetween(lines, from, "4%%", "5%%", readings, static_cast<int>(DayReadingCol::Count));
+    return readRowsBetween(lines, from, "4%%", "5%%", readings, static_cast<int>(DayReadingCol::Count));
 }
 
 void peresch3(TextGrid& med)

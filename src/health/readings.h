@@ -11,12 +11,14 @@ enum class DayReadingCol : int { Time = 0, Name = 1, Value = 2, Comment = 3, Gro
 
 // The readings file "med/<date>.txt": "time;name;value;comment;" per row with a time.
 QStringList readingsFileLines(const TextGrid& readings);
-void readReadingsLines(const QStringList& lines, TextGrid& readings);
+// Returns the lines the next save leaves out: a reading without a time.
+int readReadingsLines(const QStringList& lines, TextGrid& readings);
 
 // Day file section "4%%": the readings live in their own file, the section stays empty.
 void writeReadingsSection(const TextGrid& readings, QStringList& out);
-// Older day files kept the readings between "4%%" and "5%%".
-void readReadingsSection(const QStringList& lines, int from, TextGrid& readings);
+// Older day files kept the readings between "4%%" and "5%%". Returns the lines the next
+// save leaves out, as readReadingsLines.
+int readReadingsSection(const QStringList& lines, int from, TextGrid& readings);
 
 // Readings grid med: rows with a time sorted latest first; column 4 numbers the groups
 // from the bottom row (1) upwards, a new group when a reading is more than an hour later

@@ -14,9 +14,9 @@ void writeWaterSection(const TextGrid& water, QStringList& out)
                        storableField(water.at(r, DayWaterCol::Ml)) + QLatin1Char(';'));
 }
 
-void readWaterSection(const QStringList& lines, int from, TextGrid& water)
+int readWaterSection(const QStringList& lines, int from, TextGrid& water)
 {
-    readRowsBetween(lines, from, "5%%", "6%%", water, 2);
+    return readRowsBetween(lines, from, "5%%", "6%%", water, 2);
 }
 
 } // namespace kk

@@ -48,17 +48,36 @@ QStringList WeekdayPlan::toLines() const
     return lines;
 }
 
-void WeekdayPlan::load(const QString& profileFolder, FallbackCodepage fallback)
+int WeekdayPlan::linesLeftOut(const QStringList& lines)
+{
+    // Separators and blanks alone hold nothing: a trailing ";" is no loss.
+    const auto holdsText = [](QString text) { return !text.remove(QLatin1Char(';')).trimmed().isEmpty(); };
+    int count = 0;
+    for (int i = 0; i < lines.size(); ++i)
+        count += i < kDays ? holdsText(lines.at(i).section(QLatin1Char(';'), kColumns - 1))
+                           : holdsText(lines.at(i));
+    return count;
+}
+
+QString WeekdayPlan::path(const QString& profileFolder)
+{
+    return QDir(profileFolder).filePath(kFileName);
+}
+
+int WeekdayPlan::load(const QString& profileFolder, FallbackCodepage fallback)
 {
     clearAll();
-    const QString path = QDir(profileFolder).filePath(kFileName);
-    if (QFileInfo::exists(path))
-        readLines(TryToLoadFile(path, fallback));
+    const QString file = path(profileFolder);
+    if (!QFileInfo::exists(file))
+        return 0;
+    const QStringList lines = TryToLoadFile(file, fallback);
+    readLines(lines);
+    return linesLeftOut(lines);
 }
 
 bool WeekdayPlan::save(const QString& profileFolder, QString* error) const
 {
-    return writeTextFile(QDir(profileFolder).filePath(kFileName), toLines(), error);
+    return writeTextFile(path(profileFolder), toLines(), error);
 }
 
 void WeekdayPlan::clearAll()

@@ -44,9 +44,14 @@ public:
     // Line i fills row i + 1; lines past Sunday are ignored, missing lines leave their rows.
     void readLines(const QStringList& lines);
     QStringList toLines() const;
+    // The lines that readLines cannot hold in full (past Sunday, or with more after the
+    // limit): toLines no longer has them.
+    static int linesLeftOut(const QStringList& lines);
 
-    // Replaces the grid by the profile's file; a profile without one starts empty.
-    void load(const QString& profileFolder, FallbackCodepage fallback = FallbackCodepage::Windows1251);
+    // Replaces the grid by the profile's file; a profile without one starts empty. Returns
+    // linesLeftOut of the file.
+    int load(const QString& profileFolder, FallbackCodepage fallback = FallbackCodepage::Windows1251);
+    static QString path(const QString& profileFolder);
     bool save(const QString& profileFolder, QString* error = nullptr) const;
 
     // "Очистить все дни одним кликом".

@@ -4,6 +4,7 @@
 
 #include "core/datafolder.h"
 #include "core/files.h"
+#include "core/gridwidths.h"
 #include "core/platform/clock.h"
 #include "core/platform/prompts.h"
 #include "core/setaside.h"
@@ -14,7 +15,6 @@
 #include "foods/productfiles.h"
 #include "foods/productsedit.h"
 #include "health/calorielimit.h"
-#include "session/productsession.h"
 #include "training/activitybase.h"
 
 #include <QFileInfo>
@@ -45,7 +45,9 @@ public:
     LoginStage stage() const override { return LoginStage::WeekdayPlan; }
     void load(const LoginContext&) override
     {
-        m_ws.plan.load(session().profileFolder(), fallbackCodepage(session()));
+        // Lines the plan's grid cannot hold are kept beside the file before its window saves it.
+        const QString folder = session().profileFolder();
+        keepDropped(WeekdayPlan::path(folder), m_ws.plan.load(folder, fallbackCodepage(session())));
     }
     std::optional<QString> save(SaveReason) override { return std::nullopt; } // saved by its window
     void close() override { m_ws.plan = WeekdayPlan(); }
@@ -68,6 +70,11 @@ public:
         }
         s.settings.limit = 0;
         const SettingsReadResult read = readProfileSettings(s);
+        // Widths that cannot be read are replaced by the ones in use at the next save.
+        if (!s.resetColumnWidths) {
+            const QString widths = s.profileFile(QStringLiteral("ColWidths2.ini"));
+            keepDropped(widths, widthLinesLeftOut(TryToLoadFile(widths, fallbackCodepage(s))));
+        }
         // A profile without a settings file starts as a new one: its limit follows the
         // recommendation until the user types one.
         m_ws.newProfile = !read.read;
@@ -88,29 +95,21 @@ public:
     LoginStage stage() const override { return LoginStage::Day; }
     void load(const LoginContext& ctx) override
     {
-        OpenDay& day = m_ws.day;
-        day.date = ctx.date.isValid() ? ctx.date : session().clock.today();
-        m_ws.refreshNorms();
-        loadDay(day, m_ws.diary, session().dayPath);
-        day.loadedDate = formatDate(day.date);
+        const QDate date = ctx.date.isValid() ? ctx.date : session().clock.today();
+        m_ws.dayDiary().openAtLogIn(date, m_ws.dayNormsFor(date));
     }
     std::optional<QString> save(SaveReason) override
     {
-        Session& s = session();
-        if (s.dayPath.isEmpty())
+        if (!m_ws.dayDiary().hasDayFile())
             return std::nullopt;
-        const DaySaveResult r = savedata(m_ws.day, s.dayPath, s.dataFolder, s.profile);
+        const DaySaveResult r = m_ws.dayDiary().writeFile();
         if (r.status == DaySaveStatus::ProfileFolderFailed)
             return r.message;
         if (r.status == DaySaveStatus::WriteFailed)
             return writeFailureText(r.failedPath, r.error);
         return std::nullopt;
     }
-    void close() override
-    {
-        m_ws.day.reset(session().clock.now().time());
-        m_ws.day.loadedDate.clear();
-    }
+    void close() override { m_ws.dayDiary().close(session().clock.now().time()); }
 };
 
 // "favorit.ini" and the recently eaten products of the profile.
@@ -131,60 +130,28 @@ public:
     }
 };
 
-// The product bases, loaded at the first log-in after a start or a switch, and the
-// corrections of built-in products ("data/redact.csv").
+// The product bases, loaded at the first log-in after a start or a switch, with the user
+// base and the corrections of built-in products: the owner of the tables reads and writes them.
 class ProductsPart final : public PartBase {
 public:
     using PartBase::PartBase;
     LoginStage stage() const override { return LoginStage::Products; }
-    void load(const LoginContext&) override
-    {
-        if (m_ws.productsLoaded())
-            return;
-        m_ws.products.userTableUnsaved = false;
-        loadbase(m_ws.products, productLoadOptions(m_ws));
-    }
+    void load(const LoginContext&) override { m_ws.productTables.loadForProfile(); }
     std::optional<QString> save(SaveReason reason) override
     {
-        const std::optional<QString> userError = saveUserTable(reason);
-        if (m_ws.products.baseEdits.isEmpty())
-            return userError;
-        const QString path = session().dataFile(QStringLiteral("data/redact.csv"));
-        QString error;
-        if (!writeTextFile(path, m_ws.products.baseEdits, &error)) {
-            const QString text = writeFailureText(path, error);
-            return userError ? *userError + QLatin1Char('\n') + text : text;
+        using Unsaved = ProductTables::Unsaved;
+        switch (reason) {
+        case SaveReason::Explicit:
+            return m_ws.productTables.saveForProfile(Unsaved::Leave);
+        case SaveReason::HandOver:
+            return m_ws.productTables.saveForProfile(Unsaved::Keep);
+        case SaveReason::Close:
+        case SaveReason::Switch:
+            break;
         }
-        return userError;
+        return m_ws.productTables.saveForProfile(Unsaved::Ask);
     }
-    // The next profile may choose other built-in bases: they load again at its log-in.
-    void close() override
-    {
-        m_ws.products.baseNames.clear();
-        m_ws.products.userTableUnsaved = false;
-    }
-
-private:
-    // Unsaved products of the user table: closing and switching ask whether to keep them, a
-    // newer copy taking over keeps them without asking.
-    std::optional<QString> saveUserTable(SaveReason reason)
-    {
-        ProductBase& p = m_ws.products;
-        if (!p.userTableUnsaved || reason == SaveReason::Explicit)
-            return std::nullopt;
-        if (reason != SaveReason::HandOver && !session().prompts.confirm(productmsg::Unsaved)) {
-            QStringList failures;
-            for (const RecipeMoveFailure& f : discardUserChanges(p))
-                failures.append(writeFailureText(f.path, f.error));
-            if (failures.isEmpty())
-                return std::nullopt;
-            return failures.join(QLatin1Char('\n'));
-        }
-        QString error;
-        if (!saveUserProducts(p, session().dataFolder, &error))
-            return writeFailureText(session().dataFile(QStringLiteral("userbase.csv")), error);
-        return std::nullopt;
-    }
+    void close() override { m_ws.productTables.closeProfile(); }
 };
 
 // "data/fats.ini", the animal-fat list shared by all profiles.
@@ -251,10 +218,10 @@ public:
     void load(const LoginContext&) override
     {
         m_ws.products.measures.load(session().dataFolder, QString());
-        // A measure without a name is not read, and the portions window saves without it.
+        // A measure without a name, or what follows a weight, is not read, and the portions
+        // window saves without it.
         const QString path = generalMeasuresPath(session().dataFolder);
-        keepDropped(path, contentLines(TryToLoadFile(path)) -
-                              static_cast<int>(m_ws.products.measures.general.size()));
+        keepDropped(path, measureLinesLeftOut(TryToLoadFile(path)));
     }
     std::optional<QString> save(SaveReason) override { return std::nullopt; }
     void close() override { m_ws.products.measures = Measures(); }

@@ -12,11 +12,17 @@
 namespace kk {
 
 Workspace::Workspace(const AppServices& s, QObject* parent)
-    : QObject(parent), services(s), session(s.store, s.prompts, s.clock), m_dayDiary(session),
-      day(m_dayDiary.m_day), diary(m_dayDiary.m_env)
+    : QObject(parent), services(s), session(s.store, s.prompts, s.clock), productTables(session),
+      products(productTables.rawBase()), m_dayDiary(session), day(m_dayDiary.m_day), diary(m_dayDiary.m_env)
 {
+    productTables.setProgress([this](int done, int total) { reportProgress(done, total); });
+    connect(&productTables, &ProductTables::changed, this, [this](ProductChange what, int) {
+        if (what == ProductChange::Tables || what == ProductChange::UserRows)
+            Q_EMIT productsChanged();
+    });
     connect(&m_dayDiary, &DayDiary::profileFolderFailed, this, &Workspace::profileFolderFailed);
     connect(&m_dayDiary, &DayDiary::edited, this, &Workspace::dayEdited);
+    connect(&m_dayDiary, &DayDiary::opened, this, &Workspace::dayChanged);
 }
 
 Workspace::~Workspace() = default;
@@ -104,32 +110,29 @@ DayNorms Workspace::dayNormsFor(const QDate& date) const
 
 void Workspace::refreshNorms()
 {
-    diary.norms = dayNormsFor(day.date.isValid() ? day.date : session.clock.today());
+    const QDate date = m_dayDiary.date();
+    m_dayDiary.setNorms(dayNormsFor(date.isValid() ? date : session.clock.today()));
 }
 
 void Workspace::profileNormsChanged()
 {
     refreshNorms();
     if (isOpen())
-        recalculate(day, diary);
+        m_dayDiary.recalculate();
     Q_EMIT normsChanged();
 }
 
 void Workspace::setWeightFromProfile(const QString& weight)
 {
-    if (!isOpen() || session.dayPath.isEmpty() || weight == day.weight)
+    if (!isOpen())
         return;
-    kk::setDayWeight(day, diary, weight);
-    Q_EMIT dayWeightChanged(weight);
-    dayWasEdited();
+    if (m_dayDiary.setWeight(weight).changed)
+        Q_EMIT dayWeightChanged(weight);
 }
 
 void Workspace::setDayWeight(const QString& weight)
 {
-    if (session.dayPath.isEmpty() || weight == day.weight)
-        return;
-    const bool today = kk::setDayWeight(day, diary, weight);
-    if (today && !weight.isEmpty()) {
+    if (m_dayDiary.setWeight(weight).today && !weight.isEmpty()) {
         // The profile's weight follows, and the norms that depend on it, with or without
         // the Profile page open.
         if (isProfileText(ProfileField::Weight, weight) &&
@@ -143,7 +146,13 @@ void Workspace::setDayWeight(const QString& weight)
         }
         Q_EMIT profileWeightChanged(weight);
     }
-    dayWasEdited();
+}
+
+bool Workspace::openDate(const QDate& date)
+{
+    if (!isOpen())
+        return false;
+    return m_dayDiary.openDate(date, [this](const QDate& d, DayNorms& norms) { norms = dayNormsFor(d); });
 }
 
 void Workspace::dayWasEdited()
@@ -184,23 +193,21 @@ void Workspace::showStatisticsLine()
 
 void Workspace::reloadDay()
 {
-    if (!isOpen() || session.dayPath.isEmpty())
-        return;
-    loadDay(day, diary, session.dayPath);
-    Q_EMIT dayChanged();
+    if (isOpen())
+        m_dayDiary.reload();
 }
 
 void Workspace::dayWasChanged()
 {
-    Q_EMIT dayChanged();
+    m_dayDiary.announceOpened();
 }
 
 void Workspace::settingsWereChanged()
 {
     if (isOpen()) {
-        recalculate(day, diary);
+        m_dayDiary.recalculate();
         Q_EMIT settingsChanged();
-        Q_EMIT dayEdited();
+        m_dayDiary.announce();
     } else {
         Q_EMIT settingsChanged();
     }

@@ -7,6 +7,7 @@
 #include "diary/openday.h"
 #include "foods/baseloader.h"
 #include "foods/productbase.h"
+#include "foods/producttables.h"
 #include "health/profilenorms.h"
 #include "health/statistics.h"
 #include "health/weekdayplan.h"
@@ -33,7 +34,9 @@ public:
 
     AppServices services;
     Session session;
-    ProductBase products;
+    ProductTables productTables;
+    // The owner's tables, read in place by the pages not yet moved onto its operations.
+    ProductBase& products;
     WeekdayPlan plan;
 
 private:
@@ -61,7 +64,7 @@ public:
     const DayDiary& dayDiary() const { return m_dayDiary; }
 
     bool isOpen() const { return !session.profile.isEmpty(); }
-    bool productsLoaded() const { return !products.baseNames.isEmpty(); }
+    bool productsLoaded() const { return productTables.loaded(); }
     double dayKcal() const { return m_dayDiary.kcal(); }
     int dayWater() const { return m_dayDiary.waterMl(); }
 
@@ -91,9 +94,13 @@ public:
     // "Сегодня мой Вес" left with `weight`: stored with the day; on today's page the
     // profile's weight follows.
     void setDayWeight(const QString& weight);
-    // A page changed the open day's diary, water or weight (already recalculated and saved).
+    // Opens another date of the profile with that weekday's norms. False when it is
+    // already open or no profile is.
+    bool openDate(const QDate& date);
+    // A page changed the open day itself (already recalculated and saved): the day's
+    // owner announces it. Pages that call the owner's operations never need this.
     void dayWasEdited();
-    // A page opened another day.
+    // A page opened another day itself: the day's owner announces it.
     void dayWasChanged();
     void setGoalText(const QString& text);
     // An option of the settings changed: the open day is recalculated with it and every
@@ -126,7 +133,8 @@ Q_SIGNALS:
     void goalTextChanged(const QString& text);
     void loadProgress(int done, int total);
     void lastFilledDayChanged();
-    // The product tables were loaded again or changed as a whole (import, undone correction).
+    // The product tables were loaded again, changed as a whole (import, undone correction)
+    // or gained or lost rows (a saved dish): follows the owner's change signal.
     void productsChanged();
     // The profile folder could not be created: the main window closes.
     void profileFolderFailed();

@@ -22,7 +22,8 @@ enum class DayActivityCol : int {
 void writeActivitySection(const TextGrid& activities, QStringList& out);
 // The lines between "2%%" and "3%%" (searched from `from`); without both markers the grid
 // is left as it is. Empty minutes and kcal read as "0"; an activity whose minutes or kcal
-// are not whole numbers within the burner's bounds is left out.
-void readActivitySection(const QStringList& lines, int from, TextGrid& activities);
+// are not whole numbers within the burner's bounds is left out. Returns the lines the next
+// save will not write: those left out, and rows without a name that hold values.
+int readActivitySection(const QStringList& lines, int from, TextGrid& activities);
 
 } // namespace kk

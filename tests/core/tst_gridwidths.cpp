@@ -37,6 +37,8 @@ private Q_SLOTS:
     void poisk_data();
     void poisk();
     void statAndActivityLines();
+    void widthLinesThatCannotBeRead_data();
+    void widthLinesThatCannotBeRead();
 };
 
 void TestGridWidths::diaryFromStored_data()
@@ -142,6 +144,34 @@ void TestGridWidths::statAndActivityLines()
     storeActivityWidths(w, activity, QList<bool>(7, false));
     QCOMPARE(w.activities, activity.mid(0, 4));
     QCOMPARE(activityWidths(w), activity);
+}
+
+void TestGridWidths::widthLinesThatCannotBeRead_data()
+{
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<int>("leftOut");
+    QTest::newRow("the program's own file") << ColumnWidths().toLines() << 0;
+    QTest::newRow("empty fields keep their widths")
+        << QStringList{QStringLiteral("268;;50"), QStringLiteral(";;;"), QString(), QStringLiteral(" 64 ;")}
+        << 0;
+    QTest::newRow("a width that is not a number") << QStringList{QStringLiteral("268;широко;50")} << 1;
+    QTest::newRow("a width past the int range") << QStringList{QStringLiteral("99999999999")} << 1;
+    QTest::newRow("more widths than columns") << QStringList{QStringLiteral("1;2;3;4;5;6;7;8")} << 1;
+    QTest::newRow("a grid width that is not a number")
+        << QStringList{QString(), QString(), QString(), QString(), QString(), QStringLiteral("400px")} << 1;
+    QTest::newRow("a seventh line") << (QStringList(6, QString()) << QStringLiteral("300")) << 1;
+}
+
+// Widths the reader cannot take are replaced at the next save: they are counted so the file
+// is kept first. A width that is a number is bounded where it is used, as before.
+void TestGridWidths::widthLinesThatCannotBeRead()
+{
+    QFETCH(QStringList, lines);
+    QFETCH(int, leftOut);
+    QCOMPARE(widthLinesLeftOut(lines), leftOut);
+    ColumnWidths w;
+    w.readLines(lines);
+    QCOMPARE(widthLinesLeftOut(w.toLines()), 0);
 }
 
 KK_TEST(TestGridWidths)

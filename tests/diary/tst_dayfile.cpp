@@ -1,3 +1,4 @@
+#include "core/files.h"
 #include "diary/daychange.h"
 #include "diary/dayfile.h"
 #include "diary/daygrids.h"
@@ -46,6 +47,9 @@ private Q_SLOTS:
     void malformedFilesKeepValidLines();
     void veryLongLineAndPercentInName();
     void readingsAndWorkoutFiles();
+    void sectionLinesTheSaveLeavesOut_data();
+    void sectionLinesTheSaveLeavesOut();
+    void olderReadingsGiveWayToTheirFileAndAreKept();
     void saveGuards();
     void typedSemicolonsNeverSplitLines();
     void typedMarkerWeightKeepsTheSections();
@@ -269,6 +273,90 @@ void TestDayFile::readingsAndWorkoutFiles()
     resetGrid(fx.day.readings);
     QVERIFY(saveDay(fx.day, fx.env));
     QVERIFY(!QFileInfo::exists(fx.profileFile(QStringLiteral("med/01.03.2026.txt"))));
+}
+
+void TestDayFile::sectionLinesTheSaveLeavesOut_data()
+{
+    QTest::addColumn<QString>("fixture"); // read instead of `lines` when given
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<int>("leftOut");
+
+    const QStringList head = L({"", "Сыр;30;7;9;0;110;;0;;07:00;;;;;;;;", "1%%", "110", "", "7", "9", "0"});
+    const QStringList empty;
+    for (const char* fixture : {"every_section.txt", "full_day.txt", "cp1251.txt", "old_readings.txt",
+                                "no_sections.txt", "bad_numbers.txt"})
+        QTest::addRow("%s", fixture) << QStringLiteral("diary/") + QLatin1String(fixture) << empty
+                                     << (QByteArray(fixture) == "bad_numbers.txt" ? 1 : 0);
+    QTest::newRow("rows and amounts that hold nothing")
+        << QString()
+        << head + L({"2%%", " ;0;0; ;", "", "3%%", "0", "", "4%%", "; ; ;", "5%%", ";;", ";0;", "6%%"}) << 0;
+    QTest::newRow("totals and balance cut short by the next marker")
+        << QString() << L({"", "1%%", "110", "2%%", "Бег;30;280;;", "3%%", "280", "4%%", "5%%", "6%%"}) << 0;
+    QTest::newRow("activity beyond the bounds, and one without a name")
+        << QString()
+        << head + L({"2%%", "Минус;10;-1000;;", "Бег;30;280;;", ";45;350;;", "3%%", "0", "0", "4%%", "5%%",
+                     "6%%"})
+        << 2;
+    QTest::newRow("water that is not a number")
+        << QString() << head + L({"2%%", "3%%", "0", "много", "4%%", "5%%", "6%%"}) << 1;
+    QTest::newRow("water and a reading without a time")
+        << QString() << head + L({"2%%", "3%%", "0", "0", "4%%", ";Пульс;70;;", "5%%", ";250;", "6%%"}) << 2;
+    QTest::newRow("activities that never end")
+        << QString() << head + L({"2%%", "Бег;30;280;;", "Плавание;20;150;;"}) << 2;
+    QTest::newRow("water log that never ends")
+        << QString() << head + L({"2%%", "3%%", "0", "0", "4%%", "5%%", "08:00;200;"}) << 1;
+    QTest::newRow("lines after the totals and after the balance")
+        << QString() << head + L({"лишнее", "2%%", "3%%", "0", "0", "ещё", "4%%", "5%%", "6%%"}) << 2;
+    QTest::newRow("food lines ended by a marker no reader knows")
+        << QString() << L({"", "Сыр;30;7;9;0;110;;0;;07:00;;;;;;;;", "7%%", "1%%", "110"}) << 2;
+}
+
+// What a reader cannot take, or no reader looks at, is counted, so the load keeps the file
+// beside the day before the save writes it without them; the program's own days lose nothing.
+void TestDayFile::sectionLinesTheSaveLeavesOut()
+{
+    QFETCH(QString, fixture);
+    QFETCH(QStringList, lines);
+    QFETCH(int, leftOut);
+    if (!fixture.isEmpty())
+        lines = decodeLines(fixtureBytes(fixture));
+    OpenDay day;
+    int counted = -1;
+    readDayFileLines(lines, day, &counted);
+    QCOMPARE(counted, leftOut);
+    // A section cut short never gives its next marker as a value.
+    QVERIFY2(!day.weight.contains(QLatin1String("%%")), qPrintable(day.weight));
+}
+
+// An older day kept its readings in its own section; once the readings file is there, the
+// day's save writes the section empty, so the day file is kept whole beside it first.
+void TestDayFile::olderReadingsGiveWayToTheirFileAndAreKept()
+{
+    DiaryFixture fx;
+    fx.data.copyFixture(QStringLiteral("diary/old_readings.txt"), QStringLiteral("Анна/01.03.2026.txt"));
+    fx.data.put(QStringLiteral("Анна/med/01.03.2026.txt"), "08:00;Сахар;5,4;натощак;\r\n;Пульс;70;;\r\n");
+    const QByteArray day = fx.data.bytes(QStringLiteral("Анна/01.03.2026.txt"));
+    const QByteArray med = fx.data.bytes(QStringLiteral("Анна/med/01.03.2026.txt"));
+    fx.open(kDay);
+    QCOMPARE(fx.day.readings.row(1), L({"08:00", "Сахар", "5,4", "натощак", "1"}));
+
+    const QStringList errors = fx.prompts.texts(QStringLiteral("error"));
+    QCOMPARE(errors.size(), 2);
+    QVERIFY2(errors.at(0).contains(QStringLiteral("med")) &&
+                 errors.at(0).contains(QStringLiteral("строк: 1")),
+             qPrintable(errors.at(0)));
+    QVERIFY2(errors.at(1).contains(QStringLiteral("строк: 2")), qPrintable(errors.at(1)));
+    QCOMPARE(fx.data.bytes(QStringLiteral("Анна/01.03.2026.txt.unreadable-20261212-120000")), day);
+    QCOMPARE(fx.data.bytes(QStringLiteral("Анна/med/01.03.2026.txt.unreadable-20261212-120000")), med);
+
+    QVERIFY(saveDay(fx.day, fx.env));
+    QVERIFY(!fx.data.bytes(QStringLiteral("Анна/01.03.2026.txt")).contains("120/80"));
+    QCOMPARE(fileLines(fx.profileFile(QStringLiteral("med/01.03.2026.txt"))),
+             L({"08:00;Сахар;5,4;натощак;"}));
+    // Loading the day again tells nothing new.
+    fx.day.loadedDate.clear();
+    fx.open(kDay);
+    QCOMPARE(fx.prompts.texts(QStringLiteral("error")).size(), 2);
 }
 
 void TestDayFile::saveGuards()

@@ -1,7 +1,7 @@
 #include "core/text.h"
 #include "diary/daygrids.h"
 #include "diary/diarycolumns.h"
-#include "diary/diarynumbers.h"
+#include "core/cellnumbers.h"
 #include "diary/diaryorder.h"
 #include "diary/recalculation.h"
 #include "diary/summarylabels.h"

@@ -1,7 +1,12 @@
+#include "core/files.h"
+#include "core/setaside.h"
 #include "foods/measures.h"
+#include "foods/portioneditor.h"
+#include "support/fakeprompts.h"
 #include "support/tempprofile.h"
 #include "support/testregistry.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QTest>
 
@@ -18,6 +23,8 @@ private Q_SLOTS:
     void lastPortionRemovesTheFile();
     void unsafeNamesHaveNoPortionFile();
     void countOfZeroBecomesOne();
+    void portionLinesTheWindowDropsAreKept_data();
+    void portionLinesTheWindowDropsAreKept();
 };
 
 void TestMeasures::grams_data()
@@ -90,6 +97,65 @@ void TestMeasures::countOfZeroBecomesOne()
     QCOMPARE(measureCount(u"0"_s), u"1"_s);
     QCOMPARE(measureCount(u" "_s), u"1"_s);
     QCOMPARE(measureCount(u" 3 "_s), u"3"_s);
+}
+
+void TestMeasures::portionLinesTheWindowDropsAreKept_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("names"); // the portions shown
+    QTest::addColumn<int>("dropped");
+    QTest::addColumn<QByteArray>("lost"); // text the window's save leaves out
+
+    QTest::newRow("a portion without a name")
+        << QByteArray(" ;30\r\nломтик;20\r\n") << QStringList{u"ломтик"_s} << 1 << QByteArray(";30");
+    QTest::newRow("more after the weight")
+        << QByteArray("ломтик;20;тонкий\r\nкубик;10\r\n") << QStringList{u"ломтик"_s, u"кубик"_s} << 1
+        << QByteArray("тонкий");
+    // A weight that is not a number is kept as text and written back as it was.
+    QTest::newRow("nothing lost") << encodeLines({u"ломтик;немного"_s, u"кубик;10"_s})
+                                  << QStringList{u"ломтик"_s, u"кубик"_s} << 0 << QByteArray();
+}
+
+// The portions window saves the product's file from its grid: lines the grid cannot hold are
+// kept with the whole file beside it, and the user is told once.
+void TestMeasures::portionLinesTheWindowDropsAreKept()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, names);
+    QFETCH(int, dropped);
+    QFETCH(QByteArray, lost);
+    TempData data;
+    FakePrompts prompts;
+    const SetAsideTo aside{&prompts, QDateTime(QDate(2026, 12, 12), QTime(20, 15))};
+    data.put(u"porcii/Сыр.csv"_s, bytes);
+    PortionEditor e;
+    e.chooseProduct(data.folder(), u"Сыр"_s, &aside);
+    QStringList shown;
+    for (const Measure& m : e.productPortions())
+        shown.append(m.name);
+    QCOMPARE(shown, names);
+
+    const QStringList copies =
+        QDir(data.path(u"porcii"_s)).entryList({u"Сыр.csv.*"_s}, QDir::Files | QDir::Hidden);
+    if (dropped == 0) {
+        QCOMPARE(copies, QStringList());
+        QCOMPARE(prompts.calls.size(), 0);
+    } else {
+        QCOMPARE(copies, QStringList{u"Сыр.csv.unreadable-20261212-201500"_s});
+        QCOMPARE(data.bytes(u"porcii/"_s + copies.first()), bytes);
+        const QStringList errors = prompts.texts(u"error"_s);
+        QCOMPARE(errors.size(), 1);
+        QVERIFY2(errors.first().contains(u"строк: %1"_s.arg(dropped)), qPrintable(errors.first()));
+    }
+    // Choosing the product again tells nothing new.
+    e.chooseProduct(data.folder(), u"Сыр"_s, &aside);
+    QCOMPARE(prompts.calls.size(), dropped == 0 ? 0 : 1);
+
+    QVERIFY(e.save(data.folder(), nullptr, nullptr));
+    if (dropped == 0)
+        QCOMPARE(data.bytes(u"porcii/Сыр.csv"_s), bytes);
+    else
+        QVERIFY(!data.bytes(u"porcii/Сыр.csv"_s).contains(lost));
 }
 
 KK_TEST(TestMeasures)

@@ -134,6 +134,45 @@ private Q_SLOTS:
         QCOMPARE(data.bytes(QStringLiteral("q/chered.ini")), fileBytes(kFixtureRows));
     }
 
+    // What the grid cannot hold is counted, so the log-in keeps the file before the norms
+    // window writes it back; cells that are not numbers are held as text and written back.
+    void linesTheGridCannotHold_data()
+    {
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<int>("leftOut");
+        QTest::newRow("the grid's own lines") << kFixtureRows << 0;
+        QTest::newRow("a trailing separator and blank lines")
+            << QStringList{QStringLiteral("100;50;200;1695;"), QString(), QStringLiteral(" ")} << 0;
+        QTest::newRow("more after the limit") << QStringList{QStringLiteral("100;50;200;1695;пн")} << 1;
+        QTest::newRow("lines past Sunday")
+            << (QStringList(7, QString()) << QStringLiteral("1;2;3;4") << QString() << QStringLiteral("x"))
+            << 2;
+        QTest::newRow("separators alone past Sunday")
+            << (QStringList(7, QString()) << QStringLiteral(";;;")) << 0;
+    }
+    void linesTheGridCannotHold()
+    {
+        QFETCH(QStringList, lines);
+        QFETCH(int, leftOut);
+        QCOMPARE(WeekdayPlan::linesLeftOut(lines), leftOut);
+        TempData data;
+        data.put(QStringLiteral("p/chered.ini"), fileBytes(lines));
+        WeekdayPlan plan;
+        QCOMPARE(plan.load(data.path(QStringLiteral("p"))), leftOut);
+        // Once written, the file holds nothing the grid cannot.
+        QVERIFY(plan.save(data.path(QStringLiteral("p"))));
+        QCOMPARE(WeekdayPlan().load(data.path(QStringLiteral("p"))), 0);
+    }
+
+    void fixtureLineAfterSundayIsCounted()
+    {
+        TempData data;
+        data.copyFixture(QStringLiteral("health/chered.ini"), QStringLiteral("p/chered.ini"));
+        QCOMPARE(WeekdayPlan().load(data.path(QStringLiteral("p"))), 1);
+        // Letters in a cell stay as they are.
+        QCOMPARE(WeekdayPlan::linesLeftOut(kFixtureRows), 0);
+    }
+
     void anotherProfileWithoutFileStartsEmpty()
     {
         TempData data;

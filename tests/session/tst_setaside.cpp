@@ -41,7 +41,7 @@ struct OpenedProfile {
     void open() { QCOMPARE(f.ws.login(kProfile, QString(), QDate(2026, 12, 12)), LoginResult::LoggedIn); }
 
     // What closing the profile and the next edit of the user table, the prices, the
-    // measures and the user activities write.
+    // measures, the user activities and the weekday plan write.
     void saveAll()
     {
         f.ws.saveProfile(SaveReason::Close);
@@ -50,6 +50,7 @@ struct OpenedProfile {
         writeMeasureFile(generalMeasuresPath(f.session.dataFolder), f.ws.products.measures.general);
         saveUserActivities(f.session.dataFolder,
                            readUserActivities(f.session.dataFolder, FallbackCodepage::Windows1251));
+        f.ws.plan.save(f.session.profileFolder());
     }
 
     QStringList setAsideFiles() const
@@ -198,6 +199,51 @@ void TestSetAside::droppedLinesAreKept_data()
         << "data/prices.ini" << QByteArray(";45\r\nМолоко;80\r\n") << QByteArray(";45") << 1;
     QTest::newRow("measures: a measure without a name")
         << "meri.csv" << QByteArray(" ;200\r\nСтакан;250\r\n") << QByteArray(";200") << 1;
+    QTest::newRow("measures: more after the weight")
+        << "meri.csv" << QByteArray("Стакан;250;с горкой\r\nЛожка;15;\r\n") << QByteArray("горкой") << 1;
+
+    // The day's sections: what the readers cannot take, and lines none of them looks at.
+    const QByteArray totals("1%%\r\n110\r\n\r\n7\r\n9\r\n0\r\n");
+    QTest::newRow("day file: an activity beyond the burner's bounds")
+        << kDay
+        << "\r\n" + cheese + "\r\n" + totals +
+               "2%%\r\nМинус;10;-1000;;\r\nБег;30;280;;\r\n3%%\r\n280\r\n0\r\n4%%\r\n5%%\r\n6%%\r\n"
+        << QByteArray("Минус") << 1;
+    QTest::newRow("day file: an activity without a name")
+        << kDay
+        << "\r\n" + cheese + "\r\n" + totals +
+               "2%%\r\n;45;350;вечером;\r\n3%%\r\n0\r\n0\r\n4%%\r\n5%%\r\n6%%\r\n"
+        << QByteArray("вечером") << 1;
+    QTest::newRow("day file: water that is not a number")
+        << kDay << "\r\n" + cheese + "\r\n" + totals + "2%%\r\n3%%\r\n0\r\nмного\r\n4%%\r\n5%%\r\n6%%\r\n"
+        << QByteArray("много") << 1;
+    QTest::newRow("day file: water without a time, a reading without a time")
+        << kDay
+        << "\r\n" + cheese + "\r\n" + totals +
+               "2%%\r\n3%%\r\n0\r\n0\r\n4%%\r\n;Пульс;70;;\r\n5%%\r\n;333;\r\n08:00;200;\r\n6%%\r\n"
+        << QByteArray("333") << 2;
+    QTest::newRow("day file: a section that never ends")
+        << kDay << "\r\n" + cheese + "\r\n" + totals + "2%%\r\nБег;30;280;;\r\nПлавание;20;150;;\r\n"
+        << QByteArray("Плавание") << 2;
+    QTest::newRow("day file: more lines after the totals")
+        << kDay
+        << "\r\n" + cheese + "\r\n" + totals +
+               "лишнее\r\n2%%\r\n3%%\r\n0\r\n0\r\nещё\r\n4%%\r\n5%%\r\n6%%\r\n"
+        << QByteArray("лишнее") << 2;
+    QTest::newRow("readings file: a reading without a time")
+        << "Анна/med/12.12.2026.txt" << QByteArray(";Пульс;70;;\r\n08:00;Давление;120/80;;\r\n")
+        << QByteArray("Пульс") << 1;
+    QTest::newRow("weekday plan: a line past Sunday and more after a limit")
+        << "Анна/chered.ini"
+        << QByteArray("100;50;200;1700;лишнее\r\n\r\n\r\n\r\n\r\n\r\n90;60;180;1500\r\n80;40;150;1200\r\n")
+        << QByteArray("1200") << 2;
+    QTest::newRow("column widths: a width that is not a number")
+        << "Анна/ColWidths2.ini" << QByteArray("268;47;широко;47;51;3;25\r\n64;64;64;64;64;64;64;\r\n")
+        << QByteArray("широко") << 1;
+    QTest::newRow("column widths: more widths than columns, and a seventh line")
+        << "Анна/ColWidths2.ini"
+        << QByteArray("268;47;50;47;51;3;25;99\r\n\r\n\r\n\r\n\r\n400\r\n300;200\r\n")
+        << QByteArray("300;200") << 2;
     QTest::newRow("user activities: an activity without a name")
         << "userburn.csv" << QByteArray("Бег;10\r\n;12,9\r\n") << QByteArray(";12,9") << 1;
 }

@@ -5,18 +5,15 @@
 #include "core/platform/clock.h"
 #include "core/platform/http.h"
 #include "core/text.h"
-#include "diary/daychange.h"
-#include "diary/diarycells.h"
+#include "diary/daystore.h"
 #include "diary/diarycolumns.h"
-#include "diary/diarydelete.h"
 #include "diary/productentry.h"
 #include "foods/poiskgrid.h"
 #include "foods/productsearch.h"
-#include "foods/productsedit.h"
+#include "foods/producttables.h"
 #include "health/profilenorms.h"
 #include "health/watercounter.h"
 #include "session/composition.h"
-#include "session/productsession.h"
 #include "session/workspace.h"
 #include "support/fakeservices.h"
 #include "support/filetree.h"
@@ -337,8 +334,8 @@ struct WithoutWindows : Run {
         p.gi = kNewProduct.at(6);
         const NewProductEnv env{ws->session.prompts, ws->services.http,
                                 productServerAddress(ws->services.store), ws->session.settings.personName};
-        QVERIFY(addNewProduct(ws->products, p, env).added);
-        QVERIFY(saveUserTable(*ws));
+        QVERIFY(ws->productTables.addProduct(p, env).ok);
+        QVERIFY(ws->productTables.saveUserTable().ok);
     }
 
     void weighIn(const QString& weight) { ws->setDayWeight(weight); }
@@ -373,9 +370,7 @@ struct WithoutWindows : Run {
         entry.name = choice->text;
         entry.grams = food.grams;
         entryForWeight(entry, product, ws->session.settings.breadUnitGrams);
-        QVERIFY(ws->dayDiary().apply([&](OpenDay& day, DiaryEnv& env) {
-            return addProductEntry(day, env, entry, product, ws->products.used);
-        }));
+        QVERIFY(ws->dayDiary().eat(entry, product, ws->products.used).ok);
     }
 
     void drinkGlass()
@@ -406,21 +401,9 @@ struct WithoutWindows : Run {
         });
     }
 
-    void undo()
-    {
-        ws->dayDiary().apply([](OpenDay& day, DiaryEnv& env) {
-            undoDiaryChange(day, env);
-            return true;
-        });
-    }
+    void undo() { ws->dayDiary().undo(); }
 
-    void comment(const QString& text)
-    {
-        ws->dayDiary().apply([&](OpenDay& day, DiaryEnv& env) {
-            setDayComment(day, env, text);
-            return true;
-        });
-    }
+    void comment(const QString& text) { QVERIFY(ws->dayDiary().setComment(text)); }
 
     void deleteEntry(const QString& name)
     {
@@ -430,20 +413,13 @@ struct WithoutWindows : Run {
             if (sg.at(r, DiaryCol::Name).startsWith(name))
                 row = r;
         QVERIFY2(row > 0, qPrintable(name));
-        QVERIFY(ws->dayDiary().apply(
-            [row](OpenDay& day, DiaryEnv& env) { return deleteSelectedEntries(day, env, row); }));
+        QVERIFY(ws->dayDiary().deleteSelected(row));
     }
 
     void nextDayAndBack()
     {
-        const WeekdayNormsFn plan = [this](const QDate& date, DayNorms& norms) {
-            norms = ws->dayNormsFor(date);
-        };
-        for (const int step : {1, -1}) {
-            const QDate date = ws->dayDiary().date().addDays(step);
-            QVERIFY(changeDay(ws->day, ws->diary, date, plan).loaded);
-            ws->dayWasChanged();
-        }
+        for (const int step : {1, -1})
+            QVERIFY(ws->openDate(ws->dayDiary().date().addDays(step)));
     }
 
     void save() { QVERIFY(ws->saveProfile(SaveReason::Explicit)); }

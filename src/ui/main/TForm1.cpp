@@ -9,6 +9,7 @@
 #include "ui/meals/MealsPage.h"
 #include "ui/mixer/TForm10.h"
 #include "ui/portions/TForm17.h"
+#include "ui/products/ProductTransfer.h"
 #include "ui/products/ProductsPage.h"
 #include "ui/profile/ProfilePage.h"
 #include "ui/settings/TForm21.h"
@@ -187,8 +188,9 @@ TForm1::TForm1(Workspace& workspace, QWidget* parent)
     sPageControl1->setCurrentIndex(1);
     connect(sPageControl1, &QTabWidget::currentChanged, this, [this](int index) {
         // Unsaved products of the user table are settled whenever the page changes.
-        if (m_ws.isOpen() && m_productsPage)
-            m_productsPage->askUnsaved();
+        if (m_ws.isOpen())
+            if (const OpResult r = m_ws.productTables.settleUnsaved(true); !r.message.isEmpty())
+                m_session.prompts.error(r.message);
         buildPage(index);
     });
 }
@@ -312,10 +314,10 @@ void TForm1::buildMenus()
     menu->addSeparator();
     QAction* n13 = menu->addAction(QStringLiteral("Экспортировать базу"));
     n13->setObjectName(QStringLiteral("N13"));
-    connect(n13, &QAction::triggered, this, [this] { productsPage()->N13Click(); });
+    connect(n13, &QAction::triggered, this, [this] { exportProductBase(m_ws); });
     QAction* l1 = menu->addAction(QStringLiteral("Импортировать базу"));
     l1->setObjectName(QStringLiteral("L1"));
-    connect(l1, &QAction::triggered, this, [this] { productsPage()->L1Click(); });
+    connect(l1, &QAction::triggered, this, [this] { importProductBase(m_ws); });
     menu->addSeparator();
     QAction* n4 = menu->addAction(QStringLiteral("Закрыть"));
     n4->setObjectName(QStringLiteral("N4"));
@@ -359,12 +361,7 @@ void TForm1::buildMenus()
 TForm10* TForm1::mixerWindow()
 {
     if (!m_form10) {
-        m_form10 = new TForm10(m_ws, this);
-        TForm17* portions = mealsPage()->portionsWindow();
-        m_form10->openPortions = [this, portions](const QString&) { portions->openFromMixer(m_form10); };
-        connect(portions, &TForm17::measuresSaved, m_form10, &TForm10::measuresChanged);
-        // The saved dish is a user product now: the Products page shows the new table.
-        m_form10->dishSaved = [this](const QString&) { Q_EMIT m_ws.productsChanged(); };
+        m_form10 = new TForm10(m_ws, mealsPage()->portionsWindow(), this);
     }
     return m_form10;
 }

@@ -6,9 +6,8 @@
 
 #include <QDialog>
 
-#include <functional>
-
 class QColor;
+class QLayout;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -22,6 +21,8 @@ namespace kk {
 
 class GridModel;
 class TForm15;
+class TForm17;
+enum class ProductChange;
 
 // Red for the user's own products and the rule, readable on the skin's background of `on`.
 class TForm30;
@@ -33,7 +34,8 @@ class Workspace;
 class TForm10 : public QDialog {
     Q_OBJECT
 public:
-    explicit TForm10(Workspace& ws, QWidget* parent = nullptr);
+    // `portions` is the portions window that "Добавить новую порцию" opens over the mixer.
+    TForm10(Workspace& ws, TForm17* portions, QWidget* parent = nullptr);
     ~TForm10() override;
 
     // "Микшер продуктов" of the Products tab: an empty mixer, shown without blocking.
@@ -41,13 +43,8 @@ public:
     // "Редактировать рецепт": the mixer with the recipe of `name` loaded, shown modally.
     void openRecipe(const QString& name);
 
-    // "Добавить новую порцию": opens the portions window over the mixer (the product typed in
-    // `Edit2` is passed along; the window shows the general measures).
-    std::function<void(const QString& productName)> openPortions;
     // The measures files were saved: the measure chooser is filled again.
     void measuresChanged();
-    // A dish was saved into the user table (and "userbase.csv").
-    std::function<void(const QString& name)> dishSaved;
 
     const Mixer& mixer() const { return m_mixer; }
 
@@ -117,6 +114,7 @@ public:
     void sBitBtn23Click();
     void sBitBtn12Click();
     void screenshotClick();
+    // "Добавить новую порцию": the portions window over the mixer, with the general measures.
     void sBitBtn13Click();
 
     // The grid printed onto a page from (left, top) at `scale` device pixels per screen pixel.
@@ -127,6 +125,15 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The window's parts, built by the constructor.
+    QWidget* buildInput();
+    void buildGrid();
+    QWidget* buildDish();
+    QWidget* buildPortions();
+    QLayout* buildButtons();
+    void connectControls();
+    void tablesChanged(ProductChange what);
+
     void refreshGrid();
     void takeListName();
     void hideList();
@@ -145,6 +152,7 @@ private:
     GridModel* m_model = nullptr;
     TForm15* m_number = nullptr;
     TForm30* m_prices = nullptr;
+    TForm17* m_portions = nullptr;
     Measures m_measures;
     std::optional<Per100> m_chosen;
     QString m_chosenGi;

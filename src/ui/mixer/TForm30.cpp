@@ -124,7 +124,7 @@ TForm30::~TForm30()
 void TForm30::openPrices()
 {
     m_rows.truncate(1);
-    for (const PriceEntry& p : std::as_const(m_ws.products.prices))
+    for (const PriceEntry& p : std::as_const(m_ws.productTables.base().prices))
         m_rows.appendRow({p.name, p.perKg, QString()});
     m_model->refresh();
     open();
@@ -173,12 +173,10 @@ void TForm30::sBitBtn3Click()
     for (int r = 1; r < m_rows.rowCount(); ++r)
         if (!m_rows.cell(r, PriceCol::Name).isEmpty())
             prices.append({m_rows.cell(r, PriceCol::Name), m_rows.cell(r, PriceCol::Price)});
-    QString error;
-    if (!savePrices(m_ws.session.dataFolder, prices, &error)) {
-        reportWriteFailure(m_ws.services.prompts, pricesPath(m_ws.session.dataFolder), error);
+    if (const OpResult r = m_ws.productTables.setPrices(prices); !r) {
+        m_ws.services.prompts.error(r.message);
         return;
     }
-    m_ws.products.prices = prices;
     accept();
 }
 

@@ -1,8 +1,10 @@
 #include "ui/portions/TForm17.h"
 
 #include "core/datafolder.h"
+#include "core/platform/clock.h"
 #include "core/platform/prompts.h"
 #include "core/session.h"
+#include "core/setaside.h"
 #include "foods/foldednames.h"
 #include "session/workspace.h"
 #include "ui/common/DeleteIconDelegate.h"
@@ -196,7 +198,7 @@ void TForm17::openFromMeals(const QString& product, QWidget* over)
 
 void TForm17::openFromMixer(QWidget* over)
 {
-    m_editor.openFrom(m_ws.products.measures.general);
+    m_editor.openFrom(m_ws.productTables.base().measures.general);
     m_generalModel->refresh();
     fillProductList();
     {
@@ -240,7 +242,8 @@ void TForm17::fillProductList()
 
 void TForm17::sComboBox1Change()
 {
-    m_editor.chooseProduct(m_ws.session.dataFolder, sComboBox1->currentText());
+    const SetAsideTo aside{&m_ws.session.prompts, m_ws.session.clock.now()};
+    m_editor.chooseProduct(m_ws.session.dataFolder, sComboBox1->currentText(), &aside);
     m_portionModel->refresh();
 }
 
@@ -293,19 +296,15 @@ void TForm17::typicalClick()
 
 bool TForm17::Button1Click()
 {
-    const QString dataFolder = m_ws.session.dataFolder;
-    QString failedPath;
-    QString error;
-    const bool saved = m_editor.save(dataFolder, &failedPath, &error);
+    const OpResult r = m_ws.productTables.savePortions(m_editor, m_searchText ? m_searchText() : QString());
     // The files are written quietly: the line beside the button tells it happened.
-    savedLabel->setText(saved ? QStringLiteral("Сохранено в ") + QTime::currentTime().toString(u"HH:mm:ss")
-                              : QString());
-    if (!saved)
-        reportWriteFailure(m_ws.session.prompts, failedPath, error);
-    m_ws.products.measures.load(dataFolder, m_searchText ? m_searchText() : QString());
+    savedLabel->setText(r.ok ? QStringLiteral("Сохранено в ") + QTime::currentTime().toString(u"HH:mm:ss")
+                             : QString());
+    if (!r.ok)
+        m_ws.session.prompts.error(r.message);
     fillProductList();
     Q_EMIT measuresSaved();
-    return saved;
+    return r.ok;
 }
 
 void TForm17::sgPressed(const QModelIndex& index)

@@ -10,12 +10,12 @@
 #include "core/session.h"
 #include "foods/favourites.h"
 #include "foods/productsedit.h"
-#include "session/productsession.h"
 #include "session/workspace.h"
 #include "ui/common/DeleteIconDelegate.h"
 #include "ui/common/GridModel.h"
 #include "ui/common/NumberValidator.h"
 #include "ui/common/widgets.h"
+#include "ui/products/ProductTransfer.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -172,7 +172,7 @@ ProductsPage::ProductsPage(Workspace& ws, QWidget* parent) : QWidget(parent), m_
         applySettings();
         refill();
     });
-    connect(&ws, &Workspace::productsChanged, this, &ProductsPage::refill);
+    connect(&ws.productTables, &ProductTables::changed, this, &ProductsPage::tablesChanged);
     connect(&ws, &Workspace::settingsChanged, this, &ProductsPage::applySettings);
     connect(&ws, &Workspace::profileClosed, this, [this] {
         m_baseModel->refresh();
@@ -215,20 +215,13 @@ QWidget* ProductsPage::buildBasePart()
     StringGrid1 = new ProductGrid(part);
     StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
     StringGrid1->setAccessibleName(QStringLiteral("База продуктов"));
-    m_baseModel = new GridModel(&m_ws.products.baseTable, true, this);
+    m_baseModel = new GridModel(&tables().baseTable, true, this);
     m_baseModel->setEditable({1, 2, 3, 4, 5, int(BaseCol::Extra)},
                              [this](int row, int col, const QString& text) {
-                                 switch (editBaseCell(m_ws.products, row, col, text)) {
-                                 case BaseEdit::Taken:
-                                     m_baseModel->refreshRow(row);
-                                     return true;
-                                 case BaseEdit::OverBudget:
-                                     m_ws.session.prompts.message(productmsg::TooManyEdits);
-                                     return false;
-                                 case BaseEdit::Refused:
-                                     break;
-                                 }
-                                 return false;
+                                 const OpResult r = m_ws.productTables.correctBuiltin(row, col, text);
+                                 if (!r.message.isEmpty())
+                                     m_ws.session.prompts.message(r.message);
+                                 return r.ok;
                              });
     StringGrid1->setModel(m_baseModel);
     setupGrid(StringGrid1);
@@ -342,25 +335,16 @@ QWidget* ProductsPage::buildUserPart()
     StringGrid4 = new ProductGrid(part);
     StringGrid4->setObjectName(QStringLiteral("StringGrid4"));
     StringGrid4->setAccessibleName(QStringLiteral("Мои продукты"));
-    m_userModel = new GridModel(&m_ws.products.userTable, true, this);
+    m_userModel = new GridModel(&tables().userTable, true, this);
     m_userModel->setEditable({0, 1, 2, 3, 4, 5, int(UserCol::Extra), int(UserCol::Free)},
                              [this](int row, int col, const QString& text) {
-                                 const UserEditResult r =
-                                     editUserCell(m_ws.products, row, col, text, m_ws.session.dataFolder);
-                                 switch (r.status) {
-                                 case UserEdit::Taken:
-                                     m_userModel->refreshRow(row);
-                                     return true;
-                                 case UserEdit::NameTaken:
-                                     m_ws.session.prompts.message(productmsg::NameTaken);
-                                     break;
-                                 case UserEdit::RecipeNotMoved:
-                                     reportWriteFailure(m_ws.session.prompts, r.path, r.error);
-                                     break;
-                                 case UserEdit::Refused:
-                                     break;
-                                 }
-                                 return false;
+                                 const OpResult r = m_ws.productTables.changeUserCell(row, col, text);
+                                 // A taken name is a hint; a recipe that could not follow is a failure.
+                                 if (r.message == productmsg::NameTaken)
+                                     m_ws.session.prompts.message(r.message);
+                                 else
+                                     showFailure(r);
+                                 return r.ok;
                              });
     StringGrid4->setModel(m_userModel);
     setupGrid(StringGrid4);
@@ -471,18 +455,14 @@ void ProductsPage::applySettings()
         return look;
     };
     m_baseModel->setStyle([this, look, withGridColours](int row, int col) {
-        return baseTableStyle(m_ws.products.baseTable, row, col, withGridColours(look, StringGrid1));
+        return baseTableStyle(tables().baseTable, row, col, withGridColours(look, StringGrid1));
     });
     m_userModel->setStyle([this, look, withGridColours](int row, int col) {
-        return userTableStyle(m_ws.products.userTable, row, col, withGridColours(look, StringGrid4));
+        return userTableStyle(tables().userTable, row, col, withGridColours(look, StringGrid4));
     });
 
     // The additional column: shown with the name the options give it.
-    ProductBase& p = m_ws.products;
-    if (p.baseTable.rowCount() > 0)
-        p.baseTable.set(0, BaseCol::Extra, s.extraColumnName);
-    if (p.userTable.rowCount() > 0)
-        p.userTable.set(0, UserCol::Extra, s.extraColumnName);
+    m_ws.productTables.setExtraColumnName(s.extraColumnName);
     for (int c = 0; c < int(BaseCol::Count); ++c)
         StringGrid1->setColumnHidden(c, (c >= int(BaseCol::Category) && c <= int(BaseCol::Reserved)) ||
                                             (c == int(BaseCol::Extra) && !s.extraColumn));
@@ -528,9 +508,39 @@ void ProductsPage::focusNewProduct()
     Edit5->setFocus(Qt::OtherFocusReason);
 }
 
-void ProductsPage::askUnsaved()
+const ProductBase& ProductsPage::tables() const
 {
-    settleUnsavedProducts(m_ws, true);
+    return m_ws.productTables.base();
+}
+
+void ProductsPage::tablesChanged(ProductChange what, int row)
+{
+    switch (what) {
+    case ProductChange::Tables:
+        refill();
+        break;
+    case ProductChange::BaseRow:
+        m_baseModel->refreshRow(row);
+        break;
+    case ProductChange::UserRow:
+        m_userModel->refreshRow(row);
+        break;
+    case ProductChange::UserRows:
+        refillUser();
+        break;
+    case ProductChange::Saved:
+        m_userModel->refresh();
+        break;
+    case ProductChange::Prices:
+    case ProductChange::Measures:
+        break;
+    }
+}
+
+void ProductsPage::showFailure(const OpResult& result)
+{
+    if (!result.ok && !result.message.isEmpty())
+        m_ws.session.prompts.error(result.message);
 }
 
 // --- The base table ---------------------------------------------------------------
@@ -554,8 +564,8 @@ int ProductsPage::currentBaseRow() const
 void ProductsPage::sEdit5Change()
 {
     const QString text = sedit5->text() == kFindPrompt ? QString() : sedit5->text();
-    const int row = findInTable(m_ws.products.baseTable, int(BaseCol::Name), text, sCheckBox1->isChecked(),
-                                m_findCounter);
+    const int row =
+        findInTable(tables().baseTable, int(BaseCol::Name), text, sCheckBox1->isChecked(), m_findCounter);
     if (row >= 1)
         selectGridRow(StringGrid1, m_baseModel, row);
 }
@@ -568,7 +578,7 @@ void ProductsPage::sBitBtn2Click()
 
 bool ProductsPage::baseGridPressed(int row, int, Qt::MouseButton button)
 {
-    const TextGrid& t = m_ws.products.baseTable;
+    const TextGrid& t = tables().baseTable;
     const bool onRow = row >= 1 && row < t.rowCount() && !t.at(row, BaseCol::Name).isEmpty();
     N47->setEnabled(onRow);
     J4->setEnabled(onRow && t.at(row, BaseCol::Edited) == QLatin1String("1"));
@@ -579,33 +589,27 @@ bool ProductsPage::baseGridPressed(int row, int, Qt::MouseButton button)
 
 void ProductsPage::baseHeaderClicked(int col)
 {
-    const SortKey key = col == int(BaseCol::Name) ? SortKey::Text : SortKey::Number;
-    sortBelowHeader(m_ws.products.baseTable, col, key, m_ws.sortAscending);
+    m_ws.productTables.sortBaseTable(col, m_ws.sortAscending);
     m_ws.sortAscending = !m_ws.sortAscending;
-    m_baseModel->refresh();
 }
 
 void ProductsPage::StringGrid1DblClick()
 {
     const int row = currentBaseRow();
     if (row >= 1)
-        Edit5->setText(m_ws.products.baseTable.at(row, BaseCol::Name));
+        Edit5->setText(tables().baseTable.at(row, BaseCol::Name));
 }
 
 void ProductsPage::J4Click()
 {
     const int row = currentBaseRow();
-    const TextGrid& t = m_ws.products.baseTable;
+    const TextGrid& t = tables().baseTable;
     if (row < 1 || t.at(row, BaseCol::Edited) != QLatin1String("1"))
         return;
     const QString name = t.at(row, BaseCol::Name);
-    QString error;
-    if (!undoBaseEdit(m_ws.products, name, m_ws.session.dataFolder, &error))
-        reportWriteFailure(m_ws.session.prompts, m_ws.session.dataFile(QStringLiteral("data/redact.csv")),
-                           error);
-    reloadBuiltinProducts(m_ws);
+    showFailure(m_ws.productTables.undoCorrection(name));
     // The restored product stays in view.
-    const int again = m_ws.products.findBaseRow(name);
+    const int again = tables().findBaseRow(name);
     if (again >= 1)
         selectGridRow(StringGrid1, m_baseModel, again);
 }
@@ -614,15 +618,7 @@ void ProductsPage::N47Click()
 {
     const int row = currentBaseRow();
     if (row >= 1)
-        reportFavourites(favouriteProduct(m_ws.products.favourites,
-                                          m_ws.products.baseTable.at(row, BaseCol::Name),
-                                          m_ws.session.profileFolder()));
-}
-
-void ProductsPage::reportFavourites(const FavouritesSaved& saved)
-{
-    if (saved.done && !saved.written)
-        reportWriteFailure(m_ws.session.prompts, saved.path, saved.error);
+        showFailure(m_ws.productTables.addFavourite(tables().baseTable.at(row, BaseCol::Name)));
 }
 
 // --- The new product ----------------------------------------------------------------
@@ -644,7 +640,7 @@ void ProductsPage::Edit5Change()
     const QString text = Edit5->text();
     button1->setEnabled(!text.trimmed().isEmpty());
     const QList<int> rows =
-        matchingRows(m_ws.products.userTable, int(UserCol::Name), text, sCheckBox1->isChecked());
+        matchingRows(tables().userTable, int(UserCol::Name), text, sCheckBox1->isChecked());
     if (!rows.isEmpty())
         selectGridRow(StringGrid4, m_userModel, rows.last());
 }
@@ -670,16 +666,17 @@ void ProductsPage::button1Click()
                             productServerAddress(m_ws.services.store), m_ws.session.settings.personName};
     // The report to the server may take a while: the button cannot be pressed twice.
     button1->setEnabled(false);
-    const AddProductResult r = addNewProduct(m_ws.products, p, env);
+    NewProductField refusedField = NewProductField::None;
+    const OpResult r = m_ws.productTables.addProduct(p, env, &refusedField);
     button1->setEnabled(true);
     // Empty values read as "0" from now on, as they were taken.
     const QSignalBlocker blockKcal(edit9);
     for (const auto& [field, text] : {std::pair{edit6, p.protein}, std::pair{Edit7, p.fat},
                                       std::pair{Edit8, p.carbs}, std::pair{edit9, p.kcal}})
         setTextQuietly(field, text);
-    if (!r.added) {
+    if (!r.ok) {
         QLineEdit* focus = nullptr;
-        switch (r.focus) {
+        switch (refusedField) {
         case NewProductField::Name:
             focus = Edit5;
             break;
@@ -704,8 +701,7 @@ void ProductsPage::button1Click()
     }
     // The weight stays: products given for the same weight are often typed one after another.
     resetNewProduct(true);
-    refillUser();
-    selectGridRow(StringGrid4, m_userModel, m_ws.products.userTable.rowCount() - 1);
+    selectGridRow(StringGrid4, m_userModel, tables().userTable.rowCount() - 1);
     Edit5->setFocus(Qt::OtherFocusReason);
 }
 
@@ -741,7 +737,7 @@ bool ProductsPage::userGridPressed(int row, int col, Qt::MouseButton button)
     // selected, and no single row is deleted or taken by the icon.
     if (selectedUserRows().size() > 1)
         return button == Qt::RightButton;
-    const TextGrid& t = m_ws.products.userTable;
+    const TextGrid& t = tables().userTable;
     const bool onRow = row >= 1 && row < t.rowCount();
     enableUserRowActions(onRow);
     if (!onRow)
@@ -760,31 +756,14 @@ bool ProductsPage::userGridPressed(int row, int col, Qt::MouseButton button)
         name + QLatin1Char('?');
     if (!m_ws.session.prompts.confirm(question))
         return true;
-    QString error;
-    const QString recipe = findRecipeFile(m_ws.session.dataFolder, recipeNameOf(name));
-    if (!deleteUserProduct(m_ws.products, row, m_ws.session.dataFolder, &error))
-        reportWriteFailure(m_ws.session.prompts, recipe, error);
-    refillUser();
+    showFailure(m_ws.productTables.deleteUserProduct(row));
     return true;
 }
 
 void ProductsPage::userHeaderClicked(int col)
 {
-    const TextGrid& t = m_ws.products.userTable;
-    const int dataRows = t.rowCount() - 1;
-    SortKey key = SortKey::Number;
-    if (col == int(UserCol::Name)) {
-        if (dataRows < 3)
-            return;
-        key = SortKey::Text;
-    } else if ((col < int(UserCol::Protein) || col > int(UserCol::Kcal)) && col != int(UserCol::Extra)) {
-        return;
-    } else if (dataRows < 2) {
-        return;
-    }
-    sortBelowHeader(m_ws.products.userTable, col, key, m_ws.sortAscending);
-    m_ws.sortAscending = !m_ws.sortAscending;
-    refillUser();
+    if (m_ws.productTables.sortUserTable(col, m_ws.sortAscending))
+        m_ws.sortAscending = !m_ws.sortAscending;
 }
 
 void ProductsPage::D4Click()
@@ -808,9 +787,7 @@ void ProductsPage::N56Click()
 {
     const int row = currentUserRow();
     if (row >= 1)
-        reportFavourites(favouriteProduct(m_ws.products.favourites,
-                                          m_ws.products.userTable.at(row, UserCol::Name),
-                                          m_ws.session.profileFolder()));
+        showFailure(m_ws.productTables.addFavourite(tables().userTable.at(row, UserCol::Name)));
 }
 
 void ProductsPage::R2Click()
@@ -818,12 +795,12 @@ void ProductsPage::R2Click()
     const QModelIndex cur = StringGrid4->currentIndex();
     if (cur.isValid())
         m_ws.services.clipboard.setText(
-            m_ws.products.userTable.cell(m_userModel->gridRow(cur.row()), cur.column()));
+            tables().userTable.cell(m_userModel->gridRow(cur.row()), cur.column()));
 }
 
 void ProductsPage::MenuItem1Click()
 {
-    const TextGrid& t = m_ws.products.userTable;
+    const TextGrid& t = tables().userTable;
     const int row = currentUserRow();
     if (row < 1 || row >= t.rowCount() || t.at(row, UserCol::Name).isEmpty())
         return;
@@ -837,23 +814,21 @@ void ProductsPage::MenuItem1Click()
             return;
         rows = {row};
     }
-    deleteUserRows(m_ws.products, rows);
     StringGrid4->clearSelection();
-    refillUser();
+    m_ws.productTables.deleteUserRows(rows);
 }
 
 void ProductsPage::J3Click()
 {
     if (!m_ws.session.prompts.confirm(QStringLiteral("Вы уверены что хотите удалить все?")))
         return;
-    clearUserTable(m_ws.products);
-    refillUser();
+    m_ws.productTables.clearUserTable();
 }
 
 void ProductsPage::V1Click()
 {
     const int row = currentUserRow();
-    const TextGrid& t = m_ws.products.userTable;
+    const TextGrid& t = tables().userTable;
     if (row < 1 || row >= t.rowCount() || t.at(row, UserCol::Name).isEmpty())
         return;
     Q_EMIT mixerRequested(recipeNameOf(t.at(row, UserCol::Name)));
@@ -862,69 +837,29 @@ void ProductsPage::V1Click()
 void ProductsPage::BaseDisplayChange()
 {
     const auto filter = static_cast<DisplayFilter>(qMax(0, BaseDisplay->currentIndex()));
-    const TextGrid& t = m_ws.products.userTable;
+    const TextGrid& t = tables().userTable;
     for (int r = 1; r < t.rowCount(); ++r)
         StringGrid4->setRowHidden(m_userModel->modelRow(r), userRowHidden(t, r, filter));
 }
 
 void ProductsPage::sBitBtn6Click()
 {
-    if (saveUserTable(m_ws))
-        m_userModel->refresh();
+    showFailure(m_ws.productTables.saveUserTable());
 }
 
 void ProductsPage::sBitBtn32Click()
 {
-    reloadProducts(m_ws);
+    m_ws.productTables.reload();
 }
 
 void ProductsPage::L1Click()
 {
-    if (!m_ws.isOpen())
-        return;
-    const QString file =
-        m_ws.session.prompts.openFile(QStringLiteral("Импортировать базу продуктов"), m_ws.session.dataFolder,
-                                      QStringLiteral("Файлы базы программы (*.csv)"));
-    if (file.isEmpty())
-        return;
-    const ImportResult r =
-        importUserBase(m_ws.products, file, m_ws.session.dataFolder, fallbackCodepage(m_ws.session));
-    if (!r.read) {
-        m_ws.session.prompts.error(
-            QStringLiteral("Не удалось открыть файл \"%1\"").arg(QDir::toNativeSeparators(file)));
-        return;
-    }
-    refillUser();
-    Q_EMIT m_ws.productsChanged();
-    if (!r.written) {
-        reportWriteFailure(m_ws.session.prompts, m_ws.session.dataFile(QStringLiteral("userbase.csv")),
-                           r.error);
-        return;
-    }
-    m_ws.session.prompts.message(r.message());
+    importProductBase(m_ws);
 }
 
 void ProductsPage::N13Click()
 {
-    if (!m_ws.isOpen())
-        return;
-    if (m_ws.products.userTableUnsaved && !saveUserTable(m_ws))
-        return;
-    const QString source = m_ws.session.dataFile(QStringLiteral("userbase.csv"));
-    if (!QFileInfo::exists(source))
-        return;
-    const QString target = m_ws.session.prompts.saveFile(QStringLiteral("Экспортировать базу продуктов"),
-                                                         QStringLiteral("userbase.csv"),
-                                                         QStringLiteral("Excel CSV (*.csv);;TXT (*.txt)"));
-    if (target.isEmpty())
-        return;
-    QString error;
-    if (!exportUserBase(m_ws.session.dataFolder, target, &error)) {
-        reportWriteFailure(m_ws.session.prompts, target, error);
-        return;
-    }
-    if (m_ws.session.prompts.confirm(QStringLiteral("Экспорт завершен, открыть файл?")))
-        m_ws.services.opener.openFile(target);
+    exportProductBase(m_ws);
 }
 
 bool ProductsPage::eventFilter(QObject* watched, QEvent* event)

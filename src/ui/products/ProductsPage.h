@@ -16,8 +16,10 @@ class QPushButton;
 namespace kk {
 
 class GridModel;
+class ProductBase;
 class Workspace;
-struct FavouritesSaved;
+enum class ProductChange;
+struct OpResult;
 
 // A grid of the Products tab. Presses are reported to the page before the view acts on
 // them; the page may swallow one (the delete icon, a right click over a selection).
@@ -47,8 +49,6 @@ public:
     void applySettings();
     // "Добавить новый продукт" elsewhere: the cursor goes to the name of a new product.
     void focusNewProduct();
-    // Leaving the page with unsaved products: asks whether to keep them.
-    void askUnsaved();
 
     QLabel* sLabel1 = nullptr; // "Поиск по базе продуктов"
     QLineEdit* sedit5 = nullptr;
@@ -129,7 +129,11 @@ private:
     // The inputs back to their defaults; `keepWeight` leaves the weight as typed.
     void resetNewProduct(bool keepWeight = false);
     void refillUser();
-    void reportFavourites(const FavouritesSaved& saved);
+    // Follows the owner of the tables: what changed is shown again.
+    void tablesChanged(ProductChange what, int row);
+    // A refusal with words is shown as a failure.
+    void showFailure(const OpResult& result);
+    const ProductBase& tables() const;
 
     Workspace& m_ws;
     GridModel* m_baseModel = nullptr;

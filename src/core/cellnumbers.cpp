@@ -1,4 +1,4 @@
-#include "diary/diarynumbers.h"
+#include "core/cellnumbers.h"
 
 #include "core/text.h"
 
