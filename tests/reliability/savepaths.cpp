@@ -14,6 +14,7 @@
 #include "foods/productsedit.h"
 #include "foods/recipes.h"
 #include "foods/userbase.h"
+#include "health/calorielimit.h"
 #include "health/readings.h"
 #include "health/statistics.h"
 #include "health/weekdayplan.h"
@@ -58,6 +59,8 @@ ProfileSettings settingsOf(int version)
     s.hiddenNews = QStringLiteral("новость %1").arg(version);
     for (int i = 0; i < s.diaryColumnWidths.size(); ++i)
         s.diaryColumnWidths[i] = 40 + i + version * 7;
+    // The nutrient norms follow the limit, as every log-in makes them.
+    changeCalorieLimit(s, 0);
     return s;
 }
 
