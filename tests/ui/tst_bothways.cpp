@@ -345,7 +345,7 @@ struct WithoutWindows : Run {
     void eat(const Food& food)
     {
         SearchRequest request{food.typed, QString(), ws->session.settings.noSharedBase};
-        const SearchResult found = searchProducts(ws->products, request);
+        const SearchResult found = searchProducts(ws->productTables.rawBase(), request);
         int row = -1;
         for (int r = 1; r < found.poisk.rowCount() && row < 0; ++r)
             if (found.poisk.at(r, PoiskCol::Name).startsWith(food.name))
@@ -355,7 +355,7 @@ struct WithoutWindows : Run {
         QVERIFY(choice);
         request.text = choice->text;
         request.chosenKey = choice->chosenKey;
-        const SearchResult chosen = searchProducts(ws->products, request);
+        const SearchResult chosen = searchProducts(ws->productTables.rawBase(), request);
         QVERIFY(chosen.chosen);
         EntryProduct product;
         product.chosen = true;
@@ -370,7 +370,7 @@ struct WithoutWindows : Run {
         entry.name = choice->text;
         entry.grams = food.grams;
         entryForWeight(entry, product, ws->session.settings.breadUnitGrams);
-        QVERIFY(ws->dayDiary().eat(entry, product, ws->products.used).ok);
+        QVERIFY(ws->dayDiary().eat(entry, product, ws->productTables.rawBase().used).ok);
     }
 
     void drinkGlass()
