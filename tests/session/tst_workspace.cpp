@@ -156,10 +156,10 @@ void TestWorkspace::loginLoadsProductsAndDay()
     QVERIFY(lastTotal > 2500);
     QVERIFY(calls >= lastTotal); // once a line, and once at the start
     QCOMPARE(f.ws.products.favourites, QStringList{QStringLiteral("Гречка (ядрица) сухая")});
-    QCOMPARE(f.ws.day.date, QDate(2026, 12, 5));
-    QCOMPARE(f.ws.day.comment, QStringLiteral("Хороший день"));
-    QVERIFY(dayNames(f.ws.day).contains(QStringLiteral("Овсянка")));
-    QVERIFY(dayNames(f.ws.day).contains(QStringLiteral("Котлета")));
+    QCOMPARE(f.ws.dayDiary().date(), QDate(2026, 12, 5));
+    QCOMPARE(f.ws.dayDiary().day().comment, QStringLiteral("Хороший день"));
+    QVERIFY(dayNames(f.ws.dayDiary().day()).contains(QStringLiteral("Овсянка")));
+    QVERIFY(dayNames(f.ws.dayDiary().day()).contains(QStringLiteral("Котлета")));
 
     // A second log-in of the run does not load the bases again ...
     calls = 0;
@@ -244,7 +244,7 @@ void TestWorkspace::weightTravelsBetweenProfileAndDay()
 
     // Typed on the Profile page: the day's weight, in the day file at once.
     f.ws.setWeightFromProfile(QStringLiteral("64,5"));
-    QCOMPARE(f.ws.day.weight, QStringLiteral("64,5"));
+    QCOMPARE(f.ws.dayDiary().day().weight, QStringLiteral("64,5"));
     OpenDay reread;
     loaddata(reread, f.session.dayPath, DayLoadInput());
     QCOMPARE(reread.weight, QStringLiteral("64,5"));
@@ -254,7 +254,7 @@ void TestWorkspace::weightTravelsBetweenProfileAndDay()
     QCOMPARE(seen, (QStringList{u"day 64,5"_s, u"profile 64"_s}));
 
     // Another day's weight stays with that day.
-    f.ws.day.date = QDate(2026, 12, 1);
+    QVERIFY(f.ws.openDate(QDate(2026, 12, 1)));
     f.ws.setDayWeight(QStringLiteral("70"));
     QCOMPARE(seen.size(), 2);
 }
@@ -274,7 +274,7 @@ void TestWorkspace::weekdayPlanHoldsAfterLoginAndProfileChanges()
 
     QCOMPARE(f.ws.login(QStringLiteral("Оля"), QString(), QDate(2026, 12, 14)), LoginResult::LoggedIn);
     const auto norms = [&f] {
-        const DayNorms& n = f.ws.diary.norms;
+        const DayNorms& n = f.ws.dayDiary().norms();
         return QStringLiteral("%1 kcal %2/%3/%4").arg(n.limit).arg(n.protein).arg(n.fat).arg(n.carbs);
     };
     QCOMPARE(norms(), QStringLiteral("1800 kcal 100/50/200"));
@@ -287,7 +287,7 @@ void TestWorkspace::weekdayPlanHoldsAfterLoginAndProfileChanges()
     // Without the plan the profile's own limit holds.
     f.session.settings.weekdayNorms = false;
     f.ws.profileNormsChanged();
-    QCOMPARE(f.ws.diary.norms.limit, 1500.0);
+    QCOMPARE(f.ws.dayDiary().norms().limit, 1500.0);
 }
 
 KK_TEST(TestWorkspace)

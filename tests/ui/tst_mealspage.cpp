@@ -812,6 +812,7 @@ void TestMealsPage::oneChangeRedrawsTheDiaryOnce_data()
     QTest::newRow("Съесть clicked") << u"click"_s << txt("Гречка отварная;150;6,3;") << true;
     QTest::newRow("Enter in the weight") << u"enter"_s << txt("Гречка отварная;150;6,3;") << true;
     QTest::newRow("Ctrl+X on an entry") << u"cut"_s << txt("Хлеб;40;") << false;
+    QTest::newRow("delete picture clicked") << u"picture"_s << txt("Хлеб;40;") << false;
     QTest::newRow("meal template loaded") << u"template"_s << txt("Кефир;200;6;2;8;80;") << true;
 }
 
@@ -833,7 +834,7 @@ void TestMealsPage::oneChangeRedrawsTheDiaryOnce()
         p.setGrams("150");
     } else if (action == u"cut"_s) {
         p.clickCell(p.rowOf(txt("Хлеб")), DiaryCol::Name);
-    } else {
+    } else if (action == u"template"_s) {
         retype(p.page().templates->nameBox->lineEdit(), txt("Ужин"));
     }
 
@@ -844,6 +845,8 @@ void TestMealsPage::oneChangeRedrawsTheDiaryOnce()
         QTest::keyClick(e.gram1, Qt::Key_Return);
     else if (action == u"cut"_s)
         QTest::keyClick(&p.sg(), Qt::Key_X, Qt::ControlModifier);
+    else if (action == u"picture"_s)
+        p.clickCell(p.rowOf(txt("Хлеб")), DiaryCol::Meal);
     else
         QTest::mouseClick(p.page().templates->loadButton, Qt::LeftButton);
 
