@@ -10,6 +10,8 @@
 #include <QFileInfo>
 #include <QTest>
 
+#include <functional>
+
 using namespace kk;
 using namespace kk::test;
 using namespace Qt::Literals::StringLiterals;
@@ -58,6 +60,7 @@ private Q_SLOTS:
     void partsLoadByStageAndSaveInOrder();
     void failedSavesAreReported();
     void loginLoadsProductsAndDay();
+    void dayChangesReachThePagesOnce();
     void closingSavesDayAndCorrections();
     void switchingProfilesCarriesNothingOver();
     void newProfileStartsFromDefaults();
@@ -288,6 +291,43 @@ void TestWorkspace::weekdayPlanHoldsAfterLoginAndProfileChanges()
     f.session.settings.weekdayNorms = false;
     f.ws.profileNormsChanged();
     QCOMPARE(f.ws.dayDiary().norms().limit, 1500.0);
+}
+
+void TestWorkspace::dayChangesReachThePagesOnce()
+{
+    WorkspaceFixture f;
+    f.addProfile(u"Оля"_s);
+    QCOMPARE(f.ws.login(u"Оля"_s, QString(), QDate(2026, 12, 12)), LoginResult::LoggedIn);
+    QStringList heard;
+    QObject::connect(&f.ws, &Workspace::dayEdited, [&] { heard << u"edited"_s; });
+    QObject::connect(&f.ws, &Workspace::dayChanged, [&] { heard << u"changed"_s; });
+    QObject::connect(&f.ws, &Workspace::settingsChanged, [&] { heard << u"settings"_s; });
+
+    struct Step {
+        const char* what;
+        std::function<void()> run;
+        QStringList heard;
+    };
+    const Step steps[] = {
+        {"an operation of the day's owner", [&] { f.ws.dayDiary().setComment(u"Дома"_s); }, {u"edited"_s}},
+        {"another date", [&] { f.ws.openDate(QDate(2026, 12, 11)); }, {u"changed"_s}},
+        {"the same date again", [&] { f.ws.openDate(QDate(2026, 12, 11)); }, {}},
+        {"the day read again", [&] { f.ws.reloadDay(); }, {u"changed"_s}},
+        {"a page that changed the day itself", [&] { f.ws.dayWasEdited(); }, {u"edited"_s}},
+        {"a page that opened a day itself", [&] { f.ws.dayWasChanged(); }, {u"changed"_s}},
+        {"the settings", [&] { f.ws.settingsWereChanged(); }, {u"settings"_s, u"edited"_s}},
+        {"the day's weight", [&] { f.ws.setDayWeight(u"61"_s); }, {u"edited"_s}},
+        {"the same weight again", [&] { f.ws.setDayWeight(u"61"_s); }, {}},
+    };
+    for (const Step& step : steps) {
+        heard.clear();
+        step.run();
+        QVERIFY2(heard == step.heard, step.what);
+    }
+    // The changes went into the day opened last.
+    const QStringList lines = TryToLoadFile(f.session.profileFile(u"11.12.2026.txt"_s));
+    QCOMPARE(lines.value(lines.indexOf(u"1%%"_s) + 2), u"61"_s);
+    QCOMPARE(TryToLoadFile(f.session.profileFile(u"12.12.2026.txt"_s)).value(0), u"Дома"_s);
 }
 
 KK_TEST(TestWorkspace)
