@@ -1,10 +1,10 @@
 #include "diary/dayfile.h"
 
+#include "core/cellnumbers.h"
 #include "core/sectionlines.h"
 #include "core/text.h"
 #include "diary/daygrids.h"
 #include "diary/diarycolumns.h"
-#include "core/cellnumbers.h"
 #include "diary/totalrows.h"
 #include "health/roundint.h"
 

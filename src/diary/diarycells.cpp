@@ -1,5 +1,6 @@
 #include "diary/diarycells.h"
 
+#include "core/cellnumbers.h"
 #include "core/platform/clock.h"
 #include "core/session.h"
 #include "core/text.h"
@@ -7,7 +8,6 @@
 #include "diary/daystore.h"
 #include "diary/diarycolumns.h"
 #include "diary/diaryenv.h"
-#include "core/cellnumbers.h"
 #include "diary/waterlink.h"
 #include "foods/productcolumns.h"
 

@@ -1,12 +1,12 @@
 #include "diary/productentry.h"
 
+#include "core/cellnumbers.h"
 #include "core/platform/clock.h"
 #include "core/session.h"
 #include "core/text.h"
 #include "diary/daygrids.h"
 #include "diary/diarycolumns.h"
 #include "diary/diaryenv.h"
-#include "core/cellnumbers.h"
 #include "diary/waterlink.h"
 #include "foods/usedproducts.h"
 #include "health/roundint.h"

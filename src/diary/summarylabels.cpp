@@ -1,7 +1,7 @@
 #include "diary/summarylabels.h"
 
-#include "core/text.h"
 #include "core/cellnumbers.h"
+#include "core/text.h"
 #include "diary/diaryorder.h"
 #include "health/roundint.h"
 

@@ -1,9 +1,9 @@
 #include "diary/totalrows.h"
 
+#include "core/cellnumbers.h"
 #include "core/text.h"
 #include "diary/daygrids.h"
 #include "diary/diarycolumns.h"
-#include "core/cellnumbers.h"
 
 namespace kk {
 

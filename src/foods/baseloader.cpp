@@ -224,17 +224,15 @@ LoadBaseResult loadbase(ProductBase& base, const LoadBaseOptions& options)
     result.builtinLines = static_cast<int>(base.builtinLines.size());
 
     // Files that cannot be read are set aside and reported: the next save would write over them.
-    base.baseEdits = loadOrSetAside(baseEditsPath(options.dataFolder), options.fallback,
-                                    options.aside);
+    base.baseEdits = loadOrSetAside(baseEditsPath(options.dataFolder), options.fallback, options.aside);
     base.baseEditsAtLoad = static_cast<int>(base.baseEdits.size());
-    base.userLines = loadOrSetAside(userBasePath(options.dataFolder), options.fallback,
-                                    options.aside, noUserProductLine);
+    base.userLines =
+        loadOrSetAside(userBasePath(options.dataFolder), options.fallback, options.aside, noUserProductLine);
 
     result.skippedUserLines = refillUserTable(base);
     // The user table is what "userbase.csv" is saved from: the lines it left out are kept
     // beside the file first.
-    keepDroppedLines(userBasePath(options.dataFolder), result.skippedUserLines,
-                     options.aside);
+    keepDroppedLines(userBasePath(options.dataFolder), result.skippedUserLines, options.aside);
     fillBaseTable(base, options.progress, result);
     applyBaseEdits(base, result);
     order.sort(base.categories);

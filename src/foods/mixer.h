@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/textgrid.h"
 #include "core/cellnumbers.h"
+#include "core/textgrid.h"
 #include "foods/prices.h"
 #include "foods/productbase.h"
 #include "foods/recipes.h"

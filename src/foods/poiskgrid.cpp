@@ -1,8 +1,8 @@
 #include "foods/poiskgrid.h"
 
+#include "core/cellnumbers.h"
 #include "core/gridsort.h"
 #include "core/text.h"
-#include "core/cellnumbers.h"
 
 namespace kk {
 

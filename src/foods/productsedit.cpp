@@ -92,8 +92,8 @@ std::optional<NewProductPer100> valuesPer100(const NewProduct& p)
     return v;
 }
 
-QUrl newProductReport(const QString& server, const QString& name, const NewProductPer100& v, const QString& gi,
-                      const QString& personName)
+QUrl newProductReport(const QString& server, const QString& name, const NewProductPer100& v,
+                      const QString& gi, const QString& personName)
 {
     QUrl url(server + QStringLiteral("/add_prod.php"));
     QUrlQuery q;

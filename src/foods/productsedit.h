@@ -71,8 +71,8 @@ struct NewProductPer100 {
 std::optional<NewProductPer100> valuesPer100(const NewProduct& p);
 
 // The report of a new product to the product server: `server` is its base address.
-QUrl newProductReport(const QString& server, const QString& name, const NewProductPer100& v, const QString& gi,
-                      const QString& personName);
+QUrl newProductReport(const QString& server, const QString& name, const NewProductPer100& v,
+                      const QString& gi, const QString& personName);
 
 enum class NewProductField { None, Name, Grams, Protein, Fat, Carbs };
 

@@ -30,6 +30,7 @@ LoadBaseOptions ProductTables::loadOptions() const
     options.extraColumnHeader = m_session.settings.extraColumnName;
     options.fallback = fallbackCodepage(m_session);
     options.progress = m_progress;
+    options.source = m_source;
     options.aside = {&m_session.prompts, m_session.clock.now()};
     return options;
 }

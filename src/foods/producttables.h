@@ -42,6 +42,8 @@ public:
 
     // Where the load reports its progress (the loading window).
     void setProgress(LoadProgress progress) { m_progress = std::move(progress); }
+    // Where the built-in bases come from: the program's resources unless given.
+    void setBaseSource(BaseSource source) { m_source = std::move(source); }
     LoadBaseOptions loadOptions() const;
 
     // The profile's share: loads the bases at the first log-in after a start or a switch.
@@ -122,6 +124,7 @@ private:
     Session& m_session;
     ProductBase m_base;
     LoadProgress m_progress;
+    BaseSource m_source;
 };
 
 } // namespace kk

@@ -1,7 +1,7 @@
+#include "core/cellnumbers.h"
 #include "core/text.h"
 #include "diary/daygrids.h"
 #include "diary/diarycolumns.h"
-#include "core/cellnumbers.h"
 #include "diary/diaryorder.h"
 #include "diary/recalculation.h"
 #include "diary/summarylabels.h"

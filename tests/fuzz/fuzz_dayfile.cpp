@@ -39,7 +39,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     const QStringList lines = decodeLines(bytes);
     OpenDay day;
-    const int foodLines = readDayFileLines(lines, day);
+    int sectionLines = -1;
+    const int foodLines = readDayFileLines(lines, day, &sectionLines);
     readReadingsLines(lines, day.readings);
     readWorkoutLines(lines, day.workoutHeader, day.workout);
     day.burned = burnedTotal(day.activities);
@@ -48,14 +49,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     peresch6(day.workout);
     // The lines left out are counted (the load keeps the file beside it for them).
     fuzz::check(foodLines >= entryCount(day.sg), "every entry comes from a counted food line");
-    fuzz::check(foodLines + linesAfterTheSections(lines) <= lines.size(),
+    fuzz::check(sectionLines >= 0, "section lines left out are counted");
+    fuzz::check(foodLines + sectionLines + linesAfterTheSections(lines) <= lines.size(),
                 "dropped lines are lines of the file");
     const QStringList written = dayFileLines(day);
     readingsFileLines(day.readings);
 
     // A day the program wrote reads back to the same lines.
     OpenDay again;
-    const int writtenFoodLines = readDayFileLines(decodeLines(encodeLines(written)), again);
+    int writtenSectionLines = -1;
+    const int writtenFoodLines =
+        readDayFileLines(decodeLines(encodeLines(written)), again, &writtenSectionLines);
     again.burned = burnedTotal(again.activities);
     peresch1(again.sg, TotalsOptions(), DayNorms{2000, 100, 70, 250}, again.burned, again.waterMl);
     const QStringList first = comparable(written);
@@ -67,5 +71,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     fuzz::check(first == second, "a written day reads back unchanged");
     fuzz::check(writtenFoodLines == entryCount(again.sg), "a written day loses no line at the next load");
     fuzz::check(linesAfterTheSections(written) == 0, "a written day ends with its sections");
+    fuzz::check(writtenSectionLines == 0, "a written day's sections lose nothing at the next load");
     return 0;
 }

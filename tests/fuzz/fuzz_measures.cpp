@@ -18,6 +18,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     measures.load(folder, QStringLiteral("Сыр"));
     fuzz::check(measures.general.size() == measures.product.size(), "both files read alike");
     fuzz::check(measures.general.size() <= decodeLines(bytes).size(), "no more measures than lines");
+    fuzz::check(measureLinesLeftOut(decodeLines(bytes)) <= decodeLines(bytes).size(),
+                "lines left out are lines of the file");
     for (const Measure& m : measures.general) {
         fuzz::check(!m.name.trimmed().isEmpty(), "every measure has a name");
         measures.grams(m.name, 2);
@@ -48,5 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     };
     fuzz::check(same(again.generalMeasures(), general), "general measures read back unchanged");
     fuzz::check(same(again.productPortions(), portions), "portions read back unchanged");
+    fuzz::check(measureLinesLeftOut(TryToLoadFile(generalMeasuresPath(folder))) == 0,
+                "a written measure file leaves nothing out");
     return 0;
 }

@@ -1,5 +1,6 @@
 // "settings.ini" and "ColWidths2.ini" with their password line.
 #include "core/files.h"
+#include "core/gridwidths.h"
 #include "core/profilesettings.h"
 #include "core/setaside.h"
 #include "fuzzsupport.h"
@@ -18,6 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     ColumnWidths w;
     w.readLines(lines);
-    w.toLines();
+    widthLinesLeftOut(lines);
+    fuzz::check(widthLinesLeftOut(w.toLines()) == 0, "written widths read back whole");
     return 0;
 }

@@ -10,6 +10,8 @@
 #include <QFileInfo>
 #include <QTest>
 
+#include <functional>
+
 using namespace kk;
 using namespace kk::test;
 using namespace Qt::Literals::StringLiterals;
@@ -58,6 +60,7 @@ private Q_SLOTS:
     void partsLoadByStageAndSaveInOrder();
     void failedSavesAreReported();
     void loginLoadsProductsAndDay();
+    void dayChangesReachThePagesOnce();
     void closingSavesDayAndCorrections();
     void switchingProfilesCarriesNothingOver();
     void newProfileStartsFromDefaults();
@@ -156,10 +159,10 @@ void TestWorkspace::loginLoadsProductsAndDay()
     QVERIFY(lastTotal > 2500);
     QVERIFY(calls >= lastTotal); // once a line, and once at the start
     QCOMPARE(f.ws.products.favourites, QStringList{QStringLiteral("Гречка (ядрица) сухая")});
-    QCOMPARE(f.ws.day.date, QDate(2026, 12, 5));
-    QCOMPARE(f.ws.day.comment, QStringLiteral("Хороший день"));
-    QVERIFY(dayNames(f.ws.day).contains(QStringLiteral("Овсянка")));
-    QVERIFY(dayNames(f.ws.day).contains(QStringLiteral("Котлета")));
+    QCOMPARE(f.ws.dayDiary().date(), QDate(2026, 12, 5));
+    QCOMPARE(f.ws.dayDiary().day().comment, QStringLiteral("Хороший день"));
+    QVERIFY(dayNames(f.ws.dayDiary().day()).contains(QStringLiteral("Овсянка")));
+    QVERIFY(dayNames(f.ws.dayDiary().day()).contains(QStringLiteral("Котлета")));
 
     // A second log-in of the run does not load the bases again ...
     calls = 0;
@@ -244,7 +247,7 @@ void TestWorkspace::weightTravelsBetweenProfileAndDay()
 
     // Typed on the Profile page: the day's weight, in the day file at once.
     f.ws.setWeightFromProfile(QStringLiteral("64,5"));
-    QCOMPARE(f.ws.day.weight, QStringLiteral("64,5"));
+    QCOMPARE(f.ws.dayDiary().day().weight, QStringLiteral("64,5"));
     OpenDay reread;
     loaddata(reread, f.session.dayPath, DayLoadInput());
     QCOMPARE(reread.weight, QStringLiteral("64,5"));
@@ -254,7 +257,7 @@ void TestWorkspace::weightTravelsBetweenProfileAndDay()
     QCOMPARE(seen, (QStringList{u"day 64,5"_s, u"profile 64"_s}));
 
     // Another day's weight stays with that day.
-    f.ws.day.date = QDate(2026, 12, 1);
+    QVERIFY(f.ws.openDate(QDate(2026, 12, 1)));
     f.ws.setDayWeight(QStringLiteral("70"));
     QCOMPARE(seen.size(), 2);
 }
@@ -274,7 +277,7 @@ void TestWorkspace::weekdayPlanHoldsAfterLoginAndProfileChanges()
 
     QCOMPARE(f.ws.login(QStringLiteral("Оля"), QString(), QDate(2026, 12, 14)), LoginResult::LoggedIn);
     const auto norms = [&f] {
-        const DayNorms& n = f.ws.diary.norms;
+        const DayNorms& n = f.ws.dayDiary().norms();
         return QStringLiteral("%1 kcal %2/%3/%4").arg(n.limit).arg(n.protein).arg(n.fat).arg(n.carbs);
     };
     QCOMPARE(norms(), QStringLiteral("1800 kcal 100/50/200"));
@@ -287,7 +290,44 @@ void TestWorkspace::weekdayPlanHoldsAfterLoginAndProfileChanges()
     // Without the plan the profile's own limit holds.
     f.session.settings.weekdayNorms = false;
     f.ws.profileNormsChanged();
-    QCOMPARE(f.ws.diary.norms.limit, 1500.0);
+    QCOMPARE(f.ws.dayDiary().norms().limit, 1500.0);
+}
+
+void TestWorkspace::dayChangesReachThePagesOnce()
+{
+    WorkspaceFixture f;
+    f.addProfile(u"Оля"_s);
+    QCOMPARE(f.ws.login(u"Оля"_s, QString(), QDate(2026, 12, 12)), LoginResult::LoggedIn);
+    QStringList heard;
+    QObject::connect(&f.ws, &Workspace::dayEdited, [&] { heard << u"edited"_s; });
+    QObject::connect(&f.ws, &Workspace::dayChanged, [&] { heard << u"changed"_s; });
+    QObject::connect(&f.ws, &Workspace::settingsChanged, [&] { heard << u"settings"_s; });
+
+    struct Step {
+        const char* what;
+        std::function<void()> run;
+        QStringList heard;
+    };
+    const Step steps[] = {
+        {"an operation of the day's owner", [&] { f.ws.dayDiary().setComment(u"Дома"_s); }, {u"edited"_s}},
+        {"another date", [&] { f.ws.openDate(QDate(2026, 12, 11)); }, {u"changed"_s}},
+        {"the same date again", [&] { f.ws.openDate(QDate(2026, 12, 11)); }, {}},
+        {"the day read again", [&] { f.ws.reloadDay(); }, {u"changed"_s}},
+        {"a page that changed the day itself", [&] { f.ws.dayWasEdited(); }, {u"edited"_s}},
+        {"a page that opened a day itself", [&] { f.ws.dayWasChanged(); }, {u"changed"_s}},
+        {"the settings", [&] { f.ws.settingsWereChanged(); }, {u"settings"_s, u"edited"_s}},
+        {"the day's weight", [&] { f.ws.setDayWeight(u"61"_s); }, {u"edited"_s}},
+        {"the same weight again", [&] { f.ws.setDayWeight(u"61"_s); }, {}},
+    };
+    for (const Step& step : steps) {
+        heard.clear();
+        step.run();
+        QVERIFY2(heard == step.heard, step.what);
+    }
+    // The changes went into the day opened last.
+    const QStringList lines = TryToLoadFile(f.session.profileFile(u"11.12.2026.txt"_s));
+    QCOMPARE(lines.value(lines.indexOf(u"1%%"_s) + 2), u"61"_s);
+    QCOMPARE(TryToLoadFile(f.session.profileFile(u"12.12.2026.txt"_s)).value(0), u"Дома"_s);
 }
 
 KK_TEST(TestWorkspace)

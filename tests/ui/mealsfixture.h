@@ -75,9 +75,7 @@ struct MealsFixture : FakeServices {
     void openPage(const QDate& date = QDate(2026, 12, 12))
     {
         session.dayPath = dayFilePath(session.profileFolder(), date);
-        ws.diary.norms = {2000, 100, 70, 250};
-        loadDay(ws.day, ws.diary, session.dayPath);
-        ws.day.loadedDate = formatDate(date);
+        ws.dayDiary().openAtLogIn(date, {2000, 100, 70, 250});
         page = std::make_unique<MealsPage>(ws);
         page->resize(1140, 700);
         testModelsUnder(page.get());

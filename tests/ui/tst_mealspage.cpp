@@ -2,10 +2,12 @@
 #include "foods/poiskgrid.h"
 #include "mealsfixture.h"
 #include "support/testregistry.h"
+#include "typing.h"
 #include "ui/common/GridModel.h"
 #include "ui/common/TForm15.h"
 #include "ui/common/TForm16.h"
 #include "ui/common/TForm19.h"
+#include "ui/common/TemplateBar.h"
 #include "ui/meals/DiaryGrid.h"
 #include "ui/meals/EntryPanel.h"
 #include "ui/meals/SearchPanel.h"
@@ -15,6 +17,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDateEdit>
 #include <QFileInfo>
 #include <QHeaderView>
@@ -32,6 +35,7 @@
 
 using namespace kk;
 using namespace kk::test;
+using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
@@ -117,7 +121,7 @@ struct Page {
     EntryPanel& entry() const { return *fx.page->entry; }
     SearchPanel& pc2() const { return *fx.page->pc2; }
     DiaryGrid& sg() const { return *fx.page->sg; }
-    const TextGrid& grid() const { return fx.ws.day.sg; }
+    const TextGrid& grid() const { return fx.ws.dayDiary().entries(); }
 
     QString cell(int row, DiaryCol c) const { return grid().at(row, c); }
     int rowOf(const QString& name) const
@@ -193,6 +197,8 @@ private Q_SLOTS:
     void hugeWeightIsRefusedAndNeverWidensThePage();
     void iconsAndIconColumnsHaveHints();
     void rowsAreFourteenPixelsTallerThanText();
+    void oneChangeRedrawsTheDiaryOnce_data();
+    void oneChangeRedrawsTheDiaryOnce();
 };
 
 void TestMealsPage::searchChooseEatAndSave()
@@ -328,7 +334,7 @@ void TestMealsPage::typedValuesAndWater()
     QTest::keyClicks(e.ugl1, QStringLiteral("0"));
     p.setGrams("250");
     QTest::mouseClick(e.add_item, Qt::LeftButton);
-    QCOMPARE(fx.ws.day.waterMl, 250);
+    QCOMPARE(fx.ws.dayWater(), 250);
     QCOMPARE(p.gauge("waterGauge")->value(), 250);
     QVERIFY(fx.dayBytes(kDay).contains("5%%\r\n12:00;250;\r\n6%%"));
 }
@@ -576,7 +582,7 @@ void TestMealsPage::todaysWeight()
 
     w->clear();
     QTest::keyClick(w, Qt::Key_Return);
-    QCOMPARE(fx.ws.day.weight, QString());
+    QCOMPARE(fx.ws.dayDiary().day().weight, QString());
     QVERIFY(fx.dayBytes(kDay).contains("1%%\r\n0\r\n\r\n"));
     QCOMPARE(weight.size(), 1);
 }
@@ -796,6 +802,59 @@ void TestMealsPage::rowsAreFourteenPixelsTallerThanText()
     p.entry().Edit2->setFocus();
     p.entry().Edit2->insert(txt("гре"));
     QCOMPARE(p.pc2().poisk->rowHeight(0), 14 + QFontMetrics(p.pc2().poisk->font()).height());
+}
+
+void TestMealsPage::oneChangeRedrawsTheDiaryOnce_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("line"); // of the day file after the change
+    QTest::addColumn<bool>("saved");   // the line is there (else it is gone)
+    QTest::newRow("Съесть clicked") << u"click"_s << txt("Гречка отварная;150;6,3;") << true;
+    QTest::newRow("Enter in the weight") << u"enter"_s << txt("Гречка отварная;150;6,3;") << true;
+    QTest::newRow("Ctrl+X on an entry") << u"cut"_s << txt("Хлеб;40;") << false;
+    QTest::newRow("delete picture clicked") << u"picture"_s << txt("Хлеб;40;") << false;
+    QTest::newRow("meal template loaded") << u"template"_s << txt("Кефир;200;6;2;8;80;") << true;
+}
+
+void TestMealsPage::oneChangeRedrawsTheDiaryOnce()
+{
+    QFETCH(QString, action);
+    QFETCH(QString, line);
+    QFETCH(bool, saved);
+    MealsFixture fx;
+    fx.putDay(kDay, seededDay());
+    fx.data.put(u"Анна/template/Ужин.csv"_s, encodeLines({u"19:00;Кефир;200;6;2;8;80;;0;;;;;;;;;"_s}));
+    fx.openPage();
+    Page p{fx};
+    EntryPanel& e = p.entry();
+    const int before = p.names().size();
+    // What the user does before the change itself.
+    if (action == u"click"_s || action == u"enter"_s) {
+        p.choose(txt("Гречка"));
+        p.setGrams("150");
+    } else if (action == u"cut"_s) {
+        p.clickCell(p.rowOf(txt("Хлеб")), DiaryCol::Name);
+    } else if (action == u"template"_s) {
+        retype(p.page().templates->nameBox->lineEdit(), txt("Ужин"));
+    }
+
+    QSignalSpy redraws(p.sg().gridModel(), &QAbstractItemModel::modelReset);
+    if (action == u"click"_s)
+        QTest::mouseClick(e.add_item, Qt::LeftButton);
+    else if (action == u"enter"_s)
+        QTest::keyClick(e.gram1, Qt::Key_Return);
+    else if (action == u"cut"_s)
+        QTest::keyClick(&p.sg(), Qt::Key_X, Qt::ControlModifier);
+    else if (action == u"picture"_s)
+        p.clickCell(p.rowOf(txt("Хлеб")), DiaryCol::Meal);
+    else
+        QTest::mouseClick(p.page().templates->loadButton, Qt::LeftButton);
+
+    QCOMPARE(redraws.count(), 1);
+    QCOMPARE(p.names().size(), saved ? before + 1 : before - 1);
+    QCOMPARE(fx.dayBytes(kDay).contains(line.toUtf8()), saved);
+    // The labels follow the same redraw.
+    QCOMPARE(p.label("slabel13"), QString::number(qRound(fx.ws.dayKcal())) + u"/2000"_s);
 }
 
 KK_TEST(TestMealsPage)

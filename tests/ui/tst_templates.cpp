@@ -54,9 +54,9 @@ struct MealTemplates : MealsFixture {
     QStringList names() const
     {
         QStringList out;
-        for (int r = 1; r < ws.day.sg.rowCount(); ++r)
-            if (!ws.day.sg.at(r, DiaryCol::Time).isEmpty())
-                out.append(ws.day.sg.at(r, DiaryCol::Name));
+        for (int r = 1; r < ws.dayDiary().entries().rowCount(); ++r)
+            if (!ws.dayDiary().entries().at(r, DiaryCol::Time).isEmpty())
+                out.append(ws.dayDiary().entries().at(r, DiaryCol::Name));
         out.sort();
         return out;
     }
@@ -114,7 +114,7 @@ void TestTemplateBars::waterOfATemplateIsCounted()
     typeName(b.nameBox, u"Утро"_s);
     QTest::mouseClick(b.loadButton, Qt::LeftButton);
     QCOMPARE(fx.names(), (QStringList{u"Вода"_s, u"Овсянка"_s, u"Чай"_s, u"Чай"_s}));
-    QCOMPARE(fx.ws.day.waterMl, 300);
+    QCOMPARE(fx.ws.dayWater(), 300);
     QCOMPARE(fx.page->findChild<QProgressBar*>(u"waterGauge"_s)->value(), 300);
     QVERIFY(fx.dayBytes(QDate(2026, 12, 12)).contains("5%%\r\n07:30;300;\r\n6%%"));
 }
@@ -213,8 +213,8 @@ void TestTemplateBars::activityTemplateOnTheBurnerPage()
     QCOMPARE(f.prompts.lastText(), u"Шаблон с таким именем уже существует, заменить?\""_s);
 
     QTest::mouseClick(b.loadButton, Qt::LeftButton);
-    QCOMPARE(ws.day.activities.rowCount(), 3);
-    QCOMPARE(ws.day.burned, 600.0);
+    QCOMPARE(ws.dayDiary().day().activities.rowCount(), 3);
+    QCOMPARE(ws.dayDiary().day().burned, 600.0);
     const QStringList saved = TryToLoadFile(f.dir.path(u"Оля/12.12.2026.txt"_s));
     QCOMPARE(saved.filter(u"Бег;30;300"_s).size(), 2);
 }

@@ -139,16 +139,18 @@ void TemplateBar::loadClick()
 {
     if (!m_ws.isOpen())
         return;
+    // Meal templates go through the day's owner, which announces the change; the Burner
+    // page announces the activities it loads.
     const TemplateStatus status =
         m_kind == TemplateKind::Meals
-            ? loadMealTemplate(m_ws.day, m_ws.diary, name(), m_picker ? m_picker() : QTime(0, 0))
+            ? m_ws.dayDiary().loadMealTemplate(name(), m_picker ? m_picker() : QTime(0, 0))
             : loadActivityTemplate(m_ws.day, m_ws.diary, name());
     if (status == TemplateStatus::NeedName) {
         m_ws.session.prompts.balloon(nameBox, QString(), chooseTemplateHint(), kHintSeconds);
         nameBox->showPopup();
         return;
     }
-    if (status == TemplateStatus::Done)
+    if (status == TemplateStatus::Done && m_kind == TemplateKind::Activities)
         Q_EMIT dayEdited();
 }
 
@@ -158,8 +160,8 @@ void TemplateBar::saveClick()
         return;
     const QString n = name();
     const TemplateStatus status = m_kind == TemplateKind::Meals
-                                      ? saveMealTemplate(m_ws.day, m_ws.session, n)
-                                      : saveActivityTemplate(m_ws.day, m_ws.session, n);
+                                      ? saveMealTemplate(m_ws.dayDiary().day(), m_ws.session, n)
+                                      : saveActivityTemplate(m_ws.dayDiary().day(), m_ws.session, n);
     if (status == TemplateStatus::NeedName) {
         m_ws.session.prompts.balloon(nameBox, QString(), nameTemplateHint(), kHintSeconds);
         nameBox->setFocus();

@@ -40,7 +40,8 @@ public:
     void renameClick();
 
 Q_SIGNALS:
-    // A template's rows were added to the open day, which was recalculated and saved.
+    // An activity template's rows were added to the open day, which was recalculated and
+    // saved. Meal templates are announced by the day's owner.
     void dayEdited();
 
 protected:

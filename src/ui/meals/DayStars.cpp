@@ -108,8 +108,9 @@ void DayStars::checkStars()
 {
     if (m_ws.session.settings.noStars)
         return;
-    const DayNorms& norms = m_ws.diary.norms;
-    const DaySums& sums = m_ws.day.summary.sums;
+    const DayDiary& diary = m_ws.dayDiary();
+    const DayNorms& norms = diary.norms();
+    const DaySums& sums = diary.summary().sums;
     RatingInput in;
     in.limit = norms.limit;
     in.proteinNorm = norms.protein;
@@ -119,8 +120,8 @@ void DayStars::checkStars()
     in.protein = sums.protein;
     in.fat = sums.fat;
     in.carbs = sums.carbs;
-    in.waterMl = m_ws.day.waterMl;
-    in.workout = &m_ws.day.workout;
+    in.waterMl = diary.waterMl();
+    in.workout = &diary.day().workout;
     m_rating = rateDay(in);
     const int stars = m_rating.stars();
     QToolButton* filled[] = {star4, star5, star6};

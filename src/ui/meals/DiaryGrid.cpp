@@ -5,14 +5,12 @@
 #include "core/platform/clock.h"
 #include "core/session.h"
 #include "core/text.h"
+#include "diary/daydiary.h"
 #include "diary/dayfile.h"
 #include "diary/dayfill.h"
 #include "diary/daygrids.h"
-#include "diary/diarycells.h"
 #include "diary/diaryclipboard.h"
 #include "diary/diarycolumns.h"
-#include "diary/diarydelete.h"
-#include "diary/diarysort.h"
 #include "diary/entryfields.h"
 #include "session/workspace.h"
 #include "ui/common/GridModel.h"
@@ -117,8 +115,9 @@ DiaryGrid::DiaryGrid(Workspace& ws, Clipboard& clipboard, bool& sortAscending, T
 {
     setObjectName(QStringLiteral("sg"));
     setAccessibleName(QStringLiteral("Дневник питания"));
-    m_model = new DiaryModel(&m_ws.day.sg, m_ws.session.settings, this);
-    m_model->setStyle([this](int row, int col) { return diaryCellStyle(m_ws.day.sg, row, col, m_look); });
+    m_model = new DiaryModel(&m_ws.dayDiary().entries(), m_ws.session.settings, this);
+    m_model->setStyle(
+        [this](int row, int col) { return diaryCellStyle(m_ws.dayDiary().entries(), row, col, m_look); });
     setModel(m_model);
     setItemDelegate(new DiaryDelegate(
         m_model, [this]() -> const DiaryLook& { return m_look; }, this));
@@ -138,7 +137,7 @@ DiaryGrid::DiaryGrid(Workspace& ws, Clipboard& clipboard, bool& sortAscending, T
     connect(horizontalHeader(), &QHeaderView::sectionClicked, this, &DiaryGrid::headerClicked);
     // Moving with the keys decides, as a click does, what the row's items may do.
     connect(selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& cur) {
-        updateMenu(cur.isValid() && isEntry(m_ws.day.sg, m_model->gridRow(cur.row())));
+        updateMenu(cur.isValid() && isEntry(m_ws.dayDiary().entries(), m_model->gridRow(cur.row())));
     });
     viewport()->installEventFilter(this);
 
@@ -161,12 +160,13 @@ void DiaryGrid::buildMenu()
         return a;
     };
     R1 = add("R1", QStringLiteral("Копировать"), [this] {
-        if (copyEntries(m_ws.day.sg, currentGridRow(), m_clipboard))
-            refresh();
+        if (m_ws.dayDiary().copy(currentGridRow(), m_clipboard))
+            refresh(); // the marks are gone
     });
-    R4 = add("R4", QStringLiteral("Копировать все"), [this] { copyAllEntries(m_ws.day.sg, m_clipboard); });
+    R4 = add("R4", QStringLiteral("Копировать все"),
+             [this] { copyAllEntries(m_ws.dayDiary().entries(), m_clipboard); });
     N60 = add("N60", QStringLiteral("Копировать прием пищи"),
-              [this] { copyMeal(m_ws.day.sg, currentGridRow(), m_clipboard); });
+              [this] { copyMeal(m_ws.dayDiary().entries(), currentGridRow(), m_clipboard); });
     PopupMenu->addSeparator();
     D3 = add("D3", QStringLiteral("Вставить"), [this] { pasteAs(int(PasteTime::Own)); });
     N61 =
@@ -174,32 +174,15 @@ void DiaryGrid::buildMenu()
     N62 = add("N62", QStringLiteral("Вставить выбранным временем"),
               [this] { pasteAs(int(PasteTime::Picker)); });
     PopupMenu->addSeparator();
-    D5 = add("D5", QStringLiteral("Вырезать"), [this] {
-        if (cutEntry(m_ws.day, m_ws.diary, currentGridRow(), m_clipboard))
-            edited();
-    });
-    E1 = add("E1", QStringLiteral("Удалить"), [this] {
-        if (deleteSelectedEntries(m_ws.day, m_ws.diary, currentGridRow()))
-            edited();
-    });
-    J2 = add("J2", QStringLiteral("Удалить все"), [this] {
-        if (deleteAllEntries(m_ws.day, m_ws.diary))
-            edited();
-    });
-    N16 = add("N16", QStringLiteral("Очистить всё"), [this] {
-        if (deleteAllEntries(m_ws.day, m_ws.diary))
-            edited();
-    });
+    D5 =
+        add("D5", QStringLiteral("Вырезать"), [this] { m_ws.dayDiary().cut(currentGridRow(), m_clipboard); });
+    E1 = add("E1", QStringLiteral("Удалить"), [this] { m_ws.dayDiary().deleteSelected(currentGridRow()); });
+    J2 = add("J2", QStringLiteral("Удалить все"), [this] { m_ws.dayDiary().deleteAll(); });
+    N16 = add("N16", QStringLiteral("Очистить всё"), [this] { m_ws.dayDiary().deleteAll(); });
     PopupMenu->addSeparator();
-    N63 = add("N63", QStringLiteral("Отменить"), [this] {
-        undoDiaryChange(m_ws.day, m_ws.diary);
-        edited();
-    });
-    N11 = add("N11", QStringLiteral("Заполнить рационом из"), [this] {
-        if (!m_lastFilledPath.isEmpty() &&
-            fillFromDay(m_ws.day, m_ws.diary, m_lastFilledPath, FillSource::LastFilledDay))
-            edited();
-    });
+    N63 = add("N63", QStringLiteral("Отменить"), [this] { m_ws.dayDiary().undo(); });
+    N11 = add("N11", QStringLiteral("Заполнить рационом из"),
+              [this] { m_ws.dayDiary().fillFrom(m_lastFilledPath, FillSource::LastFilledDay); });
     N11->setEnabled(false);
 
     // The keys act on the grid as the items do; the menu shows them.
@@ -236,15 +219,8 @@ void DiaryGrid::updateMenu(bool rowHasTime)
 void DiaryGrid::pasteAs(int mode)
 {
     const QTime picker = m_picker ? m_picker() : QTime(0, 0);
-    const int row = qBound(1, currentGridRow(), m_ws.day.sg.rowCount() - 1);
-    if (pasteEntries(m_ws.day, m_ws.diary, m_clipboard.text(), static_cast<PasteTime>(mode), row, picker) > 0)
-        edited();
-}
-
-void DiaryGrid::edited()
-{
-    refresh();
-    Q_EMIT dayEdited();
+    const int row = qBound(1, currentGridRow(), m_ws.dayDiary().entries().rowCount() - 1);
+    m_ws.dayDiary().paste(m_clipboard.text(), static_cast<PasteTime>(mode), row, picker);
 }
 
 void DiaryGrid::refresh()
@@ -337,18 +313,18 @@ void DiaryGrid::closeSmallWindows()
 void DiaryGrid::sgMouseDown(int row, int col, Qt::MouseButton button, Qt::KeyboardModifiers mods,
                             const QPoint& globalPos)
 {
-    TextGrid& sg = m_ws.day.sg;
+    DayDiary& diary = m_ws.dayDiary();
+    const TextGrid& sg = diary.entries();
     const bool onRow = row >= 1 && row < sg.rowCount();
     if (onRow)
         setCurrentCell(row, col);
     const bool marking = (mods & (Qt::ControlModifier | Qt::ShiftModifier)) != 0;
     if (button != Qt::RightButton) {
-        if (marking && onRow && isEntry(sg, row)) {
-            toggleSelection(sg, row);
+        if (marking && onRow && diary.toggleSelection(row)) {
             m_model->refreshRow(row);
         } else if (!marking && button == Qt::LeftButton && col != colIndex(DiaryCol::Time)) {
-            clearMarks(sg);
-            m_model->refresh();
+            if (diary.clearSelection())
+                m_model->refresh();
             if (onRow)
                 setCurrentCell(row, col);
         }
@@ -369,16 +345,15 @@ void DiaryGrid::sgMouseDown(int row, int col, Qt::MouseButton button, Qt::Keyboa
     case DiaryCol::Grams:
         m_form15->ask(globalPos, entryWholeGrams(sg, row), [this, target](int grams) {
             const int r = editedRow(target);
-            if (r > 0 && setEntryWholeGrams(m_ws.day, m_ws.diary, r, grams, m_ws.products.baseTable,
-                                            m_ws.products.userTable))
-                edited();
+            if (r > 0)
+                m_ws.dayDiary().setEntryGrams(r, grams, m_ws.products.baseTable, m_ws.products.userTable);
         });
         break;
     case DiaryCol::Time:
         m_form16->ask(globalPos, entryTime(sg, row), [this, target](QTime time, bool wholeMeal) {
             const int r = editedRow(target);
-            if (r > 0 && setEntryTime(m_ws.day, m_ws.diary, r, time, wholeMeal))
-                edited();
+            if (r > 0)
+                m_ws.dayDiary().setEntryTime(r, time, wholeMeal);
         });
         break;
     case DiaryCol::Comment:
@@ -388,19 +363,17 @@ void DiaryGrid::sgMouseDown(int row, int col, Qt::MouseButton button, Qt::Keyboa
         if (!sg.at(row, DiaryCol::Meal).trimmed().isEmpty())
             m_form19->ask(globalPos, sg.cell(row, col), [this, target](const QString& text) {
                 const int r = editedRow(target);
-                if (r > 0 && setEntryComment(m_ws.day, m_ws.diary, r, target.col, text))
-                    edited();
+                if (r > 0)
+                    m_ws.dayDiary().setEntryText(r, target.col, text);
             });
         break;
     case DiaryCol::Meal:
         setCurrentCell(row, colIndex(DiaryCol::Name));
-        if (deleteEntryAsked(m_ws.day, m_ws.diary, row))
-            edited();
+        diary.deleteEntry(row);
         break;
     case DiaryCol::Reminder:
     case DiaryCol::AnimalFat:
-        if (toggleEntryMark(m_ws.day, m_ws.diary, row, col))
-            edited();
+        diary.toggleEntryMark(row, col);
         break;
     default:
         break;
@@ -411,13 +384,12 @@ void DiaryGrid::headerClicked(int col)
 {
     Q_EMIT searchHideRequested();
     closeSmallWindows();
-    sortByHeader(m_ws.day, m_ws.diary, col, m_sortAscending);
-    edited();
+    m_ws.dayDiary().sortByColumn(col, m_sortAscending);
 }
 
 int DiaryGrid::editedRow(const EditTarget& target) const
 {
-    const TextGrid& sg = m_ws.day.sg;
+    const TextGrid& sg = m_ws.dayDiary().entries();
     if (target.row < 1 || target.row >= sg.rowCount() || !isEntry(sg, target.row) ||
         sg.at(target.row, DiaryCol::Name) != target.name)
         return -1;

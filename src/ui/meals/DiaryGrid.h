@@ -23,7 +23,7 @@ class Workspace;
 // The diary grid `sg` of the Meals page over the open day's rows: clicks into cells open
 // the number, time and comment windows, Ctrl or Shift clicks mark rows, the header sorts,
 // and the context menu copies, pastes, deletes and undoes. Every change goes through the
-// diary operations, which recalculate and save; dayEdited follows.
+// day's owner, which recalculates, saves and announces it; the page then redraws the grid.
 class DiaryGrid : public QTableView {
     Q_OBJECT
 public:
@@ -71,8 +71,6 @@ public:
     QAction* N11 = nullptr; // "Копировать последний заполненный день"
 
 Q_SIGNALS:
-    // The diary changed (and was saved where the operation saves).
-    void dayEdited();
     // A press in the diary hides the search panel.
     void searchHideRequested();
 
@@ -84,7 +82,6 @@ protected:
 private:
     void buildMenu();
     void updateMenu(bool rowHasTime);
-    void edited();
     void pasteAs(int mode);
     // The cell a small window was opened for.
     struct EditTarget {

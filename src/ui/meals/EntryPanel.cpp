@@ -362,13 +362,12 @@ void EntryPanel::valueTyped()
 bool EntryPanel::add_itemClick()
 {
     readFields();
-    if (!addProductEntry(m_ws.day, m_ws.diary, m_entry, m_product, m_ws.products.used))
+    if (!m_ws.dayDiary().eat(m_entry, m_product, m_ws.products.used))
         return false;
     m_chosenKey.clear();
     writeValueFields();
     Edit2->clear(); // the search lists the used products for the next entry
     Edit2->setFocus();
-    Q_EMIT entryAdded();
     return true;
 }
 

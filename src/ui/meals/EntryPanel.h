@@ -39,7 +39,7 @@ public:
     void choosePoiskRow(int gridRow);
     // gram1Change: the values for the weight of the chosen product.
     void gram1Change();
-    // "Съесть".
+    // "Съесть": the day's owner adds the entry and announces it.
     bool add_itemClick();
     // The measure chooser lists the workspace's measures again (loadmeri ran).
     void fillMeasures();
@@ -69,8 +69,6 @@ public:
     QPushButton* sBitBtn13 = nullptr; // the portions window
 
 Q_SIGNALS:
-    // "Съесть" added an entry: the diary was recalculated and saved.
-    void entryAdded();
     // "Настроить порции / добавить новую порцию".
     void portionsRequested();
 

@@ -2,7 +2,7 @@
 
 #include "core/platform/clock.h"
 #include "core/session.h"
-#include "diary/daychange.h"
+#include "diary/daydiary.h"
 #include "diary/daystore.h"
 #include "diary/diarycells.h"
 #include "session/workspace.h"
@@ -62,17 +62,15 @@ MealsPage::MealsPage(Workspace& ws, QWidget* parent) : QWidget(parent), m_ws(ws)
     m_layout->addWidget(sg, 1);
     pc2->raise();
 
-    connect(entry, &EntryPanel::entryAdded, this, &MealsPage::afterEdit);
     connect(entry, &EntryPanel::portionsRequested, this, &MealsPage::sBitBtn13Click);
-    connect(templates, &TemplateBar::dayEdited, this, &MealsPage::afterEdit);
-    connect(sg, &DiaryGrid::dayEdited, this, &MealsPage::afterEdit);
     connect(sg, &DiaryGrid::searchHideRequested, pc2, &QWidget::hide);
     connect(pc2, &SearchPanel::newProductRequested, this, [this] {
         pc2->hide();
         Q_EMIT newProductRequested();
     });
     connect(summary, &SummaryPanel::waterClicked, m_form5, &TForm5::showCounter);
-    connect(m_form5, &TForm5::dayEdited, this, &MealsPage::afterEdit);
+    // The water window changes the day itself; the day's owner announces it.
+    connect(m_form5, &TForm5::dayEdited, &ws, &Workspace::dayWasEdited);
     sg->installEventFilter(this);
 
     connect(&ws, &Workspace::profileOpened, this, &MealsPage::profileOpened);
@@ -80,21 +78,19 @@ MealsPage::MealsPage(Workspace& ws, QWidget* parent) : QWidget(parent), m_ws(ws)
     connect(&ws, &Workspace::normsChanged, this, &MealsPage::refreshDay);
     connect(&ws, &Workspace::settingsChanged, this, &MealsPage::applySettings);
     connect(&ws, &Workspace::aboutToSave, this, &MealsPage::storeColumnWidths);
-    // Another page (the Burner) opened or changed the day.
+    // This page or another (the Burner) opened another day.
     connect(&ws, &Workspace::dayChanged, this, [this] {
         m_filling = true;
         const QSignalBlocker block(sDateEdit1);
-        sDateEdit1->setDate(m_ws.day.date);
+        sDateEdit1->setDate(m_ws.dayDiary().date());
         m_filling = false;
         showDay();
     });
     connect(&ws, &Workspace::dayEdited, this, &MealsPage::refreshDay);
     connect(&ws, &Workspace::lastFilledDayChanged, this,
             [this] { sg->setLastFilledDay(m_ws.lastFilledDay); });
-    connect(&ws, &Workspace::dayWeightChanged, this, [this](const QString& weight) {
-        sEdit6->setText(weight);
-        refreshDay();
-    });
+    // The Profile page's weight became the day's; the day's change already redrew the page.
+    connect(&ws, &Workspace::dayWeightChanged, sEdit6, &QLineEdit::setText);
     // A page made while a profile is open shows it at once.
     if (ws.isOpen())
         profileOpened();
@@ -171,7 +167,8 @@ void MealsPage::profileOpened()
     {
         m_filling = true;
         const QSignalBlocker block(sDateEdit1);
-        sDateEdit1->setDate(m_ws.day.date.isValid() ? m_ws.day.date : m_ws.session.clock.today());
+        const QDate date = m_ws.dayDiary().date();
+        sDateEdit1->setDate(date.isValid() ? date : m_ws.session.clock.today());
         m_filling = false;
     }
     entry->clearEntry();
@@ -222,21 +219,16 @@ void MealsPage::storeColumnWidths()
 void MealsPage::refreshDay()
 {
     sg->refresh();
-    summary->applyNorms(m_ws.diary.norms, m_ws.session.settings.waterNorm, m_ws.session.settings);
-    summary->showSummary(m_ws.day.summary, m_ws.day.waterMl);
+    const DayDiary& diary = m_ws.dayDiary();
+    summary->applyNorms(diary.norms(), m_ws.session.settings.waterNorm, m_ws.session.settings);
+    summary->showSummary(diary.summary(), diary.waterMl());
 }
 
 void MealsPage::showDay()
 {
-    sEdit6->setText(m_ws.day.weight);
-    sBitBtn85->setToolTip(dayCommentHint(m_ws.day.comment));
+    sEdit6->setText(m_ws.dayDiary().day().weight);
+    sBitBtn85->setToolTip(dayCommentHint(m_ws.dayDiary().day().comment));
     refreshDay();
-}
-
-void MealsPage::afterEdit()
-{
-    refreshDay();
-    m_ws.dayWasEdited();
 }
 
 void MealsPage::goToDay(const QDate& date)
@@ -254,14 +246,8 @@ void MealsPage::sDateEdit1Change()
 {
     if (m_filling || m_ws.session.profile.isEmpty())
         return;
-    const WeekdayNormsFn plan = [this](const QDate& date, DayNorms& norms) {
-        norms = m_ws.dayNormsFor(date);
-    };
     hideTransient();
-    if (!changeDay(m_ws.day, m_ws.diary, sDateEdit1->date(), plan).loaded)
-        return;
-    showDay();
-    m_ws.dayWasChanged();
+    m_ws.openDate(sDateEdit1->date()); // the page shows it when the workspace announces it
 }
 
 void MealsPage::sBitBtn30Click()
@@ -284,10 +270,10 @@ void MealsPage::sEdit6Exit()
 void MealsPage::sBitBtn85Click()
 {
     const QPoint below = sBitBtn85->mapToGlobal(QPoint(sBitBtn85->width(), sBitBtn85->height()));
-    m_form19->ask(below + QPoint(m_form19->sizeHint().width() - sBitBtn85->width(), 0), m_ws.day.comment,
-                  [this](const QString& text) {
-                      if (!m_ws.session.dayPath.isEmpty())
-                          sBitBtn85->setToolTip(setDayComment(m_ws.day, m_ws.diary, text));
+    m_form19->ask(below + QPoint(m_form19->sizeHint().width() - sBitBtn85->width(), 0),
+                  m_ws.dayDiary().day().comment, [this](const QString& text) {
+                      if (m_ws.dayDiary().setComment(text))
+                          sBitBtn85->setToolTip(dayCommentHint(m_ws.dayDiary().day().comment));
                   });
 }
 

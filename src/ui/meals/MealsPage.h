@@ -29,18 +29,18 @@ class Workspace;
 // The main window's page "Приемы пищи": the open day's diary `sg` with its date, weight
 // and comment, the entry fields with the product search `Edit2` and its panel `pc2`, and
 // the gauges and labels against the norms. The page binds controls to the workspace's
-// day; every change is recalculated and saved by the diary operations.
+// day; every change goes through the day's owner, whose announcement redraws the page once.
 class MealsPage : public QWidget {
     Q_OBJECT
 public:
     explicit MealsPage(Workspace& ws, QWidget* parent = nullptr);
     ~MealsPage() override;
 
-    // After a log-in, once ws.day holds the chosen day: fills every control.
+    // After a log-in, once the day's owner holds the chosen day: fills every control.
     void profileOpened();
     // The profile was closed: empties the page.
     void profileClosed();
-    // Another page changed the open day or the norms (water, activities, limit): redraw.
+    // The open day or the norms changed (entries, water, activities, limit): redraw.
     void refreshDay();
     // Options of the settings window that show, hide or colour parts of the page.
     void applySettings();
@@ -95,7 +95,6 @@ protected:
 private:
     QWidget* buildDayRow();
     void showDay();
-    void afterEdit();
     void placeSearchPanel();
     void placeSummary();
 

@@ -46,58 +46,6 @@ constexpr int kValueDigits = 6;
 constexpr int kKcalDigits = 8; // room for 4/9/4 times the largest nutrients
 constexpr int kGiDigits = 3;
 
-// Product names: the characters a record or a file name cannot hold are left out as they
-// are typed, pasted or put in from the base table; the rest of the text is taken.
-class NameValidator final : public QValidator {
-public:
-    using QValidator::QValidator;
-    State validate(QString& input, int& pos) const override
-    {
-        QString kept;
-        kept.reserve(input.size());
-        for (qsizetype i = 0; i < input.size(); ++i) {
-            if (!isForbiddenNameChar(input.at(i)))
-                kept.append(input.at(i));
-            else if (i < pos)
-                --pos;
-        }
-        input = kept;
-        return Acceptable;
-    }
-};
-
-class NameItemDelegate final : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
-                          const QModelIndex& index) const override
-    {
-        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
-        if (auto* edit = qobject_cast<QLineEdit*>(editor))
-            edit->setValidator(new NameValidator(edit));
-        return editor;
-    }
-};
-
-QPushButton* iconButton(const char* name, const QString& glyph, const QString& hint, QWidget* parent)
-{
-    auto* b = new QPushButton(glyph, parent);
-    b->setObjectName(QLatin1String(name));
-    b->setToolTip(hint);
-    nameField(b, hint);
-    b->setFixedWidth(b->sizeHint().height() + 8);
-    b->setAutoDefault(false);
-    return b;
-}
-
-// The style's own picture: the small arrow glyphs of the fonts are hard to make out.
-QPushButton* iconButton(const char* name, QStyle::StandardPixmap icon, const QString& hint, QWidget* parent)
-{
-    QPushButton* b = iconButton(name, QString(), hint, parent);
-    b->setIcon(parent->style()->standardIcon(icon));
-    return b;
-}
-
 QAction* menuAction(QMenu* menu, const char* name, const QString& text)
 {
     QAction* a = menu->addAction(text);
@@ -105,43 +53,7 @@ QAction* menuAction(QMenu* menu, const char* name, const QString& text)
     return a;
 }
 
-void setupGrid(QTableView* grid)
-{
-    grid->setWordWrap(false);
-    grid->verticalHeader()->hide();
-    grid->verticalHeader()->setDefaultSectionSize(gridRowHeight(grid->font()));
-    grid->horizontalHeader()->setHighlightSections(false);
-    grid->horizontalHeader()->setMinimumSectionSize(0);
-    grid->setContextMenuPolicy(Qt::CustomContextMenu);
-    // A header click sorts; it does not select the column.
-    QObject::disconnect(grid->horizontalHeader(), &QHeaderView::sectionPressed, grid,
-                        &QTableView::selectColumn);
-}
-
 } // namespace
-
-ProductGrid::ProductGrid(QWidget* parent) : QTableView(parent) {}
-
-bool ProductGrid::viewportEvent(QEvent* event)
-{
-    if (event->type() == QEvent::MouseButtonPress && pressed) {
-        auto* me = static_cast<QMouseEvent*>(event);
-        const QModelIndex idx = indexAt(me->position().toPoint());
-        if (pressed(idx.isValid() ? idx.row() + 1 : -1, idx.isValid() ? idx.column() : -1, me->button()))
-            return true;
-    }
-    return QTableView::viewportEvent(event);
-}
-
-void ProductGrid::keyPressEvent(QKeyEvent* event)
-{
-    // Enter ends the editing of a cell and does not start another one.
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && state() != EditingState) {
-        event->accept();
-        return;
-    }
-    QTableView::keyPressEvent(event);
-}
 
 ProductsPage::ProductsPage(Workspace& ws, QWidget* parent) : QWidget(parent), m_ws(ws)
 {
@@ -197,7 +109,8 @@ QWidget* ProductsPage::buildBasePart()
     setTextQuietly(sedit5, kFindPrompt);
     connect(sedit5, &QLineEdit::textChanged, this, &ProductsPage::sEdit5Change);
     connect(sedit5, &QLineEdit::returnPressed, this, &ProductsPage::sBitBtn2Click);
-    sBitBtn2 = iconButton("sBitBtn2", QStringLiteral("»"), QStringLiteral("Искать далее (Enter)"), part);
+    sBitBtn2 =
+        productIconButton("sBitBtn2", QStringLiteral("»"), QStringLiteral("Искать далее (Enter)"), part);
     connect(sBitBtn2, &QPushButton::clicked, this, &ProductsPage::sBitBtn2Click);
     sCheckBox1 = new QCheckBox(QStringLiteral("Искать по подстроке"), part);
     sCheckBox1->setObjectName(QStringLiteral("sCheckBox1"));
@@ -224,7 +137,7 @@ QWidget* ProductsPage::buildBasePart()
                                  return r.ok;
                              });
     StringGrid1->setModel(m_baseModel);
-    setupGrid(StringGrid1);
+    StringGrid1->setupProductGrid();
     StringGrid1->setSelectionBehavior(QAbstractItemView::SelectItems);
     StringGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
     StringGrid1->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
@@ -297,8 +210,8 @@ QWidget* ProductsPage::buildNewProductRow()
     button1->setObjectName(QStringLiteral("button1"));
     button1->setAutoDefault(false);
     connect(button1, &QPushButton::clicked, this, &ProductsPage::button1Click);
-    sBitBtn77 = iconButton("sBitBtn77", QStyle::SP_FileDialogContentsView,
-                           QStringLiteral("Открыть рецепт выбранного продукта"), row);
+    sBitBtn77 = productIconButton("sBitBtn77", QStyle::SP_FileDialogContentsView,
+                                  QStringLiteral("Открыть рецепт выбранного продукта"), row);
     sBitBtn77->setEnabled(false);
     connect(sBitBtn77, &QPushButton::clicked, this, &ProductsPage::V1Click);
 
@@ -347,8 +260,8 @@ QWidget* ProductsPage::buildUserPart()
                                  return r.ok;
                              });
     StringGrid4->setModel(m_userModel);
-    setupGrid(StringGrid4);
-    StringGrid4->setItemDelegateForColumn(int(UserCol::Name), new NameItemDelegate(StringGrid4));
+    StringGrid4->setupProductGrid();
+    StringGrid4->guardNameColumn(int(UserCol::Name));
     auto* decimals = new NumberItemDelegate(NumberKind::Decimal, StringGrid4, kValueDigits);
     for (const int c : {1, 2, 3, 4, int(UserCol::Extra)})
         StringGrid4->setItemDelegateForColumn(c, decimals);
@@ -370,11 +283,11 @@ QWidget* ProductsPage::buildUserPart()
     nameField(BaseDisplay, QStringLiteral("Показать продукты"));
     connect(BaseDisplay, &QComboBox::currentIndexChanged, this, &ProductsPage::BaseDisplayChange);
 
-    sBitBtn23 = iconButton("sBitBtn23", QStyle::SP_DialogSaveButton,
-                           QStringLiteral("Экспортировать базу продуктов"), part);
+    sBitBtn23 = productIconButton("sBitBtn23", QStyle::SP_DialogSaveButton,
+                                  QStringLiteral("Экспортировать базу продуктов"), part);
     connect(sBitBtn23, &QPushButton::clicked, this, &ProductsPage::N13Click);
-    sBitBtn24 = iconButton("sBitBtn24", QStyle::SP_DialogOpenButton,
-                           QStringLiteral("Импортировать базу продуктов"), part);
+    sBitBtn24 = productIconButton("sBitBtn24", QStyle::SP_DialogOpenButton,
+                                  QStringLiteral("Импортировать базу продуктов"), part);
     connect(sBitBtn24, &QPushButton::clicked, this, &ProductsPage::L1Click);
     sBitBtn32 = new QPushButton(QStringLiteral("Отменить"), part);
     sBitBtn32->setObjectName(QStringLiteral("sBitBtn32"));

@@ -1,9 +1,8 @@
 #pragma once
 
-#include <QTableView>
+#include "ui/products/ProductGrid.h"
 
 #include <QWidget>
-#include <functional>
 
 class QAction;
 class QCheckBox;
@@ -20,20 +19,6 @@ class ProductBase;
 class Workspace;
 enum class ProductChange;
 struct OpResult;
-
-// A grid of the Products tab. Presses are reported to the page before the view acts on
-// them; the page may swallow one (the delete icon, a right click over a selection).
-class ProductGrid : public QTableView {
-    Q_OBJECT
-public:
-    explicit ProductGrid(QWidget* parent = nullptr);
-    // Decides about a press (grid row and column, -1 outside the rows): true swallows it.
-    std::function<bool(int row, int col, Qt::MouseButton button)> pressed;
-
-protected:
-    bool viewportEvent(QEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-};
 
 // The main window's page "Продукты": the built-in base StringGrid1 with its search and
 // corrections, the new-product row, the user base StringGrid4 with its display filter,
