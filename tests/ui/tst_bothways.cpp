@@ -284,10 +284,22 @@ struct ThroughWindows : Run {
     }
 
     // "Меню" → "Сохранить".
-    void save()
+    void save() { chooseFromMenu("C1"); }
+
+    // "Меню" → "Выбрать профиль", then the log-in again.
+    void switchAndLogIn()
     {
-        QAction* item = form().findChild<QAction*>(u"C1"_s);
-        QVERIFY(item);
+        chooseFromMenu("D2");
+        QVERIFY(!form().isVisible());
+        login();
+        QVERIFY(form().isVisible());
+    }
+
+    // A click on "Меню" in the menu bar, then on the item.
+    void chooseFromMenu(const char* name)
+    {
+        auto* item = form().findChild<QAction*>(QLatin1String(name));
+        QVERIFY2(item, name);
         auto* menu = form().findChild<QMenu*>(u"N2"_s);
         QVERIFY(menu);
         QMenuBar* bar = form().menuBar();
@@ -423,6 +435,13 @@ struct WithoutWindows : Run {
     }
 
     void save() { QVERIFY(ws->saveProfile(SaveReason::Explicit)); }
+
+    void switchAndLogIn()
+    {
+        QVERIFY(ws->switchProfile());
+        QVERIFY(!ws->isOpen());
+        login();
+    }
     void close() { QVERIFY(ws->saveProfile(SaveReason::Close)); }
 };
 
@@ -479,6 +498,8 @@ const std::vector<Step>& steps()
         {"look at the next day and come back", [](ThroughWindows& w) { w.nextDayAndBack(); },
          [](WithoutWindows& o) { o.nextDayAndBack(); }},
         {"save", [](ThroughWindows& w) { w.save(); }, [](WithoutWindows& o) { o.save(); }},
+        {"switch the profile and log in again", [](ThroughWindows& w) { w.switchAndLogIn(); },
+         [](WithoutWindows& o) { o.switchAndLogIn(); }},
         {"close the program", [](ThroughWindows& w) { w.close(); }, [](WithoutWindows& o) { o.close(); }},
     };
     return table;
