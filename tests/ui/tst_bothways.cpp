@@ -38,6 +38,7 @@
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QListWidget>
@@ -78,6 +79,7 @@ const QStringList kNewProduct{u"Мюсли"_s, u"250"_s, u"20"_s, u"5"_s, u"120"
 
 // The user base both data folders start with.
 const QStringList kUserBase{u"Сырники;15;9;18;220;45;0;;;;;;"_s};
+const QString kFavourite = u"Сырники"_s;
 const QString kWeight = u"80"_s;
 
 // The Profile page's age, height and weight as typed.
@@ -158,6 +160,28 @@ struct ThroughWindows : Run {
         QTest::mouseClick(p->button1, Qt::LeftButton);
         QCOMPARE(p->Edit5->text(), QString());
         QTest::mouseClick(p->sBitBtn6, Qt::LeftButton);
+    }
+
+    // A right click on the own product's row, "Добавить в избранное" of its menu.
+    void addFavourite(const QString& name)
+    {
+        openPage(3);
+        ProductsPage* p = form().productsPage();
+        QTableView* g = p->StringGrid4;
+        QAbstractItemModel* m = g->model();
+        int row = -1;
+        for (int r = 0; r < m->rowCount() && row < 0; ++r)
+            if (m->index(r, 0).data().toString() == name)
+                row = r;
+        QVERIFY2(row >= 0, qPrintable(name));
+        const QPoint at = g->visualRect(m->index(row, 1)).center();
+        QTest::mouseClick(g->viewport(), Qt::RightButton, {}, at);
+        // The window system follows a right click with a context menu request.
+        QContextMenuEvent request(QContextMenuEvent::Mouse, at, g->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(g->viewport(), &request);
+        QTRY_VERIFY(p->userMenu->isVisible());
+        QTest::mouseClick(p->userMenu, Qt::LeftButton, {}, p->userMenu->actionGeometry(p->N56).center());
+        QTRY_VERIFY(!p->userMenu->isVisible());
     }
 
     // "Сегодня мой Вес" typed over, Enter.
@@ -350,6 +374,8 @@ struct WithoutWindows : Run {
         QVERIFY(ws->productTables.saveUserTable().ok);
     }
 
+    void addFavourite(const QString& name) { QVERIFY(ws->productTables.addFavourite(name).ok); }
+
     void weighIn(const QString& weight) { ws->setDayWeight(weight); }
 
     // The search for the typed text, the first result beginning with the name chosen, its
@@ -479,6 +505,8 @@ const std::vector<Step>& steps()
          [](WithoutWindows& o) { o.describeBody(); }},
         {"add an own product and save the table", [](ThroughWindows& w) { w.addProduct(); },
          [](WithoutWindows& o) { o.addProduct(); }},
+        {"make the fixture's own product a favourite", [](ThroughWindows& w) { w.addFavourite(kFavourite); },
+         [](WithoutWindows& o) { o.addFavourite(kFavourite); }},
         {"eat 150 g of buckwheat", [](ThroughWindows& w) { w.eat(kBuckwheat); },
          [](WithoutWindows& o) { o.eat(kBuckwheat); }},
         {"eat 200 g of an own product", [](ThroughWindows& w) { w.eat(kMuesli); },
@@ -548,7 +576,7 @@ void TestBothWays::windowsAndOwnersWriteTheSameFiles()
     QVERIFY2(day.contains(kWeight), qPrintable(day.join(u'|')));
     // The undo took back the last diary change, the own product; water and activity stay.
     QVERIFY2(day.filter(kMuesli.name).isEmpty(), qPrintable(day.join(u'|')));
-    QVERIFY2(day.contains(u"09:35;200;"_s), qPrintable(day.join(u'|')));
+    QVERIFY2(day.contains(u"09:36;200;"_s), qPrintable(day.join(u'|')));
     QVERIFY2(!owners.prompts.texts(u"error"_s).size(),
              qPrintable(owners.prompts.texts(u"error"_s).join(u'|')));
     QVERIFY2(!windows.prompts.texts(u"error"_s).size(),
@@ -568,6 +596,7 @@ void TestBothWays::windowsAndOwnersWriteTheSameFiles()
     QMap<QString, QByteArray> byWindows = filesUnder(windows.dir.path(u"nk/"_s));
     QMap<QString, QByteArray> byOwners = filesUnder(owners.dir.path(u"nk/"_s));
     QVERIFY(byWindows.contains(dayFile));
+    QVERIFY(byWindows.contains(kProfile + u"/favorit.ini"_s));
     QCOMPARE(byOwners.keys(), byWindows.keys());
     // Only the windows have a page open at the save (here the Meals page) and grids with
     // columns: without them the profile keeps what it held, a new profile's first page
