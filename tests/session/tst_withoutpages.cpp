@@ -1,7 +1,11 @@
-// What the owner does for the profile with no page open: the norms a log-in gives the open
-// day from the stored settings, and the profile's weight following today's.
+// The owners with no window at all: the workspace composed alone, the norms a log-in gives
+// the open day from the stored settings, and the profile's weight following today's.
 #include "core/files.h"
 #include "core/profilesettings.h"
+#include "foods/productfiles.h"
+#include "session/composition.h"
+#include "support/fakeservices.h"
+#include "support/tempprofile.h"
 #include "support/testregistry.h"
 #include "support/workspacefixture.h"
 
@@ -14,11 +18,39 @@ using namespace Qt::Literals::StringLiterals;
 class TestWithoutPages : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    void composedWorkspaceOpensAProfile();
     void storedLimitGivesTheNutrientNorms_data();
     void storedLimitGivesTheNutrientNorms();
     void profileWeightFollowsToday_data();
     void profileWeightFollowsToday();
 };
+
+void TestWithoutPages::composedWorkspaceOpensAProfile()
+{
+    FakeServices fx;
+    TempData dir;
+    ProfileSettings s;
+    s.limitText = u"1800"_s;
+    savesettings(dir.path(u"nk/Оля"_s), s, ColumnWidths());
+    QVERIFY(saveAnimalFats(dir.path(u"nk/"_s), {u"Сало"_s}));
+
+    const std::unique_ptr<Workspace> ws =
+        composeWorkspace(fx.services, {dir.path(u"prog/"_s), dir.path(u"appdata/"_s), dir.path(u"nk/"_s)});
+    QCOMPARE(ws->session.dataFolder, dir.path(u"nk/"_s));
+    QCOMPARE(ws->session.profiles, QStringList{u"Оля"_s});
+    QCOMPARE(ws->session.animalFats, QStringList{u"Сало"_s});
+
+    // The parts are there: the log-in loads the bases and the day, closing writes the files.
+    QCOMPARE(ws->login(u"Оля"_s, QString(), QDate(2026, 12, 12)), LoginResult::LoggedIn);
+    QVERIFY(fx.prompts.texts(u"confirm"_s).isEmpty());
+    QVERIFY(ws->productsLoaded());
+    QCOMPARE(ws->dayDiary().date(), QDate(2026, 12, 12));
+    QCOMPARE(ws->dayDiary().norms().limit, 1800.0);
+    QVERIFY(ws->dayDiary().setComment(u"Без окон"_s));
+    QVERIFY(ws->saveProfile(SaveReason::Close));
+    QCOMPARE(TryToLoadFile(dir.path(u"nk/Оля/12.12.2026.txt"_s)).value(0), u"Без окон"_s);
+    QCOMPARE(TryToLoadFile(dir.path(u"nk/Оля/settings.ini"_s)).value(4), u"1800"_s);
+}
 
 void TestWithoutPages::storedLimitGivesTheNutrientNorms_data()
 {
