@@ -2,7 +2,7 @@
 // rewrite, which must keep every other line.
 #include "core/files.h"
 #include "fuzzsupport.h"
-#include "health/statistics.h"
+#include "features/statistics.h"
 
 #include <QDate>
 

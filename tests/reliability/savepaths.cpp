@@ -15,7 +15,7 @@
 #include "foods/recipes.h"
 #include "foods/userbase.h"
 #include "health/readings.h"
-#include "health/statistics.h"
+#include "features/statistics.h"
 #include "health/weekdayplan.h"
 #include "session/productsession.h"
 #include "session/workspace.h"
