@@ -14,6 +14,7 @@ namespace kk {
 Workspace::Workspace(const AppServices& s, QObject* parent)
     : QObject(parent), services(s), session(s.store, s.prompts, s.clock), diary(session)
 {
+    connect(&options, &ProfileOptions::settingsChanged, this, &Workspace::settingsWereChanged);
     connect(&statistics, &Statistics::lineChanged, this, &Workspace::showStatisticsLine);
     connect(&statistics, &Statistics::lastFilledDayChanged, this, &Workspace::lastFilledDayChanged);
     connect(&statistics, &Statistics::openDayEdited, this, &Workspace::dayWasEdited);

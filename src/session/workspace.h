@@ -4,6 +4,7 @@
 #include "core/session.h"
 #include "diary/diaryenv.h"
 #include "diary/openday.h"
+#include "features/profileoptions.h"
 #include "features/statisticsowner.h"
 #include "foods/baseloader.h"
 #include "foods/productbase.h"
@@ -38,6 +39,7 @@ public:
     DiaryEnv diary;
     ActivityBases burn; // the burner's activity bases and used names
     Statistics statistics{session, day, diary, products, burn.used};
+    ProfileOptions options{session}; // the settings window's options
 
     bool sortAscending = true; // header-sort direction shared by every grid, for the run
     // The profile was created by this log-in and no limit has been typed yet: its limit and
