@@ -1,6 +1,6 @@
 // Statistics: the rebuild of the newest 1,000 of ten years of day files (3,650), and as
 // the floor the same 1,000 files read by `cat`.
-#include "health/statistics.h"
+#include "features/statistics.h"
 #include "support/dayfiles.h"
 
 #include <QDir>

@@ -201,6 +201,29 @@ double toNumber(const QString& text, double fallback)
     return parseNumber(text).value_or(fallback);
 }
 
+NumberEntry checkNumberEntry(const QString& text, const NumberSyntax& syntax)
+{
+    int whole = 0;
+    int decimals = 0;
+    bool comma = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c.unicode() >= '0' && c.unicode() <= '9') {
+            ++(comma ? decimals : whole);
+        } else if (c == QLatin1Char(',') && !comma && syntax.decimals != 0) {
+            comma = true;
+        } else if (c == QLatin1Char('-') && i == 0 && syntax.negative) {
+            continue;
+        } else {
+            return NumberEntry::Invalid;
+        }
+    }
+    if ((syntax.wholeDigits > 0 && whole > syntax.wholeDigits) ||
+        (syntax.decimals >= 0 && decimals > syntax.decimals))
+        return NumberEntry::Invalid;
+    return parseNumber(text) ? NumberEntry::Complete : NumberEntry::Partial;
+}
+
 QString formatDate(const QDate& date)
 {
     return date.toString(QStringLiteral("dd.MM.yyyy"));

@@ -39,6 +39,20 @@ std::optional<int> parseInt(const QString& text);
 // parseNumber, or `fallback` when the text is not a number.
 double toNumber(const QString& text, double fallback = 0);
 
+// What a number field takes while it is typed: digits, at most one decimal comma, and a
+// leading "-" where negative numbers are allowed. No blanks, signs "+" or exponents.
+struct NumberSyntax {
+    int wholeDigits = 0;   // most digits before the comma; 0: no limit
+    int decimals = -1;     // most digits after the comma; 0: whole numbers; -1: no limit
+    bool negative = false; // a leading "-" is allowed
+};
+enum class NumberEntry {
+    Invalid,  // no further typing makes it a number of the syntax
+    Partial,  // not a number yet: "", "-", ","
+    Complete, // parseNumber reads it ("12," reads as 12)
+};
+NumberEntry checkNumberEntry(const QString& text, const NumberSyntax& syntax);
+
 QString formatDate(const QDate& date);               // dd.mm.yyyy
 std::optional<QDate> parseDate(const QString& text); // dd.mm.yyyy, d.m.yyyy accepted
 QString formatTime(const QTime& time);               // hh:mm

@@ -199,13 +199,12 @@ public:
     void load(const LoginContext&) override
     {
         const int period = parseInt(session().settings.statDays).value_or(kDefaultStatDays);
-        m_ws.statisticsBuilt(buildStatistics(m_ws.statisticsRequest(period)));
+        m_ws.statistics.scanNow(period);
     }
     std::optional<QString> save(SaveReason) override { return std::nullopt; } // derived from the day files
     void close() override
     {
-        m_ws.lastFilledDay = QDate();
-        m_ws.statisticsLine.clear();
+        m_ws.statistics.close();
         m_ws.setGoalText(QString()); // the next profile's text comes from its own days
     }
 };

@@ -23,6 +23,15 @@ Workspace::Workspace(const AppServices& s, QObject* parent)
     connect(&m_dayDiary, &DayDiary::profileFolderFailed, this, &Workspace::profileFolderFailed);
     connect(&m_dayDiary, &DayDiary::edited, this, &Workspace::dayEdited);
     connect(&m_dayDiary, &DayDiary::opened, this, &Workspace::dayChanged);
+    connect(&options, &ProfileOptions::settingsChanged, this, &Workspace::settingsWereChanged);
+    connect(&statistics, &Statistics::lineChanged, this, &Workspace::showStatisticsLine);
+    connect(&statistics, &Statistics::lastFilledDayChanged, this, &Workspace::lastFilledDayChanged);
+    connect(&statistics, &Statistics::openDayEdited, this, &Workspace::dayWasEdited);
+    // A day file rewritten or deleted by the statistics: the open day of that date follows.
+    connect(&statistics, &Statistics::dayFileChanged, this, [this](const QDate& date) {
+        if (day.date == date)
+            reloadDay();
+    });
 }
 
 Workspace::~Workspace() = default;
@@ -160,35 +169,11 @@ void Workspace::dayWasEdited()
     m_dayDiary.announce();
 }
 
-StatsRequest Workspace::statisticsRequest(int period, const QDate& from, const QDate& to) const
-{
-    StatsRequest r;
-    r.profileFolder = session.profileFolder();
-    r.period = period;
-    r.from = from;
-    r.to = to;
-    r.today = session.clock.today();
-    r.profileWeight = profileNorms(session.settings).weight;
-    r.dailyNorm = calculateProfile(profileInputs(session.settings, ProfileContext())).dailyNorm;
-    r.fallback = fallbackCodepage(session);
-    return r;
-}
-
-void Workspace::statisticsBuilt(const StatsResult& result)
-{
-    if (!isOpen() || result.cancelled)
-        return;
-    applyQuickLists(result, products, burn.used);
-    lastFilledDay = result.lastFilledDay;
-    Q_EMIT lastFilledDayChanged();
-    statisticsLine = statisticsStatus(QString(), result);
-    showStatisticsLine();
-}
-
 void Workspace::showStatisticsLine()
 {
     if (isOpen())
-        setGoalText(goalDistanceText(session.settings.weight, session.settings.goalWeight) + statisticsLine);
+        setGoalText(goalDistanceText(session.settings.weight, session.settings.goalWeight) +
+                    statistics.line());
 }
 
 void Workspace::reloadDay()

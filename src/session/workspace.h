@@ -5,11 +5,12 @@
 #include "diary/daydiary.h"
 #include "diary/diaryenv.h"
 #include "diary/openday.h"
+#include "features/profileoptions.h"
+#include "features/statisticsowner.h"
 #include "foods/baseloader.h"
 #include "foods/productbase.h"
 #include "foods/producttables.h"
 #include "health/profilenorms.h"
-#include "health/statistics.h"
 #include "health/weekdayplan.h"
 #include "session/appservices.h"
 #include "session/profilepart.h"
@@ -48,16 +49,16 @@ public:
     OpenDay& day;
     DiaryEnv& diary;
     ActivityBases burn; // the burner's activity bases and used names
+    Statistics statistics{session, day, diary, products, burn.used};
+    ProfileOptions options{session}; // the settings window's options
 
     bool sortAscending = true; // header-sort direction shared by every grid, for the run
     // The profile was created by this log-in and no limit has been typed yet: its limit and
     // water norm follow the recommendation.
     bool newProfile = false;
     QString goalText; // "До цели: ... кг | " of the Profile page, shown off the Meals page
-    // The newest recorded day other than today, found by the last statistics scan: the
-    // diary's "Копировать последний заполненный день" copies it.
-    QDate lastFilledDay;
-    QString statisticsLine; // "Всего дней: ..." of the last statistics scan
+    // The statistics' last filled day, read here by the diary.
+    const QDate& lastFilledDay = statistics.lastFilledDay();
 
     // The owner of the open day.
     DayDiary& dayDiary() { return m_dayDiary; }
@@ -106,12 +107,6 @@ public:
     // An option of the settings changed: the open day is recalculated with it and every
     // page applies it at once.
     void settingsWereChanged();
-    // A statistics scan of the profile folder over the newest `period` days with the
-    // profile's current weight and daily norm.
-    StatsRequest statisticsRequest(int period, const QDate& from = {}, const QDate& to = {}) const;
-    // A finished scan: its quick lists become the used products and activities, its last
-    // filled day is kept and its day count and weight change join the goal text.
-    void statisticsBuilt(const StatsResult& result);
     // The goal text: the goal distance, then the day count and weight change of the last scan.
     void showStatisticsLine();
     // Reads the open day's file again (after a page rewrote it).

@@ -32,6 +32,8 @@ private Q_SLOTS:
     void numbersUseCommaWhateverTheLocale();
     void parseNumberRefusesNonNumbers_data();
     void parseNumberRefusesNonNumbers();
+    void numberEntryWhileTyping_data();
+    void numberEntryWhileTyping();
     void datesAndTimes();
     void antiDrobAndDots();
     void expandEnvLimits();
@@ -224,6 +226,53 @@ void TestText::parseNumberRefusesNonNumbers()
     QFETCH(QString, text);
     QFETCH(bool, valid);
     QCOMPARE(parseNumber(text).has_value(), valid);
+}
+
+void TestText::numberEntryWhileTyping_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("wholeDigits");
+    QTest::addColumn<int>("decimals");
+    QTest::addColumn<bool>("negative");
+    QTest::addColumn<NumberEntry>("expected");
+    const auto P = NumberEntry::Partial;
+    const auto C = NumberEntry::Complete;
+    const auto I = NumberEntry::Invalid;
+    QTest::newRow("empty") << "" << 0 << -1 << false << P;
+    QTest::newRow("whole") << "250" << 0 << -1 << false << C;
+    QTest::newRow("decimal comma") << "12,5" << 0 << -1 << false << C;
+    QTest::newRow("comma typed last reads as whole") << "12," << 0 << -1 << false << C;
+    QTest::newRow("comma first") << ",5" << 0 << -1 << false << C;
+    QTest::newRow("comma alone") << "," << 0 << -1 << false << P;
+    QTest::newRow("point") << "12.5" << 0 << -1 << false << I;
+    QTest::newRow("two commas") << "1,2,3" << 0 << -1 << false << I;
+    QTest::newRow("letters") << "12a" << 0 << -1 << false << I;
+    QTest::newRow("blank") << "1 200" << 0 << -1 << false << I;
+    QTest::newRow("exponent") << "1e5" << 0 << -1 << false << I;
+    QTest::newRow("plus") << "+5" << 0 << -1 << false << I;
+    QTest::newRow("minus refused") << "-5" << 0 << -1 << false << I;
+    QTest::newRow("minus allowed") << "-5" << 0 << -1 << true << C;
+    QTest::newRow("minus alone") << "-" << 0 << -1 << true << P;
+    QTest::newRow("minus inside") << "5-" << 0 << -1 << true << I;
+    QTest::newRow("whole digits at the limit") << "12345" << 5 << -1 << false << C;
+    QTest::newRow("whole digits past the limit") << "123456" << 5 << -1 << false << I;
+    QTest::newRow("limit counts digits before the comma") << "12345,678" << 5 << -1 << false << C;
+    QTest::newRow("whole numbers take no comma") << "12," << 0 << 0 << false << I;
+    QTest::newRow("one decimal") << "-150,5" << 6 << 1 << true << C;
+    QTest::newRow("second decimal") << "150,55" << 6 << 1 << false << I;
+}
+
+void TestText::numberEntryWhileTyping()
+{
+    QFETCH(QString, text);
+    QFETCH(int, wholeDigits);
+    QFETCH(int, decimals);
+    QFETCH(bool, negative);
+    QFETCH(NumberEntry, expected);
+    QCOMPARE(checkNumberEntry(text, {wholeDigits, decimals, negative}), expected);
+    // What the typing check calls complete, the one parser reads.
+    if (expected == NumberEntry::Complete)
+        QVERIFY(parseNumber(text).has_value());
 }
 
 void TestText::datesAndTimes()

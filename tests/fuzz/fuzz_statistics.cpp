@@ -1,8 +1,8 @@
 // A day file as the statistics read it: the scan of a folder that holds it, and the comment
 // rewrite, which must keep every other line.
 #include "core/files.h"
+#include "features/statistics.h"
 #include "fuzzsupport.h"
-#include "health/statistics.h"
 
 #include <QDate>
 

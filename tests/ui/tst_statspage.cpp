@@ -137,6 +137,7 @@ private Q_SLOTS:
     void periodAndDateFieldsRebuild();
     void deleteClickAsksAndDeletes_data();
     void deleteClickAsksAndDeletes();
+    void deletedOpenDayIsNotWrittenBack();
     void commentClickRewritesTheDayFile();
     void doubleClickGoesToTheDay();
     void scanFeedsTheDiaryAndTheSearch();
@@ -241,6 +242,24 @@ void TestStatsPage::deleteClickAsksAndDeletes()
     QCOMPARE(QFile::exists(f.path(u"10.12.2026"_s)), !answer);
     QCOMPARE(f.modelRowOf(u"10.12.2026"_s) >= 0, !answer);
     QCOMPARE(f.rows().size(), answer ? 4 : 5);
+}
+
+// Deleting the day the diary shows empties the diary: the next save does not bring the
+// deleted entries back.
+void TestStatsPage::deletedOpenDayIsNotWrittenBack()
+{
+    StatsFixture f;
+    f.prompts.answers = {true};
+    f.clickCell(u"12.12.2026"_s, 13);
+    f.waitForRebuild();
+    QCOMPARE(f.modelRowOf(u"12.12.2026"_s), -1);
+    QVERIFY(f.ws().saveProfile(SaveReason::Explicit));
+    QVERIFY(!TryToLoadFile(f.path(u"12.12.2026"_s)).join(u"\n"_s).contains(u"Яблоко"_s));
+    f.form().sPageControl1->setCurrentIndex(1);
+    QAbstractItemModel* diary = f.form().mealsPage()->sg->model();
+    for (int r = 0; r < diary->rowCount(); ++r)
+        for (int c = 0; c < diary->columnCount(); ++c)
+            QVERIFY(!diary->index(r, c).data().toString().contains(u"Яблоко"_s));
 }
 
 void TestStatsPage::commentClickRewritesTheDayFile()

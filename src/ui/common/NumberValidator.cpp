@@ -27,25 +27,15 @@ QValidator::State NumberValidator::validate(QString& input, int& pos) const
     Q_UNUSED(pos);
     if (m_kind == NumberKind::Decimal)
         input.replace(QLatin1Char('.'), QLatin1Char(','));
-    int commas = 0;
-    int wholeDigits = 0;
-    for (const QChar c : input) {
-        if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) {
-            if (commas == 0 && m_maxWholeDigits > 0 && ++wholeDigits > m_maxWholeDigits)
-                return Invalid;
-            continue;
-        }
-        if (m_kind == NumberKind::Decimal && c == QLatin1Char(',') && ++commas == 1)
-            continue;
+    NumberSyntax syntax;
+    syntax.wholeDigits = m_maxWholeDigits;
+    syntax.decimals = m_kind == NumberKind::Whole ? 0 : -1;
+    const NumberEntry entry = checkNumberEntry(input, syntax);
+    if (entry == NumberEntry::Invalid)
         return Invalid;
-    }
     if (!m_max)
         return Acceptable;
-    // "12," reads as 12 while the decimals are being typed.
-    QString number = input;
-    if (number.endsWith(QLatin1Char(',')))
-        number.chop(1);
-    const std::optional<double> value = parseNumber(number);
+    const std::optional<double> value = parseNumber(input);
     if (value && *value > *m_max)
         return Invalid;
     if (m_min && !(value && *value >= *m_min))

@@ -13,9 +13,9 @@ namespace kk {
 // taken as ",". An empty field is allowed for both.
 enum class NumberKind { Whole, Decimal };
 
-// Checks every change of a field, typed, pasted or dropped: a change that breaks the
-// grammar, or has more than `maxWholeDigits` digits before the comma (0: no limit), is
-// refused whole.
+// Checks every change of a field, typed, pasted or dropped, by the core's number syntax
+// (checkNumberEntry): a change that breaks it, or has more than `maxWholeDigits` digits
+// before the comma (0: no limit), is refused whole.
 class NumberValidator final : public QValidator {
     Q_OBJECT
 public:

@@ -1,7 +1,5 @@
 #include "ui/settings/TForm21.h"
 
-#include "core/colortext.h"
-#include "core/platform/machinestore.h"
 #include "core/platform/prompts.h"
 #include "core/text.h"
 #include "session/workspace.h"
@@ -140,10 +138,8 @@ QCheckBox* TForm21::flag(QWidget* page, const char* name, const QString& caption
     page->layout()->addWidget(box);
     if (member) {
         m_flags.emplace_back(box, member);
-        connect(box, &QCheckBox::clicked, this, [this, member](bool checked) {
-            m_ws.session.settings.*member = checked;
-            changed();
-        });
+        connect(box, &QCheckBox::clicked, this,
+                [this, member](bool checked) { m_ws.options.setFlag(member, checked); });
     }
     return box;
 }
@@ -188,21 +184,14 @@ QWidget* TForm21::buildGeneral()
     sButton1->setToolTip(QStringLiteral("Выбрать мелодию"));
     sButton1->setFixedWidth(sButton1->fontMetrics().horizontalAdvance(QStringLiteral("...")) + 20);
     layout->addWidget(labelled(page, QStringLiteral("Мелодия для оповещений"), sEdit1, sButton1));
-    connect(sEdit1, &QLineEdit::textEdited, this, [this](const QString& text) {
-        m_ws.session.settings.alarmSound = text;
-        changed();
-    });
+    connect(sEdit1, &QLineEdit::textEdited, &m_ws.options, &ProfileOptions::setAlarmSound);
     connect(sButton1, &QPushButton::clicked, this, &TForm21::sButton1Click);
 
     settingsCodePageBox =
         makeCombo(page, "settingsCodePageBox", {QStringLiteral("Default"), QStringLiteral("UTF8")}, false);
     layout->addWidget(labelled(page, QStringLiteral("Кодировка экспорта CSV"), settingsCodePageBox));
-    connect(settingsCodePageBox, &QComboBox::currentIndexChanged, this, [this](int index) {
-        if (index < 0)
-            return;
-        m_ws.session.settings.csvEncoding = index;
-        changed();
-    });
+    connect(settingsCodePageBox, &QComboBox::currentIndexChanged, &m_ws.options,
+            &ProfileOptions::setCsvEncoding);
     settingsCodePageUse = makeCombo(page, "settingsCodePageUse",
                                     {QStringLiteral("Windows-1251"), QStringLiteral("Default")}, false);
     layout->addWidget(
@@ -336,12 +325,12 @@ QWidget* TForm21::buildBases()
 
 void TForm21::prepare()
 {
-    const ProfileSettings& s = m_ws.session.settings;
-    const MachineStore& store = m_ws.session.store;
+    const ProfileOptions& options = m_ws.options;
+    const ProfileSettings& s = options.settings();
     for (const auto& [box, member] : m_flags)
         box->setChecked(s.*member);
     sCheckBox1->setChecked(s.noExtendedBorders);
-    sCheckBox17->setChecked(store.integer(QString::fromLatin1(store::RunCopy), 0) == 1);
+    sCheckBox17->setChecked(options.secondCopyAllowed());
     base_ru->setChecked(s.baseRu);
     base_usda->setChecked(s.baseUsda);
     {
@@ -351,8 +340,7 @@ void TForm21::prepare()
         sComboBox25->setCurrentText(s.newMealMinutes);
         settingsCodePageBox->setCurrentIndex(s.csvEncoding == 1 ? 1 : 0);
         // The reading code page is the machine's, whatever profile is open.
-        settingsCodePageUse->setCurrentIndex(store.integer(QString::fromLatin1(store::Codepage), 0) == 1 ? 1
-                                                                                                         : 0);
+        settingsCodePageUse->setCurrentIndex(options.readEncoding());
     }
     sEdit1->setText(s.alarmSound);
     sEdit2->setText(s.extraColumnName);
@@ -362,43 +350,24 @@ void TForm21::prepare()
     pages->setCurrentIndex(0);
 }
 
-void TForm21::changed()
-{
-    m_ws.settingsWereChanged();
-}
-
 void TForm21::sComboBox2Change(const QString& text)
 {
-    if (!isBreadUnitGrams(text))
-        return;
-    m_ws.session.settings.breadUnitGrams = text;
-    changed();
+    m_ws.options.setBreadUnitGrams(text); // a number out of range waits for more typing
 }
 
 void TForm21::sComboBox25Change(const QString& text)
 {
-    if (!isMealGapMinutes(text))
-        return;
-    m_ws.session.settings.newMealMinutes = text;
-    changed();
+    m_ws.options.setMealGapMinutes(text);
 }
 
 void TForm21::sCheckBox17Click(bool checked)
 {
-    MachineStore& store = m_ws.session.store;
-    store.setValue(QStringLiteral("RunCopy"), checked ? 1 : 0);
-    store.sync();
+    m_ws.options.setSecondCopyAllowed(checked);
 }
 
 void TForm21::settingsCodePageUseChange(int index)
 {
-    if (index < 0)
-        return;
-    MachineStore& store = m_ws.session.store;
-    store.setValue(QString::fromLatin1(store::Codepage), index);
-    store.sync();
-    m_ws.session.settings.readEncoding = index;
-    changed();
+    m_ws.options.setReadEncoding(index);
 }
 
 void TForm21::sButton1Click()
@@ -409,32 +378,25 @@ void TForm21::sButton1Click()
     if (path.isEmpty())
         return;
     sEdit1->setText(path);
-    m_ws.session.settings.alarmSound = path;
-    changed();
+    m_ws.options.setAlarmSound(path);
 }
 
 void TForm21::baseClick()
 {
+    m_ws.options.setBases(base_ru->isChecked(), base_usda->isChecked());
     // At least one built-in base is loaded: the Russian one when both are cleared.
-    if (!base_ru->isChecked() && !base_usda->isChecked())
-        base_ru->setChecked(true);
-    ProfileSettings& s = m_ws.session.settings;
-    s.baseRu = base_ru->isChecked();
-    s.baseUsda = base_usda->isChecked();
-    changed();
+    base_ru->setChecked(m_ws.options.settings().baseRu);
+    base_usda->setChecked(m_ws.options.settings().baseUsda);
 }
 
 void TForm21::sEdit2Change(const QString& text)
 {
-    m_ws.session.settings.extraColumnName = text;
-    changed();
+    m_ws.options.setExtraColumnName(text);
 }
 
 QColor TForm21::pickerColor(int picker) const
 {
-    const ProfileSettings& s = m_ws.session.settings;
-    return picker < 4 ? colorFromText(s.gaugeColors[picker], defaultGaugeColor(picker))
-                      : colorFromText(s.colors[picker - 4], defaultDiaryColor(picker - 4));
+    return m_ws.options.colour(picker);
 }
 
 void TForm21::showPickerColor(int picker)
@@ -465,18 +427,15 @@ void TForm21::colorChosen(const QColor& color)
 {
     if (m_picker < 0 || !color.isValid())
         return;
-    ProfileSettings& s = m_ws.session.settings;
-    QString& stored = m_picker < 4 ? s.gaugeColors[m_picker] : s.colors[m_picker - 4];
-    stored = colorToText(color);
+    m_ws.options.setColour(m_picker, color);
     showPickerColor(m_picker);
-    changed();
 }
 
 bool TForm21::eventFilter(QObject* watched, QEvent* event)
 {
     // A number left out of its range shows the value in use again.
     if (event->type() == QEvent::FocusOut) {
-        const ProfileSettings& s = m_ws.session.settings;
+        const ProfileSettings& s = m_ws.options.settings();
         if (watched == sComboBox2 && !isBreadUnitGrams(sComboBox2->currentText())) {
             const QSignalBlocker block(sComboBox2);
             sComboBox2->setCurrentText(s.breadUnitGrams);

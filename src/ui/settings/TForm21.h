@@ -19,8 +19,8 @@ namespace kk {
 class Workspace;
 
 // "Настройки": the options that change how the other pages show and compute things, on
-// pages listed at the left. Every option acts when it changes: it goes into the open
-// profile's settings (or the machine store) and the workspace announces the change.
+// pages listed at the left. Every option acts when it changes: the profile's options owner
+// takes it into the settings (or the machine store) and announces the change.
 class TForm21 : public QDialog {
     Q_OBJECT
 public:
@@ -101,7 +101,6 @@ private:
     QWidget* buildBases();
     QCheckBox* flag(QWidget* page, const char* name, const QString& caption, bool ProfileSettings::*member);
     void addPage(const QString& caption, QWidget* page);
-    void changed();
     void sComboBox2Change(const QString& text);
     void sComboBox25Change(const QString& text);
     void sCheckBox17Click(bool checked);

@@ -1,24 +1,22 @@
 #include "ui/stats/StatsPage.h"
 
-#include "core/datafolder.h"
 #include "core/gridwidths.h"
 #include "core/platform/prompts.h"
 #include "core/profilesettings.h"
 #include "core/text.h"
-#include "diary/dayfile.h"
-#include "diary/dayfill.h"
-#include "diary/daystore.h"
-#include "health/profilecalc.h"
+#include "features/statisticsowner.h"
+#include "health/profilenorms.h"
 #include "session/workspace.h"
 #include "ui/common/DeleteIconDelegate.h"
 #include "ui/common/GridModel.h"
+#include "ui/common/NumberValidator.h"
 #include "ui/common/ScaledColumns.h"
 #include "ui/common/TForm19.h"
 #include "ui/common/widgets.h"
+#include "ui/stats/StatsCharts.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QCursor>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -26,25 +24,11 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QProgressBar>
-#include <QPromise>
 #include <QRegularExpressionValidator>
 #include <QSplitter>
-#include <QStackedWidget>
 #include <QStyle>
 #include <QStyleOptionFrame>
-#include <QToolTip>
 #include <QVBoxLayout>
-#include <QtCharts/QChart>
-#include <QtCharts/QChartView>
-#include <QtCharts/QDateTimeAxis>
-#include <QtCharts/QLegendMarker>
-#include <QtCharts/QLineSeries>
-#include <QtCharts/QPieLegendMarker>
-#include <QtCharts/QPieSeries>
-#include <QtCharts/QValueAxis>
-#include <QtConcurrent/QtConcurrentRun>
-
-#include <cmath>
 
 namespace kk {
 
@@ -53,32 +37,6 @@ namespace {
 constexpr int col(StatCol c)
 {
     return static_cast<int>(c);
-}
-
-struct Line {
-    const char* name;
-    QColor colour;
-};
-
-const QColor kWeight(255, 0, 0), kKcal(0, 0, 255), kBurned(255, 128, 0), kProtein(0, 128, 0),
-    kFat(255, 255, 0), kCarbs(255, 159, 159), kProteinNorm(164, 255, 164), kFatNorm(255, 255, 193),
-    kCarbsNorm(255, 191, 191), kLimit(0, 0, 255);
-
-double msecs(const QDate& d)
-{
-    return double(d.startOfDay().toMSecsSinceEpoch());
-}
-
-// The legend shows a check box before every series name. A hidden series keeps its entry,
-// or the user could not show it again.
-void markLegend(QChart* chart, QAbstractSeries* series)
-{
-    const auto markers = chart->legend()->markers(series);
-    if (markers.isEmpty())
-        return;
-    markers.first()->setVisible(true);
-    markers.first()->setLabel((series->isVisible() ? QStringLiteral("☑ ") : QStringLiteral("☐ ")) +
-                              series->name());
 }
 
 } // namespace
@@ -103,61 +61,39 @@ bool StatsGrid::viewportEvent(QEvent* event)
     return QTableView::viewportEvent(event);
 }
 
-StatsPage::StatsPage(Workspace& ws, QWidget* parent)
-    : QWidget(parent), m_ws(ws), m_cancel(std::make_shared<std::atomic<bool>>(false))
+StatsPage::StatsPage(Workspace& ws, QWidget* parent) : QWidget(parent), m_ws(ws), m_stats(ws.statistics)
 {
     setObjectName(QStringLiteral("StatsPage"));
-    m_result.grid.appendRow(statisticsHeaders());
-    m_result.grid.appendRow();
     m_form19 = new TForm19(this);
-    buildControls();
-    buildCharts();
+    buildPeriodControls();
+    buildGrid();
+    m_charts = new StatsCharts(this);
+    sCheckBox5 = m_charts->sCheckBox5;
+    chartStack = m_charts->chartStack;
+    Chart2 = m_charts->Chart2;
+    Chart4 = m_charts->Chart4;
+    Chart3 = m_charts->Chart3;
     buildMenu();
-
-    auto* top = new QHBoxLayout;
-    top->setSpacing(6);
-    auto* daysCaption = makeCaption(QStringLiteral("Загружать последние:"), sComboBox3, this);
-    top->addWidget(daysCaption);
-    top->addWidget(sComboBox3);
-    top->addWidget(new QLabel(QStringLiteral("дней"), this));
-    top->addSpacing(12);
-    top->addWidget(makeCaption(QStringLiteral("С"), sDateEdit6, this));
-    top->addWidget(sDateEdit6);
-    top->addWidget(makeCaption(QStringLiteral("по"), sDateEdit7, this));
-    top->addWidget(sDateEdit7);
-    top->addSpacing(12);
-    top->addWidget(statShowOnlyMainInfo);
-    top->addStretch(1);
-    top->addWidget(progressBar);
-
-    auto* charts = new QWidget(this);
-    auto* chartsLayout = new QHBoxLayout(charts);
-    chartsLayout->setContentsMargins(0, 0, 0, 0);
-    // The chart switch sits over the charts, leaving the top row room for whole dates.
-    auto* lines = new QVBoxLayout;
-    lines->setSpacing(2);
-    lines->addWidget(sCheckBox5, 0, Qt::AlignLeft);
-    lines->addWidget(chartStack, 1);
-    chartsLayout->addLayout(lines, 3);
-    chartsLayout->addWidget(Chart3, 1);
 
     auto* split = new QSplitter(Qt::Vertical, this);
     split->setObjectName(QStringLiteral("statsSplitter"));
     split->addWidget(StringGrid2);
-    split->addWidget(charts);
+    split->addWidget(m_charts);
     split->setStretchFactor(0, 1);
     split->setStretchFactor(1, 1);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
-    layout->addLayout(top);
+    layout->addLayout(topRow());
     layout->addWidget(split, 1);
 
-    connect(&m_watcher, &QFutureWatcher<StatsResult>::finished, this, &StatsPage::scanFinished);
-    connect(&m_watcher, &QFutureWatcher<StatsResult>::progressRangeChanged, progressBar,
-            &QProgressBar::setRange);
-    connect(&m_watcher, &QFutureWatcher<StatsResult>::progressValueChanged, progressBar,
-            &QProgressBar::setValue);
+    connect(&m_stats, &Statistics::scanningChanged, this, &StatsPage::scanningChanged);
+    connect(&m_stats, &Statistics::progress, this, [this](int done, int total) {
+        progressBar->setRange(0, total);
+        progressBar->setValue(done);
+    });
+    connect(&m_stats, &Statistics::rebuilt, this, &StatsPage::applyResult);
+    connect(&m_stats, &Statistics::rowChanged, m_model, &GridModel::refreshRow);
     connect(&ws, &Workspace::profileOpened, this, &StatsPage::profileOpened);
     connect(&ws, &Workspace::profileClosed, this, &StatsPage::profileClosed);
     connect(&ws, &Workspace::aboutToSave, this, &StatsPage::storeSettings);
@@ -171,13 +107,38 @@ StatsPage::StatsPage(Workspace& ws, QWidget* parent)
         profileOpened();
 }
 
-StatsPage::~StatsPage()
+StatsPage::~StatsPage() = default;
+
+const StatsResult& StatsPage::result() const
 {
-    m_cancel->store(true);
-    m_watcher.waitForFinished();
+    return m_stats.result();
 }
 
-void StatsPage::buildControls()
+bool StatsPage::isRebuilding() const
+{
+    return m_stats.isScanning();
+}
+
+QLayout* StatsPage::topRow()
+{
+    auto* top = new QHBoxLayout;
+    top->setSpacing(6);
+    top->addWidget(makeCaption(QStringLiteral("Загружать последние:"), sComboBox3, this));
+    top->addWidget(sComboBox3);
+    top->addWidget(new QLabel(QStringLiteral("дней"), this));
+    top->addSpacing(12);
+    top->addWidget(makeCaption(QStringLiteral("С"), sDateEdit6, this));
+    top->addWidget(sDateEdit6);
+    top->addWidget(makeCaption(QStringLiteral("по"), sDateEdit7, this));
+    top->addWidget(sDateEdit7);
+    top->addSpacing(12);
+    top->addWidget(statShowOnlyMainInfo);
+    top->addStretch(1);
+    top->addWidget(progressBar);
+    return top;
+}
+
+void StatsPage::buildPeriodControls()
 {
     sComboBox3 = new QComboBox(this);
     sComboBox3->setObjectName(QStringLiteral("sComboBox3"));
@@ -186,8 +147,7 @@ void StatsPage::buildControls()
                           QStringLiteral("45"), QStringLiteral("60"), QStringLiteral("120"),
                           QStringLiteral("1000")});
     sComboBox3->setCurrentText(QString::number(kDefaultStatDays));
-    sComboBox3->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,5}")), sComboBox3));
+    sComboBox3->setValidator(new NumberValidator(NumberKind::Whole, sComboBox3, 5));
     sComboBox3->setInsertPolicy(QComboBox::NoInsert);
     sComboBox3->setCompleter(nullptr); // "3" stays 3 rather than completing to 30
     // Wide enough for the five digits it takes.
@@ -196,7 +156,7 @@ void StatsPage::buildControls()
     connect(sComboBox3, &QComboBox::currentTextChanged, this, [this](const QString& text) {
         if (!isStatDays(text))
             return;
-        m_period = text.toInt();
+        m_period = parseInt(text).value_or(kDefaultStatDays);
         rebuild();
     });
 
@@ -225,10 +185,6 @@ void StatsPage::buildControls()
     statShowOnlyMainInfo = new QCheckBox(QStringLiteral("Только основная информация"), this);
     statShowOnlyMainInfo->setObjectName(QStringLiteral("statShowOnlyMainInfo"));
     connect(statShowOnlyMainInfo, &QCheckBox::toggled, this, &StatsPage::applyMainInfo);
-    sCheckBox5 = new QCheckBox(QStringLiteral("Показать график Вес / БЖУ"), this);
-    sCheckBox5->setObjectName(QStringLiteral("sCheckBox5"));
-    connect(sCheckBox5, &QCheckBox::toggled, this,
-            [this](bool on) { chartStack->setCurrentWidget(on ? Chart4 : Chart2); });
 
     progressBar = new QProgressBar(this);
     progressBar->setObjectName(QStringLiteral("statsProgress"));
@@ -236,14 +192,17 @@ void StatsPage::buildControls()
     progressBar->setMaximumWidth(160);
     progressBar->setTextVisible(false);
     progressBar->hide();
+}
 
+void StatsPage::buildGrid()
+{
     StringGrid2 = new StatsGrid(this);
     StringGrid2->setObjectName(QStringLiteral("StringGrid2"));
     StringGrid2->setAccessibleName(QStringLiteral("Статистика по дням"));
-    m_model = new GridModel(&m_result.grid, true, this);
+    m_model = new GridModel(&result().grid, true, this);
     m_model->setStyle([this](int row, int c) {
         CellStyle st;
-        const TextGrid& g = m_result.grid;
+        const TextGrid& g = result().grid;
         if (g.at(row, col(StatCol::Date)) == averagesCaption()) {
             st.background = QColor(Qt::yellow);
             st.foreground = QColor(Qt::black);
@@ -260,7 +219,7 @@ void StatsPage::buildControls()
     StringGrid2->setModel(m_model);
     auto* deleteIcon = new DeleteIconDelegate(col(StatCol::Date), StringGrid2);
     deleteIcon->setShownFor(
-        [this](int modelRow) { return isStatsDayRow(m_result.grid, m_model->gridRow(modelRow)); });
+        [this](int modelRow) { return isStatsDayRow(result().grid, m_model->gridRow(modelRow)); });
     StringGrid2->setItemDelegateForColumn(col(StatCol::Delete), deleteIcon);
     StringGrid2->setSelectionMode(QAbstractItemView::SingleSelection);
     StringGrid2->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -280,7 +239,7 @@ void StatsPage::buildControls()
     });
     connect(StringGrid2, &StatsGrid::cellPressed, this, &StatsPage::StringGrid2MouseDown);
     connect(StringGrid2, &StatsGrid::cellDoubleClicked, this, [this](int row) {
-        if (isStatsDayRow(m_result.grid, row))
+        if (isStatsDayRow(result().grid, row))
             Q_EMIT goToDayRequested(rowDate(row));
     });
     connect(StringGrid2->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
@@ -288,106 +247,6 @@ void StatsPage::buildControls()
                 if (cur.isValid())
                     StringGrid2SelectCell(m_model->gridRow(cur.row()));
             });
-}
-
-void StatsPage::buildCharts()
-{
-    const auto lineChart = [this](const char* name, QChart*& chart, QDateTimeAxis*& x, QValueAxis*& left,
-                                  QValueAxis*& right) {
-        chart = new QChart;
-        chart->setTitle(QStringLiteral("График по дням"));
-        chart->legend()->setAlignment(Qt::AlignRight);
-        chart->setMargins(QMargins(2, 2, 2, 2));
-        x = new QDateTimeAxis(chart);
-        x->setFormat(QStringLiteral("dd.MM"));
-        x->setTickCount(8);
-        left = new QValueAxis(chart);
-        right = new QValueAxis(chart);
-        left->setLabelFormat(QStringLiteral("%.0f"));
-        right->setLabelFormat(QStringLiteral("%.0f"));
-        chart->addAxis(x, Qt::AlignBottom);
-        chart->addAxis(left, Qt::AlignLeft);
-        chart->addAxis(right, Qt::AlignRight);
-        auto* view = new QChartView(chart, this);
-        view->setObjectName(QLatin1String(name));
-        view->setAccessibleName(chart->title());
-        view->setRenderHint(QPainter::Antialiasing);
-        view->setMinimumHeight(220);
-        return view;
-    };
-    Chart2 = lineChart("Chart2", m_chart2, m_x2, m_left2, m_right2);
-    Chart4 = lineChart("Chart4", m_chart4, m_x4, m_left4, m_right4);
-
-    const auto addLine = [this](QChart* chart, QChartView* view, QList<QLineSeries*>& list,
-                                const QString& name, const QColor& colour, QValueAxis* axis, QDateTimeAxis* x,
-                                bool active, bool inLegend) {
-        auto* s = new QLineSeries(chart);
-        s->setName(name);
-        s->setColor(colour);
-        s->setPen(QPen(colour, 2));
-        s->setPointsVisible(true);
-        chart->addSeries(s);
-        s->attachAxis(x);
-        s->attachAxis(axis);
-        s->setVisible(active);
-        const auto markers = chart->legend()->markers(s);
-        if (!markers.isEmpty()) {
-            markers.first()->setVisible(inLegend);
-            connect(markers.first(), &QLegendMarker::clicked, this, [this, s] { legendClicked(s); });
-        }
-        connect(s, &QLineSeries::hovered, this,
-                [this, view](const QPointF& p, bool state) { showHint(view, p, state); });
-        list.append(s);
-        if (inLegend)
-            markLegend(chart, s);
-    };
-    addLine(m_chart2, Chart2, m_series2, QStringLiteral("Вес"), kWeight, m_right2, m_x2, true, true);
-    addLine(m_chart2, Chart2, m_series2, QStringLiteral("Калории"), kKcal, m_left2, m_x2, true, true);
-    addLine(m_chart2, Chart2, m_series2, QStringLiteral("Сжигатель"), kBurned, m_left2, m_x2, false, true);
-    addLine(m_chart2, Chart2, m_series2, QStringLiteral("Белки"), kProtein, m_right2, m_x2, false, true);
-    addLine(m_chart2, Chart2, m_series2, QStringLiteral("Жиры"), kFat, m_right2, m_x2, false, true);
-    addLine(m_chart2, Chart2, m_series2, QStringLiteral("Углеводы"), kCarbs, m_right2, m_x2, false, true);
-    addLine(m_chart2, Chart2, m_series2, QStringLiteral("Норма белков"), kProteinNorm, m_right2, m_x2, false,
-            false);
-    addLine(m_chart2, Chart2, m_series2, QStringLiteral("Норма жиров"), kFatNorm, m_right2, m_x2, false,
-            false);
-    addLine(m_chart2, Chart2, m_series2, QStringLiteral("Норма углеводов"), kCarbsNorm, m_right2, m_x2, false,
-            false);
-    addLine(m_chart2, Chart2, m_series2, QStringLiteral("Лимит калорий"), kLimit, m_left2, m_x2, false,
-            false);
-    m_series2.at(9)->setPen(QPen(kLimit, 1, Qt::DashLine));
-
-    addLine(m_chart4, Chart4, m_series4, QStringLiteral("Вес"), kWeight, m_right4, m_x4, true, true);
-    addLine(m_chart4, Chart4, m_series4, QStringLiteral("Белки"), kProtein, m_left4, m_x4, true, true);
-    addLine(m_chart4, Chart4, m_series4, QStringLiteral("Жиры"), kFat, m_left4, m_x4, true, true);
-    addLine(m_chart4, Chart4, m_series4, QStringLiteral("Углеводы"), kCarbs, m_left4, m_x4, true, true);
-    addLine(m_chart4, Chart4, m_series4, QStringLiteral("Цель по белкам"), kProteinNorm, m_left4, m_x4, false,
-            true);
-    addLine(m_chart4, Chart4, m_series4, QStringLiteral("Цель по жирам"), kFatNorm, m_left4, m_x4, false,
-            true);
-    addLine(m_chart4, Chart4, m_series4, QStringLiteral("Цель по углеводам"), kCarbsNorm, m_left4, m_x4,
-            false, true);
-
-    chartStack = new QStackedWidget(this);
-    chartStack->setObjectName(QStringLiteral("chartStack"));
-    chartStack->addWidget(Chart2);
-    chartStack->addWidget(Chart4);
-
-    auto* pieChart = new QChart;
-    pieChart->setTitle(QStringLiteral("Баланс БЖУ (% ккал)"));
-    pieChart->legend()->setAlignment(Qt::AlignBottom);
-    pieChart->setMargins(QMargins(2, 2, 2, 2));
-    m_pie = new QPieSeries(pieChart);
-    pieChart->addSeries(m_pie);
-    Chart3 = new QChartView(pieChart, this);
-    Chart3->setObjectName(QStringLiteral("Chart3"));
-    Chart3->setAccessibleName(pieChart->title());
-    Chart3->setRenderHint(QPainter::Antialiasing);
-    Chart3->setMinimumWidth(220);
-    for (QChartView* view : {Chart2, Chart4, Chart3}) {
-        colourChart(view);
-        view->installEventFilter(this); // a new skin colours them again
-    }
 }
 
 void StatsPage::buildMenu()
@@ -398,7 +257,7 @@ void StatsPage::buildMenu()
     E2->setObjectName(QStringLiteral("E2"));
     connect(E2, &QAction::triggered, this, [this] {
         const int row = currentGridRow();
-        if (isStatsDayRow(m_result.grid, row))
+        if (isStatsDayRow(result().grid, row))
             deleteDay(row);
     });
     PopupMenu->addSeparator();
@@ -406,24 +265,21 @@ void StatsPage::buildMenu()
     p1->setObjectName(QStringLiteral("p1"));
     connect(p1, &QAction::triggered, this, [this] {
         const int row = currentGridRow();
-        if (!isStatsDayRow(m_result.grid, row) || m_ws.session.dayPath.isEmpty())
-            return;
-        if (fillFromDay(m_ws.day, m_ws.diary, dayFilePath(m_ws.session.profileFolder(), rowDate(row)),
-                        FillSource::SelectedDay))
-            m_ws.dayWasEdited();
+        if (isStatsDayRow(result().grid, row))
+            m_stats.fillOpenDayFrom(rowDate(row));
     });
     N51 = PopupMenu->addAction(QStringLiteral("Перейти на выбранный день"));
     N51->setObjectName(QStringLiteral("N51"));
     connect(N51, &QAction::triggered, this, [this] {
         const int row = currentGridRow();
-        if (isStatsDayRow(m_result.grid, row))
+        if (isStatsDayRow(result().grid, row))
             Q_EMIT goToDayRequested(rowDate(row));
     });
     p1->setEnabled(false);
     N51->setEnabled(false);
     StringGrid2->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(StringGrid2, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
-        E2->setEnabled(isStatsDayRow(m_result.grid, currentGridRow()));
+        E2->setEnabled(isStatsDayRow(result().grid, currentGridRow()));
         PopupMenu->popup(StringGrid2->viewport()->mapToGlobal(pos));
     });
 }
@@ -440,27 +296,6 @@ void StatsPage::fitDateField(QLineEdit* edit)
     const QSize size = edit->style()->sizeFromContents(
         QStyle::CT_LineEdit, &frame, QSize(text + button, edit->fontMetrics().height()), edit);
     edit->setFixedWidth(size.width() + 2);
-}
-
-void StatsPage::colourChart(QChartView* view)
-{
-    const QPalette pal = view->palette();
-    const QColor back = pal.color(QPalette::Base);
-    const QColor text = pal.color(QPalette::Text);
-    QColor grid = text;
-    grid.setAlphaF(0.2);
-    QChart* chart = view->chart();
-    chart->setBackgroundBrush(back);
-    chart->setBackgroundPen(QPen(back));
-    chart->setTitleBrush(text);
-    chart->legend()->setLabelColor(text);
-    for (QAbstractAxis* axis : chart->axes()) {
-        axis->setLabelsColor(text);
-        axis->setLinePenColor(text);
-        axis->setGridLineColor(grid);
-        axis->setTitleBrush(text);
-    }
-    view->setBackgroundBrush(back);
 }
 
 // The comment stretches over the room the other columns leave, but never below a readable
@@ -492,246 +327,42 @@ bool StatsPage::eventFilter(QObject* watched, QEvent* event)
     const QEvent::Type type = event->type();
     if (type == QEvent::Resize && watched == StringGrid2->viewport())
         fitComment();
-    if (type == QEvent::FontChange || type == QEvent::StyleChange || type == QEvent::PaletteChange) {
-        if (watched == sDateEdit6 || watched == sDateEdit7)
-            fitDateField(static_cast<QLineEdit*>(watched));
-        else if (watched == Chart2 || watched == Chart3 || watched == Chart4)
-            colourChart(static_cast<QChartView*>(watched));
-    }
+    if ((type == QEvent::FontChange || type == QEvent::StyleChange || type == QEvent::PaletteChange) &&
+        (watched == sDateEdit6 || watched == sDateEdit7))
+        fitDateField(static_cast<QLineEdit*>(watched));
     return QWidget::eventFilter(watched, event);
-}
-
-void StatsPage::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    rebuild();
 }
 
 void StatsPage::rebuild()
 {
-    if (!m_ws.isOpen())
-        return;
-    if (m_scanning) {
-        m_cancel->store(true);
-        m_pending = true;
-        return;
-    }
-    startScan();
-}
-
-void StatsPage::startScan()
-{
-    m_pending = false;
-    m_cancel = std::make_shared<std::atomic<bool>>(false);
     m_dates = {dateField(sDateEdit6), dateField(sDateEdit7)};
-    const StatsRequest request = m_ws.statisticsRequest(period(), m_dates.first, m_dates.second);
-    m_scanGeneration = m_generation;
-    m_scanning = true;
-    progressBar->setRange(0, 0);
-    progressBar->show();
-    const std::shared_ptr<std::atomic<bool>> cancel = m_cancel;
-    m_watcher.setFuture(QtConcurrent::run([request, cancel](QPromise<StatsResult>& promise) {
-        promise.addResult(buildStatistics(
-            request,
-            [&promise](int done, int total) {
-                if (done == 1)
-                    promise.setProgressRange(0, total);
-                promise.setProgressValue(done);
-            },
-            cancel.get()));
-    }));
+    m_stats.rebuild(m_period, m_dates.first, m_dates.second);
 }
 
-void StatsPage::scanFinished()
+void StatsPage::scanningChanged(bool scanning)
 {
-    m_scanning = false;
-    if (m_pending && m_ws.isOpen()) {
-        startScan();
-        return;
-    }
-    progressBar->hide();
-    m_pending = false;
-    const QFuture<StatsResult> future = m_watcher.future();
-    if (m_scanGeneration != m_generation || future.resultCount() == 0)
-        return;
-    StatsResult result = future.result();
-    if (result.cancelled)
-        return;
-    m_result = std::move(result);
-    applyResult();
+    progressBar->setRange(0, 0);
+    progressBar->setVisible(scanning);
 }
 
 void StatsPage::applyResult()
 {
-    m_model->setGrid(&m_result.grid);
-    m_ws.statisticsBuilt(m_result);
-    fillCharts();
+    m_model->setGrid(&result().grid);
+    m_charts->showSeries(result().series, profileNorms(m_ws.session.settings));
     if (m_model->rowCount() > 0)
         StringGrid2->setCurrentIndex(m_model->index(0, col(StatCol::Date)));
     StringGrid2SelectCell(1);
 }
 
-void StatsPage::fillCharts()
-{
-    const StatsSeries& d = m_result.series;
-    const auto points = [&d](const QVector<double>& values) {
-        QList<QPointF> out;
-        out.reserve(values.size());
-        for (int i = 0; i < values.size() && i < d.dates.size(); ++i)
-            out.append(QPointF(msecs(d.dates.at(i)), values.at(i)));
-        return out;
-    };
-    const auto flat = [&d](double value) { return QVector<double>(d.dates.size(), value); };
-    const ProfileNorms n = profileNorms(m_ws.session.settings);
-    m_series2.at(0)->replace(points(d.weight));
-    m_series2.at(1)->replace(points(d.kcal));
-    m_series2.at(2)->replace(points(d.burned));
-    m_series2.at(3)->replace(points(d.protein));
-    m_series2.at(4)->replace(points(d.fat));
-    m_series2.at(5)->replace(points(d.carbs));
-    m_series2.at(6)->replace(points(flat(n.protein)));
-    m_series2.at(7)->replace(points(flat(n.fat)));
-    m_series2.at(8)->replace(points(flat(n.carbs)));
-    m_series2.at(9)->replace(points(flat(n.limit)));
-    m_series4.at(0)->replace(points(d.weight));
-    m_series4.at(1)->replace(points(d.protein));
-    m_series4.at(2)->replace(points(d.fat));
-    m_series4.at(3)->replace(points(d.carbs));
-    m_series4.at(4)->replace(points(flat(n.protein)));
-    m_series4.at(5)->replace(points(flat(n.fat)));
-    m_series4.at(6)->replace(points(flat(n.carbs)));
-    const bool many = d.dates.size() > 60;
-    for (QLineSeries* s : m_series2 + m_series4)
-        s->setPointsVisible(!many);
-    for (QDateTimeAxis* x : {m_x2, m_x4}) {
-        if (d.dates.isEmpty()) {
-            x->setRange(QDate::currentDate().startOfDay(), QDate::currentDate().addDays(1).startOfDay());
-        } else {
-            // A single day still gets a span to draw in.
-            x->setRange(d.dates.first().startOfDay(),
-                        (d.dates.size() > 1 ? d.dates.last() : d.dates.last().addDays(1)).startOfDay());
-        }
-    }
-    followActivity();
-}
-
-void StatsPage::fitAxes(QChart* chart)
-{
-    for (QAbstractAxis* axis : chart->axes(Qt::Vertical)) {
-        double lo = 0;
-        double hi = 0;
-        bool any = false;
-        for (QAbstractSeries* series : chart->series()) {
-            auto* line = static_cast<QLineSeries*>(series);
-            if (!line->isVisible() || !line->attachedAxes().contains(axis))
-                continue;
-            for (const QPointF& p : line->points()) {
-                lo = any ? qMin(lo, p.y()) : p.y();
-                hi = any ? qMax(hi, p.y()) : p.y();
-                any = true;
-            }
-        }
-        auto* value = static_cast<QValueAxis*>(axis);
-        if (!any) {
-            value->setRange(0, 1);
-            continue;
-        }
-        const double pad = qMax(1.0, (hi - lo) * 0.08);
-        value->setRange(lo >= 0 ? qMax(0.0, lo - pad) : lo - pad, hi + pad);
-        value->applyNiceNumbers();
-    }
-}
-
-void StatsPage::legendClicked(QXYSeries* series)
-{
-    series->setVisible(!series->isVisible());
-    followActivity();
-}
-
-void StatsPage::followActivity()
-{
-    // The norm lines follow their nutrients, the limit the calories; the weight takes
-    // the right axis while the calories use the left one, else the left.
-    for (int i = 0; i < 3; ++i)
-        m_series2.at(6 + i)->setVisible(m_series2.at(3 + i)->isVisible());
-    m_series2.at(9)->setVisible(m_series2.at(1)->isVisible());
-    QLineSeries* weight = m_series2.at(0);
-    QValueAxis* wanted = m_series2.at(1)->isVisible() ? m_right2 : m_left2;
-    if (!weight->attachedAxes().contains(wanted)) {
-        weight->detachAxis(wanted == m_right2 ? m_left2 : m_right2);
-        weight->attachAxis(wanted);
-    }
-    for (int i = 0; i < 6; ++i)
-        markLegend(m_chart2, m_series2.at(i));
-    for (QLineSeries* s : m_series4)
-        markLegend(m_chart4, s);
-    // The norm lines stay out of the legend, shown or not.
-    for (int i = 6; i < m_series2.size(); ++i)
-        for (QLegendMarker* marker : m_chart2->legend()->markers(m_series2.at(i)))
-            marker->setVisible(false);
-    fitAxes(m_chart2);
-    fitAxes(m_chart4);
-}
-
-void StatsPage::showHint(QChartView* view, const QPointF& point, bool state)
-{
-    if (!state) {
-        QToolTip::hideText();
-        m_lastHint.clear();
-        return;
-    }
-    const StatsSeries& d = m_result.series;
-    if (d.dates.isEmpty())
-        return;
-    // The hint names the day nearest to the pointer and the series' value there.
-    auto* series = qobject_cast<QLineSeries*>(sender());
-    int nearest = 0;
-    for (int i = 1; i < d.dates.size(); ++i)
-        if (std::fabs(msecs(d.dates.at(i)) - point.x()) < std::fabs(msecs(d.dates.at(nearest)) - point.x()))
-            nearest = i;
-    double value = point.y();
-    if (series && nearest < series->count())
-        value = series->at(nearest).y();
-    const QString text =
-        truncDigits(1, value) + QStringLiteral(" (") + d.labels.value(nearest) + QLatin1Char(')');
-    if (text == m_lastHint && QToolTip::isVisible())
-        return;
-    m_lastHint = text;
-    QToolTip::showText(QCursor::pos() + QPoint(12, 12), text, view, {}, 3000);
-}
-
 void StatsPage::StringGrid2SelectCell(int row)
 {
-    const PieShares p =
-        pieShares(m_result.grid, row, KcalFactors::forRounding(m_ws.session.settings.roundEnergyFactors));
-    m_pie->clear();
-    Chart3->chart()->setTitle(p.valid ? p.title : QStringLiteral("Баланс БЖУ (% ккал)"));
-    const double total = p.protein + p.fat + p.carbs;
-    if (!p.valid || total <= 0)
-        return;
-    const std::pair<QString, std::pair<double, QColor>> slices[] = {
-        {QStringLiteral("Белки"), {p.protein, kProtein}},
-        {QStringLiteral("Жиры"), {p.fat, kFat}},
-        {QStringLiteral("Углеводы"), {p.carbs, kCarbs}}};
-    for (const auto& [name, v] : slices) {
-        QPieSlice* slice = m_pie->append(
-            QString::number(std::lround(v.first * 100 / total)) + QStringLiteral(" %"), v.first);
-        slice->setColor(v.second);
-        slice->setLabelVisible(true);
-        slice->setLabelPosition(QPieSlice::LabelInsideHorizontal);
-        slice->setLabelColor(Qt::black);
-        // The legend names the nutrient; the slice shows its share.
-        for (QLegendMarker* marker : Chart3->chart()->legend()->markers(m_pie))
-            if (static_cast<QPieLegendMarker*>(marker)->slice() == slice)
-                marker->setLabel(name);
-    }
-    // The new slices' legend entries in the skin's text colour.
-    Chart3->chart()->legend()->setLabelColor(Chart3->palette().color(QPalette::Text));
+    m_charts->showPie(
+        pieShares(result().grid, row, KcalFactors::forRounding(m_ws.session.settings.roundEnergyFactors)));
 }
 
 void StatsPage::StringGrid2MouseDown(int row, int c, Qt::MouseButton button, const QPoint& globalPos)
 {
-    const bool day = isStatsDayRow(m_result.grid, row);
+    const bool day = isStatsDayRow(result().grid, row);
     p1->setEnabled(day);
     N51->setEnabled(day);
     if (!day)
@@ -748,34 +379,29 @@ void StatsPage::StringGrid2MouseDown(int row, int c, Qt::MouseButton button, con
 void StatsPage::deleteDay(int row)
 {
     const QDate date = rowDate(row);
-    if (!m_ws.session.prompts.confirm(QStringLiteral("Удалить без возврата данные за ") + formatDate(date) +
-                                      QLatin1Char('?')))
+    Prompts& prompts = m_ws.session.prompts;
+    if (!prompts.confirm(QStringLiteral("Удалить без возврата данные за ") + formatDate(date) +
+                         QLatin1Char('?')))
         return;
-    if (!deleteDayFile(m_ws.session.profileFolder(), date))
-        m_ws.session.prompts.error(QStringLiteral("Не удалось удалить файл ") +
-                                   dayFilePath(m_ws.session.profileFolder(), date));
-    rebuild();
+    const OpResult done = m_stats.deleteDay(date);
+    if (!done && !done.message.isEmpty())
+        prompts.error(done.message);
 }
 
 void StatsPage::editComment(int row, const QPoint& globalPos)
 {
-    saveOpenDay(m_ws.session, m_ws.day);
     const QDate date = rowDate(row);
-    m_form19->ask(globalPos, m_result.grid.at(row, col(StatCol::Comment)), [this, date](const QString& text) {
-        QString error;
-        const QString folder = m_ws.session.profileFolder();
-        if (!writeDayComment(folder, date, text, fallbackCodepage(m_ws.session), &error)) {
-            reportWriteFailure(m_ws.session.prompts, dayFilePath(folder, date), error);
-            return;
-        }
-        for (int r = 1; r < m_result.grid.rowCount(); ++r)
-            if (rowDate(r) == date) {
-                m_result.grid.setCell(r, col(StatCol::Comment), storableField(text));
-                m_model->refreshRow(r);
-            }
-        if (m_ws.day.date == date)
-            m_ws.reloadDay();
+    m_form19->ask(globalPos, result().grid.at(row, col(StatCol::Comment)), [this, date](const QString& text) {
+        const OpResult done = m_stats.commentDay(date, text);
+        if (!done && !done.message.isEmpty())
+            m_ws.session.prompts.error(done.message);
     });
+}
+
+void StatsPage::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    rebuild();
 }
 
 void StatsPage::applyMainInfo()
@@ -807,12 +433,7 @@ int StatsPage::currentGridRow() const
 
 QDate StatsPage::rowDate(int row) const
 {
-    return parseDate(m_result.grid.at(row, col(StatCol::Date))).value_or(QDate());
-}
-
-int StatsPage::period() const
-{
-    return m_period;
+    return parseDate(result().grid.at(row, col(StatCol::Date))).value_or(QDate());
 }
 
 QDate StatsPage::dateField(const QLineEdit* edit) const
@@ -826,7 +447,8 @@ void StatsPage::profileOpened()
     const ProfileSettings& s = m_ws.session.settings;
     {
         const QSignalBlocker block(sComboBox3);
-        m_period = isStatDays(s.statDays) ? s.statDays.toInt() : kDefaultStatDays;
+        m_period =
+            isStatDays(s.statDays) ? parseInt(s.statDays).value_or(kDefaultStatDays) : kDefaultStatDays;
         sComboBox3->setCurrentText(QString::number(m_period));
     }
     {
@@ -837,8 +459,7 @@ void StatsPage::profileOpened()
     m_columns->setWidths(statWidths(s.statColumnWidths));
     // The curves the user chose to show: weight, calories, burned.
     for (int i = 0; i < 3; ++i)
-        m_series2.at(i)->setVisible(s.weightSeries[i]);
-    followActivity();
+        m_charts->showMainCurve(i, s.weightSeries[i]);
     if (isVisible())
         rebuild();
     else
@@ -853,19 +474,13 @@ void StatsPage::storeSettings()
     s.statMainOnly = statShowOnlyMainInfo->isChecked();
     s.statColumnWidths = storedStatWidths(m_columns->widths(), m_columns->hidden());
     for (int i = 0; i < 3; ++i)
-        s.weightSeries[i] = m_series2.at(i)->isVisible();
+        s.weightSeries[i] = m_charts->isMainCurveShown(i);
 }
 
 void StatsPage::profileClosed()
 {
-    ++m_generation;
-    m_cancel->store(true);
-    m_pending = false;
-    m_result = StatsResult();
-    m_result.grid.appendRow(statisticsHeaders());
-    m_result.grid.appendRow();
-    m_model->setGrid(&m_result.grid);
-    fillCharts();
+    m_model->setGrid(&result().grid);
+    m_charts->showSeries(result().series, profileNorms(m_ws.session.settings));
     StringGrid2SelectCell(-1);
 }
 

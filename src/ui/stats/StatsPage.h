@@ -1,35 +1,27 @@
 #pragma once
 
-#include "health/statistics.h"
+#include "features/statistics.h"
 
-#include <QFutureWatcher>
 #include <QTableView>
 #include <QWidget>
-
-#include <atomic>
-#include <memory>
 
 class QAction;
 class QCheckBox;
 class QComboBox;
 class QLabel;
+class QLayout;
 class QLineEdit;
 class QMenu;
 class QProgressBar;
 class QStackedWidget;
-
-class QDateTimeAxis;
-class QChart;
 class QChartView;
-class QLineSeries;
-class QPieSeries;
-class QValueAxis;
-class QXYSeries;
 
 namespace kk {
 
 class GridModel;
 class ScaledColumns;
+class StatsCharts;
+class Statistics;
 class TForm19;
 class Workspace;
 
@@ -49,8 +41,8 @@ protected:
 };
 
 // The "Статистика" page: the recorded days of the profile with their averages, the day
-// curves and the nutrient pie of the selected day. Everything shown is rebuilt from the
-// day files by a scan off the GUI thread.
+// curves and the nutrient pie of the selected day. It shows the statistics owner's scan of
+// the day files and calls its operations.
 class StatsPage : public QWidget {
     Q_OBJECT
 public:
@@ -59,8 +51,8 @@ public:
 
     // Starts a rebuild; one that is running is cancelled and started again.
     void rebuild();
-    bool isRebuilding() const { return m_scanning || m_pending; }
-    const StatsResult& result() const { return m_result; }
+    bool isRebuilding() const;
+    const StatsResult& result() const;
 
     // The grid's mouse press (grid row and column; -1 outside the rows).
     void StringGrid2MouseDown(int row, int col, Qt::MouseButton button, const QPoint& globalPos);
@@ -93,60 +85,34 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void buildControls();
-    void buildCharts();
+    void buildPeriodControls();
+    void buildGrid();
     void buildMenu();
-    void startScan();
-    void scanFinished();
+    QLayout* topRow();
+    void scanningChanged(bool scanning);
     void applyResult();
-    void fillCharts();
     void applyMainInfo();
     void fitComment();
     void deleteDay(int row);
     void editComment(int row, const QPoint& globalPos);
-    void legendClicked(QXYSeries* series);
-    void followActivity();
-    void showHint(QChartView* view, const QPointF& point, bool state);
-    void fitAxes(QChart* chart);
     // The date fields hold a whole date beside their clear button at any font.
     void fitDateField(QLineEdit* edit);
-    // A chart in the background and text colours of the skin; the curves keep theirs.
-    void colourChart(QChartView* view);
     int currentGridRow() const;
     QDate rowDate(int row) const;
-    int period() const;
     QDate dateField(const QLineEdit* edit) const;
     void profileOpened();
     void storeSettings();
     void profileClosed();
 
     Workspace& m_ws;
+    Statistics& m_stats;
     TForm19* m_form19 = nullptr;
+    StatsCharts* m_charts = nullptr;
     GridModel* m_model = nullptr;
-    StatsResult m_result;
-    QFutureWatcher<StatsResult> m_watcher;
-    std::shared_ptr<std::atomic<bool>> m_cancel;
-    bool m_pending = false;
     bool m_fittingComment = false;
-    bool m_scanning = false; // until the scan's result is taken
-    int m_generation = 0;    // a closed profile drops the scans started for it
-    int m_scanGeneration = 0;
     std::pair<QDate, QDate> m_dates; // the date filters of the last rebuild
-    QString m_lastHint;
     ScaledColumns* m_columns = nullptr;
     int m_period = kDefaultStatDays; // days the statistics load
-
-    QChart* m_chart2 = nullptr;
-    QChart* m_chart4 = nullptr;
-    QPieSeries* m_pie = nullptr;
-    QDateTimeAxis* m_x2 = nullptr;
-    QDateTimeAxis* m_x4 = nullptr;
-    QValueAxis* m_left2 = nullptr;
-    QValueAxis* m_right2 = nullptr;
-    QValueAxis* m_left4 = nullptr;
-    QValueAxis* m_right4 = nullptr;
-    QList<QLineSeries*> m_series2; // the ten lines of Chart2
-    QList<QLineSeries*> m_series4; // the seven lines of Chart4
 };
 
 } // namespace kk

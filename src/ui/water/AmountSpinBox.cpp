@@ -4,13 +4,13 @@
 
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QRegularExpression>
 
 namespace kk {
 
 namespace {
 
 constexpr double kStep = 10;
+constexpr int kWholeDigits = 6; // up to 999999 ml
 
 } // namespace
 
@@ -34,13 +34,17 @@ QValidator::State AmountSpinBox::validate(QString& input, int& pos) const
 {
     Q_UNUSED(pos);
     input.replace(QLatin1Char('.'), QLatin1Char(','));
-    static const QRegularExpression number(QStringLiteral("^-?\\d{0,6}(,\\d?)?$"));
-    if (!number.match(input).hasMatch() || (!m_negative && input.startsWith(QLatin1Char('-'))))
-        return QValidator::Invalid;
-    if (input == QLatin1String("-") || input.startsWith(QLatin1Char(',')) ||
-        input.startsWith(QLatin1String("-,")))
+    if (input.isEmpty())
+        return QValidator::Acceptable; // the field may stay empty
+    switch (checkNumberEntry(input, {kWholeDigits, 1, m_negative})) {
+    case NumberEntry::Complete:
+        return QValidator::Acceptable;
+    case NumberEntry::Partial:
         return QValidator::Intermediate;
-    return QValidator::Acceptable;
+    case NumberEntry::Invalid:
+        break;
+    }
+    return QValidator::Invalid;
 }
 
 void AmountSpinBox::stepBy(int steps)

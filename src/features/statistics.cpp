@@ -1,4 +1,4 @@
-#include "health/statistics.h"
+#include "features/statistics.h"
 
 #include "core/sectionlines.h"
 #include "core/text.h"

@@ -1,4 +1,4 @@
-#include "health/statistics.h"
+#include "features/statistics.h"
 
 #include "core/files.h"
 #include "foods/productbase.h"
