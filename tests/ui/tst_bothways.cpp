@@ -8,6 +8,7 @@
 #include "diary/daystore.h"
 #include "diary/diarycolumns.h"
 #include "diary/productentry.h"
+#include "features/statistics.h"
 #include "foods/poiskgrid.h"
 #include "foods/productsearch.h"
 #include "foods/producttables.h"
@@ -33,8 +34,11 @@
 #include "ui/meals/SummaryPanel.h"
 #include "ui/products/ProductsPage.h"
 #include "ui/profile/ProfilePage.h"
+#include "ui/settings/TForm21.h"
+#include "ui/stats/StatsPage.h"
 #include "ui/water/TForm5.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QComboBox>
@@ -46,6 +50,7 @@
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
@@ -61,6 +66,7 @@ namespace {
 
 const QString kProfile = u"Проба"_s;
 const QString kComment = u"Разгрузочный"_s;
+const QString kGuests = u"Гости"_s;
 const QString kActivity = u"Бег трусцой"_s;
 
 // What the user eats: typed into the search, the first result whose name begins with
@@ -292,6 +298,50 @@ struct ThroughWindows : Run {
         QVERIFY(!form().isVisible());
     }
 
+    // The Statistics page: once its scan is done, a click on the day's comment cell, the
+    // text typed over, OK.
+    void commentFromStatistics(const QString& text)
+    {
+        openPage(2);
+        StatsPage* p = form().statsPage();
+        QTRY_VERIFY(!p->isRebuilding());
+        QAbstractItemModel* m = p->StringGrid2->model();
+        int row = -1;
+        for (int r = 0; r < m->rowCount() && row < 0; ++r)
+            if (m->index(r, 0).data().toString() == formatDate(clock.today()))
+                row = r;
+        QVERIFY(row >= 0);
+        const QModelIndex cell = m->index(row, int(StatCol::Comment));
+        QTest::mouseClick(p->StringGrid2->viewport(), Qt::LeftButton, {},
+                          p->StringGrid2->visualRect(cell).center());
+        TForm19* w = p->form19();
+        QTRY_VERIFY(w->isVisible());
+        w->sEdit1->setFocus();
+        w->sEdit1->selectAll();
+        typeText(w->sEdit1, text);
+        QTest::mouseClick(w->sBitBtn2, Qt::LeftButton);
+        QVERIFY(!w->isVisible());
+    }
+
+    // "Опции" → "Настройки", the option's page, a click on the option, Escape.
+    void switchOption(const char* name)
+    {
+        chooseFromMenu("Y1");
+        TForm21* w = form().settingsWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        auto* box = w->findChild<QAbstractButton*>(QLatin1String(name));
+        QVERIFY2(box, name);
+        for (int i = 0; i < w->pages->count(); ++i)
+            if (w->pages->widget(i)->isAncestorOf(box))
+                QTest::mouseClick(w->pageList->viewport(), Qt::LeftButton, {},
+                                  w->pageList->visualItemRect(w->pageList->item(i)).center());
+        const bool was = box->isChecked();
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
+        QCOMPARE(box->isChecked(), !was);
+        QTest::keyClick(w, Qt::Key_Escape);
+        QVERIFY(!w->isVisible());
+    }
+
     // "К", the text typed over the old one, OK.
     void comment(const QString& text)
     {
@@ -319,14 +369,17 @@ struct ThroughWindows : Run {
         QVERIFY(form().isVisible());
     }
 
-    // A click on "Меню" in the menu bar, then on the item.
+    // A click on the menu bar's menu that holds the item, then on the item.
     void chooseFromMenu(const char* name)
     {
         auto* item = form().findChild<QAction*>(QLatin1String(name));
         QVERIFY2(item, name);
-        auto* menu = form().findChild<QMenu*>(u"N2"_s);
-        QVERIFY(menu);
         QMenuBar* bar = form().menuBar();
+        QMenu* menu = nullptr;
+        for (QAction* a : bar->actions())
+            if (a->menu() && a->menu()->actions().contains(item))
+                menu = a->menu();
+        QVERIFY2(menu, name);
         QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu->menuAction()).center());
         QTRY_VERIFY(menu->isVisible());
         QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
@@ -443,6 +496,18 @@ struct WithoutWindows : Run {
 
     void comment(const QString& text) { QVERIFY(ws->dayDiary().setComment(text)); }
 
+    void commentFromStatistics(const QString& text)
+    {
+        QVERIFY(ws->statistics.commentDay(clock.today(), text).ok);
+    }
+
+    // The option on, and the profile saved as closing the settings window does.
+    void switchOption(bool ProfileSettings::*option)
+    {
+        ws->options.setFlag(option, !(ws->session.settings.*option));
+        QVERIFY(ws->saveProfile(SaveReason::Explicit));
+    }
+
     void deleteEntry(const QString& name)
     {
         const TextGrid& sg = ws->dayDiary().entries();
@@ -471,9 +536,19 @@ struct WithoutWindows : Run {
     void close() { QVERIFY(ws->saveProfile(SaveReason::Close)); }
 };
 
-// "settings.ini" lines of the page open at the save and of the diary's column widths.
+// "settings.ini" lines only the windows fill, with what they showed when the profile was
+// saved; without windows the profile keeps what it held, here a new profile's values.
 constexpr int kOpenPageLine = 5;
-constexpr int kDiaryWidthsLine = 34;
+struct WindowLine {
+    int index;
+    const char* what;
+};
+const WindowLine kWindowLines[] = {
+    {kOpenPageLine, "<the open page>"},
+    {33, "<the statistics grid's column widths>"},
+    {34, "<the diary's column widths>"},
+    {35, "<the days the Statistics page shows; empty reads as its default>"},
+};
 
 // Line `index` of a file (split at "\n", without "\r").
 QByteArray lineOf(const QMap<QString, QByteArray>& files, const QString& name, int index)
@@ -519,6 +594,11 @@ const std::vector<Step>& steps()
          [](WithoutWindows& o) { o.burn(u"30"_s); }},
         {"undo the last diary change", [](ThroughWindows& w) { w.undo(); },
          [](WithoutWindows& o) { o.undo(); }},
+        {"comment the day on the Statistics page",
+         [](ThroughWindows& w) { w.commentFromStatistics(kGuests); },
+         [](WithoutWindows& o) { o.commentFromStatistics(kGuests); }},
+        {"offer only the activities used before", [](ThroughWindows& w) { w.switchOption("C2"); },
+         [](WithoutWindows& o) { o.switchOption(&ProfileSettings::onlyUsedItems); }},
         {"comment the day", [](ThroughWindows& w) { w.comment(kComment); },
          [](WithoutWindows& o) { o.comment(kComment); }},
         {"delete the buckwheat", [](ThroughWindows& w) { w.deleteEntry(kBuckwheat.name); },
@@ -598,15 +678,13 @@ void TestBothWays::windowsAndOwnersWriteTheSameFiles()
     QVERIFY(byWindows.contains(dayFile));
     QVERIFY(byWindows.contains(kProfile + u"/favorit.ini"_s));
     QCOMPARE(byOwners.keys(), byWindows.keys());
-    // Only the windows have a page open at the save (here the Meals page) and grids with
-    // columns: without them the profile keeps what it held, a new profile's first page
-    // and column widths.
+    // The Meals page was open at the save; without windows a new profile's first page.
     const QString settings = kProfile + u"/settings.ini"_s;
     QCOMPARE(lineOf(byWindows, settings, kOpenPageLine), QByteArray("1"));
     QCOMPARE(lineOf(byOwners, settings, kOpenPageLine), QByteArray("0"));
     for (auto* files : {&byWindows, &byOwners}) {
-        setLine(*files, settings, kOpenPageLine, "<the open page>");
-        setLine(*files, settings, kDiaryWidthsLine, "<the diary's column widths>");
+        for (const WindowLine& line : kWindowLines)
+            setLine(*files, settings, line.index, line.what);
         (*files)[kProfile + u"/ColWidths2.ini"_s] = "<the other grids' column widths>";
     }
     QStringList differences; // every differing file, by name, with its differing lines
