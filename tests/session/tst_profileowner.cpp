@@ -96,6 +96,8 @@ private Q_SLOTS:
     void numberOutOfRangeIsRefusedAndNothingKept();
     void ownLimitStopsFollowingTheRecommendation();
     void closedProfileLeavesNoGoalOrFlag();
+    void savedHandNormsReachTheDay_data();
+    void savedHandNormsReachTheDay();
 };
 
 void TestProfileOwner::typedNumberReachesNormsAndSettingsFile_data()
@@ -239,6 +241,59 @@ void TestProfileOwner::closedProfileLeavesNoGoalOrFlag()
     QVERIFY(!f.owner.isNew());
     QVERIFY(f.owner.goalText().isEmpty());
     QCOMPARE(goal.count(), 1); // the main window's status line is emptied too
+}
+
+void TestProfileOwner::savedHandNormsReachTheDay_data()
+{
+    QTest::addColumn<QString>("protein");
+    QTest::addColumn<QString>("fat");
+    QTest::addColumn<QString>("carbs");
+    QTest::addColumn<bool>("accepted");
+
+    QTest::newRow("every gram field") << "100"
+                                      << "50"
+                                      << "200" << true;
+    QTest::newRow("fat left empty") << "100"
+                                    << ""
+                                    << "200" << false;
+    QTest::newRow("protein out of range") << "1001"
+                                          << "50"
+                                          << "200" << false;
+}
+
+void TestProfileOwner::savedHandNormsReachTheDay()
+{
+    QFETCH(QString, protein);
+    QFETCH(QString, fat);
+    QFETCH(QString, carbs);
+    QFETCH(bool, accepted);
+    Fixture f;
+    f.owner.start(true);
+    QSignalSpy norms(&f.ws, &Workspace::normsChanged);
+    CustomNormsFields fields = f.owner.openNormsWindow(-1);
+    f.owner.setManualNorms(fields, true);
+    const DayNorms before = f.ws.diary.norms;
+    norms.clear();
+    fields.protein = protein;
+    fields.fat = fat;
+    fields.carbs = carbs;
+    const CustomNormsSave r = f.owner.saveNorms(fields);
+    QCOMPARE(r.accepted, accepted);
+    // Saved norms are a limit of the user's own: it stops following the recommendation.
+    QCOMPARE(f.owner.isNew(), !accepted);
+    if (accepted) {
+        QCOMPARE(norms.count(), 1);
+        QCOMPARE(f.ws.diary.norms.protein, 100.0);
+        QCOMPARE(f.ws.diary.norms.fat, 50.0);
+        QCOMPARE(f.ws.diary.norms.carbs, 200.0);
+        const ProfileSettings saved = f.savedSettings();
+        QVERIFY(saved.customNorms);
+        QCOMPARE(saved.customProtein, 100.0);
+    } else {
+        QVERIFY(!r.refusal.isEmpty() || fat.isEmpty());
+        QCOMPARE(norms.count(), 0);
+        QCOMPARE(f.ws.diary.norms.protein, before.protein);
+    }
 }
 
 KK_TEST(TestProfileOwner)

@@ -7,7 +7,6 @@
 #include "core/platform/clock.h"
 #include "core/platform/prompts.h"
 #include "core/profilesettings.h"
-#include "core/session.h"
 #include "core/text.h"
 #include "features/profileowner.h"
 #include "health/calorielimit.h"
