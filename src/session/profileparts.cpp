@@ -76,7 +76,7 @@ public:
         }
         // A profile without a settings file starts as a new one: its limit follows the
         // recommendation until the user types one.
-        m_ws.newProfile = !read.read;
+        m_ws.profile().start(!read.read);
         recalculateProfile(s.settings, ProfileContext());
         m_ws.refreshNorms();
     }
@@ -201,7 +201,7 @@ public:
     void close() override
     {
         m_ws.statistics.close();
-        m_ws.setGoalText(QString()); // the next profile's text comes from its own days
+        m_ws.profile().setGoalText(QString()); // the next profile's text comes from its own days
     }
 };
 
