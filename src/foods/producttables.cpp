@@ -284,6 +284,16 @@ OpResult ProductTables::addFavourite(const QString& name)
     return OpResult::done();
 }
 
+Suggestions ProductTables::suggestions(const QString& text, bool noSharedBase)
+{
+    return ingredientSuggestions(m_base, text, noSharedBase);
+}
+
+std::optional<Per100> ProductTables::valuesOf(const QString& name)
+{
+    return productValues(m_base, name);
+}
+
 DishSaveResult ProductTables::saveDish(const Mixer& mixer, const DishInput& dish)
 {
     const DishSaveResult r = kk::saveDish(m_base, dataFolder(), mixer, dish);

@@ -100,6 +100,11 @@ public:
     // "Добавить в избранное" of a table row: "favorit.ini" of the profile is written.
     OpResult addFavourite(const QString& name);
 
+    // The products offered for a typed ingredient name (the search keeps its folded names).
+    Suggestions suggestions(const QString& text, bool noSharedBase);
+    // Values per 100 g of a product of either table.
+    std::optional<Per100> valuesOf(const QString& name);
+
     // "Сохранить блюдо": the recipe file and the dish as a user product, written at once.
     DishSaveResult saveDish(const Mixer& mixer, const DishInput& dish);
 

@@ -77,10 +77,11 @@ public:
         }
         // A profile without a settings file starts as a new one: its limit follows the
         // recommendation until the user types one.
-        m_ws.newProfile = !read.read;
-        // The stored limit gives the nutrient norms by the profile's shares, as typing it
-        // does, with or without the Profile page.
-        changeCalorieLimit(s.settings, 0);
+        m_ws.profile().start(!read.read);
+        // The stored limit gives the gram norms by the profile's shares, as the Profile
+        // page's opening does, with or without the page.
+        if (isProfileText(ProfileField::Limit, s.settings.limitText))
+            changeCalorieLimit(s.settings, 0);
         recalculateProfile(s.settings, ProfileContext());
         m_ws.refreshNorms();
     }
@@ -205,7 +206,7 @@ public:
     void close() override
     {
         m_ws.statistics.close();
-        m_ws.setGoalText(QString()); // the next profile's text comes from its own days
+        m_ws.profile().setGoalText(QString()); // the next profile's text comes from its own days
     }
 };
 

@@ -13,7 +13,8 @@ namespace kk {
 
 Workspace::Workspace(const AppServices& s, QObject* parent)
     : QObject(parent), services(s), session(s.store, s.prompts, s.clock), productTables(session),
-      products(productTables.rawBase()), m_dayDiary(session), day(m_dayDiary.m_day), diary(m_dayDiary.m_env)
+      products(productTables.rawBase()), m_dayDiary(session), m_profile(session, plan, m_dayDiary),
+      day(m_dayDiary.m_day), diary(m_dayDiary.m_env)
 {
     productTables.setProgress([this](int done, int total) { reportProgress(done, total); });
     connect(&productTables, &ProductTables::changed, this, [this](ProductChange what, int) {
@@ -32,6 +33,8 @@ Workspace::Workspace(const AppServices& s, QObject* parent)
         if (day.date == date)
             reloadDay();
     });
+    connect(&m_profile, &ProfileOwner::normsChanged, this, &Workspace::profileNormsChanged);
+    connect(&m_profile, &ProfileOwner::goalTextChanged, this, &Workspace::goalTextChanged);
 }
 
 Workspace::~Workspace() = default;
@@ -41,15 +44,40 @@ void Workspace::addPart(std::unique_ptr<ProfilePart> part)
     m_parts.push_back(std::move(part));
 }
 
-LoginResult Workspace::login(const QString& typedName, const QString& typedPassword, const QDate& date)
+const QStringList& Workspace::readProfileList()
 {
+    session.profiles = listProfiles(session.dataFolder);
+    return session.profiles;
+}
+
+void Workspace::chooseDataFolder(const QString& folder)
+{
+    DataFolderContext ctx{session.programFolder, session.appDataFolder, services.store, services.drives,
+                          services.prompts};
+    session.dataFolder = kk::chooseDataFolder(ctx, folder);
+}
+
+bool Workspace::restoreDataFolder()
+{
+    DataFolderContext ctx{session.programFolder, session.appDataFolder, services.store, services.drives,
+                          services.prompts};
+    const std::optional<QString> folder = restoreDefaultDataFolder(ctx);
+    if (folder)
+        session.dataFolder = *folder;
+    return folder.has_value();
+}
+
+LoginResult Workspace::login(const QString& typedName, const QString& typedPassword, const QDate& date,
+                             bool resetWidths)
+{
+    session.resetColumnWidths = resetWidths;
     const LoginChoice choice = chooseProfile(session, typedName, typedPassword);
     if (choice.result != LoginResult::LoggedIn)
         return choice.result;
 
     session.profile = choice.name;
     session.dayPath = session.profileFile(formatDate(date) + QStringLiteral(".txt"));
-    newProfile = choice.created;
+    m_profile.start(choice.created);
 
     // Parts load by stage; within a stage, in the order they were added.
     std::vector<ProfilePart*> order;
@@ -85,7 +113,7 @@ void Workspace::closeParts()
         part->close();
     session.profile.clear();
     session.dayPath.clear();
-    newProfile = false;
+    m_profile.close();
     Q_EMIT profileClosed();
 }
 
@@ -143,16 +171,8 @@ void Workspace::setDayWeight(const QString& weight)
 {
     if (m_dayDiary.setWeight(weight).today && !weight.isEmpty()) {
         // The profile's weight follows, and the norms that depend on it, with or without
-        // the Profile page open.
-        if (isProfileText(ProfileField::Weight, weight) &&
-            setProfileText(session.settings, ProfileField::Weight, weight)) {
-            ProfileContext ctx;
-            ctx.newProfile = newProfile;
-            ctx.dayKcal = dayKcal();
-            ctx.dayWater = dayWater();
-            recalculateProfile(session.settings, ctx);
-            profileNormsChanged();
-        }
+        // the Profile page open; a weight out of the profile's range stays with the day.
+        m_profile.setField(ProfileField::Weight, weight);
         Q_EMIT profileWeightChanged(weight);
     }
 }
@@ -172,8 +192,7 @@ void Workspace::dayWasEdited()
 void Workspace::showStatisticsLine()
 {
     if (isOpen())
-        setGoalText(goalDistanceText(session.settings.weight, session.settings.goalWeight) +
-                    statistics.line());
+        m_profile.showGoal(statistics.line());
 }
 
 void Workspace::reloadDay()
@@ -196,14 +215,6 @@ void Workspace::settingsWereChanged()
     } else {
         Q_EMIT settingsChanged();
     }
-}
-
-void Workspace::setGoalText(const QString& text)
-{
-    if (text == goalText)
-        return;
-    goalText = text;
-    Q_EMIT goalTextChanged(text);
 }
 
 } // namespace kk

@@ -6,6 +6,7 @@
 #include "diary/diaryenv.h"
 #include "diary/openday.h"
 #include "features/profileoptions.h"
+#include "features/profileowner.h"
 #include "features/statisticsowner.h"
 #include "foods/baseloader.h"
 #include "foods/productbase.h"
@@ -42,6 +43,7 @@ public:
 
 private:
     DayDiary m_dayDiary;
+    ProfileOwner m_profile;
 
 public:
     // The open day's rows and diary environment, for the pages that do not call the
@@ -53,16 +55,15 @@ public:
     ProfileOptions options{session}; // the settings window's options
 
     bool sortAscending = true; // header-sort direction shared by every grid, for the run
-    // The profile was created by this log-in and no limit has been typed yet: its limit and
-    // water norm follow the recommendation.
-    bool newProfile = false;
-    QString goalText; // "До цели: ... кг | " of the Profile page, shown off the Meals page
     // The statistics' last filled day, read here by the diary.
     const QDate& lastFilledDay = statistics.lastFilledDay();
 
     // The owner of the open day.
     DayDiary& dayDiary() { return m_dayDiary; }
     const DayDiary& dayDiary() const { return m_dayDiary; }
+    // The owner of the profile's body data, goal, norms and password.
+    ProfileOwner& profile() { return m_profile; }
+    const ProfileOwner& profile() const { return m_profile; }
 
     bool isOpen() const { return !session.profile.isEmpty(); }
     bool productsLoaded() const { return productTables.loaded(); }
@@ -75,7 +76,15 @@ public:
     // Checks the password, creates the profile after a question, then loads every part
     // and opens `date`. Every profile starts from default settings, so nothing of the
     // previous profile (its password least of all) carries over.
-    LoginResult login(const QString& typedName, const QString& typedPassword, const QDate& date);
+    // `resetWidths`: the profile's column widths start from the defaults.
+    LoginResult login(const QString& typedName, const QString& typedPassword, const QDate& date,
+                      bool resetWidths = false);
+    // The profiles of the data folder, read again.
+    const QStringList& readProfileList();
+    // "Папка с профилями": the chosen folder becomes the data folder (asks, may create it).
+    void chooseDataFolder(const QString& folder);
+    // Back to the default data folder after a question; false when cancelled.
+    bool restoreDataFolder();
     // Saves every part; each failure is shown. False when anything was not written.
     bool saveProfile(SaveReason reason);
     // "Выбрать профиль": saves, then forgets the profile (bases reload at the next log-in).
@@ -83,8 +92,8 @@ public:
     // "Удалить профиль": asks, switches away and deletes the folder. True when deleted.
     bool deleteOpenProfile();
 
-    // The Profile page recalculated its norms: the diary follows (keeping the weekday
-    // plan of the open day) and the day is recalculated.
+    // The profile's norms changed: the diary follows (keeping the weekday plan of the open
+    // day) and the day is recalculated.
     void profileNormsChanged();
     // The diary's norms on `date`: the profile's, with that weekday's plan applied.
     DayNorms dayNormsFor(const QDate& date) const;
@@ -103,7 +112,6 @@ public:
     void dayWasEdited();
     // A page opened another day itself: the day's owner announces it.
     void dayWasChanged();
-    void setGoalText(const QString& text);
     // An option of the settings changed: the open day is recalculated with it and every
     // page applies it at once.
     void settingsWereChanged();

@@ -223,7 +223,7 @@ void TestWorkspace::newProfileStartsFromDefaults()
     WorkspaceFixture f;
     QCOMPARE(f.ws.login(QStringLiteral("Новенький"), QString(), QDate(2026, 1, 1)), LoginResult::LoggedIn);
     QCOMPARE(f.prompts.lastText(), QStringLiteral("Профиля \"Новенький\" не существует, создать?"));
-    QVERIFY(f.ws.newProfile);
+    QVERIFY(f.ws.profile().isNew());
     QCOMPARE(f.session.settings.waterNorm, 1499);
     QCOMPARE(f.session.settings.activityIndex, 1);
 

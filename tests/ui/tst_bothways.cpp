@@ -395,19 +395,11 @@ struct WithoutWindows : Run {
 
     void login() { QCOMPARE(ws->login(kProfile, QString(), clock.today()), LoginResult::LoggedIn); }
 
-    // What the Profile page calls for each typed field (no owner of the profile's figures yet).
     void describeBody()
     {
         const ProfileField fields[] = {ProfileField::Age, ProfileField::Height, ProfileField::Weight};
-        for (int i = 0; i < kBody.size(); ++i) {
-            QVERIFY(setProfileText(ws->session.settings, fields[i], kBody.at(i)));
-            ProfileContext ctx;
-            ctx.newProfile = ws->newProfile;
-            ctx.dayKcal = ws->dayKcal();
-            ctx.dayWater = ws->dayWater();
-            recalculateProfile(ws->session.settings, ctx);
-            ws->profileNormsChanged();
-        }
+        for (int i = 0; i < kBody.size(); ++i)
+            QVERIFY(ws->profile().setField(fields[i], kBody.at(i)).ok);
         ws->setWeightFromProfile(kBody.at(2));
     }
 

@@ -93,6 +93,7 @@ private Q_SLOTS:
     void deleteByIconAndBySelection();
     void clickWithSeveralRowsSelected();
     void importThroughDialog();
+    void mainMenuImportsBeforeThePageIsBuilt();
     void unsavedQuestion();
     void discardingOwnProductsKeepsCorrections();
     void ownProductCellsStayReadable();
@@ -305,6 +306,38 @@ void TestProductsPage::clickWithSeveralRowsSelected()
     f.clickCell(g, f.userModelRow(u"Салат"_s), 6);
     QCOMPARE(f.prompts.texts(u"confirm"_s).size(), questions);
     QCOMPARE(f.userNames(), (QStringList{u"Омлет"_s, u"Борщ"_s, u"Салат"_s}));
+}
+
+void TestProductsPage::mainMenuImportsBeforeThePageIsBuilt()
+{
+    MainFixture f;
+    f.dir.put(u"userbase.csv"_s, encodeLines({u"Омлет;10;12;2;160;;0;;;;;;"_s}));
+    f.dir.put(u"import.csv"_s, encodeLines({u"Кисель;0;0;14;55;;0;;;;;;"_s}));
+    f.compose();
+    f.form().show();
+    f.login(u"Оля"_s);
+    // "Меню" → "Импортировать базу" while the Products tab was never opened.
+    auto* import = f.form().findChild<QAction*>(u"L1"_s);
+    QVERIFY(import);
+    f.prompts.dialogResults = {f.dir.path(u"import.csv"_s)};
+    import->trigger();
+    QCOMPARE(f.prompts.lastText(), u"База пополнена на 1 записей."_s);
+    QCOMPARE(TryToLoadFile(f.dir.path(u"userbase.csv"_s)).size(), 2);
+    // The tab opened afterwards shows the imported product.
+    f.form().sPageControl1->setCurrentIndex(3);
+    QAbstractItemModel* m = f.form().productsPage()->StringGrid4->model();
+    QStringList names;
+    for (int r = 0; r < m->rowCount(); ++r)
+        names.append(m->index(r, 0).data().toString());
+    QVERIFY2(names.contains(u"Кисель"_s), qPrintable(names.join(u", "_s)));
+
+    // "Экспортировать базу" copies the file the import wrote.
+    auto* exportAction = f.form().findChild<QAction*>(u"N13"_s);
+    QVERIFY(exportAction);
+    f.prompts.dialogResults = {f.dir.path(u"copy.csv"_s)};
+    f.prompts.answers = {false};
+    exportAction->trigger();
+    QCOMPARE(f.dir.bytes(u"copy.csv"_s), f.dir.bytes(u"userbase.csv"_s));
 }
 
 void TestProductsPage::importThroughDialog()

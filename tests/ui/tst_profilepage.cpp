@@ -78,7 +78,7 @@ struct Fixture : WorkspaceFixture {
     // The log-in has filled the settings: the page shows them.
     void open(bool newProfile)
     {
-        ws.newProfile = newProfile;
+        ws.profile().start(newProfile);
         Q_EMIT ws.profileOpened();
     }
 
@@ -145,8 +145,8 @@ void TestProfilePage::workedExampleOfANewProfile()
     QCOMPARE(normsText(f.page.norms()), normsText(f.lastNorms()));
 
     f.type("sEdit10", QStringLiteral("72.5"));
-    QCOMPARE(f.ws.goalText, QStringLiteral("До цели: 7,5 кг | "));
-    QCOMPARE(f.goal.last().at(0).toString(), f.ws.goalText);
+    QCOMPARE(f.ws.profile().goalText(), QStringLiteral("До цели: 7,5 кг | "));
+    QCOMPARE(f.goal.last().at(0).toString(), f.ws.profile().goalText());
 
     // Waist 85 and neck 38 give about 16,1 % of body fat.
     f.type("tal1", QStringLiteral("85"));
@@ -160,10 +160,10 @@ void TestProfilePage::typedLimitStopsFollowingUntilAutoBoxes()
 {
     Fixture f;
     f.fillWorkedExample();
-    QVERIFY(f.ws.newProfile);
+    QVERIFY(f.ws.profile().isNew());
     QSignalSpy weight(&f.ws, &Workspace::dayWeightChanged);
     QTest::keyClick(f.edit("sEdit3"), Qt::Key_End); // any key released in the limit
-    QVERIFY(!f.ws.newProfile);
+    QVERIFY(!f.ws.profile().isNew());
 
     f.type("ves", QStringLiteral("90"));
     QCOMPARE(weight.last().at(0).toString(), QStringLiteral("90"));
@@ -468,7 +468,7 @@ void TestProfilePage::loadShowsStoredProfileAndStoreWritesItsLines()
     QVERIFY(f.child<QCheckBox>("sCheckBox7")->isChecked());
     QVERIFY(!f.child<QCheckBox>("sCheckBox6")->isChecked());
     QVERIFY(f.label("Label68").startsWith(QStringLiteral("Приблизительно жира в организме: ")));
-    QCOMPARE(f.ws.goalText, QStringLiteral("До цели: 4,5 кг | "));
+    QCOMPARE(f.ws.profile().goalText(), QStringLiteral("До цели: 4,5 кг | "));
 
     f.edit("sEdit4")->setText(QStringLiteral("Мария Петровна"));
     f.child<QRadioButton>("sRadioButton2")->click();
@@ -526,7 +526,7 @@ void TestProfilePage::presetOfThePreviousProfileDoesNotCarryOver()
     Fixture f;
     f.fillWorkedExample();
     TForm7* w = f.page.customNormsWindow();
-    w->prepare(0);
+    w->prepare();
     w->sComboBox1->setCurrentIndex(10); // 3 : 3 : 4
     QCOMPARE(f.session.settings.shareFat, QStringLiteral("3"));
 
@@ -536,7 +536,7 @@ void TestProfilePage::presetOfThePreviousProfileDoesNotCarryOver()
     f.session.settings.shareFat = QStringLiteral("25");
     f.session.settings.shareCarbs = QStringLiteral("50");
     f.open(false);
-    w->prepare(0);
+    w->prepare();
     QCOMPARE(w->sEdit1->text() + QLatin1Char(':') + w->sEdit2->text() + QLatin1Char(':') + w->sEdit3->text(),
              QStringLiteral("25:25:50"));
     QCOMPARE(f.session.settings.shareFat, QStringLiteral("25"));
@@ -682,7 +682,7 @@ void TestProfilePage::normsWindowFieldsKeepTheirRange()
     Fixture f;
     f.fillWorkedExample();
     TForm7* w = f.page.customNormsWindow();
-    w->prepare(0);
+    w->prepare();
     w->show();
     const QString d20 = QStringLiteral("12345678901234567890");
     const auto typeInto = [&](QLineEdit* e, const QString& text) {

@@ -144,7 +144,7 @@ void TestTForm3::passwordWindow()
     f.addProfile(QStringLiteral("Маша"), QStringLiteral("old"));
     QCOMPARE(f.ws.login(QStringLiteral("Маша"), QStringLiteral("old"), QDate(2026, 1, 1)),
              LoginResult::LoggedIn);
-    TForm31 w(f.session);
+    TForm31 w(f.ws.profile());
     const auto fill = [&w](const QString& old, const QString& fresh) {
         w.prepare();
         w.show();

@@ -1,5 +1,7 @@
 #include "core/files.h"
 #include "core/session.h"
+#include "diary/daydiary.h"
+#include "features/profileowner.h"
 #include "health/weekdayplan.h"
 #include "modeltesters.h"
 #include "support/fakeprompts.h"
@@ -29,7 +31,9 @@ namespace {
 // A profile at limit 1500 with the unrounded factors 4.1 / 9.3 and the default shares.
 struct Fixture : SessionFixture {
     WeekdayPlan plan;
-    TForm7 w{session, plan};
+    DayDiary day{session};
+    ProfileOwner owner{session, plan, day};
+    TForm7 w{owner};
 
     Fixture()
     {
@@ -43,7 +47,7 @@ struct Fixture : SessionFixture {
     void open()
     {
         testModelsUnder(&w);
-        w.prepare(0);
+        w.prepare();
         w.show();
     }
     QString grams() const

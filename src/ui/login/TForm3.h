@@ -18,7 +18,6 @@ namespace kk {
 class DriveProbe;
 class Opener;
 class Workspace;
-struct Session;
 
 // Profile selection "Калькулятор калорий Маво - 4.60": pick or type a profile, enter its
 // password, pick the day to open, move the data folder, start with the desktop session.
@@ -74,7 +73,6 @@ private:
     void showFolder();
 
     Workspace& m_ws;
-    Session& m_session;
     Opener& m_opener;
     const DriveProbe& m_drives;
     QString m_password;

@@ -2,7 +2,8 @@
 
 #include "core/passwordchange.h"
 #include "core/platform/prompts.h"
-#include "core/session.h"
+#include "core/profilesettings.h"
+#include "features/profileowner.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -12,7 +13,7 @@
 
 namespace kk {
 
-TForm31::TForm31(Session& session, QWidget* parent) : QDialog(parent), m_session(session)
+TForm31::TForm31(ProfileOwner& profile, QWidget* parent) : QDialog(parent), m_profile(profile)
 {
     setObjectName(QStringLiteral("TForm31"));
     setWindowTitle(QStringLiteral("Установить пароль"));
@@ -60,24 +61,18 @@ void TForm31::prepare()
 {
     sEdit1->clear();
     sEdit2->clear();
-    const bool has = !m_session.settings.password.isEmpty();
+    const bool has = !m_profile.settings().password.isEmpty();
     sEdit1->setEnabled(has);
     sLabel1->setEnabled(has);
 }
 
 bool TForm31::sBitBtn2Click()
 {
-    const PasswordChange r = changePassword(m_session.settings, sEdit1->text(), sEdit2->text(), [this] {
-        if (const std::optional<QString> error = saveProfileSettings(m_session)) {
-            m_session.prompts.error(*error);
-            return false;
-        }
-        return true;
-    });
+    const PasswordChange r = m_profile.changePassword(sEdit1->text(), sEdit2->text());
     if (r.field != PasswordField::None)
-        m_session.prompts.balloon(r.field == PasswordField::Old ? sEdit1 : sEdit2, QString(), r.message, 5);
+        m_profile.prompts().balloon(r.field == PasswordField::Old ? sEdit1 : sEdit2, QString(), r.message, 5);
     else if (r.changed)
-        m_session.prompts.message(r.message);
+        m_profile.prompts().message(r.message);
     return r.changed;
 }
 

@@ -8,13 +8,13 @@ class QPushButton;
 
 namespace kk {
 
-struct Session;
+class ProfileOwner;
 
 // "Установить пароль": sets, changes or removes the password of the open profile.
 class TForm31 : public QDialog {
     Q_OBJECT
 public:
-    explicit TForm31(Session& session, QWidget* parent = nullptr);
+    explicit TForm31(ProfileOwner& profile, QWidget* parent = nullptr);
 
     // Clears the fields; the old password is asked only when the profile has one.
     void prepare();
@@ -30,7 +30,7 @@ public:
     QPushButton* sBitBtn1 = nullptr;
 
 private:
-    Session& m_session;
+    ProfileOwner& m_profile;
 };
 
 } // namespace kk

@@ -132,7 +132,7 @@ TForm1::TForm1(Workspace& workspace, QWidget* parent)
     });
 
     m_form35 = new TForm35(this);
-    m_form31 = new TForm31(m_session, this);
+    m_form31 = new TForm31(m_ws.profile(), this);
     m_form3 = new TForm3(m_ws, this);
     // "Отключить всплывающие подсказки" silences the hints of every window.
     qApp->installEventFilter(this);
@@ -248,9 +248,14 @@ StatsPage* TForm1::statsPage()
 {
     if (!m_statsPage) {
         placePage(m_statsPage = new StatsPage(m_ws, sPageControl1->widget(2)), 2);
+        // The day's owner opens the date; the Meals page shows it as it follows the owner.
         connect(m_statsPage, &StatsPage::goToDayRequested, this, [this](const QDate& date) {
-            mealsPage()->goToDay(date);
+            if (!date.isValid())
+                return;
             sPageControl1->setCurrentIndex(1);
+            if (m_mealsPage)
+                m_mealsPage->hideTransient();
+            m_ws.openDate(date);
         });
     }
     return m_statsPage;
@@ -442,7 +447,7 @@ void TForm1::Timer8Timer()
     if (sPageControl1->currentIndex() == 1)
         Label44->setText(QStringLiteral("Прошло времени: ") + elapsed.left(elapsed.size() - 3));
     else
-        Label44->setText(m_ws.goalText);
+        Label44->setText(m_ws.profile().goalText());
 }
 
 void TForm1::sComboBox2Change()
@@ -581,7 +586,7 @@ void TForm1::profileOpened()
 void TForm1::showGoalText()
 {
     if (sPageControl1->currentIndex() != 1)
-        Label44->setText(m_ws.goalText);
+        Label44->setText(m_ws.profile().goalText());
 }
 
 void TForm1::D2Click()

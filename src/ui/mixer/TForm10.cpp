@@ -191,7 +191,7 @@ QList<QStringList> TForm10::ingredientRows() const
 void TForm10::Edit2Change()
 {
     const QString text = Edit2->text();
-    const Suggestions s = ingredientSuggestions(m_ws.products, text, m_ws.session.settings.noSharedBase);
+    const Suggestions s = m_ws.productTables.suggestions(text, m_ws.session.settings.noSharedBase);
     if (!s.ran)
         return;
     gram1->setEnabled(false);
@@ -442,7 +442,7 @@ void TForm10::editGrams(int row, const QPoint& globalPos)
     m_number->ask(globalPos, grams, [this, row, name](int value) {
         if (!m_mixer.isIngredientRow(row) || m_mixer.grid.at(row, MixCol::Name) != name)
             return;
-        m_mixer.setIngredientGrams(row, value, productValues(m_ws.products, name), unitGrams());
+        m_mixer.setIngredientGrams(row, value, m_ws.productTables.valuesOf(name), unitGrams());
         peresch3();
     });
 }

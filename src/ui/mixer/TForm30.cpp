@@ -134,7 +134,7 @@ void TForm30::openPrices()
 void TForm30::Edit2Change()
 {
     const QString text = Edit2->text();
-    const Suggestions s = ingredientSuggestions(m_ws.products, text, m_ws.session.settings.noSharedBase);
+    const Suggestions s = m_ws.productTables.suggestions(text, m_ws.session.settings.noSharedBase);
     if (!s.ran)
         return;
     ListBox1->fill(s);

@@ -7,8 +7,8 @@
 #include "core/platform/clock.h"
 #include "core/platform/prompts.h"
 #include "core/profilesettings.h"
-#include "core/session.h"
 #include "core/text.h"
+#include "features/profileowner.h"
 #include "health/calorielimit.h"
 #include "health/profilecalc.h"
 #include "session/workspace.h"
@@ -98,7 +98,7 @@ QLineEdit* numberEdit(QWidget* parent, const char* name, ProfileField field)
 
 } // namespace
 
-ProfilePage::ProfilePage(Workspace& ws, QWidget* parent) : QWidget(parent), m_ws(ws)
+ProfilePage::ProfilePage(Workspace& ws, QWidget* parent) : QWidget(parent), m_ws(ws), m_profile(ws.profile())
 {
     setObjectName(QStringLiteral("ProfilePage"));
     auto* grid = new QGridLayout(this);
@@ -114,7 +114,7 @@ ProfilePage::ProfilePage(Workspace& ws, QWidget* parent) : QWidget(parent), m_ws
     sButton1->hide();
     connect(sButton1, &QPushButton::clicked, this, &ProfilePage::recalculate);
     connectInputs();
-    showSex(m_ws.session.settings.sexIndex);
+    showSex(m_profile.settings().sexIndex);
 
     connect(&m_ws, &Workspace::profileOpened, this, &ProfilePage::loadFromSettings);
     connect(&m_ws, &Workspace::aboutToSave, this, &ProfilePage::storeToSettings);
@@ -291,8 +291,7 @@ void ProfilePage::connectInputs()
 {
     for (QLineEdit* e : {sEdit2, rost, ves, tal1, she1, bed1})
         connect(e, &QLineEdit::textChanged, this, &ProfilePage::inputChanged);
-    connect(sEdit4, &QLineEdit::textChanged, this,
-            [this](const QString& text) { m_ws.session.settings.personName = text; });
+    connect(sEdit4, &QLineEdit::textChanged, &m_profile, &ProfileOwner::setPersonName);
     connect(sComboBox1, &QComboBox::currentIndexChanged, this, &ProfilePage::sComboBox1Change);
     connect(sComboBox4, &QComboBox::currentIndexChanged, this, [this] {
         sComboBox4->setToolTip(sComboBox4->currentText());
@@ -313,7 +312,7 @@ bool ProfilePage::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyRelease && !static_cast<QKeyEvent*>(event)->isAutoRepeat()) {
         if (watched == sEdit3)
-            m_ws.newProfile = false; // the user keeps a limit of their own now
+            m_profile.keepOwnLimit(); // the user keeps a limit of their own now
         else if (watched == ves && isProfileText(ProfileField::Weight, ves->text()))
             m_ws.setWeightFromProfile(ves->text()); // the day keeps only a sound weight
     }
@@ -323,7 +322,7 @@ bool ProfilePage::eventFilter(QObject* watched, QEvent* event)
 void ProfilePage::loadFromSettings()
 {
     m_loading = true;
-    const ProfileSettings& s = m_ws.session.settings;
+    const ProfileSettings& s = m_profile.settings();
     {
         const QSignalBlocker b1(sComboBox1), b2(sComboBox4), b3(sCheckBox6), b4(sCheckBox7);
         sComboBox1->setCurrentIndex(s.sexIndex >= 0 && s.sexIndex <= 1 ? s.sexIndex : -1);
@@ -346,44 +345,46 @@ void ProfilePage::loadFromSettings()
     setTextQuietly(sEdit3, s.limitText);
     setTextQuietly(waterLimitEdit, s.waterNormText);
     showSex(s.sexIndex);
-    if (!s.waterNormText.isEmpty())
-        m_waterMaximum = s.waterNorm;
     if (m_form7)
         m_form7->resetPreset(); // a preset chosen for the previous profile must not reach this one
 
-    sEdit3Change();
-    recalculate();
+    m_planShown = false;
+    showUpdate(m_profile.recalculateOpened());
+    showNorms();
     m_loading = false;
-    publishNorms(true);
     showDayNorms();
+}
+
+ProfileForm ProfilePage::form() const
+{
+    ProfileForm f;
+    f.personName = sEdit4->text();
+    f.sexIndex = sComboBox1->currentIndex();
+    f.age = sEdit2->text();
+    f.height = rost->text();
+    f.weight = ves->text();
+    f.activityIndex = sComboBox4->currentIndex();
+    f.goal = m_goal->checkedId();
+    f.goalWeight = sEdit10->text();
+    f.waist = tal1->text();
+    f.neck = she1->text();
+    f.hips = bed1->text();
+    if (!m_planShown)
+        f.limitText = sEdit3->text();
+    f.waterNormText = waterLimitEdit->text();
+    f.autoLimit = sCheckBox6->isChecked();
+    f.autoWater = sCheckBox7->isChecked();
+    return f;
 }
 
 void ProfilePage::storeToSettings()
 {
-    ProfileSettings& s = m_ws.session.settings;
-    s.personName = sEdit4->text();
-    if (sComboBox1->currentIndex() >= 0)
-        s.sexIndex = sComboBox1->currentIndex();
-    // A number out of its range leaves the last sound one; the results say what is wrong.
-    setProfileText(s, ProfileField::Age, sEdit2->text());
-    setProfileText(s, ProfileField::Height, rost->text());
-    setProfileText(s, ProfileField::Weight, ves->text());
-    s.activityIndex = sComboBox4->currentIndex();
-    s.goal = qMax(0, m_goal->checkedId());
-    setProfileText(s, ProfileField::GoalWeight, sEdit10->text());
-    setProfileText(s, ProfileField::Waist, tal1->text());
-    setProfileText(s, ProfileField::Neck, she1->text());
-    setProfileText(s, ProfileField::Hips, bed1->text());
-    if (!m_planShown)
-        setProfileText(s, ProfileField::Limit, sEdit3->text());
-    setProfileText(s, ProfileField::WaterNorm, waterLimitEdit->text());
-    s.autoLimit = sCheckBox6->isChecked();
-    s.autoWater = sCheckBox7->isChecked();
+    m_profile.keepForm(form());
 }
 
 ProfileNorms ProfilePage::norms() const
 {
-    return profileNorms(m_ws.session.settings);
+    return m_profile.norms();
 }
 
 TForm7* ProfilePage::customNormsWindow()
@@ -391,13 +392,11 @@ TForm7* ProfilePage::customNormsWindow()
     if (!m_form7) {
         // A window of its own, not a child of the page, so that its controls (sEdit1..3,
         // sComboBox1 ...) never shadow the page's when looked up by name.
-        m_form7 = std::make_unique<TForm7>(m_ws.session, m_ws.plan);
+        m_form7 = std::make_unique<TForm7>(m_profile);
         m_form7->setWindowModality(Qt::ApplicationModal);
         connect(m_form7.get(), &TForm7::settingsChanged, this, &ProfilePage::syncFromNormsWindow);
-        // Saved norms set a limit of the user's own, as typing one does.
-        connect(m_form7.get(), &TForm7::normsSaved, this, [this] { m_ws.newProfile = false; });
-        // The weekday plan changed: today's row applies to the open day again.
-        connect(m_form7.get(), &TForm7::weekdayPlanApplyRequested, &m_ws, &Workspace::profileNormsChanged);
+        // The weekday plan changed: the fields show today's row again.
+        connect(m_form7.get(), &TForm7::weekdayPlanApplyRequested, this, &ProfilePage::showDayNorms);
     }
     return m_form7.get();
 }
@@ -406,24 +405,13 @@ void ProfilePage::sBitBtn41Click()
 {
     storeToSettings();
     TForm7* w = customNormsWindow();
-    w->prepare(m_ws.dayKcal());
+    w->prepare();
     // Kept above the main window although it is not its child.
     w->winId();
     if (w->windowHandle() && window()->windowHandle())
         w->windowHandle()->setTransientParent(window()->windowHandle());
     w->exec();
     syncFromNormsWindow();
-}
-
-ProfileContext ProfilePage::context() const
-{
-    ProfileContext ctx;
-    ctx.profileOpen = !m_ws.session.dayPath.isEmpty();
-    ctx.newProfile = m_ws.newProfile;
-    ctx.dayKcal = m_ws.dayKcal();
-    ctx.dayWater = m_ws.dayWater();
-    ctx.waterMaximum = m_waterMaximum;
-    return ctx;
 }
 
 void ProfilePage::inputChanged()
@@ -436,30 +424,21 @@ void ProfilePage::inputChanged()
 
 void ProfilePage::recalculate()
 {
-    const ProfileContext ctx = context();
-    ProfileInputs in = profileInputs(m_ws.session.settings, ctx);
-    in.age = sEdit2->text();
-    in.height = rost->text();
-    in.weight = ves->text();
-    in.goalWeight = sEdit10->text();
-    in.waist = tal1->text();
-    in.neck = she1->text();
-    in.hips = bed1->text();
-    const ProfileUpdate u = recalculateProfile(m_ws.session.settings, ctx, in);
+    showUpdate(m_profile.recalculate(form()));
+}
+
+void ProfilePage::showUpdate(const ProfileUpdate& u)
+{
+    const ProfileSettings& s = m_profile.settings();
     if (u.limit)
-        setTextQuietly(sEdit3, m_ws.session.settings.limitText);
-    if (u.water) {
-        setTextQuietly(waterLimitEdit, m_ws.session.settings.waterNormText);
-        if (u.water->maximum)
-            m_waterMaximum = *u.water->maximum;
-    }
+        setTextQuietly(sEdit3, s.limitText);
+    if (u.water)
+        setTextQuietly(waterLimitEdit, s.waterNormText);
     showProfile(u.profile);
     if (u.limit || u.norms)
         showNorms();
-    if (!m_loading)
-        publishNorms();
     if (u.profile.outcome == ProfileOutcome::Refused) {
-        m_ws.session.prompts.message(u.profile.message);
+        m_ws.services.prompts.message(u.profile.message);
         (u.profile.focus == ProfileFocus::Age ? sEdit2 : rost)->setFocus();
     }
 }
@@ -483,13 +462,11 @@ void ProfilePage::showProfile(const ProfileResult& r)
         Label68->setToolTip(*r.bodyFatHint);
     if (r.bmiVisible)
         Label11->setVisible(*r.bmiVisible);
-    if (r.goalDistance)
-        setGoalText(*r.goalDistance);
 }
 
 void ProfilePage::showNorms()
 {
-    const NormDisplay d = normDisplay(m_ws.session.settings);
+    const NormDisplay d = m_profile.gramNorms();
     sEdit27->setText(d.protein);
     sEdit28->setText(d.fat);
     sEdit29->setText(d.carbs);
@@ -517,55 +494,31 @@ void ProfilePage::sComboBox1Change()
 
 void ProfilePage::sEdit10Change()
 {
-    setProfileText(m_ws.session.settings, ProfileField::GoalWeight, sEdit10->text());
-    setGoalText(goalDistanceText(ves->text(), sEdit10->text()));
-}
-
-void ProfilePage::setGoalText(const QString& text)
-{
-    m_ws.setGoalText(text);
+    m_profile.setField(ProfileField::GoalWeight, sEdit10->text()); // a half-typed goal waits
 }
 
 void ProfilePage::sEdit3Change()
 {
     m_planShown = false; // the user types the profile's own limit
-    if (!setProfileText(m_ws.session.settings, ProfileField::Limit, sEdit3->text()))
-        return; // the limit stays as it was until the field holds a sound one
-    const LimitResult r = changeCalorieLimit(m_ws.session.settings, m_ws.dayKcal());
-    if (r.norms)
+    // The limit stays as it was until the field holds a sound one.
+    if (m_profile.setField(ProfileField::Limit, sEdit3->text()))
         showNorms();
-    if (!m_loading)
-        publishNorms();
 }
 
 void ProfilePage::waterLimitEditChange()
 {
-    ProfileSettings& s = m_ws.session.settings;
     const QString text = waterLimitEdit->text();
-    const WaterGauge g = waterGauge(text, m_ws.dayWater(), m_waterMaximum);
-    if (!g.maximum) {
-        // The norm stays as it was until the field holds a whole number of millilitres in range
-        // again; a number below the range is one still being typed.
-        const ProfileRange r = profileRange(ProfileField::WaterNorm);
-        if (const auto ml = parseInt(text); !ml || *ml > r.max)
-            m_ws.session.prompts.balloon(
-                waterLimitEdit, QString(),
-                QStringLiteral("Норма воды указывается целым числом миллилитров, от %1 до %2")
-                    .arg(r.min)
-                    .arg(r.max),
-                5);
+    const OpResult r = m_profile.setField(ProfileField::WaterNorm, text);
+    if (r)
         return;
-    }
-    setProfileText(s, ProfileField::WaterNorm, text);
-    m_waterMaximum = *g.maximum;
-    s.waterNorm = *g.maximum;
-    if (!m_loading)
-        publishNorms();
+    // The norm stays as it was; a number below the range is one still being typed.
+    if (const auto ml = parseInt(text); !ml || *ml > profileRange(ProfileField::WaterNorm).max)
+        m_ws.services.prompts.balloon(waterLimitEdit, QString(), r.message, 5);
 }
 
 void ProfilePage::syncFromNormsWindow()
 {
-    const ProfileSettings& s = m_ws.session.settings;
+    const ProfileSettings& s = m_profile.settings();
     {
         const QSignalBlocker block(sCheckBox6);
         sCheckBox6->setChecked(s.autoLimit);
@@ -573,14 +526,14 @@ void ProfilePage::syncFromNormsWindow()
     if (sEdit3->text() != s.limitText)
         setTextQuietly(sEdit3, s.limitText);
     showNorms();
-    publishNorms();
     showDayNorms();
 }
 
 void ProfilePage::showDayNorms()
 {
-    const QDate date = m_ws.day.date.isValid() ? m_ws.day.date : m_ws.session.clock.today();
-    const ShownNorms n = shownNorms(m_ws.session.settings, m_ws.plan, date);
+    const QDate open = m_ws.dayDiary().date();
+    const QDate date = open.isValid() ? open : m_ws.services.clock.today();
+    const ShownNorms n = m_profile.shownNorms(date);
     if (!n.fromPlan && !m_planShown)
         return;
     setTextQuietly(sEdit3, n.limitText);
@@ -588,15 +541,6 @@ void ProfilePage::showDayNorms()
     setTextQuietly(sEdit28, n.grams.fat);
     setTextQuietly(sEdit29, n.grams.carbs);
     m_planShown = n.fromPlan;
-}
-
-void ProfilePage::publishNorms(bool force)
-{
-    const ProfileNorms n = norms();
-    if (!force && m_published == n)
-        return;
-    m_published = n;
-    m_ws.profileNormsChanged();
 }
 
 } // namespace kk

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "features/profileowner.h"
 #include "health/profilenorms.h"
 
 #include <QWidget>
@@ -21,8 +22,8 @@ class Workspace;
 
 // The main window's page "Профиль": the person's body data and the norms derived from it
 // (daily calorie norm, recommended limit, body mass index, water norm, body-fat estimate).
-// Every input change recalculates at once; the results live in the workspace's settings,
-// and the workspace passes the norms and the weight on to the other pages.
+// Every input change calls the profile's owner, which keeps the numbers, recalculates and
+// announces the norms; the page shows what it returns.
 class ProfilePage : public QWidget {
     Q_OBJECT
 public:
@@ -88,7 +89,9 @@ private:
     QWidget* buildLimits();
     void connectInputs();
 
-    ProfileContext context() const;
+    // What the inputs hold, as typed.
+    ProfileForm form() const;
+    void showUpdate(const ProfileUpdate& u);
     void inputChanged();
     void sComboBox1Change();
     void sEdit10Change();
@@ -100,16 +103,13 @@ private:
     void showDayNorms();
     void showSex(int sexIndex);
     void syncFromNormsWindow();
-    void setGoalText(const QString& text);
-    void publishNorms(bool force = false);
 
     Workspace& m_ws;
+    ProfileOwner& m_profile;
     QButtonGroup* m_goal = nullptr;
     std::unique_ptr<TForm7> m_form7;
     bool m_loading = false;
     bool m_planShown = false; // sEdit3 shows the weekday plan's limit, not the profile's
-    int m_waterMaximum = 1500;
-    std::optional<ProfileNorms> m_published;
 };
 
 } // namespace kk

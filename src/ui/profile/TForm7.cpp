@@ -7,7 +7,7 @@
 #include "core/datafolder.h"
 #include "core/platform/prompts.h"
 #include "core/profilesettings.h"
-#include "core/session.h"
+#include "features/profileowner.h"
 #include "health/weekdayplan.h"
 
 #include <QCheckBox>
@@ -35,8 +35,8 @@ constexpr int kShareDigits = 3;
 
 } // namespace
 
-TForm7::TForm7(Session& session, WeekdayPlan& plan, QWidget* parent)
-    : QDialog(parent), m_session(session), m_plan(plan)
+TForm7::TForm7(ProfileOwner& profile, QWidget* parent)
+    : QDialog(parent), m_profile(profile), m_plan(profile.plan())
 {
     setObjectName(QStringLiteral("TForm7"));
     setWindowTitle(QStringLiteral("Установить свою норму БЖУ"));
@@ -73,9 +73,10 @@ TForm7::TForm7(Session& session, WeekdayPlan& plan, QWidget* parent)
         m_plan.clearAll();
         m_model->refresh();
     });
-    connect(sBitBtn23, &QToolButton::clicked, this, [this] { exportWeekdayPlan(m_plan, m_session.prompts); });
+    connect(sBitBtn23, &QToolButton::clicked, this,
+            [this] { exportWeekdayPlan(m_plan, m_profile.prompts()); });
     connect(sBitBtn24, &QToolButton::clicked, this, [this] {
-        if (importWeekdayPlan(m_plan, m_session.prompts))
+        if (importWeekdayPlan(m_plan, m_profile.prompts()))
             m_model->refresh();
     });
     connect(sButton1, &QPushButton::clicked, this, &TForm7::sButton1Click);
@@ -235,11 +236,9 @@ QWidget* TForm7::buildPlan()
     return group;
 }
 
-void TForm7::prepare(double dayKcal)
+void TForm7::prepare()
 {
-    m_dayKcal = dayKcal;
-    ProfileSettings& s = m_session.settings;
-    m_fields = openCustomNorms(s, sComboBox1->currentIndex());
+    m_fields = m_profile.openNormsWindow(sComboBox1->currentIndex());
     setTextQuietly(sEdit1, m_fields.shares.protein);
     setTextQuietly(sEdit2, m_fields.shares.fat);
     setTextQuietly(sEdit3, m_fields.shares.carbs);
@@ -255,8 +254,7 @@ void TForm7::prepare(double dayKcal)
     gramChange(Nutrient::Protein);
     gramChange(Nutrient::Carbs);
     if (!m_fields.manual)
-        showShares(
-            shareChange(m_fields.shares, m_fields.limit, KcalFactors::forRounding(s.roundEnergyFactors)));
+        showShares(shareChange(m_fields.shares, m_fields.limit, m_profile.energyFactors()));
     showBoxState(manualBoxClicked(m_fields.manual));
     m_model->refresh();
     Q_EMIT settingsChanged();
@@ -272,7 +270,7 @@ void TForm7::sEdit1Change()
 {
     resetPreset(); // shares typed by hand are no longer the preset's
     m_fields.shares = {sEdit1->text(), sEdit2->text(), sEdit3->text()};
-    showShares(applyShareFields(m_session.settings, m_fields));
+    showShares(m_profile.applyShares(m_fields));
     Q_EMIT settingsChanged();
 }
 
@@ -281,7 +279,7 @@ void TForm7::sEdit5Change()
     m_fields.limit = sEdit5->text();
     if (m_fields.manual)
         return;
-    showShares(applyShareFields(m_session.settings, m_fields));
+    showShares(m_profile.applyShares(m_fields));
     Q_EMIT settingsChanged();
 }
 
@@ -289,7 +287,7 @@ void TForm7::sComboBox1Change(int index)
 {
     if (index < 0)
         return;
-    const auto r = applyPreset(m_session.settings, m_fields, index);
+    const auto r = m_profile.applyPreset(m_fields, index);
     setTextQuietly(sEdit1, m_fields.shares.protein);
     setTextQuietly(sEdit2, m_fields.shares.fat);
     setTextQuietly(sEdit3, m_fields.shares.carbs);
@@ -313,8 +311,8 @@ void TForm7::gramChange(Nutrient changed)
     m_fields.protein = bel2->text();
     m_fields.fat = jir2->text();
     m_fields.carbs = ugl2->text();
-    const GramLabels g = gramLabels(m_fields.protein, m_fields.fat, m_fields.carbs,
-                                    KcalFactors::forRounding(m_session.settings.roundEnergyFactors), changed);
+    const GramLabels g =
+        gramLabels(m_fields.protein, m_fields.fat, m_fields.carbs, m_profile.energyFactors(), changed);
     Label5->setText(g.proteinKcalText);
     Label6->setText(g.fatKcalText);
     Label7->setText(g.carbsKcalText);
@@ -325,7 +323,7 @@ void TForm7::gramChange(Nutrient changed)
 
 void TForm7::sCheckBox2Click(bool checked)
 {
-    const ManualBoxState st = applyManualBox(m_session.settings, m_fields, checked);
+    const ManualBoxState st = m_profile.setManualNorms(m_fields, checked);
     {
         const QSignalBlocker block(sCheckBox1);
         sCheckBox1->setChecked(m_fields.weekdayPlan);
@@ -336,7 +334,7 @@ void TForm7::sCheckBox2Click(bool checked)
 
 void TForm7::sCheckBox1Click(bool checked)
 {
-    const ManualBoxState st = weekdayBoxClicked(m_session.settings, m_fields, checked);
+    const ManualBoxState st = m_profile.setWeekdayNorms(m_fields, checked);
     {
         const QSignalBlocker block(sCheckBox2);
         sCheckBox2->setChecked(m_fields.manual);
@@ -357,7 +355,7 @@ void TForm7::showBoxState(const ManualBoxState& state)
 
 bool TForm7::sgEdit(int row, int col, const QString& text)
 {
-    const KcalFactors factors = KcalFactors::forRounding(m_session.settings.roundEnergyFactors);
+    const KcalFactors factors = m_profile.energyFactors();
     const bool typed =
         PlanCol(col) == PlanCol::Limit
             ? m_plan.typeLimit(row, text, {sEdit1->text(), sEdit2->text(), sEdit3->text()}, factors)
@@ -371,19 +369,18 @@ bool TForm7::sgEdit(int row, int col, const QString& text)
 
 bool TForm7::sButton1Click()
 {
-    const CustomNormsSave r =
-        saveCustomNorms(m_session.settings, m_fields, m_plan, m_session.profileFolder(), m_dayKcal);
+    const CustomNormsSave r = m_profile.saveNorms(m_fields);
     if (!r.accepted) {
         if (!r.refusal.isEmpty())
-            m_session.prompts.message(r.refusal);
+            m_profile.prompts().message(r.refusal);
         return false;
     }
     showShares(r.shares);
     Q_EMIT settingsChanged();
     Q_EMIT normsSaved();
     if (!r.writeError.isEmpty()) {
-        reportWriteFailure(m_session.prompts,
-                           QDir(m_session.profileFolder()).filePath(WeekdayPlan::kFileName), r.writeError);
+        reportWriteFailure(m_profile.prompts(),
+                           QDir(m_profile.profileFolder()).filePath(WeekdayPlan::kFileName), r.writeError);
         return false;
     }
     if (r.reapplyWeekdayPlan)

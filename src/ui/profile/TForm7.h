@@ -15,20 +15,19 @@ class QToolButton;
 namespace kk {
 
 class GridModel;
+class ProfileOwner;
 class WeekdayPlan;
-struct Session;
 
 // "Установить свою норму БЖУ": how the calorie limit splits into protein, fat and
 // carbohydrate grams — by shares, by grams typed by hand, or by a plan per weekday.
 class TForm7 : public QDialog {
     Q_OBJECT
 public:
-    TForm7(Session& session, WeekdayPlan& plan, QWidget* parent = nullptr);
+    explicit TForm7(ProfileOwner& profile, QWidget* parent = nullptr);
     ~TForm7() override;
 
-    // Fills the window from the profile as "Задать лимит БЖУ" opens it. `dayKcal`: the open
-    // day's kilocalories, reported by the limit change on saving.
-    void prepare(double dayKcal);
+    // Fills the window from the profile as "Задать лимит БЖУ" opens it.
+    void prepare();
     // Forgets the chosen preset, so that opening the window keeps the profile's own shares.
     void resetPreset();
     // "Сохранить!"; true when the norms were kept and the window closed.
@@ -81,11 +80,10 @@ private:
     void showShares(const std::optional<ShareResult>& r);
     bool sgEdit(int row, int col, const QString& text);
 
-    Session& m_session;
+    ProfileOwner& m_profile;
     WeekdayPlan& m_plan;
     GridModel* m_model = nullptr;
     CustomNormsFields m_fields;
-    double m_dayKcal = 0;
 };
 
 } // namespace kk
