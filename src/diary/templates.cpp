@@ -11,7 +11,7 @@
 #include "diary/openday.h"
 #include "diary/waterlink.h"
 #include "health/roundint.h"
-#include "training/burner.h"
+#include "diary/activitytotals.h"
 
 #include <QDateTime>
 #include <QDir>

@@ -13,7 +13,8 @@ namespace kk {
 
 Workspace::Workspace(const AppServices& s, QObject* parent)
     : QObject(parent), services(s), session(s.store, s.prompts, s.clock), m_dayDiary(session),
-      day(m_dayDiary.m_day), diary(m_dayDiary.m_env)
+      m_water(m_dayDiary, session), m_burner(m_dayDiary, session), day(m_dayDiary.m_day),
+      diary(m_dayDiary.m_env), burn(m_burner.m_bases)
 {
     connect(&m_dayDiary, &DayDiary::profileFolderFailed, this, &Workspace::profileFolderFailed);
     connect(&m_dayDiary, &DayDiary::edited, this, &Workspace::dayEdited);

@@ -5,6 +5,8 @@
 #include "diary/daydiary.h"
 #include "diary/diaryenv.h"
 #include "diary/openday.h"
+#include "features/burner.h"
+#include "features/water.h"
 #include "foods/baseloader.h"
 #include "foods/productbase.h"
 #include "health/profilenorms.h"
@@ -38,13 +40,17 @@ public:
 
 private:
     DayDiary m_dayDiary;
+    Water m_water;
+    Burner m_burner;
 
 public:
     // The open day's rows and diary environment, for the pages that do not call the
     // day's owner yet. New code reads and changes the day through dayDiary().
     OpenDay& day;
     DiaryEnv& diary;
-    ActivityBases burn; // the burner's activity bases and used names
+    // The burner's activity bases and used names, for the pages that do not call the
+    // burner's owner yet.
+    ActivityBases& burn;
 
     bool sortAscending = true; // header-sort direction shared by every grid, for the run
     // The profile was created by this log-in and no limit has been typed yet: its limit and
@@ -59,6 +65,11 @@ public:
     // The owner of the open day.
     DayDiary& dayDiary() { return m_dayDiary; }
     const DayDiary& dayDiary() const { return m_dayDiary; }
+    // The owners of the open day's water counter and of the burner's activities.
+    Water& water() { return m_water; }
+    const Water& water() const { return m_water; }
+    Burner& burner() { return m_burner; }
+    const Burner& burner() const { return m_burner; }
 
     bool isOpen() const { return !session.profile.isEmpty(); }
     bool productsLoaded() const { return !products.baseNames.isEmpty(); }

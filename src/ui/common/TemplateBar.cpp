@@ -142,7 +142,7 @@ void TemplateBar::loadClick()
     const TemplateStatus status =
         m_kind == TemplateKind::Meals
             ? loadMealTemplate(m_ws.day, m_ws.diary, name(), m_picker ? m_picker() : QTime(0, 0))
-            : loadActivityTemplate(m_ws.day, m_ws.diary, name());
+            : m_ws.burner().loadTemplate(name());
     if (status == TemplateStatus::NeedName) {
         m_ws.session.prompts.balloon(nameBox, QString(), chooseTemplateHint(), kHintSeconds);
         nameBox->showPopup();

@@ -72,7 +72,6 @@ MealsPage::MealsPage(Workspace& ws, QWidget* parent) : QWidget(parent), m_ws(ws)
         Q_EMIT newProductRequested();
     });
     connect(summary, &SummaryPanel::waterClicked, m_form5, &TForm5::showCounter);
-    connect(m_form5, &TForm5::dayEdited, this, &MealsPage::afterEdit);
     sg->installEventFilter(this);
 
     connect(&ws, &Workspace::profileOpened, this, &MealsPage::profileOpened);
