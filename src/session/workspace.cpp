@@ -14,7 +14,7 @@ namespace kk {
 Workspace::Workspace(const AppServices& s, QObject* parent)
     : QObject(parent), services(s), session(s.store, s.prompts, s.clock), m_dayDiary(session),
       m_water(m_dayDiary, session), m_burner(m_dayDiary, session), day(m_dayDiary.m_day),
-      diary(m_dayDiary.m_env), burn(m_burner.m_bases)
+      diary(m_dayDiary.m_env)
 {
     connect(&m_dayDiary, &DayDiary::profileFolderFailed, this, &Workspace::profileFolderFailed);
     connect(&m_dayDiary, &DayDiary::edited, this, &Workspace::dayEdited);
@@ -158,7 +158,7 @@ void Workspace::statisticsBuilt(const StatsResult& result)
 {
     if (!isOpen() || result.cancelled)
         return;
-    applyQuickLists(result, products, burn.used);
+    applyQuickLists(result, products, m_burner.m_bases.used);
     lastFilledDay = result.lastFilledDay;
     Q_EMIT lastFilledDayChanged();
     statisticsLine = statisticsStatus(QString(), result);

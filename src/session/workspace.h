@@ -48,9 +48,6 @@ public:
     // day's owner yet. New code reads and changes the day through dayDiary().
     OpenDay& day;
     DiaryEnv& diary;
-    // The burner's activity bases and used names, for the pages that do not call the
-    // burner's owner yet.
-    ActivityBases& burn;
 
     bool sortAscending = true; // header-sort direction shared by every grid, for the run
     // The profile was created by this log-in and no limit has been typed yet: its limit and
