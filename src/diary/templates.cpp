@@ -6,12 +6,12 @@
 #include "core/platform/prompts.h"
 #include "core/session.h"
 #include "core/text.h"
+#include "diary/activitytotals.h"
 #include "diary/diarycolumns.h"
 #include "diary/diaryenv.h"
 #include "diary/openday.h"
 #include "diary/waterlink.h"
 #include "health/roundint.h"
-#include "training/burner.h"
 
 #include <QDateTime>
 #include <QDir>

@@ -178,7 +178,7 @@ public:
     LoginStage stage() const override { return LoginStage::Activities; }
     void load(const LoginContext&) override
     {
-        loadburn(m_ws.burn, session().dataFolder, fallbackCodepage(session()));
+        m_ws.burner().loadBases();
         // The add window saves only the activities with a name.
         const QString path = userBurnPath(session().dataFolder);
         const QStringList lines = TryToLoadFile(path, fallbackCodepage(session()));
@@ -188,7 +188,7 @@ public:
         keepDropped(path, contentLines(lines) - named);
     }
     std::optional<QString> save(SaveReason) override { return std::nullopt; } // saved on every change
-    void close() override { m_ws.burn = ActivityBases(); }
+    void close() override { m_ws.burner().closeBases(); }
 };
 
 // The statistics scan of the newest days at the log-in: the quick lists of eaten products

@@ -14,7 +14,8 @@ namespace kk {
 Workspace::Workspace(const AppServices& s, QObject* parent)
     : QObject(parent), services(s), session(s.store, s.prompts, s.clock), productTables(session),
       products(productTables.rawBase()), m_dayDiary(session), m_profile(session, plan, m_dayDiary),
-      day(m_dayDiary.m_day), diary(m_dayDiary.m_env)
+      m_water(m_dayDiary, session), m_burner(m_dayDiary, session), day(m_dayDiary.m_day),
+      diary(m_dayDiary.m_env)
 {
     productTables.setProgress([this](int done, int total) { reportProgress(done, total); });
     connect(&productTables, &ProductTables::changed, this, [this](ProductChange what, int) {

@@ -5,9 +5,11 @@
 #include "diary/daydiary.h"
 #include "diary/diaryenv.h"
 #include "diary/openday.h"
+#include "features/burner.h"
 #include "features/profileoptions.h"
 #include "features/profileowner.h"
 #include "features/statisticsowner.h"
+#include "features/water.h"
 #include "foods/baseloader.h"
 #include "foods/productbase.h"
 #include "foods/producttables.h"
@@ -44,14 +46,15 @@ public:
 private:
     DayDiary m_dayDiary;
     ProfileOwner m_profile;
+    Water m_water;
+    Burner m_burner;
 
 public:
     // The open day's rows and diary environment, for the pages that do not call the
     // day's owner yet. New code reads and changes the day through dayDiary().
     OpenDay& day;
     DiaryEnv& diary;
-    ActivityBases burn; // the burner's activity bases and used names
-    Statistics statistics{session, day, diary, products, burn.used};
+    Statistics statistics{session, day, diary, products, m_burner.m_bases.used};
     ProfileOptions options{session}; // the settings window's options
 
     bool sortAscending = true; // header-sort direction shared by every grid, for the run
@@ -64,6 +67,11 @@ public:
     // The owner of the profile's body data, goal, norms and password.
     ProfileOwner& profile() { return m_profile; }
     const ProfileOwner& profile() const { return m_profile; }
+    // The owners of the open day's water counter and of the burner's activities.
+    Water& water() { return m_water; }
+    const Water& water() const { return m_water; }
+    Burner& burner() { return m_burner; }
+    const Burner& burner() const { return m_burner; }
 
     bool isOpen() const { return !session.profile.isEmpty(); }
     bool productsLoaded() const { return productTables.loaded(); }

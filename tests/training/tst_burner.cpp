@@ -10,7 +10,7 @@
 #include "support/testregistry.h"
 #include "training/activities.h"
 #include "training/activitybase.h"
-#include "training/burner.h"
+#include "training/activitygrid.h"
 
 #include <QDir>
 #include <QFile>
@@ -468,7 +468,7 @@ void TestBurner::burnChecksFields()
     QFETCH(QString, kcal);
     BurnFixture fx({u"Аквабайк;4"_s});
     OpenDay day;
-    const BurnResult r = burnActivity(day, fx.bases, {name, hours, minutes, kcal, QString()},
+    const BurnResult r = burnActivity(day.activities, fx.bases, {name, hours, minutes, kcal, QString()},
                                       fx.data.folder(), FallbackCodepage::Windows1251, 70);
     QTEST(int(r.status), "status");
     QCOMPARE(names(day.activities), QStringList{QString()});
@@ -481,10 +481,10 @@ void TestBurner::burnLogsRow()
     BurnFixture fx;
     OpenDay day;
     // The empty row of a new day is used first, then rows are appended.
-    burnActivity(day, fx.bases, {u"Бег трусцой"_s, QString(), u"30"_s, u"245"_s, u"201"_s}, fx.data.folder(),
-                 FallbackCodepage::Windows1251, 70);
+    burnActivity(day.activities, fx.bases, {u"Бег трусцой"_s, QString(), u"30"_s, u"245"_s, u"201"_s},
+                 fx.data.folder(), FallbackCodepage::Windows1251, 70);
     const BurnResult r =
-        burnActivity(day, fx.bases, {u"Гребля на плоту"_s, u"1"_s, u"5"_s, u"150,7"_s, QString()},
+        burnActivity(day.activities, fx.bases, {u"Гребля на плоту"_s, u"1"_s, u"5"_s, u"150,7"_s, QString()},
                      fx.data.folder(), FallbackCodepage::Windows1251, 70);
     QCOMPARE(r.status, BurnStatus::Logged);
     QCOMPARE(day.activities.rowCount(), 3);
@@ -507,30 +507,31 @@ void TestBurner::burnKeepsUserRate()
     BurnFixture fx({u"Колка льда;6,5"_s, u"Аквабайк;4;"_s});
     OpenDay day;
     // 280 kcal in 30 minutes at 70 kg: 8 kcal per kg and hour.
-    const BurnResult r = burnActivity(day, fx.bases, {u"Аквабайк"_s, QString(), u"30"_s, u"280"_s, u"2"_s},
-                                      fx.data.folder(), FallbackCodepage::Windows1251, 70);
+    const BurnResult r =
+        burnActivity(day.activities, fx.bases, {u"Аквабайк"_s, QString(), u"30"_s, u"280"_s, u"2"_s},
+                     fx.data.folder(), FallbackCodepage::Windows1251, 70);
     QVERIFY(r.userBaseChanged);
     QCOMPARE(fx.userFile(), QStringList({u"Колка льда;6,5"_s, u"Аквабайк;8;"_s}));
     QCOMPARE(fx.bases.user.at(1), u"Аквабайк;8;2"_s);
     QCOMPARE(day.activities.at(1, Col::Id), u"2"_s);
 
     // A built-in activity without identifier is added to the user base.
-    burnActivity(day, fx.bases, {u"Танцы без номера"_s, QString(), u"60"_s, u"350"_s, QString()},
+    burnActivity(day.activities, fx.bases, {u"Танцы без номера"_s, QString(), u"60"_s, u"350"_s, QString()},
                  fx.data.folder(), FallbackCodepage::Windows1251, 70);
     QCOMPARE(fx.userFile().last(), u"Танцы без номера;5;"_s);
 
     // Zero minutes give no rate: the file stays as it is.
     const QStringList before = fx.userFile();
-    burnActivity(day, fx.bases, {u"Колка льда"_s, QString(), u"0"_s, u"100"_s, u"1"_s}, fx.data.folder(),
-                 FallbackCodepage::Windows1251, 70);
+    burnActivity(day.activities, fx.bases, {u"Колка льда"_s, QString(), u"0"_s, u"100"_s, u"1"_s},
+                 fx.data.folder(), FallbackCodepage::Windows1251, 70);
     QCOMPARE(fx.userFile(), before);
 
     // A rate beyond the bounds is not kept either: 99999 kcal in a minute, or 1 kcal in a day.
-    QCOMPARE(burnActivity(day, fx.bases, {u"Колка льда"_s, QString(), u"1"_s, u"99999"_s, u"1"_s},
+    QCOMPARE(burnActivity(day.activities, fx.bases, {u"Колка льда"_s, QString(), u"1"_s, u"99999"_s, u"1"_s},
                           fx.data.folder(), FallbackCodepage::Windows1251, 70)
                  .status,
              BurnStatus::Logged);
-    burnActivity(day, fx.bases, {u"Аквабайк"_s, u"24"_s, u"0"_s, u"1"_s, u"2"_s}, fx.data.folder(),
+    burnActivity(day.activities, fx.bases, {u"Аквабайк"_s, u"24"_s, u"0"_s, u"1"_s, u"2"_s}, fx.data.folder(),
                  FallbackCodepage::Windows1251, 70);
     QCOMPARE(fx.userFile(), before);
 }

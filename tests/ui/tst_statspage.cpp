@@ -305,7 +305,7 @@ void TestStatsPage::scanFeedsTheDiaryAndTheSearch()
     for (const QString& name : {u"яблоко"_s, u"гречка"_s, u"сыр"_s, u"кефир"_s})
         QVERIFY2(used.contains(name), qPrintable(name));
     QCOMPARE(f.ws().products.used.lastWeight(u"Гречка"_s), u"200"_s);
-    QCOMPARE(f.ws().burn.used, QStringList{u"Бег трусцой"_s});
+    QCOMPARE(f.ws().burner().bases().used, QStringList{u"Бег трусцой"_s});
 
     // The search lists a recently eaten product first and marks it as used; with the box
     // empty it lists the recently eaten products of the base.

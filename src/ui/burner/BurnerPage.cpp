@@ -6,12 +6,13 @@
 #include "core/platform/clock.h"
 #include "core/platform/prompts.h"
 #include "core/session.h"
+#include "diary/activitytotals.h"
 #include "diary/daychange.h"
 #include "diary/diaryenv.h"
+#include "features/burner.h"
 #include "health/roundint.h"
 #include "session/workspace.h"
 #include "training/activities.h"
-#include "training/burner.h"
 #include "ui/burner/TForm2.h"
 #include "ui/common/DeleteIconDelegate.h"
 #include "ui/common/GridModel.h"
@@ -95,10 +96,10 @@ BurnerPage::BurnerPage(Workspace& ws, QWidget* parent) : QWidget(parent), m_ws(w
     StringGrid3 = new ActivityGrid(this);
     StringGrid3->setObjectName(QStringLiteral("StringGrid3"));
     StringGrid3->setAccessibleName(QStringLiteral("Виды деятельности за день"));
-    m_model = new GridModel(&m_ws.day.activities, true, this);
+    m_model = new GridModel(&m_ws.burner().activities(), true, this);
     m_model->setStyle([this](int row, int col) {
         CellStyle st;
-        const TextGrid& g = m_ws.day.activities;
+        const TextGrid& g = m_ws.burner().activities();
         if (g.at(row, Col::Name).isEmpty())
             return st;
         if (g.at(row, Col::Mark) == QLatin1String("1"))
@@ -162,15 +163,12 @@ BurnerPage::BurnerPage(Workspace& ws, QWidget* parent) : QWidget(parent), m_ws(w
     connect(sListBox2, &QListWidget::itemClicked, this, &BurnerPage::takeChooserItem);
 
     connect(StringGrid3, &ActivityGrid::cellPressed, this, &BurnerPage::StringGrid3MouseDown);
-    connect(templates, &TemplateBar::dayEdited, this, [this] {
-        showLabels();
-        m_ws.dayWasEdited();
-    });
     // The shared-folder option may point the templates elsewhere.
     connect(&ws, &Workspace::settingsChanged, templates, &TemplateBar::loadTemplate);
     connect(&ws, &Workspace::profileOpened, this, &BurnerPage::profileOpened);
     connect(&ws, &Workspace::profileClosed, this, &BurnerPage::profileClosed);
     connect(&ws, &Workspace::dayChanged, this, &BurnerPage::showDay);
+    // Every change of the day, the burner's own included, is shown from the day's owner.
     connect(&ws, &Workspace::dayEdited, this, &BurnerPage::showLabels);
     connect(&ws, &Workspace::normsChanged, this, &BurnerPage::showLabels);
     // A page made while a profile is open shows it at once.
@@ -284,45 +282,38 @@ void BurnerPage::buildMenu()
         connect(a, &QAction::triggered, this, handler);
         return a;
     };
-    TextGrid& g = m_ws.day.activities;
     Clipboard& clipboard = m_ws.services.clipboard;
-    copyAction = add("copyAction", QStringLiteral("Копировать"), [this, &g, &clipboard] {
-        clipboard.setText(copyActivities(g, currentGridRow()));
+    copyAction = add("copyAction", QStringLiteral("Копировать"), [this, &clipboard] {
+        clipboard.setText(m_ws.burner().copy(currentGridRow()));
         m_model->refresh();
     });
-    copyAllAction = add("copyAllAction", QStringLiteral("Копировать все"), [this, &g, &clipboard] {
-        clipboard.setText(copyAllActivities(g));
+    copyAllAction = add("copyAllAction", QStringLiteral("Копировать все"), [this, &clipboard] {
+        clipboard.setText(m_ws.burner().copyAll());
         m_model->refresh();
     });
-    pasteAction = add("pasteAction", QStringLiteral("Вставить"), [this, &g, &clipboard] {
-        if (pasteActivities(g, clipboard.text(), qMax(1, currentGridRow())) > 0)
-            edited();
+    pasteAction = add("pasteAction", QStringLiteral("Вставить"), [this, &clipboard] {
+        m_ws.burner().paste(clipboard.text(), qMax(1, currentGridRow()));
     });
-    deleteAction = add("deleteAction", QStringLiteral("Удалить"), [this, &g] {
+    deleteAction = add("deleteAction", QStringLiteral("Удалить"), [this] {
         Prompts& prompts = m_ws.session.prompts;
+        Burner& burner = m_ws.burner();
         const int row = currentGridRow();
-        if (hasMarkedActivities(g)) {
-            if (!prompts.confirm(QStringLiteral("Удалить выделенные строки?")))
-                return;
-            deleteMarkedActivities(g);
-        } else if (activityRowHasName(g, row)) {
-            if (!prompts.confirm(QStringLiteral("Удалить - ") + g.at(row, Col::Name) + QLatin1Char('?')))
-                return;
-            deleteActivityRow(g, row);
-        } else {
-            return;
+        if (burner.hasMarks()) {
+            if (prompts.confirm(QStringLiteral("Удалить выделенные строки?")))
+                burner.deleteMarked();
+        } else if (burner.rowHasName(row)) {
+            if (prompts.confirm(QStringLiteral("Удалить - ") + burner.activities().at(row, Col::Name) +
+                                QLatin1Char('?')))
+                burner.deleteRow(row);
         }
-        edited();
     });
-    deleteAllAction = add("deleteAllAction", QStringLiteral("Удалить все"), [this, &g] {
-        if (!m_ws.session.prompts.confirm(QStringLiteral("Вы уверены что хотите удалить всё?")))
-            return;
-        deleteAllActivities(g);
-        edited();
+    deleteAllAction = add("deleteAllAction", QStringLiteral("Удалить все"), [this] {
+        if (m_ws.session.prompts.confirm(QStringLiteral("Вы уверены что хотите удалить всё?")))
+            m_ws.burner().deleteAll();
     });
     StringGrid3->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(StringGrid3, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
-        const bool named = activityRowHasName(m_ws.day.activities, currentGridRow());
+        const bool named = m_ws.burner().rowHasName(currentGridRow());
         copyAction->setEnabled(named);
         deleteAction->setEnabled(named);
         PopupMenu12->popup(StringGrid3->viewport()->mapToGlobal(pos));
@@ -372,7 +363,8 @@ void BurnerPage::showDay()
     {
         m_filling = true;
         const QSignalBlocker block(sDateEdit4);
-        sDateEdit4->setDate(m_ws.day.date.isValid() ? m_ws.day.date : m_ws.session.clock.today());
+        const QDate date = m_ws.dayDiary().date();
+        sDateEdit4->setDate(date.isValid() ? date : m_ws.session.clock.today());
         m_filling = false;
     }
     m_form15->hide();
@@ -382,26 +374,18 @@ void BurnerPage::showDay()
 
 void BurnerPage::showLabels()
 {
-    const BurnerLabels l = peresch2(m_ws.day.activities, burnWeight(m_ws.session.settings.weight));
+    const BurnerLabels l = m_ws.burner().labels();
     m_model->refresh();
     Label38->setText(l.summary);
     Label15->setText(l.weightNote);
-    const DaySummary& s = m_ws.day.summary;
-    Gauge10->setMaximum(qMax(1, qAbs(roundToInt(m_ws.diary.norms.limit))));
+    const DaySummary& s = m_ws.dayDiary().summary();
+    const double limit = m_ws.dayDiary().norms().limit;
+    Gauge10->setMaximum(qMax(1, qAbs(roundToInt(limit))));
     Gauge10->setValue(qBound(0, s.netGauge, Gauge10->maximum()));
-    Label59->setText(s.netKcalText.isEmpty()
-                         ? QStringLiteral("0/") + QString::number(roundToInt(m_ws.diary.norms.limit))
-                         : s.netKcalText);
+    Label59->setText(s.netKcalText.isEmpty() ? QStringLiteral("0/") + QString::number(roundToInt(limit))
+                                             : s.netKcalText);
     Label59->setToolTip(s.netKcalHint);
     Gauge10->setToolTip(s.netKcalHint);
-}
-
-void BurnerPage::edited()
-{
-    recalcBurner(m_ws.day, m_ws.diary);
-    saveDay(m_ws.day, m_ws.diary);
-    showLabels();
-    m_ws.dayWasEdited();
 }
 
 void BurnerPage::sDateEdit4Change()
@@ -421,8 +405,7 @@ void BurnerPage::sDateEdit4Change()
 
 void BurnerPage::sEdit1Change()
 {
-    const ChooserResult r =
-        chooseActivities(m_ws.burn, sEdit1->text(), m_ws.session.settings.onlyUsedItems, sListBox2->count());
+    const ChooserResult r = m_ws.burner().choose(sEdit1->text(), sListBox2->count());
     m_rate = r.rate;
     m_id = r.id;
     switch (r.action) {
@@ -486,7 +469,7 @@ void BurnerPage::takeChooserItem(QListWidgetItem* item)
         return;
     if (item->text() == showAllActivitiesItem()) {
         sListBox2->clear();
-        sListBox2->addItems(m_ws.burn.names);
+        sListBox2->addItems(m_ws.burner().bases().names);
         showChooser();
         return;
     }
@@ -498,46 +481,40 @@ void BurnerPage::takeChooserItem(QListWidgetItem* item)
 
 void BurnerPage::minutesChange()
 {
-    const int minutes = totalMinutes(sSpinEdit7->text(), sSpinEdit8->text());
-    sEdit11->setText(QString::number(burnKcal(minutes, m_rate, burnWeight(m_ws.session.settings.weight))));
+    sEdit11->setText(QString::number(m_ws.burner().kcalFor(sSpinEdit7->text(), sSpinEdit8->text(), m_rate)));
 }
 
 void BurnerPage::sbutton4Click()
 {
-    if (!m_ws.isOpen() || m_ws.session.dayPath.isEmpty())
+    if (!m_ws.isOpen())
         return;
-    const Session& s = m_ws.session;
+    Prompts& prompts = m_ws.session.prompts;
     const BurnInput in{sEdit1->text(), sSpinEdit7->text(), sSpinEdit8->text(), sEdit11->text(), m_id};
-    const BurnResult r = burnActivity(m_ws.day, m_ws.burn, in, s.dataFolder, fallbackCodepage(s),
-                                      burnWeight(s.settings.weight));
+    const BurnReply r = m_ws.burner().burn(in);
     switch (r.status) {
     case BurnStatus::Ignored:
         return;
     case BurnStatus::NeedMinutes:
-        sSpinEdit8->setFocus();
-        s.prompts.message(burnStatusText(r.status));
-        return;
     case BurnStatus::TooManyMinutes:
         sSpinEdit8->setFocus();
-        s.prompts.message(burnStatusText(r.status));
+        prompts.message(r.message);
         return;
     case BurnStatus::NeedKcal:
     case BurnStatus::KcalOutOfRange:
         sEdit11->setFocus();
-        s.prompts.message(burnStatusText(r.status));
+        prompts.message(r.message);
         return;
     case BurnStatus::Logged:
         break;
     }
-    if (!r.failedPath.isEmpty())
-        reportWriteFailure(s.prompts, r.failedPath, r.error);
+    if (!r.message.isEmpty())
+        prompts.error(r.message); // the user base could not be written
     // The emptied name would offer the whole list again and cover the grid with the new row:
     // the chooser stays closed until the user enters the name again.
     m_quietName = true;
     sEdit1->clear();
     sEdit11->setText(QStringLiteral("0"));
     sbutton4->setEnabled(false);
-    edited();
     sEdit1->setFocus();
     m_quietName = false;
 }
@@ -557,7 +534,8 @@ void BurnerPage::sBitBtn16Click()
 void BurnerPage::StringGrid3MouseDown(int row, int col, Qt::MouseButton button, Qt::KeyboardModifiers mods,
                                       const QPoint& globalPos)
 {
-    TextGrid& g = m_ws.day.activities;
+    Burner& burner = m_ws.burner();
+    const TextGrid& g = burner.activities();
     sListBox2->hide();
     m_form15->hide();
     m_form19->hide();
@@ -566,44 +544,37 @@ void BurnerPage::StringGrid3MouseDown(int row, int col, Qt::MouseButton button, 
     if (button != Qt::LeftButton)
         return;
     if (mods & (Qt::ControlModifier | Qt::ShiftModifier)) {
-        toggleActivityMark(g, row);
+        burner.toggleMark(row);
         m_model->refresh();
         return;
     }
-    clearActivityMarks(g);
+    burner.clearMarks();
     m_model->refresh();
-    if (!activityRowHasName(g, row)) {
+    if (!burner.rowHasName(row)) {
         showLabels();
         return;
     }
     const QString name = g.at(row, Col::Name);
     // A small window answers for the row it was opened on, if that row still holds the activity.
     auto sameRow = [this, row, name] {
-        return activityRowHasName(m_ws.day.activities, row) && m_ws.day.activities.at(row, Col::Name) == name;
+        return m_ws.burner().rowHasName(row) && m_ws.burner().activities().at(row, Col::Name) == name;
     };
     switch (static_cast<Col>(col)) {
     case Col::Delete:
-        if (m_ws.session.prompts.confirm(QStringLiteral("Удалить - ") + name + QLatin1Char('?'))) {
-            deleteActivityRow(g, row);
-            edited();
-        }
+        if (m_ws.session.prompts.confirm(QStringLiteral("Удалить - ") + name + QLatin1Char('?')))
+            burner.deleteRow(row);
         break;
     case Col::Comment:
         m_form19->ask(globalPos, g.at(row, Col::Comment), [this, row, sameRow](const QString& text) {
-            if (!sameRow())
-                return;
-            setActivityComment(m_ws.day.activities, row, text);
-            edited();
+            if (sameRow())
+                m_ws.burner().setComment(row, text);
         });
         break;
     case Col::Minutes:
         m_form15->ask(globalPos, parseInt(g.at(row, Col::Minutes)).value_or(0),
                       [this, row, sameRow](int minutes) {
-                          if (!sameRow())
-                              return;
-                          if (changeActivityMinutes(m_ws.day.activities, row, minutes, m_ws.burn,
-                                                    burnWeight(m_ws.session.settings.weight)))
-                              edited();
+                          if (sameRow())
+                              m_ws.burner().setMinutes(row, minutes);
                       });
         break;
     default:

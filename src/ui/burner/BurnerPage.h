@@ -100,10 +100,8 @@ private:
     void profileClosed();
     // The open day's date and rows.
     void showDay();
-    // peresch2 and the labels, without touching the diary.
+    // The rows, the burned labels and the day's balance as the owners hold them.
     void showLabels();
-    // After a change of the rows: peresch2, the diary totals, the save and the other pages.
-    void edited();
     void resetEntry();
     void placeChooser();
     void showChooser(bool selectFirst = true);

@@ -1,9 +1,9 @@
 #include "ui/burner/TForm2.h"
 
-#include "core/datafolder.h"
 #include "core/platform/prompts.h"
 #include "core/session.h"
 #include "core/text.h"
+#include "features/burner.h"
 #include "session/workspace.h"
 #include "training/activitybase.h"
 #include "ui/common/DeleteIconDelegate.h"
@@ -119,7 +119,7 @@ TForm2::TForm2(Workspace& ws, QWidget* parent) : QDialog(parent), m_ws(ws), m_ro
 void TForm2::openBase()
 {
     m_rows.truncate(1);
-    for (const UserActivity& a : readUserActivities(m_ws.session.dataFolder, fallbackCodepage(m_ws.session)))
+    for (const UserActivity& a : m_ws.burner().userActivities())
         m_rows.appendRow({a.name, a.rate, QString()});
     m_model->refresh();
     m_changed = false;
@@ -195,12 +195,10 @@ bool TForm2::save()
     QList<UserActivity> rows;
     for (int r = 1; r < m_rows.rowCount(); ++r)
         rows.append({m_rows.cell(r, UserActivityCol::Name), m_rows.cell(r, UserActivityCol::Rate)});
-    QString error;
-    if (!saveUserActivities(m_ws.session.dataFolder, rows, &error)) {
-        reportWriteFailure(m_ws.session.prompts, userBurnPath(m_ws.session.dataFolder), error);
+    if (const OpResult r = m_ws.burner().saveUserActivities(rows); !r) {
+        m_ws.session.prompts.error(r.message);
         return false;
     }
-    reloadUserBurn(m_ws.burn, m_ws.session.dataFolder, fallbackCodepage(m_ws.session));
     m_changed = false;
     return true;
 }

@@ -139,12 +139,12 @@ void TemplateBar::loadClick()
 {
     if (!m_ws.isOpen())
         return;
-    // Meal templates go through the day's owner, which announces the change; the Burner
-    // page announces the activities it loads.
+    // Meal templates go through the day's owner, which announces the change; the burner's
+    // owner loads the activities and the day announces them too.
     const TemplateStatus status =
         m_kind == TemplateKind::Meals
             ? m_ws.dayDiary().loadMealTemplate(name(), m_picker ? m_picker() : QTime(0, 0))
-            : loadActivityTemplate(m_ws.day, m_ws.diary, name());
+            : m_ws.burner().loadTemplate(name());
     if (status == TemplateStatus::NeedName) {
         m_ws.session.prompts.balloon(nameBox, QString(), chooseTemplateHint(), kHintSeconds);
         nameBox->showPopup();

@@ -69,8 +69,6 @@ MealsPage::MealsPage(Workspace& ws, QWidget* parent) : QWidget(parent), m_ws(ws)
         Q_EMIT newProductRequested();
     });
     connect(summary, &SummaryPanel::waterClicked, m_form5, &TForm5::showCounter);
-    // The water window changes the day itself; the day's owner announces it.
-    connect(m_form5, &TForm5::dayEdited, &ws, &Workspace::dayWasEdited);
     sg->installEventFilter(this);
 
     connect(&ws, &Workspace::profileOpened, this, &MealsPage::profileOpened);

@@ -1,8 +1,7 @@
 #include "ui/water/TForm5.h"
 
-#include "core/platform/clock.h"
 #include "core/platform/prompts.h"
-#include "core/text.h"
+#include "features/water.h"
 #include "health/waterlog.h"
 #include "session/workspace.h"
 #include "ui/common/GridModel.h"
@@ -77,7 +76,7 @@ TForm5::TForm5(Workspace& ws, QWidget* parent) : QDialog(parent), m_ws(ws)
     watersg = new QTableView(this);
     watersg->setObjectName(QStringLiteral("watersg"));
     nameField(watersg, QStringLiteral("Выпитая вода"));
-    m_model = new GridModel(&ws.day.water, true, this);
+    m_model = new GridModel(&ws.water().log(), true, this);
     m_model->setHeaders({QStringLiteral("Время"), QStringLiteral("Объем (мл.)"), QString()});
     watersg->setModel(m_model);
     watersg->setItemDelegate(new WaterDelegate(m_model, watersg));
@@ -150,7 +149,10 @@ TForm5::TForm5(Workspace& ws, QWidget* parent) : QDialog(parent), m_ws(ws)
     for (const auto& [field, btn] : rows)
         connect(field, &AmountSpinBox::returnPressed, btn, &QPushButton::click);
     connect(sBitBtn5, &QPushButton::clicked, this, &TForm5::sBitBtn5Click);
-    connect(this, &QDialog::finished, this, &TForm5::counterClosed);
+    connect(this, &QDialog::finished, this, &TForm5::storeAmounts);
+    // Water eaten in the diary, another day opened: the log and the total follow.
+    connect(&ws.dayDiary(), &DayDiary::edited, this, &TForm5::refresh);
+    connect(&ws, &Workspace::dayChanged, this, &TForm5::refresh);
     connect(&ws, &Workspace::profileOpened, this, &TForm5::fillAmounts);
     connect(&ws, &Workspace::aboutToSave, this, &TForm5::storeAmounts);
     fillAmounts();
@@ -170,67 +172,49 @@ void TForm5::showCounter()
 void TForm5::refresh()
 {
     m_model->refresh();
-    const int norm = m_ws.session.settings.waterNorm;
-    sGauge3->setMaximum(qMax(1, norm));
-    sGauge3->setValue(qBound(0, m_ws.day.waterMl, sGauge3->maximum()));
-    sPanel3->setText(waterText(m_ws.day.waterMl, norm));
+    const Water& water = m_ws.water();
+    sGauge3->setMaximum(qMax(1, water.norm()));
+    sGauge3->setValue(qBound(0, water.totalMl(), sGauge3->maximum()));
+    sPanel3->setText(water.panelText());
 }
 
 void TForm5::fillAmounts()
 {
+    const QStringList amounts = m_ws.water().quickAmounts();
     AmountSpinBox* fields[] = {st1, st2, st3, st4};
     for (int i = 0; i < 4; ++i)
-        fields[i]->setText(m_ws.session.settings.waterQuick[i]);
+        fields[i]->setText(amounts.value(i));
 }
 
 void TForm5::storeAmounts()
 {
-    const AmountSpinBox* fields[] = {st1, st2, st3, st4};
-    for (int i = 0; i < 4; ++i)
-        m_ws.session.settings.waterQuick[i] = fields[i]->text().trimmed();
+    m_ws.water().setQuickAmounts({st1->text(), st2->text(), st3->text(), st4->text()});
 }
 
-void TForm5::changed()
+void TForm5::tell(const OpResult& result)
 {
-    refresh();
-    Q_EMIT dayEdited();
+    if (!result.ok && !result.message.isEmpty())
+        m_ws.session.prompts.message(result.message);
 }
 
 void TForm5::drink(WaterAmount which, AmountSpinBox* field)
 {
-    const std::optional<int> ml = quickAmount(which, field->value());
-    if (!ml || m_ws.session.dayPath.isEmpty())
-        return;
-    drinkWater(m_ws.day, m_ws.diary, formatTime(m_ws.session.clock.now().time()), *ml);
-    changed();
+    tell(m_ws.water().drinkQuick(which, field->value()));
 }
 
 void TForm5::watersgMouseDown(int row, int col)
 {
     if (col != static_cast<int>(DayWaterCol::Delete))
         return;
-    const QString question = waterDeleteQuestion(m_ws.day, row);
+    const QString question = m_ws.water().deleteQuestion(row);
     if (question.isEmpty() || !m_ws.session.prompts.confirm(question))
         return;
-    if (deleteWaterRow(m_ws.day, m_ws.diary, row))
-        changed();
+    tell(m_ws.water().deleteRow(row));
 }
 
 void TForm5::sBitBtn5Click()
 {
-    if (m_ws.session.dayPath.isEmpty())
-        return;
-    resetWater(m_ws.day, m_ws.diary);
-    changed();
-}
-
-void TForm5::counterClosed()
-{
-    storeAmounts();
-    if (!m_ws.session.dayPath.isEmpty()) {
-        saveDay(m_ws.day, m_ws.diary);
-        Q_EMIT dayEdited();
-    }
+    tell(m_ws.water().reset());
 }
 
 bool TForm5::eventFilter(QObject* watched, QEvent* event)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/opresult.h"
 #include "health/watercounter.h"
 
 #include <QDialog>
@@ -16,7 +17,8 @@ class GridModel;
 class Workspace;
 
 // "Счетчик чистой воды": the open day's water log watersg, the four quick amounts, reset,
-// and the day's total against the water norm. Every change is saved at once.
+// and the day's total against the water norm. The water's owner changes and saves the day;
+// the window shows the day again after every change of it.
 class TForm5 : public QDialog {
     Q_OBJECT
 public:
@@ -39,10 +41,6 @@ public:
     QProgressBar* sGauge3 = nullptr;
     QLabel* sPanel3 = nullptr; // the total; a click closes the window
 
-Q_SIGNALS:
-    // The counter changed the day's water (and perhaps its diary) and saved the day.
-    void dayEdited();
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -50,11 +48,11 @@ private:
     void drink(WaterAmount which, AmountSpinBox* field);
     void watersgMouseDown(int row, int col);
     void sBitBtn5Click();
-    void counterClosed();
     void refresh();
     void fillAmounts();
     void storeAmounts();
-    void changed();
+    // A refusal with words is shown; the window stays as it is.
+    void tell(const OpResult& result);
 
     Workspace& m_ws;
     GridModel* m_model = nullptr;

@@ -1,9 +1,6 @@
-#include "training/burner.h"
+#include "training/activitygrid.h"
 
-#include "core/session.h"
 #include "core/text.h"
-#include "diary/diaryenv.h"
-#include "diary/openday.h"
 #include "training/activities.h"
 
 #include <QRegularExpression>
@@ -93,14 +90,6 @@ BurnerLabels peresch2(TextGrid& g, double weight)
     return l;
 }
 
-BurnerLabels recalcBurner(OpenDay& day, DiaryEnv& env)
-{
-    const BurnerLabels l = peresch2(day.activities, burnWeight(env.session.settings.weight));
-    day.burned = l.burned;
-    recalculate(day, env);
-    return l;
-}
-
 QString burnStatusText(BurnStatus status)
 {
     switch (status) {
@@ -119,7 +108,7 @@ QString burnStatusText(BurnStatus status)
     }
 }
 
-BurnResult burnActivity(OpenDay& day, ActivityBases& bases, const BurnInput& in, const QString& dataFolder,
+BurnResult burnActivity(TextGrid& g, ActivityBases& bases, const BurnInput& in, const QString& dataFolder,
                         FallbackCodepage fallback, double weight)
 {
     BurnResult result;
@@ -147,7 +136,6 @@ BurnResult burnActivity(OpenDay& day, ActivityBases& bases, const BurnInput& in,
         result.status = BurnStatus::KcalOutOfRange;
         return result;
     }
-    TextGrid& g = day.activities;
     keepOneRow(g);
     if (activityRowHasName(g, 1))
         g.appendRow();

@@ -8,9 +8,6 @@
 
 namespace kk {
 
-struct DiaryEnv;
-struct OpenDay;
-
 // The burned total and the texts of the Burner tab (peresch2).
 struct BurnerLabels {
     double burned = 0;  // sum of the kcal column
@@ -20,10 +17,6 @@ struct BurnerLabels {
 
 // Drops the rows whose minutes or kcal are not whole numbers and sums the rest.
 BurnerLabels peresch2(TextGrid& activities, double weight);
-
-// The Burner tab's figures after a change: peresch2 on the open day, whose burned total
-// then enters the diary totals (the balance against the limit comes with them).
-BurnerLabels recalcBurner(OpenDay& day, DiaryEnv& env);
 
 // "Сжечь!" with what the fields hold.
 struct BurnInput {
@@ -52,10 +45,10 @@ struct BurnResult {
 
 QString burnStatusText(BurnStatus status);
 
-// Logs an activity into the open day's grid and keeps the user base's rate of a user
+// Logs an activity into the day's activity grid and keeps the user base's rate of a user
 // activity in step with the kcal logged. The caller recalculates and saves the day.
-BurnResult burnActivity(OpenDay& day, ActivityBases& bases, const BurnInput& in, const QString& dataFolder,
-                        FallbackCodepage fallback, double weight);
+BurnResult burnActivity(TextGrid& activities, ActivityBases& bases, const BurnInput& in,
+                        const QString& dataFolder, FallbackCodepage fallback, double weight);
 
 // Rows of the activity grid: a row "has a name" when column 0 is not empty.
 bool activityRowHasName(const TextGrid& activities, int row);
