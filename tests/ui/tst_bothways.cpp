@@ -5,10 +5,11 @@
 #include "core/platform/clock.h"
 #include "core/platform/http.h"
 #include "core/text.h"
-#include "diary/daystore.h"
 #include "diary/diarycolumns.h"
 #include "diary/productentry.h"
+#include "features/burner.h"
 #include "features/statistics.h"
+#include "features/water.h"
 #include "foods/poiskgrid.h"
 #include "foods/productsearch.h"
 #include "foods/producttables.h"
@@ -20,8 +21,6 @@
 #include "support/filetree.h"
 #include "support/tempprofile.h"
 #include "support/testregistry.h"
-#include "training/activitybase.h"
-#include "training/burner.h"
 #include "typing.h"
 #include "ui/burner/BurnerPage.h"
 #include "ui/common/TForm19.h"
@@ -36,6 +35,7 @@
 #include "ui/profile/ProfilePage.h"
 #include "ui/settings/TForm21.h"
 #include "ui/stats/StatsPage.h"
+#include "ui/water/AmountSpinBox.h"
 #include "ui/water/TForm5.h"
 
 #include <QAbstractButton>
@@ -87,6 +87,7 @@ const QStringList kNewProduct{u"Мюсли"_s, u"250"_s, u"20"_s, u"5"_s, u"120"
 const QStringList kUserBase{u"Сырники;15;9;18;220;45;0;;;;;;"_s};
 const QString kFavourite = u"Сырники"_s;
 const QString kWeight = u"80"_s;
+const QString kTypedWater = u"350"_s;
 
 // The Profile page's age, height and weight as typed.
 const QStringList kBody{u"35"_s, u"165"_s, u"62"_s};
@@ -234,6 +235,21 @@ struct ThroughWindows : Run {
         TForm5* w = meals().waterWindow();
         QVERIFY(w->isVisible());
         QTest::mouseClick(w->sBitBtn3, Qt::LeftButton);
+        QTest::keyClick(w, Qt::Key_Escape);
+        QVERIFY(!w->isVisible());
+    }
+
+    // The counter again: an amount typed into the last field, Enter, then Escape closes it.
+    void drinkTyped(const QString& ml)
+    {
+        openPage(1);
+        QTest::mouseClick(meals().summary->waterGauge, Qt::LeftButton);
+        TForm5* w = meals().waterWindow();
+        QVERIFY(w->isVisible());
+        w->st4->setFocus();
+        w->st4->selectAll();
+        QTest::keyClicks(w->st4, ml);
+        QTest::keyClick(w->st4, Qt::Key_Return);
         QTest::keyClick(w, Qt::Key_Escape);
         QVERIFY(!w->isVisible());
     }
@@ -456,32 +472,33 @@ struct WithoutWindows : Run {
         QVERIFY(ws->dayDiary().eat(entry, product, ws->productTables.rawBase().used).ok);
     }
 
+    // The glass button with what its field holds.
     void drinkGlass()
     {
-        const std::optional<int> ml =
-            quickAmount(WaterAmount::Glass, parseNumber(ws->session.settings.waterQuick[0].trimmed()));
-        QVERIFY(ml);
-        ws->dayDiary().apply([&](OpenDay& day, DiaryEnv& env) {
-            drinkWater(day, env, now(), *ml);
-            return true;
-        });
+        Water& water = ws->water();
+        QVERIFY(
+            water.drinkQuick(WaterAmount::Glass, parseNumber(water.quickAmounts().value(0).trimmed())).ok);
     }
 
+    // The typed amount drunk, and kept with the quick amounts as closing the counter does.
+    void drinkTyped(const QString& ml)
+    {
+        Water& water = ws->water();
+        QVERIFY(water.drinkQuick(WaterAmount::Custom, parseNumber(ml)).ok);
+        QStringList amounts = water.quickAmounts();
+        amounts[3] = ml;
+        water.setQuickAmounts(amounts);
+    }
+
+    // The activity chosen by its name, the minutes, its kcal as the field shows them, "Сжечь!".
     void burn(const QString& minutes)
     {
-        const Session& s = ws->session;
-        const ChooserResult chosen = chooseActivities(ws->burn, kActivity, s.settings.onlyUsedItems, 0);
-        const double weight = burnWeight(s.settings.weight);
-        const QString kcal = QString::number(burnKcal(totalMinutes(QString(), minutes), chosen.rate, weight));
-        const BurnInput in{kActivity, QString(), minutes, kcal, chosen.id};
-        ws->dayDiary().apply([&](OpenDay& day, DiaryEnv& env) {
-            const BurnResult r = burnActivity(day, ws->burn, in, s.dataFolder, fallbackCodepage(s), weight);
-            if (r.status != BurnStatus::Logged)
-                return false;
-            recalcBurner(day, env);
-            saveDay(day, env);
-            return true;
-        });
+        Burner& burner = ws->burner();
+        const ChooserResult chosen = burner.choose(kActivity, 0);
+        const QString kcal = QString::number(burner.kcalFor(QString(), minutes, chosen.rate));
+        const BurnReply r = burner.burn({kActivity, QString(), minutes, kcal, chosen.id});
+        QVERIFY2(r.ok, qPrintable(r.message));
+        QCOMPARE(r.status, BurnStatus::Logged);
     }
 
     void undo() { ws->dayDiary().undo(); }
@@ -580,6 +597,8 @@ const std::vector<Step>& steps()
          [](WithoutWindows& o) { o.eat(kMuesli); }},
         {"drink a glass of water", [](ThroughWindows& w) { w.drinkGlass(); },
          [](WithoutWindows& o) { o.drinkGlass(); }},
+        {"drink an amount typed in the counter", [](ThroughWindows& w) { w.drinkTyped(kTypedWater); },
+         [](WithoutWindows& o) { o.drinkTyped(kTypedWater); }},
         {"weigh in", [](ThroughWindows& w) { w.weighIn(kWeight); },
          [](WithoutWindows& o) { o.weighIn(kWeight); }},
         {"jog for 30 minutes", [](ThroughWindows& w) { w.burn(u"трусц"_s, u"30"_s); },
@@ -646,6 +665,7 @@ void TestBothWays::windowsAndOwnersWriteTheSameFiles()
     QVERIFY2(day.filter(kBuckwheat.name).isEmpty(), qPrintable(day.join(u'|')));
     QVERIFY2(day.filter(kActivity + u";30;"_s).size() == 1, qPrintable(day.join(u'|')));
     QVERIFY2(day.contains(kWeight), qPrintable(day.join(u'|')));
+    QVERIFY2(day.contains(u"09:37;350;"_s), qPrintable(day.join(u'|')));
     // The undo took back the last diary change, the own product; water and activity stay.
     QVERIFY2(day.filter(kMuesli.name).isEmpty(), qPrintable(day.join(u'|')));
     QVERIFY2(day.contains(u"09:36;200;"_s), qPrintable(day.join(u'|')));
