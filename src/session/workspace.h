@@ -50,11 +50,7 @@ private:
     Burner m_burner;
 
 public:
-    // The open day's rows and diary environment, for the pages that do not call the
-    // day's owner yet. New code reads and changes the day through dayDiary().
-    OpenDay& day;
-    DiaryEnv& diary;
-    Statistics statistics{session, day, diary, products, m_burner.m_bases.used};
+    Statistics statistics{session, m_dayDiary, products, m_burner.m_bases.used};
     ProfileOptions options{session}; // the settings window's options
 
     bool sortAscending = true; // header-sort direction shared by every grid, for the run
