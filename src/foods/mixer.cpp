@@ -268,7 +268,8 @@ void Mixer::recalc(const PriceList& prices)
     grid.set(totals, MixCol::Name, kTotals);
     for (int i = 0; i < 5; ++i)
         grid.setCell(totals, int(MixCol::Grams) + i, whole(sums[i]));
-    finalWeight = rawWeight - parseInt(boil.trimmed()).value_or(0);
+    // A loss larger than the dish leaves nothing, never a negative weight.
+    finalWeight = std::max(0.0, rawWeight - parseInt(boil.trimmed()).value_or(0));
     finalWeightText = whole(finalWeight);
     for (int i = 0; i < 4; ++i)
         per100[i] = finalWeight > 0 ? truncDigits(1, sums[i + 1] * 100 / finalWeight) : QStringLiteral("0");

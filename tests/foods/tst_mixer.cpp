@@ -69,6 +69,7 @@ void TestMixer::weightChange_data()
     QTest::newRow("no change") << u"0"_s << u"0"_s << u"300"_s << u"5"_s;
     QTest::newRow("not a whole number is reset") << u"1,5"_s << u"0"_s << u"300"_s << u"5"_s;
     QTest::newRow("everything boiled away") << u"300"_s << u"300"_s << u"0"_s << u"0"_s;
+    QTest::newRow("more lost than the dish weighs") << u"1234567"_s << u"1234567"_s << u"0"_s << u"0"_s;
 }
 
 void TestMixer::weightChange()
