@@ -133,7 +133,7 @@ void Measurements::load()
         captions = defaultMeasureCaptions();
     while (captions.size() < kMeasureValues)
         captions.append(QString());
-    Q_EMIT changed();
+    publish();
 }
 
 void Measurements::close()
@@ -141,7 +141,7 @@ void Measurements::close()
     m_rows.clear();
     m_edited = false;
     m_ascending = true;
-    Q_EMIT changed();
+    publish();
 }
 
 const QString& Measurements::cell(int row, int col) const
@@ -171,7 +171,7 @@ void Measurements::setCaption(int column, const QString& text)
     if (captions.at(column) == caption)
         return;
     captions[column] = caption; // written with the profile's settings
-    Q_EMIT changed();
+    publish();
 }
 
 bool Measurements::addAtTop() const
@@ -184,7 +184,7 @@ void Measurements::setAddAtTop(bool top)
     if (m_session.settings.addAtTop == top)
         return;
     m_session.settings.addAtTop = top;
-    Q_EMIT changed();
+    publish();
 }
 
 std::optional<QString> Measurements::write()
@@ -199,10 +199,18 @@ std::optional<QString> Measurements::write()
     return std::nullopt;
 }
 
+void Measurements::publish()
+{
+    m_grid.clear();
+    for (const QStringList& row : m_rows)
+        m_grid.appendRow(row);
+    Q_EMIT changed();
+}
+
 OpResult Measurements::saved()
 {
     const std::optional<QString> error = write();
-    Q_EMIT changed();
+    publish();
     return error ? OpResult::refused(*error) : OpResult::done();
 }
 
@@ -283,7 +291,7 @@ OpResult Measurements::editCell(int row, int col, const QString& text)
         return OpResult::done();
     m_rows[row][col] = value;
     m_edited = true;
-    Q_EMIT changed();
+    publish();
     return OpResult::done();
 }
 
@@ -292,7 +300,7 @@ std::optional<QString> Measurements::saveIfEdited()
     if (!m_edited)
         return std::nullopt;
     const std::optional<QString> error = write();
-    Q_EMIT changed();
+    publish();
     return error;
 }
 
@@ -301,7 +309,7 @@ QList<MeasureCurve> Measurements::curves() const
     const QStringList names = captions();
     QList<MeasureCurve> out;
     for (int k = 0; k < kMeasureValues; ++k)
-        out.append({names.at(k), {}, {}});
+        out.append({names.at(k), {}, {}, {}});
     const int n = static_cast<int>(m_rows.size());
     for (int i = 0; i < n; ++i) {
         const QStringList& row = m_rows.at(addAtTop() ? i : n - 1 - i);
@@ -309,9 +317,19 @@ QList<MeasureCurve> Measurements::curves() const
             if (const std::optional<double> v = measurePoint(row.at(k + 1))) {
                 out[k].values.append(*v);
                 out[k].dates.append(row.at(0));
+                out[k].positions.append(i);
             }
         }
     }
+    return out;
+}
+
+QStringList Measurements::curveDates() const
+{
+    QStringList out;
+    const int n = static_cast<int>(m_rows.size());
+    for (int i = 0; i < n; ++i)
+        out.append(m_rows.at(addAtTop() ? i : n - 1 - i).at(0));
     return out;
 }
 

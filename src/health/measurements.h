@@ -2,6 +2,7 @@
 
 #include "core/files.h"
 #include "core/opresult.h"
+#include "core/textgrid.h"
 
 #include <QDate>
 #include <QList>
@@ -43,11 +44,13 @@ MeasureRead readMeasureLines(const QStringList& lines);
 // The rows with a non-blank date, 17 fields joined by ";".
 QStringList measureLines(const QList<QStringList>& rows);
 
-// One curve of the chart: the column's caption and its points, newest first.
+// One curve of the chart: the column's caption and its points, newest first. `positions`:
+// each point's place among all rows in that order, so that the curves share their dates.
 struct MeasureCurve {
     QString caption;
     QList<double> values;
     QStringList dates;
+    QList<int> positions;
 };
 
 // The measurement table of the open profile ("zamer.ini"), its sixteen captions (line 31 of
@@ -68,6 +71,8 @@ public:
     const QList<QStringList>& rows() const { return m_rows; }
     int rowCount() const { return static_cast<int>(m_rows.size()); }
     const QString& cell(int row, int col) const;
+    // The table as its grid shows it: the rows' 17 cells and an empty delete column.
+    const TextGrid& grid() const { return m_grid; }
 
     QStringList captions() const;
     // The caption of value column `column` (0..15); ";" and line breaks are not kept.
@@ -92,6 +97,8 @@ public:
 
     // The curves of the value columns, the newest row first.
     QList<MeasureCurve> curves() const;
+    // The dates of all rows in the curves' order.
+    QStringList curveDates() const;
 
 Q_SIGNALS:
     void changed();
@@ -99,9 +106,12 @@ Q_SIGNALS:
 private:
     std::optional<QString> write();
     OpResult saved();
+    // Brings the grid up to date and emits changed().
+    void publish();
 
     Session& m_session;
     QList<QStringList> m_rows;
+    TextGrid m_grid{kMeasureFields + 1};
     bool m_edited = false;
     bool m_ascending = true; // the next date sort
 };
