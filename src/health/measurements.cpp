@@ -84,7 +84,8 @@ MeasureRead readMeasureLines(const QStringList& lines)
         if (line.trimmed().isEmpty())
             continue;
         const QStringList fields = line.split(QLatin1Char(';'));
-        if (getparam(line, 0).isEmpty() || fields.size() > kMeasureFields) {
+        // A blank date could not be written back: the line counts as left out.
+        if (getparam(line, 0).trimmed().isEmpty() || fields.size() > kMeasureFields) {
             ++out.leftOut;
             continue;
         }
@@ -108,6 +109,11 @@ QStringList measureLines(const QList<QStringList>& rows)
         lines.append(fields.join(QLatin1Char(';')));
     }
     return lines;
+}
+
+bool writeMeasureFile(const QString& profileFolder, const QList<QStringList>& rows, QString* error)
+{
+    return writeTextFile(Measurements::path(profileFolder), measureLines(rows), error);
 }
 
 Measurements::Measurements(Session& session, QObject* parent) : QObject(parent), m_session(session) {}
@@ -191,7 +197,7 @@ std::optional<QString> Measurements::write()
 {
     const QString file = path(m_session.profileFolder());
     QString error;
-    if (!writeTextFile(file, measureLines(m_rows), &error)) {
+    if (!writeMeasureFile(m_session.profileFolder(), m_rows, &error)) {
         m_edited = true; // the next save tries again
         return writeFailureText(file, error);
     }

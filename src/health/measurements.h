@@ -34,7 +34,7 @@ std::optional<QString> measureValue(const QString& typed);
 std::optional<double> measurePoint(const QString& cell);
 
 // The lines of "zamer.ini": every row is the date and sixteen values. A line whose date is
-// empty gives no row; such a line with other content, or one with more fields than a row
+// blank gives no row; such a line with other content, or one with more fields than a row
 // holds, is left out and counted in `leftOut`.
 struct MeasureRead {
     QList<QStringList> rows; // each of kMeasureFields cells
@@ -43,6 +43,8 @@ struct MeasureRead {
 MeasureRead readMeasureLines(const QStringList& lines);
 // The rows with a non-blank date, 17 fields joined by ";".
 QStringList measureLines(const QList<QStringList>& rows);
+// Writes "zamer.ini" of the profile folder (trailing "/") through the safe writer.
+bool writeMeasureFile(const QString& profileFolder, const QList<QStringList>& rows, QString* error = nullptr);
 
 // One curve of the chart: the column's caption and its points, newest first. `positions`:
 // each point's place among all rows in that order, so that the curves share their dates.
