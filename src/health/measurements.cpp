@@ -133,12 +133,6 @@ void Measurements::load()
     m_ascending = true;
     if (read.leftOut > 0)
         keepDroppedLines(file, read.leftOut, to);
-    // A profile without captions gets the usual ones.
-    QStringList& captions = m_session.settings.measureSelectors;
-    if (std::all_of(captions.cbegin(), captions.cend(), [](const QString& c) { return c.isEmpty(); }))
-        captions = defaultMeasureCaptions();
-    while (captions.size() < kMeasureValues)
-        captions.append(QString());
     publish();
 }
 
@@ -160,7 +154,11 @@ const QString& Measurements::cell(int row, int col) const
 
 QStringList Measurements::captions() const
 {
-    QStringList out = m_session.settings.measureSelectors.mid(0, kMeasureValues);
+    // A profile without captions shows the usual ones until one is changed.
+    const QStringList& stored = m_session.settings.measureSelectors;
+    if (std::all_of(stored.cbegin(), stored.cend(), [](const QString& c) { return c.isEmpty(); }))
+        return defaultMeasureCaptions();
+    QStringList out = stored.mid(0, kMeasureValues);
     while (out.size() < kMeasureValues)
         out.append(QString());
     return out;
@@ -170,13 +168,12 @@ void Measurements::setCaption(int column, const QString& text)
 {
     if (column < 0 || column >= kMeasureValues)
         return;
-    QStringList& captions = m_session.settings.measureSelectors;
-    while (captions.size() < kMeasureValues)
-        captions.append(QString());
+    QStringList captions = this->captions();
     const QString caption = storableField(text);
     if (captions.at(column) == caption)
         return;
-    captions[column] = caption; // written with the profile's settings
+    captions[column] = caption;
+    m_session.settings.measureSelectors = captions; // written with the profile's settings
     publish();
 }
 

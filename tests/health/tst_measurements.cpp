@@ -140,6 +140,7 @@ private Q_SLOTS:
         QTest::newRow("empty date with values is left out")
             << L(";80;90", line("02.02.2026")) << L(line("02.02.2026")) << 1;
         QTest::newRow("single blank date is left out") << L(" ;80") << L() << 1;
+        QTest::newRow("blanks for a date are left out") << L("   ;80") << L() << 1;
         QTest::newRow("more fields than a row holds is left out")
             << L(line("01.02.2026") + QStringLiteral(";extra"), line("03.02.2026")) << L(line("03.02.2026"))
             << 1;

@@ -222,6 +222,26 @@ private Q_SLOTS:
         QVERIFY(f.page->chart->inLegend(column == 1 ? 1 : 0));
     }
 
+    void eachProfileHasItsOwnTable()
+    {
+        MeasureFixture f({row(u"01.12.2026"_s, {u"82"_s})});
+        f.form().D2Click();
+        f.login(u"Петя"_s);
+        f.openPage(6);
+        QCOMPARE(f.gridRows(), QStringList{});
+        QCOMPARE(f.page->captionBoxes.at(0)->currentText(), u"Талия"_s);
+        f.typeValue(1, u"70"_s);
+        QTest::mouseClick(f.page->sBitBtn50, Qt::LeftButton);
+        QCOMPARE(TryToLoadFile(f.dir.path(u"Петя/zamer.ini"_s)),
+                 QStringList{row(u"12.12.2026"_s, {u"70"_s})});
+
+        f.form().D2Click();
+        f.login(u"Оля"_s);
+        f.openPage(6);
+        QCOMPARE(f.gridRows(), QStringList{row(u"01.12.2026"_s, {u"82"_s})});
+        QCOMPARE(f.file(), QStringList{row(u"01.12.2026"_s, {u"82"_s})});
+    }
+
     void everyControlHasAName()
     {
         MeasureFixture f;
