@@ -261,6 +261,10 @@ void MeasurementsPage::applyCaption(int column, const QString& caption)
     // Columns 14 and 16 have no caption by default and are hidden without one.
     const bool optional = column == 14 || column == 16;
     StringGrid6->setColumnHidden(column, optional && caption.isEmpty());
+    // Only a new caption sets the width: a column the user widened keeps its width.
+    if (m_shownCaptions.value(column) == caption)
+        return;
+    m_shownCaptions[column] = caption;
     if (!caption.isEmpty())
         m_columns->setWidth(column,
                             qRound((fontMetrics().horizontalAdvance(caption) + 10) / m_columns->scale()));

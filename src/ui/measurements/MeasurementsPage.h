@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QStringList>
 #include <QWidget>
 
 class QCheckBox;
@@ -60,6 +61,7 @@ private:
     GridModel* m_model = nullptr;
     ScaledColumns* m_columns = nullptr;
     bool m_inEdit = false;
+    QStringList m_shownCaptions = QStringList(18, QStringLiteral("\n")); // by grid column; none yet
 };
 
 } // namespace kk
