@@ -5,6 +5,7 @@ cd "$(dirname "$0")"
 source scripts/setup.sh
 kk_install_packages
 scripts/format-check.sh
+scripts/layers-check.sh
 kk_build
 cd build
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure

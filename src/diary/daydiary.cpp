@@ -56,10 +56,13 @@ DayLoadResult DayDiary::openAtLogIn(const QDate& date, const DayNorms& norms)
     return r;
 }
 
-bool DayDiary::openDate(const QDate& date, const WeekdayNormsFn& plan)
+bool DayDiary::openDate(const QDate& date, const WeekdayNormsFn& plan,
+                        const std::function<void(OpenDay&, DiaryEnv&)>& prepare)
 {
     if (!date.isValid() || !changeDay(m_day, m_env, date, plan).loaded)
         return false;
+    if (prepare)
+        prepare(m_day, m_env);
     Q_EMIT opened();
     return true;
 }
@@ -87,6 +90,11 @@ DaySaveResult DayDiary::writeFile()
         return none;
     }
     return savedata(m_day, m_session.dayPath, m_session.dataFolder, m_session.profile);
+}
+
+DaySaveResult DayDiary::save()
+{
+    return saveOpenDay(m_session, m_day);
 }
 
 void DayDiary::setNorms(const DayNorms& norms)

@@ -62,14 +62,17 @@ public:
     DayLoadResult openAtLogIn(const QDate& date, const DayNorms& norms);
     // Another date: its day file becomes the session's and is read (`plan` sets the
     // weekday's norms first when the weekday plan is on). False when the date is the one
-    // already open. Emits opened().
-    bool openDate(const QDate& date, const WeekdayNormsFn& plan);
+    // already open. `prepare` runs on the loaded day before it is announced. Emits opened().
+    bool openDate(const QDate& date, const WeekdayNormsFn& plan,
+                  const std::function<void(OpenDay&, DiaryEnv&)>& prepare = {});
     // Reads the open day's file again. Emits opened().
     bool reload();
     // The profile closes: the day is emptied; the workout times become `now`.
     void close(const QTime& now);
     // Writes the day file as the profile's save does; the caller shows a failure.
     DaySaveResult writeFile();
+    // Writes the open day now; a failure is shown. No signal: nothing changed.
+    DaySaveResult save();
     // The norms the summary is measured against; recalculate() applies them.
     void setNorms(const DayNorms& norms);
     // Recalculates with the current settings and norms; nothing is saved or announced.

@@ -92,6 +92,11 @@ void Burner::changeMarks(const std::function<void(TextGrid&)>& change)
     });
 }
 
+bool Burner::openDate(const QDate& date, const WeekdayNormsFn& plan)
+{
+    return m_diary.openDate(date, plan, [](OpenDay& day, DiaryEnv& env) { recalcBurner(day, env); });
+}
+
 BurnReply Burner::burn(const BurnInput& in)
 {
     BurnReply reply;

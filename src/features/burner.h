@@ -2,6 +2,7 @@
 
 #include "core/opresult.h"
 #include "core/textgrid.h"
+#include "diary/daychange.h"
 #include "diary/templates.h"
 #include "training/activitybase.h"
 
@@ -50,6 +51,10 @@ public:
     // Both bases of the data folder, at the log-in; forgotten when the profile closes.
     void loadBases();
     void closeBases();
+
+    // The burner page's date: the day's owner opens it and the activities' kcal are counted
+    // again for the profile's weight before the day is announced.
+    bool openDate(const QDate& date, const WeekdayNormsFn& plan);
 
     // "Сжечь!": checks the fields, logs the row and keeps the user's rate in step.
     BurnReply burn(const BurnInput& in);

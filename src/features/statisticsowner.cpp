@@ -4,6 +4,7 @@
 #include "core/platform/clock.h"
 #include "core/session.h"
 #include "core/text.h"
+#include "diary/daydiary.h"
 #include "diary/dayfile.h"
 #include "diary/dayfill.h"
 #include "diary/daystore.h"
@@ -17,9 +18,9 @@
 
 namespace kk {
 
-Statistics::Statistics(Session& session, OpenDay& day, DiaryEnv& diary, ProductBase& products,
-                       QStringList& usedActivities, QObject* parent)
-    : QObject(parent), m_session(session), m_day(day), m_diary(diary), m_products(products),
+Statistics::Statistics(Session& session, DayDiary& diary, ProductBase& products, QStringList& usedActivities,
+                       QObject* parent)
+    : QObject(parent), m_session(session), m_diary(diary), m_products(products),
       m_usedActivities(usedActivities), m_cancel(std::make_shared<std::atomic<bool>>(false))
 {
     m_result.grid.appendRow(statisticsHeaders());
@@ -136,7 +137,7 @@ OpResult Statistics::commentDay(const QDate& date, const QString& text)
     if (!isOpen() || !date.isValid())
         return OpResult::refused();
     // The open day's unsaved entries go into its file before the file is read back.
-    if (m_day.date == date && !saveOpenDay(m_session, m_day).ok())
+    if (m_diary.date() == date && !m_diary.save().ok())
         return OpResult::refused(); // the save showed why
     const QString folder = m_session.profileFolder();
     QString error;
@@ -170,10 +171,8 @@ bool Statistics::fillOpenDayFrom(const QDate& date)
 {
     if (!isOpen() || m_session.dayPath.isEmpty() || !date.isValid())
         return false;
-    if (!fillFromDay(m_day, m_diary, dayFilePath(m_session.profileFolder(), date), FillSource::SelectedDay))
-        return false;
-    Q_EMIT openDayEdited();
-    return true;
+    // The day's owner replaces the entries, saves and announces the change.
+    return m_diary.fillFrom(dayFilePath(m_session.profileFolder(), date), FillSource::SelectedDay);
 }
 
 void Statistics::close()

@@ -15,8 +15,7 @@
 namespace kk {
 
 class ProductBase;
-struct DiaryEnv;
-struct OpenDay;
+class DayDiary;
 struct Session;
 
 // The statistics of the open profile: the last scan of its day files (grid, curves, quick
@@ -26,8 +25,8 @@ struct Session;
 class Statistics : public QObject {
     Q_OBJECT
 public:
-    Statistics(Session& session, OpenDay& day, DiaryEnv& diary, ProductBase& products,
-               QStringList& usedActivities, QObject* parent = nullptr);
+    Statistics(Session& session, DayDiary& diary, ProductBase& products, QStringList& usedActivities,
+               QObject* parent = nullptr);
     ~Statistics() override;
 
     // A scan of the newest `period` days with the profile's current weight and daily norm.
@@ -71,8 +70,6 @@ Q_SIGNALS:
     void rowChanged(int row);
     // A day file was rewritten or deleted here: an open day of that date must be read again.
     void dayFileChanged(const QDate& date);
-    // The open day's entries were replaced, recalculated and saved.
-    void openDayEdited();
 
 private:
     struct Period {
@@ -87,8 +84,7 @@ private:
     void setScanning(bool scanning);
 
     Session& m_session;
-    OpenDay& m_day;
-    DiaryEnv& m_diary;
+    DayDiary& m_diary;
     ProductBase& m_products;
     QStringList& m_usedActivities;
 

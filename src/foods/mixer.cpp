@@ -9,6 +9,8 @@
 #include <QDir>
 #include <QSet>
 
+#include <algorithm>
+
 namespace kk {
 
 namespace {
@@ -164,6 +166,7 @@ void Mixer::clear()
     grid.clear();
     grid.appendRow(headerRow());
     grid.appendRow();
+    m_tails.clear();
     boil = QStringLiteral("0");
     rawWeight = finalWeight = cost = 0;
     for (QString& v : per100)
@@ -186,13 +189,23 @@ void Mixer::addIngredient(const QString& name, const QString& grams, const Ingre
     row[int(MixCol::GI)] = gi;
     row[int(MixCol::BreadUnits)] = values.breadUnits;
     row[int(MixCol::GlycLoad)] = glycaemicLoad(gi, toNumber(values.carbs));
-    grid.insertRow(totalsRow(), row);
+    const int at = totalsRow();
+    grid.insertRow(at, row);
+    if (at - 1 <= m_tails.size())
+        m_tails.insert(at - 1, QString());
 }
 
 void Mixer::removeIngredient(int row)
 {
     if (isIngredientRow(row))
-        grid.removeRow(row);
+        removeRow(row);
+}
+
+void Mixer::removeRow(int row)
+{
+    grid.removeRow(row);
+    if (row - 1 < m_tails.size())
+        m_tails.removeAt(row - 1);
 }
 
 void Mixer::setIngredientGrams(int row, double grams, const std::optional<Per100>& product, double unitGrams)
@@ -226,7 +239,7 @@ void Mixer::recalc(const PriceList& prices)
     for (int r = totalsRow() - 1; r >= 1; --r) {
         for (MixCol c : {MixCol::Grams, MixCol::Protein, MixCol::Fat, MixCol::Carbs, MixCol::Kcal})
             if (!number(grid.at(r, c))) {
-                grid.removeRow(r);
+                removeRow(r);
                 break;
             }
     }
@@ -255,7 +268,8 @@ void Mixer::recalc(const PriceList& prices)
     grid.set(totals, MixCol::Name, kTotals);
     for (int i = 0; i < 5; ++i)
         grid.setCell(totals, int(MixCol::Grams) + i, whole(sums[i]));
-    finalWeight = rawWeight - parseInt(boil.trimmed()).value_or(0);
+    // A loss larger than the dish leaves nothing, never a negative weight.
+    finalWeight = std::max(0.0, rawWeight - parseInt(boil.trimmed()).value_or(0));
     finalWeightText = whole(finalWeight);
     for (int i = 0; i < 4; ++i)
         per100[i] = finalWeight > 0 ? truncDigits(1, sums[i + 1] * 100 / finalWeight) : QStringLiteral("0");
@@ -303,6 +317,9 @@ void Mixer::loadRecipe(const Recipe& recipe)
 {
     grid.clear();
     grid.appendRow(headerRow());
+    m_tails.clear();
+    for (qsizetype i = 0; i < recipe.ingredients.size(); ++i)
+        m_tails.append(recipe.tails.value(i));
     for (const QStringList& f : recipe.ingredients) {
         QStringList row = f.mid(0, int(RecipeField::Count));
         while (row.size() < int(MixCol::Count))
@@ -320,7 +337,10 @@ Recipe Mixer::recipe(const QString& note) const
         QStringList f = grid.row(r).mid(0, int(RecipeField::Count));
         f[int(RecipeField::Boil)] = boil;
         recipe.ingredients.append(f);
+        recipe.tails.append(m_tails.value(r - 1));
     }
+    if (std::all_of(recipe.tails.cbegin(), recipe.tails.cend(), [](const QString& t) { return t.isEmpty(); }))
+        recipe.tails.clear();
     recipe.note = note;
     return recipe;
 }

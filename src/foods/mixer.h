@@ -121,8 +121,15 @@ public:
     // The values of a portion of `grams`; nothing when the grams are not a number.
     std::optional<PortionValues> portion(const QString& grams, double unitGrams) const;
 
+    // A loaded recipe's fields past its columns stay with their ingredient rows and are
+    // written back by recipe().
     void loadRecipe(const Recipe& recipe);
     Recipe recipe(const QString& note) const;
+
+private:
+    void removeRow(int row);
+
+    QStringList m_tails; // Recipe::tails of the ingredient rows, row r at r - 1
 };
 
 // Saving the dish as a user product with its recipe file.

@@ -7,12 +7,26 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace kk {
 
 namespace {
 
 const QString kNoteStart = QStringLiteral("1%%");
 const QString kNoteEnd = QStringLiteral("2%%");
+
+// The text from the `count`th separator of `line` on, or empty.
+QString fieldsAfter(const QString& line, QChar separator, int count)
+{
+    qsizetype at = -1;
+    for (int i = 0; i < count; ++i) {
+        at = line.indexOf(separator, at + 1);
+        if (at < 0)
+            return {};
+    }
+    return line.mid(at);
+}
 
 } // namespace
 
@@ -83,7 +97,11 @@ Recipe parseRecipe(const QStringList& lines)
         if (line.isEmpty())
             continue;
         recipe.ingredients.append(splitFields(line, QLatin1Char(';'), int(RecipeField::Count)));
+        recipe.tails.append(fieldsAfter(line, QLatin1Char(';'), int(RecipeField::Count)));
     }
+    // No tail at all reads as no tails, as a recipe made in the program has.
+    if (std::all_of(recipe.tails.cbegin(), recipe.tails.cend(), [](const QString& t) { return t.isEmpty(); }))
+        recipe.tails.clear();
     QString note;
     for (++i; i < lines.size(); ++i) {
         if (lines.at(i).startsWith(kNoteEnd))
@@ -106,11 +124,16 @@ Recipe readRecipe(const QString& path, bool* ok)
 QStringList recipeLines(const Recipe& recipe)
 {
     QStringList lines;
-    for (const QStringList& fields : recipe.ingredients) {
+    for (qsizetype i = 0; i < recipe.ingredients.size(); ++i) {
+        const QStringList& fields = recipe.ingredients.at(i);
         QStringList cells;
         for (int f = 0; f < int(RecipeField::Count); ++f)
             cells.append(storableField(fields.value(f)));
-        QString line = cells.join(QLatin1Char(';'));
+        QString tail = recipe.tails.value(i);
+        tail.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+        if (!tail.isEmpty() && !tail.startsWith(QLatin1Char(';')))
+            tail.prepend(QLatin1Char(';'));
+        QString line = cells.join(QLatin1Char(';')) + tail;
         // A product named like the note marker would end the ingredients early.
         if (line.startsWith(kNoteStart))
             line.prepend(QLatin1Char(' '));

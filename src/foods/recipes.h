@@ -5,8 +5,9 @@
 #include <QStringList>
 
 // Recipe files "recipes/<dish>.txt" of the data folder, one for all profiles. Each
-// ingredient is a line of eleven ";"-separated fields (RecipeField); a twelfth, written by
-// the synchronisation, is ignored. Then the line "1%%", the dish note and the line "2%%".
+// ingredient is a line of eleven ";"-separated fields (RecipeField); fields after them (the
+// synchronisation writes one) are kept as they are and written back. Then the line "1%%",
+// the dish note and the line "2%%".
 // Folders are given with a trailing "/".
 namespace kk {
 
@@ -27,6 +28,10 @@ enum class RecipeField : int {
 
 struct Recipe {
     QList<QStringList> ingredients; // RecipeField::Count fields each
+    // Per ingredient, the text of its line after the eleventh field from the ";" on
+    // (";id-77"), written back unchanged; empty when the line has no more. Missing entries
+    // count as empty; no entries at all when no line has one.
+    QStringList tails;
     QString note;
     bool operator==(const Recipe&) const = default;
 };

@@ -245,6 +245,17 @@ public:
     void close() override { m_ws.products.prices.clear(); }
 };
 
+// "zamer.ini", the measurement table: every change is saved at once, an in-place edit
+// when the grid is left or the profile saved.
+class MeasurementsPart final : public PartBase {
+public:
+    using PartBase::PartBase;
+    LoginStage stage() const override { return LoginStage::Pages; }
+    void load(const LoginContext&) override { m_ws.measurements().load(); }
+    std::optional<QString> save(SaveReason) override { return m_ws.measurements().saveIfEdited(); }
+    void close() override { m_ws.measurements().close(); }
+};
+
 } // namespace
 
 void addProfileParts(Workspace& ws)
@@ -259,6 +270,7 @@ void addProfileParts(Workspace& ws)
     ws.addPart(std::make_unique<StatisticsPart>(ws));
     ws.addPart(std::make_unique<MeasuresPart>(ws));
     ws.addPart(std::make_unique<PricesPart>(ws));
+    ws.addPart(std::make_unique<MeasurementsPart>(ws));
 }
 
 } // namespace kk

@@ -14,8 +14,7 @@ namespace kk {
 Workspace::Workspace(const AppServices& s, QObject* parent)
     : QObject(parent), services(s), session(s.store, s.prompts, s.clock), productTables(session),
       products(productTables.rawBase()), m_dayDiary(session), m_profile(session, plan, m_dayDiary),
-      m_water(m_dayDiary, session), m_burner(m_dayDiary, session), day(m_dayDiary.m_day),
-      diary(m_dayDiary.m_env)
+      m_water(m_dayDiary, session), m_burner(m_dayDiary, session)
 {
     productTables.setProgress([this](int done, int total) { reportProgress(done, total); });
     connect(&productTables, &ProductTables::changed, this, [this](ProductChange what, int) {
@@ -28,10 +27,9 @@ Workspace::Workspace(const AppServices& s, QObject* parent)
     connect(&options, &ProfileOptions::settingsChanged, this, &Workspace::settingsWereChanged);
     connect(&statistics, &Statistics::lineChanged, this, &Workspace::showStatisticsLine);
     connect(&statistics, &Statistics::lastFilledDayChanged, this, &Workspace::lastFilledDayChanged);
-    connect(&statistics, &Statistics::openDayEdited, this, &Workspace::dayWasEdited);
     // A day file rewritten or deleted by the statistics: the open day of that date follows.
     connect(&statistics, &Statistics::dayFileChanged, this, [this](const QDate& date) {
-        if (day.date == date)
+        if (m_dayDiary.date() == date)
             reloadDay();
     });
     connect(&m_profile, &ProfileOwner::normsChanged, this, &Workspace::profileNormsChanged);

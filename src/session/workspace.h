@@ -13,6 +13,7 @@
 #include "foods/baseloader.h"
 #include "foods/productbase.h"
 #include "foods/producttables.h"
+#include "health/measurements.h"
 #include "health/profilenorms.h"
 #include "health/weekdayplan.h"
 #include "session/appservices.h"
@@ -50,16 +51,15 @@ private:
     Burner m_burner;
 
 public:
-    // The open day's rows and diary environment, for the pages that do not call the
-    // day's owner yet. New code reads and changes the day through dayDiary().
-    OpenDay& day;
-    DiaryEnv& diary;
-    Statistics statistics{session, day, diary, products, m_burner.m_bases.used};
+    Statistics statistics{session, m_dayDiary, products, m_burner.m_bases.used};
     ProfileOptions options{session}; // the settings window's options
 
     bool sortAscending = true; // header-sort direction shared by every grid, for the run
     // The statistics' last filled day, read here by the diary.
     const QDate& lastFilledDay = statistics.lastFilledDay();
+
+    // The owner of the measurement table.
+    Measurements& measurements() { return m_measurements; }
 
     // The owner of the open day.
     DayDiary& dayDiary() { return m_dayDiary; }
@@ -154,6 +154,7 @@ private:
     void closeParts();
 
     std::vector<std::unique_ptr<ProfilePart>> m_parts;
+    Measurements m_measurements{session};
 };
 
 // The parts of everything built so far, in the order the close and switch lists save them.

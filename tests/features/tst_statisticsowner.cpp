@@ -55,8 +55,8 @@ struct Profile : WorkspaceFixture {
     }
     bool openDayHas(const QString& food) const
     {
-        for (int r = 0; r < ws.day.sg.rowCount(); ++r)
-            if (ws.day.sg.at(r, DiaryCol::Name) == food)
+        for (int r = 0; r < ws.dayDiary().day().sg.rowCount(); ++r)
+            if (ws.dayDiary().day().sg.at(r, DiaryCol::Name) == food)
                 return true;
         return false;
     }
@@ -119,14 +119,18 @@ void TestStatisticsOwner::commentDay()
 void TestStatisticsOwner::commentOnTheOpenDaySavesItFirst()
 {
     Profile f;
-    f.ws.day.weight = u"77"_s; // typed in the diary, not saved yet
+    // Typed in the diary, not saved yet: changed in place without a save or an announcement.
+    f.ws.dayDiary().apply([](OpenDay& day, DiaryEnv&) {
+        day.weight = u"77"_s;
+        return false;
+    });
     QVERIFY(f.stats.commentDay(kToday, u"Новый"_s).ok);
     const QStringList lines = f.lines(kToday);
     QCOMPARE(lines.value(0), u"Новый"_s);
     QVERIFY2(lines.contains(u"77"_s), qPrintable(lines.join(u'|')));
     // The open day reads its file again: the comment is there and stays at the next save.
-    QCOMPARE(f.ws.day.comment, u"Новый"_s);
-    QCOMPARE(f.ws.day.weight, u"77"_s);
+    QCOMPARE(f.ws.dayDiary().day().comment, u"Новый"_s);
+    QCOMPARE(f.ws.dayDiary().day().weight, u"77"_s);
 }
 
 void TestStatisticsOwner::deleteDay_data()

@@ -46,6 +46,8 @@ private Q_SLOTS:
     void costUsesTheFirstPriceIgnoringCase();
     void pricesRoundTrip();
     void recipeRoundTrip();
+    void fieldsPastTheColumnsAreKept_data();
+    void fieldsPastTheColumnsAreKept();
     void recipeNamesStayInTheRecipesFolder_data();
     void recipeNamesStayInTheRecipesFolder();
     void savingUpdatesTheUserProductInPlace();
@@ -67,6 +69,7 @@ void TestMixer::weightChange_data()
     QTest::newRow("no change") << u"0"_s << u"0"_s << u"300"_s << u"5"_s;
     QTest::newRow("not a whole number is reset") << u"1,5"_s << u"0"_s << u"300"_s << u"5"_s;
     QTest::newRow("everything boiled away") << u"300"_s << u"300"_s << u"0"_s << u"0"_s;
+    QTest::newRow("more lost than the dish weighs") << u"1234567"_s << u"1234567"_s << u"0"_s << u"0"_s;
 }
 
 void TestMixer::weightChange()
@@ -240,7 +243,7 @@ void TestMixer::recipeRoundTrip()
     const QString path = recipeFilePath(data.folder(), u"Омлет 2"_s);
     QVERIFY(writeRecipe(path, again));
     const QStringList lines = TryToLoadFile(path);
-    QCOMPARE(lines.first(), u"Egg;120;15;13;1;136;0;25;0;0;from sync"_s);
+    QCOMPARE(lines.first(), u"Egg;120;15;13;1;136;0;25;0;0;from sync;id-77"_s);
     QCOMPARE(lines.at(2), u"1%%"_s);
     const Recipe back = readRecipe(path);
     QCOMPARE(back.ingredients, again.ingredients);
@@ -255,6 +258,58 @@ void TestMixer::recipeRoundTrip()
     QCOMPARE(oddBack.ingredients.size(), 3);
     QCOMPARE(oddBack.ingredients.first().first().trimmed(), u"1%% молоко"_s);
     QCOMPARE(oddBack.note, odd.note);
+}
+
+void TestMixer::fieldsPastTheColumnsAreKept_data()
+{
+    QTest::addColumn<QStringList>("stored"); // ingredient lines of the file
+    QTest::addColumn<int>("removed");        // mixer row the user deletes, 0 for none
+    QTest::addColumn<QStringList>("written");
+
+    const QString egg = u"Egg;120;15;13;1;136;0;10;0;0;c"_s;
+    const QString eggSaved = u"Egg;120;15;13;1;136;0;0;0;0;c"_s;
+    const QString milk = u"Milk;50;1,5;1,6;2,4;30;30;10;0,2;1;"_s;
+    const QString milkSaved = u"Milk;50;1,5;1,6;2,4;30;30;0;0,2;1;"_s;
+    QTest::newRow("one more field") << QStringList{egg + u";id-77"_s} << 0
+                                    << QStringList{eggSaved + u";id-77"_s};
+    QTest::newRow("several, with blanks and an empty one")
+        << QStringList{egg + u";a b;;x"_s} << 0 << QStringList{eggSaved + u";a b;;x"_s};
+    QTest::newRow("a trailing separator") << QStringList{egg + u";"_s} << 0 << QStringList{eggSaved + u";"_s};
+    QTest::newRow("none") << QStringList{egg, milk} << 0 << QStringList{eggSaved, milkSaved};
+    QTest::newRow("stays with its row when the row above goes")
+        << QStringList{egg + u";id-1"_s, milk + u";id-2"_s} << 1 << QStringList{milkSaved + u";id-2"_s};
+    QTest::newRow("goes with its row")
+        << QStringList{egg + u";id-1"_s, milk + u";id-2"_s} << 2 << QStringList{eggSaved + u";id-1"_s};
+    QTest::newRow("a row that is not a number goes with its own")
+        << QStringList{u"Bad;x;1;1;1;1;0;0;0;0;;id-0"_s, milk + u";id-2"_s} << 0
+        << QStringList{milkSaved + u";id-2"_s};
+}
+
+// A recipe loaded into the mixer, changed and saved keeps the fields after its columns.
+void TestMixer::fieldsPastTheColumnsAreKept()
+{
+    QFETCH(QStringList, stored);
+    QFETCH(int, removed);
+    QFETCH(QStringList, written);
+    TempData data;
+    const QString path = recipeFilePath(data.folder(), u"Блюдо"_s);
+    QVERIFY(writeTextFile(path, stored + QStringList{u"1%%"_s, u"заметка"_s, u"2%%"_s}));
+    const Recipe read = readRecipe(path);
+    QVERIFY(writeRecipe(path, read));
+    QCOMPARE(TryToLoadFile(path).mid(0, stored.size()), stored);
+
+    Mixer m;
+    m.loadRecipe(readRecipe(path));
+    if (removed > 0)
+        m.removeIngredient(removed);
+    m.recalc({});
+    m.addIngredient(u"Соль"_s, u"5"_s, values(u"0"_s), QString());
+    m.recalc({});
+    QVERIFY(writeRecipe(path, m.recipe(u"заметка"_s)));
+    const QStringList lines = TryToLoadFile(path);
+    QCOMPARE(lines.mid(0, written.size()), written);
+    QCOMPARE(lines.at(written.size()), u"Соль;5;0;0;0;0;;0;0;;"_s);
+    QCOMPARE(lines.mid(written.size() + 1), (QStringList{u"1%%"_s, u"заметка"_s, u"2%%"_s}));
 }
 
 void TestMixer::recipeNamesStayInTheRecipesFolder_data()

@@ -3,6 +3,7 @@
 #include "core/files.h"
 #include "core/profilesettings.h"
 #include "core/session.h"
+#include "core/text.h"
 #include "diary/dayfile.h"
 #include "diary/daystore.h"
 #include "diary/recalculation.h"
@@ -16,6 +17,7 @@
 #include "foods/recipes.h"
 #include "foods/userbase.h"
 #include "health/calorielimit.h"
+#include "health/measurements.h"
 #include "health/readings.h"
 #include "health/weekdayplan.h"
 #include "session/productsession.h"
@@ -163,6 +165,19 @@ Recipe recipeOf(int version)
                               version ? QStringLiteral("2") : QString(), QString()});
     r.note = QStringLiteral("заметка %1").arg(version);
     return r;
+}
+
+// A year of measurements, every value changed by the version.
+QList<QStringList> measurementsOf(int version)
+{
+    QList<QStringList> rows;
+    for (int d = 0; d < 365; ++d) {
+        QStringList row{formatDate(QDate(2026, 1, 1).addDays(d))};
+        for (int k = 0; k < kMeasureValues; ++k)
+            row.append(k % 5 == 4 ? QString() : QStringLiteral("%1,%2").arg(50 + k + version).arg(d % 10));
+        rows.append(row);
+    }
+    return rows;
 }
 
 PriceList pricesOf(int version)
@@ -434,6 +449,20 @@ QList<SavePath> makeSavePaths()
                   },
                   [](const QString& folder, const QString& scratch) {
                       return savePrices(scratch, readPrices(folder));
+                  }});
+
+    paths.append({QStringLiteral("measurements"),
+                  {{kProfile + QStringLiteral("zamer.ini"), {}}},
+                  [](const QString& folder, int v) {
+                      static const QList<QStringList> tables[2] = {measurementsOf(0), measurementsOf(1)};
+                      return writeMeasureFile(folder + kProfile, tables[v]);
+                  },
+                  [](const QString& folder, const QString& scratch) {
+                      bool ok = false;
+                      const QStringList lines = TryToLoadFile(Measurements::path(folder + kProfile),
+                                                              FallbackCodepage::Windows1251, &ok);
+                      const MeasureRead read = readMeasureLines(lines);
+                      return ok && read.leftOut == 0 && writeMeasureFile(scratch + kProfile, read.rows);
                   }});
 
     paths.append({QStringLiteral("userburn"),

@@ -138,7 +138,7 @@ void TestProfileOwner::typedNumberReachesNormsAndSettingsFile()
     const OpResult r = f.owner.setField(field, text);
     QVERIFY2(r.ok, qPrintable(r.message));
     QCOMPARE(fieldText(f.owner.settings(), field), text);
-    QCOMPARE(f.ws.diary.norms.limit, dayLimit);
+    QCOMPARE(f.ws.dayDiary().norms().limit, dayLimit);
     QCOMPARE(f.owner.norms().weight, weight);
     QCOMPARE(f.owner.norms().waterNorm, waterNorm);
     if (!goalText.isEmpty())
@@ -189,7 +189,7 @@ void TestProfileOwner::numberOutOfRangeIsRefusedAndNothingKept()
     QVERIFY(f.ws.saveProfile(SaveReason::Explicit));
     const QByteArray before = f.settingsBytes();
     const ProfileSettings kept = f.owner.settings();
-    const double dayLimit = f.ws.diary.norms.limit;
+    const double dayLimit = f.ws.dayDiary().norms().limit;
     QSignalSpy norms(&f.ws, &Workspace::normsChanged);
 
     const OpResult r = f.owner.setField(field, text);
@@ -197,7 +197,7 @@ void TestProfileOwner::numberOutOfRangeIsRefusedAndNothingKept()
     QCOMPARE(r.message, message);
     QCOMPARE(fieldText(f.owner.settings(), field), fieldText(kept, field));
     QCOMPARE(f.owner.norms(), profileNorms(kept));
-    QCOMPARE(f.ws.diary.norms.limit, dayLimit);
+    QCOMPARE(f.ws.dayDiary().norms().limit, dayLimit);
     QCOMPARE(norms.count(), 0);
     QCOMPARE(f.settingsBytes(), before);
     QCOMPARE(fieldText(f.savedSettings(), field), fieldText(kept, field));
@@ -226,7 +226,7 @@ void TestProfileOwner::ownLimitStopsFollowingTheRecommendation()
     const ProfileUpdate second = f.owner.recalculate(form);
     QVERIFY(!second.limit);
     QCOMPARE(f.owner.settings().limitText, QStringLiteral("1800"));
-    QCOMPARE(f.ws.diary.norms.limit, 1800.0);
+    QCOMPARE(f.ws.dayDiary().norms().limit, 1800.0);
     QCOMPARE(f.savedSettings().limitText, QStringLiteral("1800"));
 }
 
@@ -272,7 +272,7 @@ void TestProfileOwner::savedHandNormsReachTheDay()
     QSignalSpy norms(&f.ws, &Workspace::normsChanged);
     CustomNormsFields fields = f.owner.openNormsWindow(-1);
     f.owner.setManualNorms(fields, true);
-    const DayNorms before = f.ws.diary.norms;
+    const DayNorms before = f.ws.dayDiary().norms();
     norms.clear();
     fields.protein = protein;
     fields.fat = fat;
@@ -283,16 +283,16 @@ void TestProfileOwner::savedHandNormsReachTheDay()
     QCOMPARE(f.owner.isNew(), !accepted);
     if (accepted) {
         QCOMPARE(norms.count(), 1);
-        QCOMPARE(f.ws.diary.norms.protein, 100.0);
-        QCOMPARE(f.ws.diary.norms.fat, 50.0);
-        QCOMPARE(f.ws.diary.norms.carbs, 200.0);
+        QCOMPARE(f.ws.dayDiary().norms().protein, 100.0);
+        QCOMPARE(f.ws.dayDiary().norms().fat, 50.0);
+        QCOMPARE(f.ws.dayDiary().norms().carbs, 200.0);
         const ProfileSettings saved = f.savedSettings();
         QVERIFY(saved.customNorms);
         QCOMPARE(saved.customProtein, 100.0);
     } else {
         QVERIFY(!r.refusal.isEmpty() || fat.isEmpty());
         QCOMPARE(norms.count(), 0);
-        QCOMPARE(f.ws.diary.norms.protein, before.protein);
+        QCOMPARE(f.ws.dayDiary().norms().protein, before.protein);
     }
 }
 

@@ -186,7 +186,11 @@ void TestWorkspace::closingSavesDayAndCorrections()
     f.session.profiles = {QStringLiteral("Лена")};
     f.session.animalFats = {QStringLiteral("Сало")};
     QCOMPARE(f.ws.login(QStringLiteral("Лена"), QString(), QDate(2026, 12, 5)), LoginResult::LoggedIn);
-    f.ws.day.comment = QStringLiteral("Изменено");
+    // A change not saved yet: the profile's save must write it.
+    f.ws.dayDiary().apply([](OpenDay& day, DiaryEnv&) {
+        day.comment = QStringLiteral("Изменено");
+        return false;
+    });
     f.ws.products.baseEdits = {QStringLiteral("Гречка (ядрица) сухая;13;3;60;330;50;;")};
     QVERIFY(f.ws.saveProfile(SaveReason::Close));
     const QStringList lines = TryToLoadFile(f.dir.path(QStringLiteral("Лена/05.12.2026.txt")));

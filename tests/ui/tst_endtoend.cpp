@@ -113,7 +113,7 @@ void TestEndToEnd::createEatEditSwitchAndClose()
     QTest::keyClicks(entry->gram1, QStringLiteral("150"));
     QTest::mouseClick(entry->add_item, Qt::LeftButton);
 
-    const TextGrid& sg = ws.day.sg;
+    const TextGrid& sg = ws.dayDiary().day().sg;
     int row = -1;
     for (int r = 1; r < sg.rowCount(); ++r)
         if (sg.at(r, DiaryCol::Name) == chosen)
@@ -121,8 +121,10 @@ void TestEndToEnd::createEatEditSwitchAndClose()
     QVERIFY(row > 0);
     QCOMPARE(sg.at(row, DiaryCol::Grams), QStringLiteral("150"));
     QCOMPARE(sg.at(row, DiaryCol::Time), QStringLiteral("09:30"));
-    QVERIFY(ws.day.summary.sums.kcal > 400 && ws.day.summary.sums.kcal < 520); // 150 g of dry buckwheat
-    QCOMPARE(meals->findChild<QLabel*>(QStringLiteral("Label300"))->text(), ws.day.summary.limitStateText);
+    QVERIFY(ws.dayDiary().day().summary.sums.kcal > 400 &&
+            ws.dayDiary().day().summary.sums.kcal < 520); // 150 g of dry buckwheat
+    QCOMPARE(meals->findChild<QLabel*>(QStringLiteral("Label300"))->text(),
+             ws.dayDiary().day().summary.limitStateText);
     QStringList texts;
     for (int r = 1; r < sg.rowCount(); ++r)
         texts << sg.at(r, DiaryCol::Name);
@@ -146,11 +148,11 @@ void TestEndToEnd::createEatEditSwitchAndClose()
     auto* next = meals->findChild<QPushButton*>(QStringLiteral("sBitBtn45"));
     auto* prev = meals->findChild<QPushButton*>(QStringLiteral("sBitBtn30"));
     QTest::mouseClick(next, Qt::LeftButton);
-    QCOMPARE(ws.day.date, QDate(2026, 12, 13));
-    QVERIFY(!ws.day.summary.hasEntries);
+    QCOMPARE(ws.dayDiary().day().date, QDate(2026, 12, 13));
+    QVERIFY(!ws.dayDiary().day().summary.hasEntries);
     QTest::mouseClick(prev, Qt::LeftButton);
-    QCOMPARE(ws.day.date, QDate(2026, 12, 12));
-    QVERIFY(ws.day.summary.hasEntries);
+    QCOMPARE(ws.dayDiary().day().date, QDate(2026, 12, 12));
+    QVERIFY(ws.dayDiary().day().summary.hasEntries);
 
     // Switching the profile saves everything and shows the profile window again.
     form.findChild<QAction*>(QStringLiteral("D2"))->trigger();
@@ -166,7 +168,7 @@ void TestEndToEnd::createEatEditSwitchAndClose()
     w->sComboBox1->setEditText(QStringLiteral("Проверка"));
     QTest::mouseClick(w->sButton1, Qt::LeftButton);
     QVERIFY(form.isVisible());
-    QVERIFY(ws.day.summary.hasEntries);
+    QVERIFY(ws.dayDiary().day().summary.hasEntries);
     form.close();
     QVERIFY(store.contains(QStringLiteral("fullscreen")));
     QVERIFY(prompts.texts(QStringLiteral("error")).isEmpty());

@@ -74,6 +74,19 @@ void TestNumberInput::rangeLeavesTooSmallNumbersUnfinished()
     QVERIFY(edit.hasAcceptableInput());
     typeText(&edit, u"0"_s);
     QCOMPARE(edit.text(), u"20"_s);
+
+    // A range below zero takes a "-", in front only.
+    QLineEdit change;
+    auto* both = new NumberValidator(NumberKind::Whole, &change, 3);
+    both->setRange(-999, 999);
+    change.setValidator(both);
+    change.show();
+    change.setFocus();
+    typeText(&change, u"-"_s);
+    QVERIFY(!change.hasAcceptableInput());
+    typeText(&change, u"5-0,1a2"_s);
+    QCOMPARE(change.text(), u"-501"_s);
+    QVERIFY(change.hasAcceptableInput());
 }
 
 void TestNumberInput::amountFieldKeepsWhatTheSyntaxTakes_data()

@@ -86,10 +86,10 @@ struct Fixture : WorkspaceFixture {
     ProfileNorms lastNorms() const
     {
         ProfileNorms n = page.norms();
-        n.limit = ws.diary.norms.limit;
-        n.protein = ws.diary.norms.protein;
-        n.fat = ws.diary.norms.fat;
-        n.carbs = ws.diary.norms.carbs;
+        n.limit = ws.dayDiary().norms().limit;
+        n.protein = ws.dayDiary().norms().protein;
+        n.fat = ws.dayDiary().norms().fat;
+        n.carbs = ws.dayDiary().norms().carbs;
         return n;
     }
 };

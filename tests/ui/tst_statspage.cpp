@@ -282,7 +282,7 @@ void TestStatsPage::commentClickRewritesTheDayFile()
     QTRY_VERIFY(f19->isVisible());
     typeText(f19->sEdit1, u"Сегодня"_s);
     QTest::mouseClick(f19->sBitBtn2, Qt::LeftButton);
-    QCOMPARE(f.ws().day.comment, u"Сегодня"_s);
+    QCOMPARE(f.ws().dayDiary().day().comment, u"Сегодня"_s);
     QVERIFY(f.ws().saveProfile(SaveReason::Explicit));
     QCOMPARE(TryToLoadFile(f.path(u"12.12.2026"_s)).value(0), u"Сегодня"_s);
 }
@@ -294,7 +294,7 @@ void TestStatsPage::doubleClickGoesToTheDay()
     QTest::mouseDClick(f.page->StringGrid2->viewport(), Qt::LeftButton, {}, f.cellCentre(row, 0));
     QCOMPARE(f.form().sPageControl1->currentIndex(), 1);
     QCOMPARE(f.form().mealsPage()->sDateEdit1->date(), QDate(2026, 12, 10));
-    QCOMPARE(f.ws().day.comment, u"Первый"_s);
+    QCOMPARE(f.ws().dayDiary().day().comment, u"Первый"_s);
 }
 
 void TestStatsPage::scanFeedsTheDiaryAndTheSearch()
@@ -364,7 +364,7 @@ void TestStatsPage::selectedDayFillsTheOpenDay()
     QVERIFY(!today.join(u"\n"_s).contains(u"Яблоко"_s));
     f.page->N51->trigger();
     QCOMPARE(f.form().sPageControl1->currentIndex(), 1);
-    QCOMPARE(f.ws().day.date, QDate(2026, 12, 9));
+    QCOMPARE(f.ws().dayDiary().day().date, QDate(2026, 12, 9));
     // A press outside the days disables both items again.
     f.form().sPageControl1->setCurrentIndex(2);
     f.waitForRebuild();

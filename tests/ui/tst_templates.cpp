@@ -197,8 +197,11 @@ void TestTemplateBars::activityTemplateOnTheBurnerPage()
     f.form().show();
     f.login(u"Оля"_s);
     Workspace& ws = f.ws();
-    ws.day.activities.truncate(1);
-    ws.day.activities.appendRow({u"Бег"_s, u"30"_s, u"300"_s, QString(), QString(), QString(), u"5"_s});
+    ws.dayDiary().apply([](OpenDay& day, DiaryEnv&) {
+        day.activities.truncate(1);
+        day.activities.appendRow({u"Бег"_s, u"30"_s, u"300"_s, QString(), QString(), QString(), u"5"_s});
+        return false;
+    });
     TemplateBar& b = *f.form().burnerPage()->templates;
     QCOMPARE(b.nameBox->objectName(), u"sComboBox32"_s);
     QCOMPARE(b.loadButton->text(), u"Загрузить"_s);

@@ -406,7 +406,7 @@ void TestTForm1::largerFontKeepsRowsAndTheDayTotalWhole()
 
     // The day's total row shows its name and kcal whole.
     DiaryGrid* sg = f.form().mealsPage()->sg;
-    const TextGrid& day = f.ws().day.sg;
+    const TextGrid& day = f.ws().dayDiary().day().sg;
     const int total = day.rowCount() - 1;
     QCOMPARE(day.at(total, DiaryCol::Kcal), u"12345"_s);
     QFont bold = sg->font();

@@ -110,6 +110,8 @@ private Q_SLOTS:
     void typedNameKeepsTheComposedDish();
     void semicolonInTheDishNameKeepsItsRecipe();
     void longNumbersStayWeights();
+    void weightChangeTakesTheNumberSyntax_data();
+    void weightChangeTakesTheNumberSyntax();
     void readableInBothSkins();
 };
 
@@ -617,6 +619,40 @@ void TestTForm10::longNumbersStayWeights()
     retype(w->gramm1, u"12345678901234"_s);
     QCOMPARE(w->gramm1->text(), u"1234567"_s);
     QVERIFY(!w->sEdit6->text().contains(u'e'));
+}
+
+void TestTForm10::weightChangeTakesTheNumberSyntax_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("finalWeight"); // of 200 g of ingredients
+
+    QTest::newRow("grams lost") << u"50"_s << u"50"_s << u"150"_s;
+    QTest::newRow("grams gained") << u"-50"_s << u"-50"_s << u"250"_s;
+    QTest::newRow("letters are refused") << u"5аб0x"_s << u"50"_s << u"150"_s;
+    QTest::newRow("a semicolon is refused") << u"5;0"_s << u"50"_s << u"150"_s;
+    QTest::newRow("no decimals") << u"1,5.5"_s << u"155"_s << u"45"_s;
+    QTest::newRow("a minus only in front") << u"5-0"_s << u"50"_s << u"150"_s;
+    QTest::newRow("a minus alone changes nothing yet") << u"-"_s << u"-"_s << u"200"_s;
+    QTest::newRow("no blanks or plus") << u" +7"_s << u"7"_s << u"193"_s;
+    QTest::newRow("fourteen digits keep seven") << u"12345678901234"_s << u"1234567"_s << u"-1234367"_s;
+    QTest::newRow("fourteen digits below zero") << u"-12345678901234"_s << u"-1234567"_s << u"1234767"_s;
+}
+
+// The weight change is typed in the program's number syntax; what the field shows is what
+// the mixer counts with.
+void TestTForm10::weightChangeTakesTheNumberSyntax()
+{
+    QFETCH(QString, typed);
+    MixerFixture f;
+    TForm10* w = f.w;
+    QVERIFY(!f.chooseWithKeys(u"гречн"_s, 0, u"200"_s).isEmpty());
+    QTest::mouseClick(w->add_item, Qt::LeftButton);
+    QCOMPARE(w->MixWeightEdit->text(), u"200"_s);
+
+    retype(w->sComboBox2->lineEdit(), typed);
+    QTEST(w->sComboBox2->currentText(), "shown");
+    QTEST(w->MixWeightEdit->text(), "finalWeight");
 }
 
 // The totals row, the user's products in the suggestions and the rule above stay readable

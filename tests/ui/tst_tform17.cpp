@@ -272,7 +272,7 @@ void TestTForm17::measureToGrams()
 
     // Enter in the measure chooser eats.
     QTest::keyClick(e.sComboBox12->lineEdit(), Qt::Key_Return);
-    QCOMPARE(fx.ws.day.sg.at(1, DiaryCol::Grams), grams);
+    QCOMPARE(fx.ws.dayDiary().day().sg.at(1, DiaryCol::Grams), grams);
 }
 
 void TestTForm17::controlsFollowTheOption()

@@ -269,7 +269,8 @@ void TestTForm21::mealOptionsRecalculate()
     // Every row shows its time, not only the first of its meal.
     const auto coffeeTime = [&] {
         const DiaryLook look = DiaryLook::from(p.ws().session.settings, QColor(), QColor());
-        return diaryCellText(p.ws().day.sg, p.rowOf(u"Кофе"_s) + 1, colIndex(DiaryCol::Time), look);
+        return diaryCellText(p.ws().dayDiary().day().sg, p.rowOf(u"Кофе"_s) + 1, colIndex(DiaryCol::Time),
+                             look);
     };
     QCOMPARE(coffeeTime(), QString());
     p.click(w, "sCheckBox3");

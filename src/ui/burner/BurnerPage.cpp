@@ -396,11 +396,8 @@ void BurnerPage::sDateEdit4Change()
     const WeekdayNormsFn plan = [this](const QDate& date, DayNorms& norms) {
         norms = m_ws.dayNormsFor(date);
     };
-    if (!changeDay(m_ws.day, m_ws.diary, sDateEdit4->date(), plan).loaded)
-        return;
-    recalcBurner(m_ws.day, m_ws.diary);
-    showDay();
-    m_ws.dayWasChanged();
+    if (m_ws.burner().openDate(sDateEdit4->date(), plan))
+        showDay();
 }
 
 void BurnerPage::sEdit1Change()

@@ -30,6 +30,7 @@ QValidator::State NumberValidator::validate(QString& input, int& pos) const
     NumberSyntax syntax;
     syntax.wholeDigits = m_maxWholeDigits;
     syntax.decimals = m_kind == NumberKind::Whole ? 0 : -1;
+    syntax.negative = m_min && *m_min < 0;
     const NumberEntry entry = checkNumberEntry(input, syntax);
     if (entry == NumberEntry::Invalid)
         return Invalid;

@@ -23,6 +23,7 @@ public:
     // Refuses a number above `max`.
     void setMaximum(double max);
     // As setMaximum; a number below `min`, or no number yet, is intermediate (still being typed).
+    // A `min` below zero lets a leading "-" be typed.
     void setRange(double min, double max);
     State validate(QString& input, int& pos) const override;
 

@@ -1,6 +1,7 @@
 #include "ui/common/ScaledColumns.h"
 
 #include "session/workspace.h"
+#include "ui/common/widgets.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -81,6 +82,18 @@ bool ScaledColumns::eventFilter(QObject* watched, QEvent* event)
         for (int c = 0; c < m_widths.size(); ++c)
             apply(c);
     return QObject::eventFilter(watched, event);
+}
+
+void followProgramFont(const QWidget* from, const QList<QTableView*>& grids)
+{
+    const QWidget* top = from->window();
+    while (top->parentWidget())
+        top = top->parentWidget()->window();
+    const QFont font = top->font();
+    for (QTableView* grid : grids) {
+        grid->setFont(font);
+        grid->verticalHeader()->setDefaultSectionSize(gridRowHeight(font));
+    }
 }
 
 void keepProfileWidths(ScaledColumns* columns, Workspace& ws, std::function<QList<int>()> load,

@@ -7,6 +7,7 @@
 #include <functional>
 
 class QTableView;
+class QWidget;
 
 namespace kk {
 
@@ -46,6 +47,10 @@ private:
     int m_sampleWidth;
     bool m_applying = false;
 };
+
+// Grids of a window made or shown after the font was set take the program's font: the font
+// of the main window, the first window up from `from` that has no parent, with its row height.
+void followProgramFont(const QWidget* from, const QList<QTableView*>& grids);
 
 // Ties a grid's widths to the open profile: `load` gives them at every log-in, `store`
 // takes them (with the hidden columns) before every save.

@@ -7,6 +7,7 @@
 #include "ui/login/TForm35.h"
 #include "ui/main/PageTabs.h"
 #include "ui/meals/MealsPage.h"
+#include "ui/measurements/MeasurementsPage.h"
 #include "ui/mixer/TForm10.h"
 #include "ui/portions/TForm17.h"
 #include "ui/products/ProductTransfer.h"
@@ -223,6 +224,9 @@ void TForm1::buildPage(int index)
     case 4:
         burnerPage();
         break;
+    case 6:
+        measurementsPage();
+        break;
     default:
         break; // pages not built yet stay empty
     }
@@ -275,6 +279,13 @@ BurnerPage* TForm1::burnerPage()
     if (!m_burnerPage)
         placePage(m_burnerPage = new BurnerPage(m_ws, sPageControl1->widget(4)), 4);
     return m_burnerPage;
+}
+
+MeasurementsPage* TForm1::measurementsPage()
+{
+    if (!m_measurementsPage)
+        placePage(m_measurementsPage = new MeasurementsPage(m_ws, sPageControl1->widget(6)), 6);
+    return m_measurementsPage;
 }
 
 TForm21* TForm1::settingsWindow()

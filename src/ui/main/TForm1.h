@@ -18,6 +18,7 @@ class MealsPage;
 class ProductsPage;
 class ProfilePage;
 class StatsPage;
+class MeasurementsPage;
 class TForm3;
 class TForm31;
 class TForm35;
@@ -44,6 +45,7 @@ public:
     MealsPage* mealsPage();
     BurnerPage* burnerPage();
     StatsPage* statsPage();
+    MeasurementsPage* measurementsPage();
     ProductsPage* productsPage();
     // The product mixer, created at its first opening.
     TForm10* mixerWindow();
@@ -121,6 +123,7 @@ private:
     MealsPage* m_mealsPage = nullptr;
     BurnerPage* m_burnerPage = nullptr;
     StatsPage* m_statsPage = nullptr;
+    MeasurementsPage* m_measurementsPage = nullptr;
     ProductsPage* m_productsPage = nullptr;
 
     // After a log-in: caption, skin, page and the window shown.

@@ -11,14 +11,15 @@
 #include "ui/common/DeleteIconDelegate.h"
 #include "ui/common/GridModel.h"
 #include "ui/common/NumberValidator.h"
+#include "ui/common/ScaledColumns.h"
 #include "ui/common/TForm15.h"
 #include "ui/common/widgets.h"
 #include "ui/mixer/TForm30.h"
 
-#include <QApplication>
 #include <QBuffer>
 #include <QComboBox>
 #include <QCompleter>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -43,6 +44,9 @@
 namespace kk {
 
 namespace {
+
+// The weight change typed in grams: seven digits, as the final weight of the dish.
+constexpr double kMaxBoilGrams = 9999999;
 
 const int kWidths[int(MixCol::Count)] = {266, 53, 51, 50, 64, 49, 34, 31, 32, 35, 128};
 
@@ -253,11 +257,13 @@ void TForm10::buildGrid()
     sg->setEditTriggers(QAbstractItemView::NoEditTriggers);
     sg->setSelectionBehavior(QAbstractItemView::SelectRows);
     sg->setSelectionMode(QAbstractItemView::SingleSelection);
-    // At least as wide as the header text.
+    // At least as wide as the header text at the program's font; a larger font widens them.
+    QList<int> widths;
+    const QFontMetrics header = sg->horizontalHeader()->fontMetrics();
     for (int c = 0; c < int(MixCol::Count); ++c)
-        sg->setColumnWidth(
-            c, qMax(kWidths[c],
-                    sg->horizontalHeader()->fontMetrics().horizontalAdvance(m_mixer.grid.cell(0, c)) + 18));
+        widths.append(qMax(kWidths[c], header.horizontalAdvance(m_mixer.grid.cell(0, c)) + 18));
+    new ScaledColumns(sg, widths);
+    followProgramFont(this, {sg});
     for (MixCol c : {MixCol::BreadUnits, MixCol::GlycLoad, MixCol::Comment})
         sg->setColumnHidden(int(c), true);
     sg->viewport()->installEventFilter(this);
@@ -290,8 +296,10 @@ QWidget* TForm10::buildDish()
     for (int v : {0, 25, 50, 75, 100, 200, 300, 400, 500})
         sComboBox2->addItem(QString::number(v));
     sComboBox2->setCompleter(nullptr); // inline completion would turn a typed "30" into "300"
-    sComboBox2->lineEdit()->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("-?[0-9]{0,6}")), sComboBox2));
+    // Grams lost (or, below zero, gained) in cooking: no more than the mixer can weigh.
+    auto* boilValidator = new NumberValidator(NumberKind::Whole, sComboBox2, kWeightDigits + 2);
+    boilValidator->setRange(-kMaxBoilGrams, kMaxBoilGrams);
+    sComboBox2->lineEdit()->setValidator(boilValidator);
     sComboBox2->setToolTip(
         QStringLiteral("На сколько изменился вес в процессе готовки (уварка/ужарка)\nЦелое "
                        "число (положительное если вес уменьшился, отрицательное если "

@@ -9,6 +9,7 @@
 #include "ui/common/DeleteIconDelegate.h"
 #include "ui/common/GridModel.h"
 #include "ui/common/NumberValidator.h"
+#include "ui/common/ScaledColumns.h"
 #include "ui/common/TForm15.h"
 #include "ui/common/widgets.h"
 #include "ui/mixer/TForm10.h"
@@ -53,9 +54,9 @@ TForm30::TForm30(Workspace& ws, QWidget* parent) : QDialog(parent), m_ws(ws), m_
     StringGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     StringGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
     StringGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
-    StringGrid1->setColumnWidth(PriceCol::Name, 417);
-    StringGrid1->setColumnWidth(PriceCol::Price, 86);
-    StringGrid1->setColumnWidth(PriceCol::Delete, 24);
+    // Widths at the program's font; a larger font widens them.
+    new ScaledColumns(StringGrid1, {417, 86, 24});
+    followProgramFont(this, {StringGrid1});
     StringGrid1->viewport()->installEventFilter(this);
 
     Edit2 = makeEdit(this, "Edit2", 420);

@@ -10,6 +10,7 @@
 #include "ui/common/DeleteIconDelegate.h"
 #include "ui/common/GridModel.h"
 #include "ui/common/NumberValidator.h"
+#include "ui/common/ScaledColumns.h"
 #include "ui/common/widgets.h"
 
 #include <QComboBox>
@@ -63,8 +64,8 @@ QTableView* measureGrid(const char* name, const QString& accessible, GridModel* 
     grid->setSelectionMode(QAbstractItemView::SingleSelection);
     grid->horizontalHeader()->setHighlightSections(false);
     grid->horizontalHeader()->setSectionResizeMode(Col::Name, QHeaderView::Stretch);
-    grid->setColumnWidth(Col::Weight, 70);
-    grid->setColumnWidth(Col::Delete, 26);
+    // The name stretches; the weight and the icon widen with a larger font.
+    new ScaledColumns(grid, {100, 70, 26});
     grid->setMinimumHeight(200);
     return grid;
 }
@@ -218,6 +219,7 @@ void TForm17::present(QWidget* over)
         if (windowHandle() && top->windowHandle())
             windowHandle()->setTransientParent(top->windowHandle());
         move(top->geometry().center() - rect().center());
+        followProgramFont(over, {sg, sg2});
     }
     savedLabel->clear();
     open();

@@ -14,6 +14,7 @@
 #include "ui/common/DeleteIconDelegate.h"
 #include "ui/common/GridModel.h"
 #include "ui/common/NumberValidator.h"
+#include "ui/common/ScaledColumns.h"
 #include "ui/common/widgets.h"
 #include "ui/products/ProductTransfer.h"
 
@@ -138,6 +139,8 @@ QWidget* ProductsPage::buildBasePart()
                              });
     StringGrid1->setModel(m_baseModel);
     StringGrid1->setupProductGrid();
+    // A larger font widens the columns with their text.
+    m_baseColumns = new ScaledColumns(StringGrid1, baseWidths());
     StringGrid1->setSelectionBehavior(QAbstractItemView::SelectItems);
     StringGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
     StringGrid1->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
@@ -261,6 +264,7 @@ QWidget* ProductsPage::buildUserPart()
                              });
     StringGrid4->setModel(m_userModel);
     StringGrid4->setupProductGrid();
+    m_userColumns = new ScaledColumns(StringGrid4, userWidths());
     StringGrid4->guardNameColumn(int(UserCol::Name));
     auto* decimals = new NumberItemDelegate(NumberKind::Decimal, StringGrid4, kValueDigits);
     for (const int c : {1, 2, 3, 4, int(UserCol::Extra)})
@@ -384,20 +388,34 @@ void ProductsPage::applySettings()
                             c == int(UserCol::Deleted) || (c == int(UserCol::Extra) && !s.extraColumn);
         StringGrid4->setColumnHidden(c, hidden);
     }
-    const int widths[] = {330, 60, 60, 70, 60, 45};
-    for (int c = 0; c < 6; ++c) {
-        StringGrid1->setColumnWidth(c, widths[c]);
-        StringGrid4->setColumnWidth(c, widths[c]);
-    }
-    // Both tables' value columns stand one under the other.
-    StringGrid1->setColumnWidth(int(BaseCol::Name), 420);
-    StringGrid4->setColumnWidth(int(UserCol::Name), 420);
-    StringGrid1->setColumnWidth(int(BaseCol::Extra), 80);
-    StringGrid4->setColumnWidth(int(UserCol::Delete), 26);
-    StringGrid4->setColumnWidth(int(UserCol::Extra), 80);
+    m_baseColumns->setWidths(baseWidths());
+    m_userColumns->setWidths(userWidths());
     StringGrid4->horizontalHeader()->setStretchLastSection(true);
     m_baseModel->refresh();
     m_userModel->refresh();
+}
+
+// The tables' widths at the program's font. Both tables' value columns stand one under the
+// other; the columns that stay hidden keep the usual width.
+QList<int> ProductsPage::baseWidths()
+{
+    QList<int> w(int(BaseCol::Count), 100);
+    const int values[] = {420, 60, 60, 70, 60, 45};
+    for (int c = 0; c < 6; ++c)
+        w[c] = values[c];
+    w[int(BaseCol::Extra)] = 80;
+    return w;
+}
+
+QList<int> ProductsPage::userWidths()
+{
+    QList<int> w(int(UserCol::Count), 100);
+    const QList<int> base = baseWidths();
+    for (int c = 0; c < 6; ++c)
+        w[c] = base.at(c);
+    w[int(UserCol::Delete)] = 26;
+    w[int(UserCol::Extra)] = 80;
+    return w;
 }
 
 void ProductsPage::refill()

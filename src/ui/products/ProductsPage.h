@@ -16,6 +16,7 @@ namespace kk {
 
 class GridModel;
 class ProductBase;
+class ScaledColumns;
 class Workspace;
 enum class ProductChange;
 struct OpResult;
@@ -119,10 +120,14 @@ private:
     // A refusal with words is shown as a failure.
     void showFailure(const OpResult& result);
     const ProductBase& tables() const;
+    static QList<int> baseWidths();
+    static QList<int> userWidths();
 
     Workspace& m_ws;
     GridModel* m_baseModel = nullptr;
     GridModel* m_userModel = nullptr;
+    ScaledColumns* m_baseColumns = nullptr;
+    ScaledColumns* m_userColumns = nullptr;
     int m_findCounter = 0;
     bool m_editMode = true;
 };
