@@ -635,7 +635,8 @@ void TestTForm10::weightChangeTakesTheNumberSyntax_data()
     QTest::newRow("a minus only in front") << u"5-0"_s << u"50"_s << u"150"_s;
     QTest::newRow("a minus alone changes nothing yet") << u"-"_s << u"-"_s << u"200"_s;
     QTest::newRow("no blanks or plus") << u" +7"_s << u"7"_s << u"193"_s;
-    QTest::newRow("fourteen digits keep seven") << u"12345678901234"_s << u"1234567"_s << u"-1234367"_s;
+    QTest::newRow("fourteen digits keep seven")
+        << u"12345678901234"_s << u"1234567"_s << u"0"_s; // never below nothing
     QTest::newRow("fourteen digits below zero") << u"-12345678901234"_s << u"-1234567"_s << u"1234767"_s;
 }
 
