@@ -140,7 +140,6 @@ private:
 
     // After a change: a failed profile folder first, then edited().
     void announce();
-    void announceOpened() { Q_EMIT opened(); }
     // Runs a change of the entries and announces it when it returns true.
     bool change(const std::function<bool()>& run);
 

@@ -146,7 +146,6 @@ ProfileUpdate ProfileOwner::recalculateOpened()
     if (u.profile.goalDistance)
         setGoalText(*u.profile.goalDistance);
     publish(true);
-    Q_EMIT changed();
     return u;
 }
 
@@ -192,7 +191,6 @@ ProfileUpdate ProfileOwner::recalculate(const ProfileForm& f)
     if (u.profile.goalDistance)
         setGoalText(*u.profile.goalDistance);
     publish();
-    Q_EMIT changed();
     return u;
 }
 
@@ -208,7 +206,6 @@ OpResult ProfileOwner::setField(ProfileField field, const QString& text)
         m_waterMaximum = *g.maximum;
         s.waterNorm = *g.maximum;
         publish();
-        Q_EMIT changed();
         return OpResult::done();
     }
     if (field == ProfileField::Grams || !setProfileText(s, field, text))
@@ -230,7 +227,6 @@ OpResult ProfileOwner::setField(ProfileField field, const QString& text)
     }
     }
     publish();
-    Q_EMIT changed();
     return OpResult::done();
 }
 
@@ -239,7 +235,6 @@ void ProfileOwner::setPersonName(const QString& name)
     if (m_session.settings.personName == name)
         return;
     m_session.settings.personName = name;
-    Q_EMIT changed();
 }
 
 void ProfileOwner::keepOwnLimit()
@@ -264,7 +259,6 @@ CustomNormsFields ProfileOwner::openNormsWindow(int presetIndex)
 {
     CustomNormsFields f = openCustomNorms(m_session.settings, presetIndex);
     publish();
-    Q_EMIT changed();
     return f;
 }
 
@@ -272,7 +266,6 @@ std::optional<ShareResult> ProfileOwner::applyShares(CustomNormsFields& fields)
 {
     const auto r = applyShareFields(m_session.settings, fields);
     publish();
-    Q_EMIT changed();
     return r;
 }
 
@@ -280,7 +273,6 @@ std::optional<ShareResult> ProfileOwner::applyPreset(CustomNormsFields& fields, 
 {
     const auto r = kk::applyPreset(m_session.settings, fields, index);
     publish();
-    Q_EMIT changed();
     return r;
 }
 
@@ -288,7 +280,6 @@ ManualBoxState ProfileOwner::setManualNorms(CustomNormsFields& fields, bool on)
 {
     const ManualBoxState st = applyManualBox(m_session.settings, fields, on);
     publish();
-    Q_EMIT changed();
     return st;
 }
 
@@ -296,7 +287,6 @@ ManualBoxState ProfileOwner::setWeekdayNorms(CustomNormsFields& fields, bool on)
 {
     const ManualBoxState st = weekdayBoxClicked(m_session.settings, fields, on);
     publish();
-    Q_EMIT changed();
     return st;
 }
 
@@ -309,7 +299,6 @@ CustomNormsSave ProfileOwner::saveNorms(CustomNormsFields& fields)
     m_new = false; // saved norms set a limit of the user's own, as typing one does
     // The weekday plan changed: today's row applies to the open day again.
     publish(r.reapplyWeekdayPlan && r.writeError.isEmpty());
-    Q_EMIT changed();
     return r;
 }
 

@@ -105,8 +105,6 @@ public:
 Q_SIGNALS:
     // The norms the days are measured against changed (the diary follows).
     void normsChanged();
-    // The settings changed by an operation of the norms window or the page.
-    void changed();
     void goalTextChanged(const QString& text);
 
 private:

@@ -24,6 +24,13 @@ enum class ProductChange {
     Saved,    // the user table was written; its rows are as they were
 };
 
+// What the profile's save does with an unsaved user table.
+enum class UnsavedProducts {
+    Leave, // "Сохранить" of the main menu: the table waits for its own "Сохранить"
+    Ask,   // closing and switching ask whether to keep the products
+    Keep,  // a newer copy takes over: they are written without asking
+};
+
 // The owner of the product tables of the open profile: the built-in base with the
 // corrections of built-in products, the user base with its recipes, the prices and the
 // measures. Windows read it and call its operations; each operation checks, changes, writes
@@ -48,12 +55,7 @@ public:
 
     // The profile's share: loads the bases at the first log-in after a start or a switch.
     void loadForProfile();
-    // What the profile's save does with an unsaved user table.
-    enum class Unsaved {
-        Leave, // "Сохранить" of the main menu: the table waits for its own "Сохранить"
-        Ask,   // closing and switching ask whether to keep the products
-        Keep,  // a newer copy takes over: they are written without asking
-    };
+    using Unsaved = UnsavedProducts;
     // Writes the corrections of built-in products and settles the unsaved user table. The
     // error text of every file not written.
     std::optional<QString> saveForProfile(Unsaved rule);

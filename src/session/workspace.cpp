@@ -183,11 +183,6 @@ bool Workspace::openDate(const QDate& date)
     return m_dayDiary.openDate(date, [this](const QDate& d, DayNorms& norms) { norms = dayNormsFor(d); });
 }
 
-void Workspace::dayWasEdited()
-{
-    m_dayDiary.announce();
-}
-
 void Workspace::showStatisticsLine()
 {
     if (isOpen())
@@ -198,11 +193,6 @@ void Workspace::reloadDay()
 {
     if (isOpen())
         m_dayDiary.reload();
-}
-
-void Workspace::dayWasChanged()
-{
-    m_dayDiary.announceOpened();
 }
 
 void Workspace::settingsWereChanged()

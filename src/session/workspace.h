@@ -115,11 +115,6 @@ public:
     // Opens another date of the profile with that weekday's norms. False when it is
     // already open or no profile is.
     bool openDate(const QDate& date);
-    // A page changed the open day itself (already recalculated and saved): the day's
-    // owner announces it. Pages that call the owner's operations never need this.
-    void dayWasEdited();
-    // A page opened another day itself: the day's owner announces it.
-    void dayWasChanged();
     // An option of the settings changed: the open day is recalculated with it and every
     // page applies it at once.
     void settingsWereChanged();

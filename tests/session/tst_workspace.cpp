@@ -317,8 +317,6 @@ void TestWorkspace::dayChangesReachThePagesOnce()
         {"another date", [&] { f.ws.openDate(QDate(2026, 12, 11)); }, {u"changed"_s}},
         {"the same date again", [&] { f.ws.openDate(QDate(2026, 12, 11)); }, {}},
         {"the day read again", [&] { f.ws.reloadDay(); }, {u"changed"_s}},
-        {"a page that changed the day itself", [&] { f.ws.dayWasEdited(); }, {u"edited"_s}},
-        {"a page that opened a day itself", [&] { f.ws.dayWasChanged(); }, {u"changed"_s}},
         {"the settings", [&] { f.ws.settingsWereChanged(); }, {u"settings"_s, u"edited"_s}},
         {"the day's weight", [&] { f.ws.setDayWeight(u"61"_s); }, {u"edited"_s}},
         {"the same weight again", [&] { f.ws.setDayWeight(u"61"_s); }, {}},

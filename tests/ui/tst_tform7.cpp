@@ -193,7 +193,6 @@ void TestTForm7::manualNormsSetTheLimit()
     f.session.settings.weekdayNorms = true;
     f.open();
     QVERIFY(f.w.sCheckBox1->isChecked());
-    QSignalSpy saved(&f.w, &TForm7::normsSaved);
     QSignalSpy reapply(&f.w, &TForm7::weekdayPlanApplyRequested);
     f.w.sCheckBox2->click();
     QVERIFY(f.w.bel2->isEnabled() && f.w.jir2->isEnabled() && f.w.ugl2->isEnabled());
@@ -216,7 +215,6 @@ void TestTForm7::manualNormsSetTheLimit()
     QTest::mouseClick(f.w.sButton1, Qt::LeftButton);
     QVERIFY(!f.w.isVisible());
     QVERIFY(!f.w.isVisible());
-    QCOMPARE(saved.size(), 1);
     QCOMPARE(reapply.size(), 0);
     const ProfileSettings& s = f.session.settings;
     QCOMPARE(s.limitText, QStringLiteral("1695"));

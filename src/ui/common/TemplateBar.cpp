@@ -150,8 +150,6 @@ void TemplateBar::loadClick()
         nameBox->showPopup();
         return;
     }
-    if (status == TemplateStatus::Done && m_kind == TemplateKind::Activities)
-        Q_EMIT dayEdited();
 }
 
 void TemplateBar::saveClick()

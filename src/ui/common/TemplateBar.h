@@ -39,11 +39,6 @@ public:
     void deleteClick();
     void renameClick();
 
-Q_SIGNALS:
-    // An activity template's rows were added to the open day, which was recalculated and
-    // saved. Meal templates are announced by the day's owner.
-    void dayEdited();
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -116,21 +116,7 @@ TForm1::TForm1(Workspace& workspace, QWidget* parent)
     connect(Timer8, &QTimer::timeout, this, &TForm1::Timer8Timer);
     Timer8->start();
 
-    TrayIcon1 = new QSystemTrayIcon(QApplication::windowIcon(), this);
-    TrayIcon1->setObjectName(QStringLiteral("TrayIcon1"));
-    TrayIcon1->setToolTip(windowTitle());
-    auto* trayMenu = new QMenu(this);
-    QAction* n1 = trayMenu->addAction(QStringLiteral("Закрыть"));
-    n1->setObjectName(QStringLiteral("N1"));
-    connect(n1, &QAction::triggered, this, [this] {
-        TrayIcon1->hide();
-        close();
-    });
-    TrayIcon1->setContextMenu(trayMenu);
-    connect(TrayIcon1, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
-        if (reason == QSystemTrayIcon::Trigger || reason == QSystemTrayIcon::DoubleClick)
-            restoreFromTray();
-    });
+    buildTray();
 
     m_form35 = new TForm35(this);
     m_form31 = new TForm31(m_ws.profile(), this);
@@ -147,6 +133,43 @@ TForm1::TForm1(Workspace& workspace, QWidget* parent)
 
     buildMenus();
 
+    buildCornerSelectors();
+
+    // Without a stored size the grids still get their row height from the font.
+    const int stored = m_session.store.integer(QString::fromLatin1(store::FontSize), 0);
+    setFontSize(stored > 0 ? stored : fontSize());
+    applyTabSettings();
+    sPageControl1->setCurrentIndex(1);
+    connect(sPageControl1, &QTabWidget::currentChanged, this, [this](int index) {
+        // Unsaved products of the user table are settled whenever the page changes.
+        if (m_ws.isOpen())
+            if (const OpResult r = m_ws.productTables.settleUnsaved(true); !r.message.isEmpty())
+                m_session.prompts.error(r.message);
+        buildPage(index);
+    });
+}
+
+void TForm1::buildTray()
+{
+    TrayIcon1 = new QSystemTrayIcon(QApplication::windowIcon(), this);
+    TrayIcon1->setObjectName(QStringLiteral("TrayIcon1"));
+    TrayIcon1->setToolTip(windowTitle());
+    auto* trayMenu = new QMenu(this);
+    QAction* n1 = trayMenu->addAction(QStringLiteral("Закрыть"));
+    n1->setObjectName(QStringLiteral("N1"));
+    connect(n1, &QAction::triggered, this, [this] {
+        TrayIcon1->hide();
+        close();
+    });
+    TrayIcon1->setContextMenu(trayMenu);
+    connect(TrayIcon1, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
+        if (reason == QSystemTrayIcon::Trigger || reason == QSystemTrayIcon::DoubleClick)
+            restoreFromTray();
+    });
+}
+
+void TForm1::buildCornerSelectors()
+{
     // The profile and skin selectors at the right of the menu bar, each with its caption.
     auto* corner = new QWidget(this);
     auto* cornerLayout = new QHBoxLayout(corner);
@@ -181,19 +204,6 @@ TForm1::TForm1(Workspace& workspace, QWidget* parent)
         sComboBox2->setCurrentText(storedSkin);
     else if (sComboBox2->count() > 0)
         sComboBox2->setCurrentIndex(0);
-
-    // Without a stored size the grids still get their row height from the font.
-    const int stored = m_session.store.integer(QString::fromLatin1(store::FontSize), 0);
-    setFontSize(stored > 0 ? stored : fontSize());
-    applyTabSettings();
-    sPageControl1->setCurrentIndex(1);
-    connect(sPageControl1, &QTabWidget::currentChanged, this, [this](int index) {
-        // Unsaved products of the user table are settled whenever the page changes.
-        if (m_ws.isOpen())
-            if (const OpResult r = m_ws.productTables.settleUnsaved(true); !r.message.isEmpty())
-                m_session.prompts.error(r.message);
-        buildPage(index);
-    });
 }
 
 QWidget* TForm1::placePage(QWidget* page, int index)

@@ -111,6 +111,10 @@ protected:
 
 private:
     void buildMenus();
+    // The tray icon with its menu.
+    void buildTray();
+    // The profile and skin selectors at the right of the menu bar.
+    void buildCornerSelectors();
     // The page of tab `index`, created when it is not yet.
     void buildPage(int index);
     QWidget* placePage(QWidget* page, int index);

@@ -377,7 +377,6 @@ bool TForm7::sButton1Click()
     }
     showShares(r.shares);
     Q_EMIT settingsChanged();
-    Q_EMIT normsSaved();
     if (!r.writeError.isEmpty()) {
         reportWriteFailure(m_profile.prompts(),
                            QDir(m_profile.profileFolder()).filePath(WeekdayPlan::kFileName), r.writeError);

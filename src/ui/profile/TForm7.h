@@ -60,8 +60,6 @@ public:
 Q_SIGNALS:
     // The window changed the profile's norms, limit or the auto-limit box.
     void settingsChanged();
-    // "Сохранить!" kept the norms and the limit they give.
-    void normsSaved();
     // Saved with the weekday plan on: the diary applies today's row again.
     void weekdayPlanApplyRequested();
 
