@@ -220,7 +220,7 @@ void MeasurementsPage::buildGrid()
     StringGrid6->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
     StringGrid6->horizontalHeader()->setHighlightSections(false);
     StringGrid6->horizontalHeader()->setSectionsClickable(true);
-    m_columns = new ScaledColumns(StringGrid6, kWidths);
+    m_columns = new ScaledColumns(StringGrid6, kWidths, QStringLiteral("00.00.0000"), 66);
     connect(StringGrid6->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int section) {
         if (section != 0)
             return;
