@@ -3,10 +3,12 @@
 #include "core/cp1251.h"
 #include "core/setaside.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QSaveFile>
 #include <QStringDecoder>
 
@@ -140,6 +142,19 @@ bool writeAll(QIODevice& device, const QByteArray& data, QString* error)
         done += n;
     }
     return true;
+}
+
+bool writeImageFile(const QString& path, const QImage& image, const char* format, int quality, QString* error)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, format, quality)) {
+        if (error)
+            *error = QStringLiteral("не удалось закодировать изображение");
+        return false;
+    }
+    return writeBinaryFile(path, bytes, error);
 }
 
 bool writeBinaryFile(const QString& path, const QByteArray& data, QString* error)

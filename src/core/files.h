@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QIODevice>
+#include <QImage>
 #include <QString>
 #include <QStringList>
 
@@ -38,6 +39,10 @@ bool writeTextFile(const QString& path, const QStringList& lines, QString* error
 // be read (see unreadableReason), so it is left for the user to move.
 QString refusalToReplace(const QString& path);
 bool writeBinaryFile(const QString& path, const QByteArray& data, QString* error = nullptr);
+// Encodes the picture (`format` such as "JPG" or "PNG", `quality` 0-100 or -1 for the
+// default) and writes it as writeBinaryFile does.
+bool writeImageFile(const QString& path, const QImage& image, const char* format, int quality,
+                    QString* error = nullptr);
 // Writes to an open device and checks the byte count; used by writeTextFile and tests.
 bool writeAll(QIODevice& device, const QByteArray& data, QString* error = nullptr);
 

@@ -8,6 +8,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -52,6 +53,7 @@ private Q_SLOTS:
     void lineEnds();
     void writerEmitsBomCrlfAndTerminatesEveryLine();
     void writeFailureIsReported();
+    void pictureIsWrittenAndReadsBack();
     void unreadableFileIsNeverWrittenOver_data();
     void unreadableFileIsNeverWrittenOver();
     void deleteFolderRemovesReadOnlyTree();
@@ -257,6 +259,25 @@ void TestFiles::textGridKeepsShape()
     QCOMPARE(g.cell(99, 0), QString());
     g.truncate(1);
     QCOMPARE(g.rowCount(), 1);
+}
+
+// A picture goes through the same safe writer; an unknown format is refused, nothing written.
+void TestFiles::pictureIsWrittenAndReadsBack()
+{
+    TempData d;
+    QImage picture(40, 30, QImage::Format_RGB888);
+    picture.fill(Qt::blue);
+    const QString path = d.path(QStringLiteral("shots/блюдо.jpg"));
+    QString error;
+    QVERIFY2(writeImageFile(path, picture, "JPG", 95, &error), qPrintable(error));
+    const QImage back(path);
+    QCOMPARE(back.size(), picture.size());
+    QVERIFY(qAbs(back.pixelColor(20, 15).blue() - 255) < 8);
+
+    const QString bad = d.path(QStringLiteral("shots/x.nope"));
+    QVERIFY(!writeImageFile(bad, picture, "NOPE", -1, &error));
+    QVERIFY(!error.isEmpty());
+    QVERIFY(!QFile::exists(bad));
 }
 
 KK_TEST(TestFiles)

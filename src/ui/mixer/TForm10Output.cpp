@@ -16,7 +16,6 @@
 #include "ui/mixer/TForm30.h"
 
 #include <QApplication>
-#include <QBuffer>
 #include <QComboBox>
 #include <QCompleter>
 #include <QGridLayout>
@@ -156,12 +155,8 @@ void TForm10::screenshotClick()
         return;
     if (!path.endsWith(QStringLiteral(".jpg"), Qt::CaseInsensitive))
         path += QStringLiteral(".jpg");
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    picture.save(&buffer, "JPG", 95);
     QString error;
-    if (!writeBinaryFile(path, bytes, &error)) {
+    if (!writeImageFile(path, picture, "JPG", 95, &error)) {
         reportWriteFailure(m_ws.services.prompts, path, error);
         return;
     }
