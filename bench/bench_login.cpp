@@ -5,7 +5,9 @@
 #include "core/platform/http.h"
 #include "core/platform/machinestore.h"
 #include "core/platform/opener.h"
+#include "core/platform/printer.h"
 #include "core/platform/prompts.h"
+#include "core/platform/sound.h"
 #include "core/session.h"
 #include "session/workspace.h"
 
@@ -54,6 +56,18 @@ public:
     kk::HttpReply get(const QUrl&) override { return {}; }
 };
 
+class NullPrinter final : public kk::Printer {
+public:
+    void preview(const kk::PrintTable&) override {}
+    bool savePdf(const kk::PrintTable&, const QString&) override { return false; }
+};
+
+class NullSound final : public kk::SoundPlayer {
+public:
+    void play(const QString&) override {}
+    void stop() override {}
+};
+
 class NullOpener final : public kk::Opener {
 public:
     bool openFile(const QString&) override { return false; }
@@ -92,7 +106,9 @@ static void BM_LoginBothBases(benchmark::State& state)
     NullOpener opener;
     FixedDrives drives;
     NullHttp http;
-    const kk::AppServices services{store, prompts, clock, clipboard, opener, drives, http};
+    NullPrinter printer;
+    NullSound sound;
+    const kk::AppServices services{store, prompts, clock, clipboard, opener, drives, http, printer, sound};
     for (auto _ : state) {
         kk::Workspace ws(services);
         ws.session.dataFolder = data;

@@ -1,6 +1,7 @@
 // Program entry: single instance, fixed formats, the data folder and the main window.
 #include "app/quitsignals.h"
 #include "app/singleinstance.h"
+#include "app/soundplayer.h"
 #include "core/datafolder.h"
 #include "core/platform/clipboard.h"
 #include "core/platform/clock.h"
@@ -9,6 +10,7 @@
 #include "core/platform/machinestore.h"
 #include "core/platform/opener.h"
 #include "session/workspace.h"
+#include "ui/common/PrintStringGrid.h"
 #include "ui/common/qtprompts.h"
 #include "ui/login/TForm3.h"
 #include "ui/main/TForm1.h"
@@ -60,7 +62,9 @@ int main(int argc, char** argv)
     auto opener = makeDesktopOpener();
     auto clipboard = makeSystemClipboard();
     auto http = makeNetworkHttpClient();
-    const AppServices services{*store, prompts, clock, *clipboard, *opener, *drives, *http};
+    auto printer = makeGridPrinter();
+    auto sound = makeMediaSoundPlayer();
+    const AppServices services{*store, prompts, clock, *clipboard, *opener, *drives, *http, *printer, *sound};
 
     ProgramFolders folders;
     folders.program = withSlash(QCoreApplication::applicationDirPath());

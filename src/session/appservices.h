@@ -8,7 +8,9 @@ class DriveProbe;
 class HttpClient;
 class MachineStore;
 class Opener;
+class Printer;
 class Prompts;
+class SoundPlayer;
 
 // Everything that leaves the process, handed to the owner and the windows by reference:
 // the program passes the system implementations, the tests their fakes.
@@ -20,6 +22,8 @@ struct AppServices {
     Opener& opener;
     const DriveProbe& drives;
     HttpClient& http; // requests to the vendor's servers
+    Printer& printer;
+    SoundPlayer& sound;
 };
 
 } // namespace kk

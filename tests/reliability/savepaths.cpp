@@ -209,7 +209,9 @@ struct OpenProfile {
     FakeOpener opener;
     FakeDrives drives;
     FakeHttp http;
-    AppServices services{store, prompts, clock, clipboard, opener, drives, http};
+    FakePrinter printer;
+    FakeSound sound;
+    AppServices services{store, prompts, clock, clipboard, opener, drives, http, printer, sound};
     Workspace ws{services};
 
     explicit OpenProfile(const QString& folder)

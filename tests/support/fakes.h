@@ -6,6 +6,8 @@
 #include "core/platform/http.h"
 #include "core/platform/machinestore.h"
 #include "core/platform/opener.h"
+#include "core/platform/printer.h"
+#include "core/platform/sound.h"
 
 #include <QHash>
 #include <QList>
@@ -101,6 +103,40 @@ public:
     }
     QList<HttpReply> replies;
     QList<QUrl> requests;
+};
+
+// Records every table previewed and every PDF written; `pdfWritable` false makes the writes fail.
+class FakePrinter final : public Printer {
+public:
+    void preview(const PrintTable& table) override { previewed.append(table); }
+    bool savePdf(const PrintTable& table, const QString& path) override
+    {
+        pdfs.append(path);
+        saved.append(table);
+        return pdfWritable;
+    }
+    QList<PrintTable> previewed;
+    QList<PrintTable> saved;
+    QStringList pdfs;
+    bool pdfWritable = true;
+};
+
+// Records the files played and whether the sound is still playing.
+class FakeSound final : public SoundPlayer {
+public:
+    void play(const QString& path) override
+    {
+        played.append(path);
+        playing = true;
+    }
+    void stop() override
+    {
+        ++stops;
+        playing = false;
+    }
+    QStringList played;
+    int stops = 0;
+    bool playing = false;
 };
 
 } // namespace kk::test

@@ -15,7 +15,9 @@ struct FakeServices {
     FakeOpener opener;
     FakeDrives drives;
     FakeHttp http;
-    AppServices services{store, prompts, clock, clipboard, opener, drives, http};
+    FakePrinter printer;
+    FakeSound sound;
+    AppServices services{store, prompts, clock, clipboard, opener, drives, http, printer, sound};
 };
 
 } // namespace kk::test

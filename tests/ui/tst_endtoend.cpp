@@ -48,7 +48,9 @@ void TestEndToEnd::createEatEditSwitchAndClose()
     FakeDrives drives;
     FakeClipboard clipboard;
     FakeHttp http;
-    const AppServices services{store, prompts, clock, clipboard, opener, drives, http};
+    FakePrinter printer;
+    FakeSound sound;
+    const AppServices services{store, prompts, clock, clipboard, opener, drives, http, printer, sound};
     ProgramFolders folders{d.path(QStringLiteral("prog/")), d.path(QStringLiteral("appdata/")),
                            d.path(QStringLiteral("nk/"))};
     MainComposition program = composeProgram(services, folders);
