@@ -26,7 +26,6 @@ ReadingChart::ReadingChart(QWidget* parent) : QWidget(parent)
     m_chart->setMargins(QMargins(2, 2, 2, 2));
     m_x = new QCategoryAxis(m_chart);
     m_x->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
-    m_x->setLabelsAngle(-45);
     m_y = new QValueAxis(m_chart);
     m_y->setLabelFormat(QStringLiteral("%.1f"));
     m_chart->addAxis(m_x, Qt::AlignBottom);
@@ -69,12 +68,12 @@ void ReadingChart::draw(const QList<ReadingPoint>& points)
     m_series->replace(xy);
     for (const QString& label : m_x->categoriesLabels())
         m_x->remove(label);
-    // Category labels must differ: a repeated date gets an invisible blank. Many points
-    // show every n-th date so that the labels stay readable.
+    // Category labels must differ: a repeated date gets an invisible blank. The labels show
+    // day and month (the hint names the whole date); many points label every n-th one.
     const int step = qMax(1, int(points.size()) / 15);
     QStringList used;
     for (int i = 0; i < points.size(); i += step) {
-        QString label = points.at(i).date;
+        QString label = points.at(i).date.left(5);
         while (used.contains(label))
             label += QChar(0x200B);
         used.append(label);

@@ -312,6 +312,12 @@ QWidget* ReadingsPage::buildStatistics()
     sComboBoxEx1->setMinimumWidth(260);
     sComboBoxEx1->lineEdit()->setMaxLength(kMaxName);
     sComboBoxEx1->lineEdit()->setPlaceholderText(QStringLiteral("все показания"));
+    // The suggestions drop down under the typed part; the filter stays what was typed.
+    auto* filterNames = new QCompleter(sComboBoxEx1->model(), sComboBoxEx1);
+    filterNames->setCompletionMode(QCompleter::PopupCompletion);
+    filterNames->setCaseSensitivity(Qt::CaseInsensitive);
+    filterNames->setFilterMode(Qt::MatchContains);
+    sComboBoxEx1->setCompleter(filterNames);
     sBitBtn88 = makeButton(page, "sBitBtn88", QStringLiteral("Очистить"));
     sBitBtn87 = makeButton(page, "sBitBtn87", QStringLiteral("Экспортировать статистику"));
     connect(sDateEdit9, &QDateEdit::dateChanged, this, &ReadingsPage::collect);
