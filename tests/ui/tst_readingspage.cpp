@@ -12,16 +12,20 @@
 #include "ui/readings/ReadingChart.h"
 #include "ui/readings/ReadingsPage.h"
 #include "ui/readings/TForm22.h"
+#include "ui/settings/TForm21.h"
 
 #include <QAbstractSpinBox>
 #include <QAccessible>
+#include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCompleter>
 #include <QDateEdit>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
@@ -165,6 +169,29 @@ private Q_SLOTS:
         QCOMPARE(f.medFile(), (QStringList{u"10:15;Вес;70,5;после завтрака;"_s, u"09:00;Пульс;76;;"_s}));
     }
 
+    void settingShowsEveryTime()
+    {
+        ReadingsFixture f(
+            {{u"Оля/med/12.12.2026.txt"_s,
+              {u"10:00;Парацетамол;1;;"_s, u"08:30;Давление верхнее;120;;"_s, u"08:00;Пульс;70;;"_s}}});
+        QCOMPARE(f.medRows(),
+                 (QStringList{u"10:00;Парацетамол;1;"_s, u"08:30;Давление верхнее;120;"_s, u";Пульс;70;"_s}));
+        // "Опции" → "Настройки" → "Показания / измерения".
+        f.form().findChild<QAction*>(u"Y1"_s)->trigger();
+        TForm21* settings = f.form().settingsWindow();
+        const QList<QListWidgetItem*> items =
+            settings->pageList->findItems(u"Показания / измерения"_s, Qt::MatchExactly);
+        QVERIFY(!items.isEmpty());
+        QTest::mouseClick(settings->pageList->viewport(), Qt::LeftButton, {},
+                          settings->pageList->visualItemRect(items.first()).center());
+        QTest::mouseClick(settings->sCheckBox4, Qt::LeftButton, {},
+                          QPoint(8, settings->sCheckBox4->height() / 2));
+        QVERIFY(settings->sCheckBox4->isChecked());
+        QCOMPARE(f.medRows(), (QStringList{u"10:00;Парацетамол;1;"_s, u"08:30;Давление верхнее;120;"_s,
+                                           u"08:00;Пульс;70;"_s}));
+        settings->close();
+    }
+
     void dayButtonsOpenTheNeighbours()
     {
         ReadingsFixture f({{u"Оля/med/11.12.2026.txt"_s, {u"21:00;Парацетамол;1;;"_s}}});
@@ -248,6 +275,27 @@ private Q_SLOTS:
                  encodeLines({u"Дата;Время;Лекарство или измеряемый параметр;Значение;Комментарий;"_s,
                               u"10.12.2026;09:00;Давление верхнее;125;утро;"_s}));
         QVERIFY(f.opener.opened.isEmpty());
+    }
+
+    void anotherProfileSeesOnlyItsOwnReadings()
+    {
+        ReadingsFixture f({{u"Оля/med/12.12.2026.txt"_s, {u"09:00;Пульс;70;;"_s}},
+                           {u"Оля/med/10.12.2026.txt"_s, {u"09:00;Пульс;72;;"_s}}});
+        f.showStatistics();
+        typeText(f.page->sComboBoxEx1->lineEdit(), u"пульс"_s);
+        QCOMPARE(f.page->chart->series()->count(), 2);
+        f.form().D2Click();
+        f.login(u"Петя"_s);
+        f.openPage(8);
+        QCOMPARE(f.page->sComboBoxEx1->currentText(), QString());
+        QCOMPARE(f.gridRows(f.page->statMed, 5), QStringList{u";;;;"_s});
+        QCOMPARE(f.page->chart->series()->count(), 0);
+        f.page->sPageControl6->setCurrentIndex(0);
+        QCOMPARE(f.medRows(), QStringList{u";;;"_s});
+        f.typeReading(u"Вес"_s, u"80"_s);
+        QTest::mouseClick(f.page->sBitBtn35, Qt::LeftButton);
+        QCOMPARE(TryToLoadFile(f.dir.path(u"Петя/med/12.12.2026.txt"_s)), QStringList{u"12:00;Вес;80;;"_s});
+        QCOMPARE(f.medFile(), QStringList{u"09:00;Пульс;70;;"_s});
     }
 
     void ownNamesWindowWritesTheList()

@@ -156,10 +156,13 @@ ReadingsPage::ReadingsPage(Workspace& ws, QWidget* parent) : QWidget(parent), m_
     connect(&ws, &Workspace::profileOpened, this, [this] {
         resetPeriod();
         refreshDay();
+        if (sPageControl6->currentWidget() == sTabSheet19)
+            collect();
     });
     connect(&ws, &Workspace::profileClosed, this, [this] {
         closeSmallWindows();
         m_form22->hide();
+        sComboBoxEx1->setEditText(QString()); // the next profile's statistics start unfiltered
         refreshDay();
     });
     connect(sPageControl6, &QTabWidget::currentChanged, this, [this](int index) {
@@ -534,6 +537,14 @@ bool ReadingsPage::eventFilter(QObject* watched, QEvent* event)
         return true;
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void ReadingsPage::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // The statistics in view are collected again: the readings may have changed meanwhile.
+    if (sPageControl6->currentWidget() == sTabSheet19)
+        collect();
 }
 
 void ReadingsPage::hideEvent(QHideEvent* event)
