@@ -46,6 +46,7 @@ TForm22::TForm22(Workspace& ws, QWidget* parent) : QDialog(parent), m_ws(ws), m_
     sg->verticalHeader()->setDefaultSectionSize(gridRowHeight(font()));
     sg->horizontalHeader()->setHighlightSections(false);
     new ScaledColumns(sg, {263, 25});
+    sg->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     connect(sg, &QTableView::clicked, this, &TForm22::sgClick);
 
     sEdit1 = new QLineEdit(this);
@@ -93,6 +94,7 @@ void TForm22::showNames()
     m_model->refresh();
     sEdit1->clear();
     sButton1->setEnabled(false);
+    followProgramFont(this, {sg});
     open();
     sEdit1->setFocus();
 }
