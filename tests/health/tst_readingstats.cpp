@@ -1,11 +1,13 @@
 // The readings' pure rules: the regroup and the drawn times, the name lists, the
 // statistics' period, filter and chart, and the two CSV exports.
+#include "core/files.h"
 #include "core/textgrid.h"
 #include "health/readingnames.h"
 #include "health/readings.h"
 #include "health/readingstats.h"
 #include "support/testregistry.h"
 
+#include <QSet>
 #include <QTest>
 
 using namespace kk;
@@ -103,6 +105,24 @@ private Q_SLOTS:
         QCOMPARE(readingSuggestions({u"Пульс"_s, u"Вес"_s}, {u"Вес"_s, u"Сироп"_s, u"Сироп"_s}),
                  (QStringList{u"Пульс"_s, u"Вес"_s, u"Сироп"_s}));
         QCOMPARE(deleteReadingQuestion(u"Пульс"_s), u"Удалить \"Пульс\"?"_s);
+    }
+
+    // The list shipped beside the program: "name;" or "name;unit" a line, every name once.
+    void shippedListHasItsForm()
+    {
+        bool ok = false;
+        const QStringList lines = TryToLoadFile(QStringLiteral(KK_FIXTURES "/../../data/program/med.csv"),
+                                                FallbackCodepage::Windows1251, &ok);
+        QVERIFY(ok);
+        const QStringList names = builtinReadingNames(lines);
+        QCOMPARE(names.size(), lines.size());
+        QCOMPARE(QSet<QString>(names.cbegin(), names.cend()).size(), names.size());
+        QVERIFY(names.size() >= 75);
+        for (const QString& line : lines)
+            QVERIFY2(line.count(u';') == 1, qPrintable(line));
+        for (const QString& name : {u"Пульс"_s, u"Давление верхнее"_s, u"Сатурация (SpO2)"_s,
+                                    u"Парацетамол"_s, u"Левотироксин натрия"_s})
+            QVERIFY2(names.contains(name), qPrintable(name));
     }
 
     void collectOverThePeriod_data()
