@@ -83,4 +83,13 @@ void peresch3(TextGrid& med)
     });
 }
 
+bool readingTimeShown(const TextGrid& med, int row, bool everyRow)
+{
+    if (row < 1 || row >= med.rowCount() || med.at(row, DayReadingCol::Time).isEmpty())
+        return false;
+    if (everyRow || row == 1)
+        return true;
+    return med.at(row, DayReadingCol::Group) != med.at(row - 1, DayReadingCol::Group);
+}
+
 } // namespace kk

@@ -25,4 +25,9 @@ int readReadingsSection(const QStringList& lines, int from, TextGrid& readings);
 // than the one below it. Rows whose time is not a time of day never start a group.
 void peresch3(TextGrid& med);
 
+// Whether the time cell of grid row `row` is drawn: on every row with a time when
+// `everyRow`, otherwise only on the first row of each group (its group differs from the
+// row above).
+bool readingTimeShown(const TextGrid& med, int row, bool everyRow);
+
 } // namespace kk

@@ -256,6 +256,17 @@ public:
     void close() override { m_ws.measurements().close(); }
 };
 
+// The name lists of the readings ("data/med.csv" beside the program, "usermed.csv" of the
+// data folder, saved by their window) and the readings statistics of the profile.
+class ReadingsPart final : public PartBase {
+public:
+    using PartBase::PartBase;
+    LoginStage stage() const override { return LoginStage::NameLists; }
+    void load(const LoginContext&) override { m_ws.readings().loadNames(); }
+    std::optional<QString> save(SaveReason) override { return std::nullopt; } // the day saves the readings
+    void close() override { m_ws.readings().closeStatistics(); }
+};
+
 } // namespace
 
 void addProfileParts(Workspace& ws)
@@ -271,6 +282,7 @@ void addProfileParts(Workspace& ws)
     ws.addPart(std::make_unique<MeasuresPart>(ws));
     ws.addPart(std::make_unique<PricesPart>(ws));
     ws.addPart(std::make_unique<MeasurementsPart>(ws));
+    ws.addPart(std::make_unique<ReadingsPart>(ws));
 }
 
 } // namespace kk

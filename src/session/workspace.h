@@ -8,6 +8,7 @@
 #include "features/burner.h"
 #include "features/profileoptions.h"
 #include "features/profileowner.h"
+#include "features/readingsowner.h"
 #include "features/statisticsowner.h"
 #include "features/water.h"
 #include "foods/baseloader.h"
@@ -60,6 +61,8 @@ public:
 
     // The owner of the measurement table.
     Measurements& measurements() { return m_measurements; }
+    // The owner of the readings diary, its name lists and statistics.
+    Readings& readings() { return m_readings; }
 
     // The owner of the open day.
     DayDiary& dayDiary() { return m_dayDiary; }
@@ -150,6 +153,7 @@ private:
 
     std::vector<std::unique_ptr<ProfilePart>> m_parts;
     Measurements m_measurements{session};
+    Readings m_readings{m_dayDiary, session};
 };
 
 // The parts of everything built so far, in the order the close and switch lists save them.

@@ -18,6 +18,7 @@
 #include "foods/userbase.h"
 #include "health/calorielimit.h"
 #include "health/measurements.h"
+#include "health/readingnames.h"
 #include "health/readings.h"
 #include "health/weekdayplan.h"
 #include "session/productsession.h"
@@ -478,6 +479,16 @@ QList<SavePath> makeSavePaths()
                   [](const QString& folder, const QString& scratch) {
                       return saveUserActivities(scratch,
                                                 readUserActivities(folder, FallbackCodepage::Windows1251));
+                  }});
+
+    paths.append({QStringLiteral("usermed"),
+                  {{QStringLiteral("usermed.csv"), {}}},
+                  [](const QString& folder, int v) { return writeUserReadingNames(folder, namesOf(v, 300)); },
+                  [](const QString& folder, const QString& scratch) {
+                      bool ok = false;
+                      const QStringList lines =
+                          TryToLoadFile(userReadingNamesPath(folder), FallbackCodepage::Windows1251, &ok);
+                      return ok && writeUserReadingNames(scratch, userReadingNames(lines));
                   }});
 
     paths.append({QStringLiteral("weekdayplan"),

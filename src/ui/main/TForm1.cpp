@@ -13,6 +13,7 @@
 #include "ui/products/ProductTransfer.h"
 #include "ui/products/ProductsPage.h"
 #include "ui/profile/ProfilePage.h"
+#include "ui/readings/ReadingsPage.h"
 #include "ui/settings/TForm21.h"
 #include "ui/stats/StatsPage.h"
 
@@ -237,6 +238,9 @@ void TForm1::buildPage(int index)
     case 6:
         measurementsPage();
         break;
+    case 8:
+        readingsPage();
+        break;
     default:
         break; // pages not built yet stay empty
     }
@@ -296,6 +300,13 @@ MeasurementsPage* TForm1::measurementsPage()
     if (!m_measurementsPage)
         placePage(m_measurementsPage = new MeasurementsPage(m_ws, sPageControl1->widget(6)), 6);
     return m_measurementsPage;
+}
+
+ReadingsPage* TForm1::readingsPage()
+{
+    if (!m_readingsPage)
+        placePage(m_readingsPage = new ReadingsPage(m_ws, sPageControl1->widget(8)), 8);
+    return m_readingsPage;
 }
 
 TForm21* TForm1::settingsWindow()
