@@ -19,6 +19,7 @@
 #include "session/appservices.h"
 #include "session/profilepart.h"
 #include "training/activitybase.h"
+#include "training/exercisebase.h"
 
 #include <QObject>
 
@@ -60,6 +61,9 @@ public:
 
     // The owner of the measurement table.
     Measurements& measurements() { return m_measurements; }
+    // The owner of the exercise list (built-in and "userex2.csv").
+    ExerciseBase& exercises() { return m_exercises; }
+    const ExerciseBase& exercises() const { return m_exercises; }
 
     // The owner of the open day.
     DayDiary& dayDiary() { return m_dayDiary; }
@@ -150,6 +154,7 @@ private:
 
     std::vector<std::unique_ptr<ProfilePart>> m_parts;
     Measurements m_measurements{session};
+    ExerciseBase m_exercises{session};
 };
 
 // The parts of everything built so far, in the order the close and switch lists save them.
