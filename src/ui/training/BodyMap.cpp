@@ -280,8 +280,8 @@ void BodyMap::paintEvent(QPaintEvent*)
     p.setRenderHint(QPainter::Antialiasing);
     const QPalette& pal = palette();
     const QColor ink = pal.color(QPalette::WindowText);
-    const QColor body = mix(pal.color(QPalette::Base), ink, 0.06);
-    const QColor idle = mix(pal.color(QPalette::Base), ink, 0.18);
+    const QColor body = mix(pal.color(QPalette::Window), ink, 0.08);
+    const QColor idle = mix(pal.color(QPalette::Window), ink, 0.22);
     static const QPainterPath outline = silhouette();
 
     for (bool back : {false, true}) {

@@ -92,6 +92,7 @@ ExerciseCard::ExerciseCard(Workspace& ws, QWidget* parent) : QWidget(parent), m_
     description->setAccessibleName(QStringLiteral("Описание упражнения"));
     description->setOpenLinks(false);
     description->setMinimumHeight(60);
+    description->setMaximumHeight(140);
     connect(description, &QTextBrowser::anchorClicked, this, [this](const QUrl& url) {
         if (webLink(url.toString()))
             m_ws.services.opener.openUrl(url.toString());
@@ -106,9 +107,9 @@ ExerciseCard::ExerciseCard(Workspace& ws, QWidget* parent) : QWidget(parent), m_
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addWidget(nameLabel);
-    layout->addWidget(pictureStack, 3);
+    layout->addWidget(pictureStack, 4);
     layout->addWidget(muscleList);
-    layout->addWidget(description, 2);
+    layout->addWidget(description, 1);
     layout->addWidget(sBitBtn40, 0, Qt::AlignLeft);
     clear();
 }
@@ -163,11 +164,10 @@ void ExerciseCard::showExercise(int position)
         gauge->setTextVisible(false);
         gauge->setFixedSize(70, 10);
         gauge->setAccessibleName(m.text + QStringLiteral(": ") + degreeWord(m.degree));
-        if (m.degree > 0) {
-            QPalette pal = gauge->palette();
-            pal.setColor(QPalette::Highlight, BodyMap::degreeColor(m.degree));
-            gauge->setPalette(pal);
-        }
+        // The degree's colour, whatever colour the skin gives gauges.
+        if (m.degree > 0)
+            gauge->setStyleSheet(QStringLiteral("QProgressBar::chunk { background: %1; }")
+                                     .arg(BodyMap::degreeColor(m.degree).name()));
         line->addWidget(name, 1, Qt::AlignLeft);
         line->addWidget(gauge);
         m_muscleRows->addWidget(row);
