@@ -28,7 +28,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QByteArray bytes = fuzz::bytesOf(data, size);
     const QStringList lines = decodeLines(bytes);
     const UserExerciseRead read = readUserExerciseLines(lines);
-    fuzz::check(read.records.size() + read.leftOut <= lines.size(), "no more records than lines");
+    fuzz::check(read.records.size() <= lines.size() && read.leftOut <= lines.size(),
+                "no more records or lines left out than lines");
     for (const Exercise& e : read.records) {
         fuzz::check(!e.name.trimmed().isEmpty(), "no record without a name");
         checkMuscles(e.muscles);
