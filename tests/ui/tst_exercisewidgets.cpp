@@ -12,6 +12,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QListWidget>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -160,6 +161,11 @@ private Q_SLOTS:
         for (const QToolButton* b : card.muscleList->findChildren<QToolButton*>())
             lines.append(b->text());
         QCOMPARE(lines, QStringList({u"Грудь : Большая грудная"_s, u"Трицепс"_s, u"Плечи"_s}));
+        // Gauges: 100 % for the main load, 70 % medium, 30 % light.
+        QList<int> gauges;
+        for (const QProgressBar* g : card.muscleList->findChildren<QProgressBar*>())
+            gauges.append(g->value());
+        QCOMPARE(gauges, QList<int>({100, 70, 30}));
         QCOMPARE(card.description->toPlainText(), u"Лягте на скамью.\nВыжмите штангу."_s);
         QVERIFY(card.sBitBtn40->isVisible());
         QTest::mouseClick(card.sBitBtn40, Qt::LeftButton);
