@@ -20,6 +20,7 @@
 #include "session/appservices.h"
 #include "session/profilepart.h"
 #include "training/activitybase.h"
+#include "training/exercisebase.h"
 
 #include <QObject>
 
@@ -63,6 +64,9 @@ public:
     Measurements& measurements() { return m_measurements; }
     // The owner of the readings diary, its name lists and statistics.
     Readings& readings() { return m_readings; }
+    // The owner of the exercise list (built-in and "userex2.csv").
+    ExerciseBase& exercises() { return m_exercises; }
+    const ExerciseBase& exercises() const { return m_exercises; }
 
     // The owner of the open day.
     DayDiary& dayDiary() { return m_dayDiary; }
@@ -154,6 +158,7 @@ private:
     std::vector<std::unique_ptr<ProfilePart>> m_parts;
     Measurements m_measurements{session};
     Readings m_readings{m_dayDiary, session};
+    ExerciseBase m_exercises{session};
 };
 
 // The parts of everything built so far, in the order the close and switch lists save them.

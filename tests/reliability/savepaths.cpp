@@ -26,6 +26,7 @@
 #include "support/fakeprompts.h"
 #include "support/fakes.h"
 #include "training/activitybase.h"
+#include "training/exercisebase.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -489,6 +490,20 @@ QList<SavePath> makeSavePaths()
                       const QStringList lines =
                           TryToLoadFile(userReadingNamesPath(folder), FallbackCodepage::Windows1251, &ok);
                       return ok && writeUserReadingNames(scratch, userReadingNames(lines));
+    paths.append({QStringLiteral("userex2"),
+                  {{QStringLiteral("userex2.csv"), {}}},
+                  [](const QString& folder, int v) {
+                      QList<Exercise> records;
+                      for (const QString& n : namesOf(v, 300))
+                          records.append({n, QStringLiteral("1.Грудь,%1.Трицепс").arg(2 + v), QString(),
+                                          QStringLiteral("Описание %1<br>вторая строка").arg(v), QString()});
+                      return writeUserExercises(folder, records);
+                  },
+                  [](const QString& folder, const QString& scratch) {
+                      bool ok = false;
+                      const UserExerciseRead read = readUserExerciseLines(
+                          TryToLoadFile(userExercisesPath(folder), FallbackCodepage::Windows1251, &ok));
+                      return ok && read.leftOut == 0 && writeUserExercises(scratch, read.records);
                   }});
 
     paths.append({QStringLiteral("weekdayplan"),
