@@ -265,6 +265,8 @@ public:
     void load(const LoginContext&) override { m_ws.readings().loadNames(); }
     std::optional<QString> save(SaveReason) override { return std::nullopt; } // the day saves the readings
     void close() override { m_ws.readings().closeStatistics(); }
+};
+
 // The exercise list: the built-in base, "userex2.csv" of the data folder and the categories.
 // The add window saves every change at once.
 class ExercisesPart final : public PartBase {

@@ -490,6 +490,8 @@ QList<SavePath> makeSavePaths()
                       const QStringList lines =
                           TryToLoadFile(userReadingNamesPath(folder), FallbackCodepage::Windows1251, &ok);
                       return ok && writeUserReadingNames(scratch, userReadingNames(lines));
+                  }});
+
     paths.append({QStringLiteral("userex2"),
                   {{QStringLiteral("userex2.csv"), {}}},
                   [](const QString& folder, int v) {
