@@ -13,8 +13,10 @@
 #include "foods/baseloader.h"
 #include "foods/productbase.h"
 #include "foods/producttables.h"
+#include "health/mealtimes.h"
 #include "health/measurements.h"
 #include "health/profilenorms.h"
+#include "health/reminders.h"
 #include "health/weekdayplan.h"
 #include "session/appservices.h"
 #include "session/profilepart.h"
@@ -60,6 +62,10 @@ public:
 
     // The owner of the measurement table.
     Measurements& measurements() { return m_measurements; }
+    // The owners of the daily reminders and of the six preset meal times.
+    Reminders& reminders() { return m_reminders; }
+    const Reminders& reminders() const { return m_reminders; }
+    MealTimes& mealTimes() { return m_mealTimes; }
 
     // The owner of the open day.
     DayDiary& dayDiary() { return m_dayDiary; }
@@ -150,6 +156,8 @@ private:
 
     std::vector<std::unique_ptr<ProfilePart>> m_parts;
     Measurements m_measurements{session};
+    Reminders m_reminders{session};
+    MealTimes m_mealTimes{session};
 };
 
 // The parts of everything built so far, in the order the close and switch lists save them.
