@@ -13,6 +13,7 @@
 #include "ui/products/ProductTransfer.h"
 #include "ui/products/ProductsPage.h"
 #include "ui/profile/ProfilePage.h"
+#include "ui/reminders/TForm33.h"
 #include "ui/settings/TForm21.h"
 #include "ui/stats/StatsPage.h"
 
@@ -115,6 +116,11 @@ TForm1::TForm1(Workspace& workspace, QWidget* parent)
     Timer8->setInterval(1000);
     connect(Timer8, &QTimer::timeout, this, &TForm1::Timer8Timer);
     Timer8->start();
+    Timer2 = new QTimer(this);
+    Timer2->setObjectName(QStringLiteral("Timer2"));
+    Timer2->setInterval(1000);
+    connect(Timer2, &QTimer::timeout, this, &TForm1::Timer2Timer);
+    Timer2->start();
 
     buildTray();
 
@@ -166,6 +172,22 @@ void TForm1::buildTray()
         if (reason == QSystemTrayIcon::Trigger || reason == QSystemTrayIcon::DoubleClick)
             restoreFromTray();
     });
+}
+
+void TForm1::Timer2Timer()
+{
+    const std::optional<Alarm> alarm =
+        m_alarmCheck.tick(m_session.clock.now(), m_ws.reminders().grid(), m_ws.dayDiary().entries());
+    if (!alarm)
+        return;
+    if (!m_form33)
+        m_form33 = new TForm33(m_ws.services.sound, this);
+    m_form33->ring(*alarm, alarmSoundFile(m_session.settings.alarmSound, m_session.programFolder));
+    // Hidden in the tray, the window is not seen: the tray tells too.
+    if (isHidden() && TrayIcon1->isVisible())
+        TrayIcon1->showMessage(QStringLiteral("Сработал таймер"),
+                               alarm->time + QStringLiteral(" ") + alarm->text, QSystemTrayIcon::Information,
+                               10000);
 }
 
 void TForm1::buildCornerSelectors()
