@@ -77,7 +77,7 @@ bool writeMealTimesFile(const QString& profileFolder, const QList<QTime>& times,
     return writeTextFile(MealTimes::path(profileFolder), mealTimeLines(times), error);
 }
 
-MealTimes::MealTimes(Session& session, QObject* parent) : QObject(parent), m_session(session) {}
+MealTimes::MealTimes(Session& session) : m_session(session) {}
 
 QString MealTimes::path(const QString& profileFolder)
 {
@@ -100,10 +100,7 @@ OpResult MealTimes::read()
         keepDroppedLines(file, qMax(1, contentLines(lines)), {nullptr, to.when});
         return OpResult::refused(QStringLiteral("Ошибка в файле times.ini"));
     }
-    if (*times != m_times) {
-        m_times = *times;
-        Q_EMIT changed();
-    }
+    m_times = *times;
     return OpResult::done();
 }
 
@@ -114,24 +111,18 @@ OpResult MealTimes::setTimes(const QList<QTime>& times)
         const QTime t = times.value(i);
         next.append(t.isValid() ? QTime(t.hour(), t.minute()) : m_times.at(i));
     }
-    const bool differs = next != m_times;
     m_times = next;
     if (m_session.profile.isEmpty())
         return OpResult::done();
     QString error;
     const QString folder = m_session.profileFolder();
     const bool ok = writeMealTimesFile(folder, m_times, &error);
-    if (differs)
-        Q_EMIT changed();
     return ok ? OpResult::done() : OpResult::refused(writeFailureText(path(folder), error));
 }
 
 void MealTimes::reset()
 {
-    if (m_times == defaultMealTimes())
-        return;
     m_times = defaultMealTimes();
-    Q_EMIT changed();
 }
 
 } // namespace kk

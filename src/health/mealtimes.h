@@ -3,7 +3,6 @@
 #include "core/opresult.h"
 
 #include <QList>
-#include <QObject>
 #include <QString>
 #include <QStringList>
 #include <QTime>
@@ -30,10 +29,9 @@ bool writeMealTimesFile(const QString& profileFolder, const QList<QTime>& times,
 
 // The six preset meal times of the open profile ("times.ini"), read when the meal-time
 // window comes up and written when it goes.
-class MealTimes : public QObject {
-    Q_OBJECT
+class MealTimes {
 public:
-    explicit MealTimes(Session& session, QObject* parent = nullptr);
+    explicit MealTimes(Session& session);
 
     static QString path(const QString& profileFolder);
 
@@ -46,9 +44,6 @@ public:
     OpResult setTimes(const QList<QTime>& times);
     // Back to the preset times (the profile closes).
     void reset();
-
-Q_SIGNALS:
-    void changed();
 
 private:
     Session& m_session;
