@@ -4,6 +4,7 @@
 #include "core/files.h"
 #include "mainfixture.h"
 #include "session/workspace.h"
+#include "support/dayfiles.h"
 #include "support/testregistry.h"
 #include "typing.h"
 #include "ui/common/TForm16.h"
@@ -40,8 +41,13 @@ namespace {
 struct ReminderFixture : MainFixture {
     std::unique_ptr<RemindersPanel> panel;
 
-    explicit ReminderFixture(const QStringList& memo = {}, bool chime = true)
+    explicit ReminderFixture(const QStringList& memo = {}, bool chime = true, const QStringList& foods = {})
     {
+        if (!foods.isEmpty()) {
+            DaySpec day;
+            day.foods = foods;
+            putDay(dir.path(u"Оля"_s), QDate(2026, 12, 12), day);
+        }
         if (!memo.isEmpty())
             dir.put(u"Оля/memo.ini"_s, encodeLines(memo));
         if (chime)
@@ -68,7 +74,7 @@ struct ReminderFixture : MainFixture {
         for (int r = 0; r < m->rowCount(); ++r)
             out.append(QStringList{m->index(r, 0).data().toString(), m->index(r, 1).data().toString(),
                                    m->index(r, 2).data().toString(),
-                                   m->index(r, 3).data(Qt::DecorationRole).isNull() ? u"off"_s : u"on"_s}
+                                   m->index(r, 3).data(Qt::AccessibleTextRole).toString()}
                            .join(u'|'));
         return out;
     }
@@ -105,7 +111,7 @@ private Q_SLOTS:
         ReminderFixture f;
         f.addNow(u"Таблетка"_s, u"после еды"_s);
         QCOMPARE(f.memo(), QStringList{u"12:00;Таблетка;после еды;1;1;"_s});
-        QCOMPARE(f.gridRows(), QStringList{u"12:00|Таблетка|после еды|on"_s});
+        QCOMPARE(f.gridRows(), QStringList{u"12:00|Таблетка|после еды|Включено"_s});
         QVERIFY(f.panel->napom->text().isEmpty());
         QVERIFY(f.panel->sedit30->text().isEmpty());
         QVERIFY(f.panel->napom->hasFocus());
@@ -133,10 +139,10 @@ private Q_SLOTS:
     void switchedOffNeverRings()
     {
         ReminderFixture f({u"12:01;Давление;;1;1;"_s});
-        QCOMPARE(f.gridRows(), QStringList{u"12:01|Давление||on"_s});
+        QCOMPARE(f.gridRows(), QStringList{u"12:01|Давление||Включено"_s});
         f.clickCell(0, 3);
         QCOMPARE(f.memo(), QStringList{u"12:01;Давление;;0;1;"_s});
-        QCOMPARE(f.gridRows(), QStringList{u"12:01|Давление||off"_s});
+        QCOMPARE(f.gridRows(), QStringList{u"12:01|Давление||Выключено"_s});
         f.tickAt(QTime(12, 1, 0));
         QVERIFY(!f.alarmShown());
         QVERIFY(f.sound.played.isEmpty());
@@ -180,11 +186,26 @@ private Q_SLOTS:
     void groupsShowTheirTimeOnce()
     {
         ReminderFixture f({u"08:00;Таблетка;;1;;"_s, u"08:00;Давление;;1;;"_s, u"09:00;Витамин;;1;;"_s});
-        QCOMPARE(f.gridRows(),
-                 (QStringList{u"08:00|Таблетка||on"_s, u"|Давление||on"_s, u"09:00|Витамин||on"_s}));
+        QCOMPARE(f.gridRows(), (QStringList{u"08:00|Таблетка||Включено"_s, u"|Давление||Включено"_s,
+                                            u"09:00|Витамин||Включено"_s}));
         // Two reminders at 08:00: the upper one rings.
         f.tickAt(QTime(8, 0));
         QCOMPARE(f.form().alarmWindow()->sLabel1->text(), u"Таблетка"_s);
+    }
+
+    void markedDiaryRowRingsAfterTheReminders()
+    {
+        // Fields: name, grams, values, time, comment, alarm mark.
+        ReminderFixture f({u"13:00;Таблетка;;0;;"_s}, true,
+                          {u"Овсянка;200;24,6;12,4;132;704;;11;55;13:00;;;;;;1234;;"_s,
+                           u"Кефир;200;6;5;8;106;;;;13:00;перед сном;1;;;;;;"_s});
+        f.tickAt(QTime(13, 0, 1));
+        QVERIFY(f.alarmShown());
+        TForm33* w = f.form().alarmWindow();
+        QCOMPARE(w->sPanel1->text(), u"13:00"_s);
+        QCOMPARE(w->sLabel1->text(), u"Кефир"_s);
+        QCOMPARE(w->sLabel2->text(), u"перед сном"_s);
+        QCOMPARE(f.sound.played.size(), 1);
     }
 
     void commentTimeAndDeleteThroughTheGrid()
@@ -212,7 +233,7 @@ private Q_SLOTS:
         QCOMPARE(f.memo().size(), 2);
         f.clickCell(0, 4);
         QCOMPARE(f.memo(), QStringList{u"12:00;Витамин;;1;1;"_s});
-        QCOMPARE(f.gridRows(), QStringList{u"12:00|Витамин||on"_s});
+        QCOMPARE(f.gridRows(), QStringList{u"12:00|Витамин||Включено"_s});
 
         // The right button only selects.
         f.clickCell(0, 3, Qt::RightButton);

@@ -39,14 +39,19 @@ constexpr int kComment = static_cast<int>(ReminderCol::Comment);
 constexpr int kOn = static_cast<int>(ReminderCol::On);
 constexpr int kDelete = static_cast<int>(ReminderCol::Group);
 
-// The switched-on mark: a green disc with a white tick.
-QPixmap onPicture(int size, qreal ratio)
+// The switched-on mark: a green disc with a white tick; switched off, an empty grey ring.
+QPixmap onPicture(bool on, int size, qreal ratio)
 {
     QPixmap pm(QSize(size, size) * ratio);
     pm.setDevicePixelRatio(ratio);
     pm.fill(Qt::transparent);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
+    if (!on) {
+        p.setPen(QPen(QColor(0x90, 0x90, 0x90), 1.5));
+        p.drawEllipse(QRectF(1, 1, size - 2.0, size - 2.0));
+        return pm;
+    }
     p.setPen(QPen(QColor(0x1b, 0x7a, 0x2e), 1));
     p.setBrush(QColor(0x3c, 0xb3, 0x4f));
     p.drawEllipse(QRectF(0.5, 0.5, size - 1.0, size - 1.0));
@@ -93,10 +98,8 @@ public:
                 return m_r.grid().cell(row, col);
             return {};
         }
-        if (role == Qt::DecorationRole && col == kOn && m_r.isOn(row)) {
-            const qreal ratio = m_ratio;
-            return onPicture(14, ratio);
-        }
+        if (role == Qt::DecorationRole && col == kOn)
+            return onPicture(m_r.isOn(row), 14, m_ratio);
         if (role == Qt::AccessibleTextRole) {
             if (col == kTime)
                 return m_r.cell(row, ReminderCol::Time);
@@ -146,7 +149,7 @@ RemindersPanel::RemindersPanel(Workspace& ws, QWidget* parent)
         edit->installEventFilter(this);
 
     napom = makeEdit(this, "napom", 16777215);
-    napom->setPlaceholderText(QStringLiteral("Лекарство или измеряемый параметр"));
+    napom->setPlaceholderText(QStringLiteral("Лекарство или параметр"));
     napom->setToolTip(QStringLiteral("Название лекарства или измеряемый параметр"));
     nameField(napom, QStringLiteral("Напоминание"));
     m_completer = new QCompleter(new QStringListModel(this), this);

@@ -74,10 +74,11 @@ TForm32::TForm32(Workspace& ws, QWidget* parent)
     bold.setBold(true);
     header->setFont(bold);
     header->installEventFilter(this);
-    closeButton = new QPushButton(QStringLiteral("✕"), frame);
+    closeButton = new QPushButton(QStringLiteral("×"), frame);
     closeButton->setObjectName(QStringLiteral("closeButton"));
     closeButton->setFlat(true);
-    closeButton->setFixedWidth(closeButton->sizeHint().height());
+    closeButton->setStyleSheet(QStringLiteral("padding: 0px;")); // a skin's padding would hide the glyph
+    closeButton->setFixedSize(closeButton->sizeHint().height(), closeButton->sizeHint().height());
     closeButton->setToolTip(QStringLiteral("Закрыть"));
     nameField(closeButton, QStringLiteral("Закрыть"));
     connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
