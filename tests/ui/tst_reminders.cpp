@@ -199,6 +199,11 @@ private Q_SLOTS:
         ReminderFixture f({u"13:00;Таблетка;;0;;"_s}, true,
                           {u"Овсянка;200;24,6;12,4;132;704;;11;55;13:00;;;;;;1234;;"_s,
                            u"Кефир;200;6;5;8;106;;;;13:00;перед сном;1;;;;;;"_s});
+        // The day left open after midnight does not ring the next day.
+        f.clock.advanceDays(1);
+        f.tickAt(QTime(13, 0, 1));
+        QVERIFY(!f.alarmShown());
+        f.clock.advanceDays(-1);
         f.tickAt(QTime(13, 0, 1));
         QVERIFY(f.alarmShown());
         TForm33* w = f.form().alarmWindow();

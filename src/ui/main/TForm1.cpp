@@ -176,8 +176,12 @@ void TForm1::buildTray()
 
 void TForm1::Timer2Timer()
 {
-    const std::optional<Alarm> alarm =
-        m_alarmCheck.tick(m_session.clock.now(), m_ws.reminders().grid(), m_ws.dayDiary().entries());
+    // The diary's marks ring on the day they belong to, not on another day left open.
+    const QDateTime now = m_session.clock.now();
+    static const TextGrid noEntries;
+    const DayDiary& diary = m_ws.dayDiary();
+    const std::optional<Alarm> alarm = m_alarmCheck.tick(
+        now, m_ws.reminders().grid(), diary.date() == now.date() ? diary.entries() : noEntries);
     if (!alarm)
         return;
     if (!m_form33)
