@@ -426,7 +426,7 @@ const QList<SettingsLine>& settingsLines()
         text   (66, item(&S::waterQuick, 2),         QStringLiteral("50"),     Text::unlessEmpty),
         text   (67, item(&S::waterQuick, 3),         QString(),                Text::unlessEmpty),
         lastFoodTimeLine(),
-        text   (69, &S::alarmSound,                  QStringLiteral("data\\eat.mp3"), Text::unlessEmpty),
+        text   (69, &S::alarmSound,                  QStringLiteral("data\\eat.wav"), Text::unlessEmpty),
         flag   (70, &S::threeExtraFields,            false,                    Flag::one),
         flag   (71, &S::noProductReminders,          false,                    Flag::one),
         flag   (72, &S::tabsWithoutCaptions,         false,                    Flag::one),

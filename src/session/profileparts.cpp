@@ -276,6 +276,23 @@ public:
     void load(const LoginContext&) override { m_ws.exercises().loadexe(); }
     std::optional<QString> save(SaveReason) override { return std::nullopt; }
     void close() override { m_ws.exercises().close(); }
+// "memo.ini", the daily reminders, saved by each change; "times.ini", the meal times, read
+// and written by their window.
+class RemindersPart final : public PartBase {
+public:
+    using PartBase::PartBase;
+    LoginStage stage() const override { return LoginStage::ProfileLists; }
+    void load(const LoginContext&) override
+    {
+        m_ws.reminders().load();
+        m_ws.mealTimes().reset();
+    }
+    std::optional<QString> save(SaveReason) override { return std::nullopt; }
+    void close() override
+    {
+        m_ws.reminders().close();
+        m_ws.mealTimes().reset();
+    }
 };
 
 } // namespace
@@ -295,6 +312,7 @@ void addProfileParts(Workspace& ws)
     ws.addPart(std::make_unique<MeasurementsPart>(ws));
     ws.addPart(std::make_unique<ReadingsPart>(ws));
     ws.addPart(std::make_unique<ExercisesPart>(ws));
+    ws.addPart(std::make_unique<RemindersPart>(ws));
 }
 
 } // namespace kk

@@ -14,8 +14,10 @@
 #include "foods/baseloader.h"
 #include "foods/productbase.h"
 #include "foods/producttables.h"
+#include "health/mealtimes.h"
 #include "health/measurements.h"
 #include "health/profilenorms.h"
+#include "health/reminders.h"
 #include "health/weekdayplan.h"
 #include "session/appservices.h"
 #include "session/profilepart.h"
@@ -67,6 +69,10 @@ public:
     // The owner of the exercise list (built-in and "userex2.csv").
     ExerciseBase& exercises() { return m_exercises; }
     const ExerciseBase& exercises() const { return m_exercises; }
+    // The owners of the daily reminders and of the six preset meal times.
+    Reminders& reminders() { return m_reminders; }
+    const Reminders& reminders() const { return m_reminders; }
+    MealTimes& mealTimes() { return m_mealTimes; }
 
     // The owner of the open day.
     DayDiary& dayDiary() { return m_dayDiary; }
@@ -159,6 +165,8 @@ private:
     Measurements m_measurements{session};
     Readings m_readings{m_dayDiary, session};
     ExerciseBase m_exercises{session};
+    Reminders m_reminders{session};
+    MealTimes m_mealTimes{session};
 };
 
 // The parts of everything built so far, in the order the close and switch lists save them.

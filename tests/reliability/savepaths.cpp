@@ -17,9 +17,11 @@
 #include "foods/recipes.h"
 #include "foods/userbase.h"
 #include "health/calorielimit.h"
+#include "health/mealtimes.h"
 #include "health/measurements.h"
 #include "health/readingnames.h"
 #include "health/readings.h"
+#include "health/reminders.h"
 #include "health/weekdayplan.h"
 #include "session/productsession.h"
 #include "session/workspace.h"
@@ -180,6 +182,29 @@ QList<QStringList> measurementsOf(int version)
         rows.append(row);
     }
     return rows;
+}
+
+// Two hundred reminders in groups of three, every text changed by the version.
+TextGrid remindersOf(int version)
+{
+    TextGrid g = makeReminderGrid();
+    for (int i = 0; i < 200; ++i)
+        g.appendRow({QStringLiteral("%1:%2")
+                         .arg(6 + i / 12, 2, 10, QLatin1Char('0'))
+                         .arg((i / 3) % 4 * 15, 2, 10, QLatin1Char('0')),
+                     QStringLiteral("Напоминание %1-%2").arg(version).arg(i),
+                     QStringLiteral("комментарий %1").arg(i),
+                     (i + version) % 2 ? QStringLiteral("1") : QStringLiteral("0"), QString()});
+    peresch4(g);
+    return g;
+}
+
+QList<QTime> mealTimesOf(int version)
+{
+    QList<QTime> times;
+    for (const QTime& t : defaultMealTimes())
+        times.append(t.addSecs(version * 60 * 7));
+    return times;
 }
 
 PriceList pricesOf(int version)
@@ -468,6 +493,31 @@ QList<SavePath> makeSavePaths()
                       const MeasureRead read = readMeasureLines(lines);
                       return ok && read.leftOut == 0 && writeMeasureFile(scratch + kProfile, read.rows);
                   }});
+
+    paths.append({QStringLiteral("reminders"),
+                  {{kProfile + QStringLiteral("memo.ini"), {}}},
+                  [](const QString& folder, int v) {
+                      static const TextGrid grids[2] = {remindersOf(0), remindersOf(1)};
+                      return writeReminderFile(folder + kProfile, grids[v]);
+                  },
+                  [](const QString& folder, const QString& scratch) {
+                      bool ok = false;
+                      const QStringList lines = TryToLoadFile(Reminders::path(folder + kProfile),
+                                                              FallbackCodepage::Windows1251, &ok);
+                      const ReminderRead read = readReminderLines(lines);
+                      return ok && read.leftOut == 0 && writeReminderFile(scratch + kProfile, read.grid);
+                  }});
+
+    paths.append(
+        {QStringLiteral("mealtimes"),
+         {{kProfile + QStringLiteral("times.ini"), {}}},
+         [](const QString& folder, int v) { return writeMealTimesFile(folder + kProfile, mealTimesOf(v)); },
+         [](const QString& folder, const QString& scratch) {
+             bool ok = false;
+             const std::optional<QList<QTime>> times = parseMealTimes(
+                 TryToLoadFile(MealTimes::path(folder + kProfile), FallbackCodepage::Windows1251, &ok));
+             return ok && times && writeMealTimesFile(scratch + kProfile, *times);
+         }});
 
     paths.append({QStringLiteral("userburn"),
                   {{QStringLiteral("userburn.csv"), {}}},

@@ -14,6 +14,7 @@
 #include "ui/products/ProductsPage.h"
 #include "ui/profile/ProfilePage.h"
 #include "ui/readings/ReadingsPage.h"
+#include "ui/reminders/TForm33.h"
 #include "ui/settings/TForm21.h"
 #include "ui/stats/StatsPage.h"
 
@@ -116,6 +117,11 @@ TForm1::TForm1(Workspace& workspace, QWidget* parent)
     Timer8->setInterval(1000);
     connect(Timer8, &QTimer::timeout, this, &TForm1::Timer8Timer);
     Timer8->start();
+    Timer2 = new QTimer(this);
+    Timer2->setObjectName(QStringLiteral("Timer2"));
+    Timer2->setInterval(1000);
+    connect(Timer2, &QTimer::timeout, this, &TForm1::Timer2Timer);
+    Timer2->start();
 
     buildTray();
 
@@ -167,6 +173,26 @@ void TForm1::buildTray()
         if (reason == QSystemTrayIcon::Trigger || reason == QSystemTrayIcon::DoubleClick)
             restoreFromTray();
     });
+}
+
+void TForm1::Timer2Timer()
+{
+    // The diary's marks ring on the day they belong to, not on another day left open.
+    const QDateTime now = m_session.clock.now();
+    static const TextGrid noEntries;
+    const DayDiary& diary = m_ws.dayDiary();
+    const std::optional<Alarm> alarm = m_alarmCheck.tick(
+        now, m_ws.reminders().grid(), diary.date() == now.date() ? diary.entries() : noEntries);
+    if (!alarm)
+        return;
+    if (!m_form33)
+        m_form33 = new TForm33(m_ws.services.sound, this);
+    m_form33->ring(*alarm, alarmSoundFile(m_session.settings.alarmSound, m_session.programFolder));
+    // Hidden in the tray, the window is not seen: the tray tells too.
+    if (isHidden() && TrayIcon1->isVisible())
+        TrayIcon1->showMessage(QStringLiteral("Сработал таймер"),
+                               alarm->time + QStringLiteral(" ") + alarm->text, QSystemTrayIcon::Information,
+                               10000);
 }
 
 void TForm1::buildCornerSelectors()

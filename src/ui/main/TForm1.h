@@ -1,5 +1,7 @@
 #pragma once
 
+#include "features/alarms.h"
+
 #include <QMainWindow>
 #include <QRect>
 
@@ -22,6 +24,7 @@ class MeasurementsPage;
 class ReadingsPage;
 class TForm3;
 class TForm31;
+class TForm33;
 class TForm35;
 class TForm21;
 class TForm10;
@@ -93,6 +96,11 @@ public:
 
     // Timer8's work: the hint and the status text.
     void Timer8Timer();
+    QTimer* Timer2 = nullptr; // the alarm check, every second
+    // Timer2's work: once a minute, the alarm due on the clock rings.
+    void Timer2Timer();
+    // The alarm window, made at the first alarm.
+    TForm33* alarmWindow() const { return m_form33; }
     QSystemTrayIcon* TrayIcon1 = nullptr;
 
     // Point size of the window and its grids; no bounds.
@@ -143,6 +151,8 @@ private:
     TForm35* m_form35 = nullptr;
     TForm21* m_form21 = nullptr;
     TForm10* m_form10 = nullptr;
+    TForm33* m_form33 = nullptr;
+    AlarmCheck m_alarmCheck;
     bool m_closing = false;
     bool m_firstShowing = true; // no showing asked for yet
     bool m_showPending = false; // a first showing waits for the event loop

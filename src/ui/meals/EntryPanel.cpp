@@ -8,8 +8,10 @@
 #include "ui/common/NumberValidator.h"
 #include "ui/common/widgets.h"
 #include "ui/meals/SearchPanel.h"
+#include "ui/reminders/TForm32.h"
 
 #include <QComboBox>
+#include <QCursor>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -17,6 +19,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTimeEdit>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace kk {
@@ -94,6 +97,13 @@ EntryPanel::EntryPanel(Workspace& ws, SearchPanel* pc2, QWidget* parent)
     sTimePicker1->setDisplayFormat(QStringLiteral("HH:mm"));
     sTimePicker1->setToolTip(QStringLiteral("Время приема пищи (00:00 - текущее время)"));
     nameField(sTimePicker1, QStringLiteral("Время приема пищи"));
+    mealTimeButton = new QToolButton(this);
+    mealTimeButton->setObjectName(QStringLiteral("mealTimeButton"));
+    mealTimeButton->setIcon(clockIcon(palette(), 16));
+    mealTimeButton->setAutoRaise(true);
+    mealTimeButton->setToolTip(QStringLiteral("Выбрать время приема пищи"));
+    nameField(mealTimeButton, mealTimeButton->toolTip());
+    connect(mealTimeButton, &QToolButton::clicked, this, [this] { chooseMealTime(QCursor::pos()); });
     add_item = new QPushButton(QStringLiteral("Съесть"), this);
     add_item->setObjectName(QStringLiteral("add_item"));
 
@@ -138,6 +148,7 @@ EntryPanel::EntryPanel(Workspace& ws, SearchPanel* pc2, QWidget* parent)
     row->addWidget(gram1);
     row->addWidget(sComboBox31);
     row->addWidget(sTimePicker1);
+    row->addWidget(mealTimeButton);
     row->addWidget(add_item);
     rows->addLayout(row);
     // The measure and its count below the weight: the first row has no room left once the
@@ -150,7 +161,8 @@ EntryPanel::EntryPanel(Workspace& ws, SearchPanel* pc2, QWidget* parent)
     measureRow->addWidget(labelCount);
     measureRow->addWidget(sComboBox11);
     measureRow->addWidget(sBitBtn13);
-    measureRow->addSpacing(sTimePicker1->sizeHint().width() + add_item->sizeHint().width() + 8);
+    measureRow->addSpacing(sTimePicker1->sizeHint().width() + mealTimeButton->sizeHint().width() +
+                           add_item->sizeHint().width() + 12);
     rows->addLayout(measureRow);
 
     connect(Edit2, &QLineEdit::textEdited, this, [this] { m_chosenKey.clear(); });
@@ -414,6 +426,18 @@ bool EntryPanel::eventFilter(QObject* watched, QEvent* event)
         return true;
     }
     return false;
+}
+
+void EntryPanel::chooseMealTime(const QPoint& globalPos)
+{
+    if (!m_form32) {
+        m_form32 = new TForm32(m_ws, this);
+        connect(m_form32, &TForm32::timeChosen, this, [this](const QTime& time) {
+            sTimePicker1->setTime(time);
+            sTimePicker1->setFocus();
+        });
+    }
+    m_form32->popup(globalPos);
 }
 
 } // namespace kk

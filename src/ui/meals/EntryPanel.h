@@ -9,10 +9,12 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTimeEdit;
+class QToolButton;
 
 namespace kk {
 
 class SearchPanel;
+class TForm32;
 struct ChosenProduct;
 class Workspace;
 
@@ -62,6 +64,11 @@ public:
     QComboBox* sComboBox31 = nullptr; // weight list of the old way of choosing a weight
     QTimeEdit* sTimePicker1 = nullptr;
     QPushButton* add_item = nullptr;
+    QToolButton* mealTimeButton = nullptr; // "Выбрать время приема пищи"
+    // The meal-time window, made at its first opening.
+    TForm32* mealTimeWindow() const { return m_form32; }
+    // Opens the meal-time window at `globalPos`; its choice becomes the entry's time.
+    void chooseMealTime(const QPoint& globalPos);
     QLabel* labelMeasure = nullptr;   // "Порция"
     QComboBox* sComboBox12 = nullptr; // measure or portion
     QLabel* labelCount = nullptr;     // "Кол-во"
@@ -87,6 +94,7 @@ private:
 
     Workspace& m_ws;
     SearchPanel* m_pc2;
+    TForm32* m_form32 = nullptr;
     ProductEntry m_entry;
     EntryProduct m_product;
     QString m_chosenKey;
