@@ -14,7 +14,9 @@
 #include "foods/productbase.h"
 #include "foods/producttables.h"
 #include "health/measurements.h"
+#include "health/photos.h"
 #include "health/profilenorms.h"
+#include "health/questionnaire.h"
 #include "health/weekdayplan.h"
 #include "session/appservices.h"
 #include "session/profilepart.h"
@@ -60,6 +62,9 @@ public:
 
     // The owner of the measurement table.
     Measurements& measurements() { return m_measurements; }
+    // The owners of the photo reports and of the client questionnaire.
+    Photos& photos() { return m_photos; }
+    Questionnaire& questionnaire() { return m_questionnaire; }
 
     // The owner of the open day.
     DayDiary& dayDiary() { return m_dayDiary; }
@@ -150,6 +155,8 @@ private:
 
     std::vector<std::unique_ptr<ProfilePart>> m_parts;
     Measurements m_measurements{session};
+    Photos m_photos{session};
+    Questionnaire m_questionnaire{session};
 };
 
 // The parts of everything built so far, in the order the close and switch lists save them.
