@@ -124,6 +124,24 @@ QStringList splitMemo(const QString& line)
     return line.split(QLatin1Char('~'), Qt::SkipEmptyParts);
 }
 
+QList<QStringList> cardRows(const ClientCard& card)
+{
+    QList<QStringList> out;
+    for (int i = 0; i < kCardFields; ++i)
+        out.append({cardCaption(static_cast<CardLine>(i)), card.fields.value(i)});
+    out.append({cardCaption(CardLine::Memo), card.memo.join(QLatin1Char('\n'))});
+    out.append({cardCaption(CardLine::PrintHeader), card.printHeader});
+    return out;
+}
+
+QString cardText(const ClientCard& card)
+{
+    QStringList lines;
+    for (const QStringList& row : cardRows(card))
+        lines.append(row.at(0) + QStringLiteral(": ") + row.at(1));
+    return lines.join(QLatin1Char('\n'));
+}
+
 CardRead readClientCard(const QStringList& lines)
 {
     CardRead out;
@@ -214,27 +232,10 @@ OpResult Questionnaire::save(const ClientCard& typed)
     QString error;
     if (!writeClientCard(m_session.profileFolder(), card, &error))
         return OpResult::refused(writeFailureText(path(m_session.profileFolder()), error));
-    m_card = card;
+    // The card as the file gives it back (the memo without its empty lines).
+    m_card = readClientCard(clientCardLines(card)).card;
     Q_EMIT changed();
     return OpResult::done();
-}
-
-QList<QStringList> Questionnaire::rows() const
-{
-    QList<QStringList> out;
-    for (int i = 0; i < kCardFields; ++i)
-        out.append({cardCaption(static_cast<CardLine>(i)), m_card.fields.at(i)});
-    out.append({cardCaption(CardLine::Memo), m_card.memo.join(QLatin1Char('\n'))});
-    out.append({cardCaption(CardLine::PrintHeader), m_card.printHeader});
-    return out;
-}
-
-QString Questionnaire::text() const
-{
-    QStringList lines;
-    for (const QStringList& row : rows())
-        lines.append(row.at(0) + QStringLiteral(": ") + row.at(1));
-    return lines.join(QLatin1Char('\n'));
 }
 
 } // namespace kk

@@ -62,6 +62,10 @@ std::optional<QString> cardDate(const QString& typed);
 QString joinMemo(const QStringList& lines);
 QStringList splitMemo(const QString& line);
 
+// The card as label/value rows for printing, and as "label: value" lines for copying.
+QList<QStringList> cardRows(const ClientCard& card);
+QString cardText(const ClientCard& card);
+
 // Reads the lines of "anketa.ini": a thirteen-line file (written before the print header
 // existed) leaves the header empty. A number or date out of its bounds is read as empty
 // and counted in `leftOut`, as are the lines after the fourteenth.
@@ -93,11 +97,6 @@ public:
     // Checks the typed card (weights, age, dates) and writes "anketa.ini". Refused with
     // the message of the first field that does not fit, or when the file cannot be written.
     OpResult save(const ClientCard& typed);
-
-    // The card as label/value rows for copying and printing.
-    QList<QStringList> rows() const;
-    // The card as text: "label: value" lines, the memo's lines after its caption.
-    QString text() const;
 
 Q_SIGNALS:
     void changed();

@@ -19,6 +19,8 @@ class ProductsPage;
 class ProfilePage;
 class StatsPage;
 class MeasurementsPage;
+class PhotosPage;
+class TForm28;
 class TForm3;
 class TForm31;
 class TForm35;
@@ -46,6 +48,14 @@ public:
     BurnerPage* burnerPage();
     StatsPage* statsPage();
     MeasurementsPage* measurementsPage();
+    PhotosPage* photosPage();
+    // "Анкета клиента", created at its first opening.
+    TForm28* questionnaireWindow();
+    // Opens the questionnaire (not modal).
+    void openQuestionnaire();
+    // The questionnaire's "Загрузить другой профиль": saves and closes the open profile and
+    // opens `name`; a profile with a password is entered through the profile window.
+    void openOtherProfile(const QString& name);
     ProductsPage* productsPage();
     // The product mixer, created at its first opening.
     TForm10* mixerWindow();
@@ -128,6 +138,8 @@ private:
     BurnerPage* m_burnerPage = nullptr;
     StatsPage* m_statsPage = nullptr;
     MeasurementsPage* m_measurementsPage = nullptr;
+    PhotosPage* m_photosPage = nullptr;
+    TForm28* m_form28 = nullptr;
     ProductsPage* m_productsPage = nullptr;
 
     // After a log-in: caption, skin, page and the window shown.
