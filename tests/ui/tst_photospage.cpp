@@ -250,6 +250,44 @@ private Q_SLOTS:
         QVERIFY(!f.page->Label14->isVisible());
     }
 
+    void picturesFollowTheViewSize()
+    {
+        PhotoFixture f({{u"big.jpg"_s, jpeg({1600, 800})}}, {u"big.jpg;;"_s});
+        // Fitted to the view, not to the file: inside it and touching two of its sides.
+        auto fitted = [&f] {
+            const QSize shown = f.page->Image7->pixmap().size();
+            const QSize box = f.page->Image7->contentsRect().size();
+            return !f.page->Image7->isLoading() && shown.width() <= box.width() &&
+                   shown.height() <= box.height() &&
+                   (qAbs(shown.width() - box.width()) <= 1 || qAbs(shown.height() - box.height()) <= 1);
+        };
+        QTRY_VERIFY(fitted());
+        const int wide = f.page->Image7->pixmap().width();
+        // Half the panel for each picture: the shown one is read again at the new size.
+        QTest::mouseClick(f.page->sBitBtn25, Qt::LeftButton);
+        QTRY_VERIFY(fitted());
+        QVERIFY(f.page->Image7->pixmap().width() < wide);
+    }
+
+    void anOlderRequestIsNotShown()
+    {
+        PhotoFixture f;
+        PhotoView view("view", u"Фото"_s, nullptr);
+        view.resize(300, 300);
+        view.show();
+        const QString wide = f.source(u"wide.jpg"_s, jpeg({3000, 1000}));
+        const QString tall = f.source(u"tall.png"_s, png({100, 200}));
+        view.showPhoto(wide);
+        view.showPhoto(tall);
+        QTRY_VERIFY(!view.isLoading());
+        QCOMPARE(view.path(), tall);
+        QCOMPARE(view.pixmap().size(), QSize(100, 200));
+        view.showPhoto(wide);
+        view.showPhoto(QString());
+        QTRY_VERIFY(!view.isLoading());
+        QVERIFY(view.pixmap().isNull());
+    }
+
     void popupSavesACopyAndOpensTheFolder()
     {
         PhotoFixture f({{u"a.jpg"_s, jpeg({20, 20})}}, {u"a.jpg;;"_s});
