@@ -92,8 +92,13 @@ void TForm28::build()
     sSpeedButton1->setToolTip(QStringLiteral("Поставить сегодняшнюю дату"));
     connect(sSpeedButton1, &QToolButton::clicked, this, &TForm28::sSpeedButton1Click);
 
-    Image1 = new PhotoView("Image1", QStringLiteral("Первое фото"), this);
-    Image1->setMinimumSize(180, 240);
+    // The picture's place stays when it is hidden.
+    auto* frame = new QWidget(this);
+    frame->setFixedSize(180, 240);
+    Image1 = new PhotoView("Image1", QStringLiteral("Первое фото"), frame);
+    auto* frameLayout = new QVBoxLayout(frame);
+    frameLayout->setContentsMargins(0, 0, 0, 0);
+    frameLayout->addWidget(Image1);
 
     sComboBox1 = new QComboBox(this);
     sComboBox1->setObjectName(QStringLiteral("sComboBox1"));
@@ -141,9 +146,7 @@ void TForm28::build()
     add(QStringLiteral("Дата"), sDateEdit1);
     add(QStringLiteral("Дата 2"), sDateEdit2, sSpeedButton1);
 
-    auto* top = new QHBoxLayout;
-    top->addLayout(fields, 1);
-    top->addWidget(Image1);
+    fields->addWidget(frame, 0, 2, row, 1, Qt::AlignTop);
 
     auto* profiles = new QHBoxLayout;
     profiles->addWidget(makeCaption(QStringLiteral("Профиль"), sComboBox1, this));
@@ -159,14 +162,14 @@ void TForm28::build()
     buttons->addWidget(sBitBtn1);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(top);
+    layout->addLayout(fields);
     layout->addWidget(makeCaption(QStringLiteral("Дополнительная информация"), sMemo1, this));
     layout->addWidget(sMemo1, 1);
     layout->addWidget(makeCaption(QStringLiteral("Подпись печатного рациона сверху листа"), sEdit8, this));
     layout->addWidget(sEdit8);
     layout->addLayout(profiles);
     layout->addLayout(buttons);
-    resize(620, 640);
+    resize(840, 660);
 }
 
 QList<QLineEdit*> TForm28::lineFields() const
