@@ -2,6 +2,7 @@
 
 #include "core/datafolder.h"
 #include "core/files.h"
+#include "core/nameorder.h"
 #include "core/platform/clock.h"
 #include "core/platform/prompts.h"
 #include "core/session.h"
@@ -11,6 +12,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+#include <algorithm>
 
 namespace kk {
 
@@ -28,8 +31,10 @@ QList<PhotoEntry> picturesOf(const QString& folder)
 {
     QList<PhotoEntry> out;
     const QDir dir(folder);
+    const QCollator collator = nameCollator();
     for (const char* pattern : {"*.png", "*.jpg", "*.jpeg"}) {
-        const QStringList names = dir.entryList({QLatin1String(pattern)}, QDir::Files, QDir::Name);
+        QStringList names = dir.entryList({QLatin1String(pattern)}, QDir::Files);
+        std::sort(names.begin(), names.end(), collator);
         for (const QString& name : names)
             if (isSafePhotoName(name))
                 out.append({name, QString()});

@@ -94,8 +94,11 @@ private Q_SLOTS:
 
     void withoutAListTheFolderPicturesAreShown()
     {
-        PhotoProfile f({u"b.jpeg"_s, u"a.jpg"_s, u"z.png"_s, u"notes.txt"_s});
-        QCOMPARE(f.names(), (QStringList{u"z.png"_s, u"a.jpg"_s, u"b.jpeg"_s}));
+        PhotoProfile f(
+            {u"b.jpeg"_s, u"жук.jpg"_s, u"ёлка.jpg"_s, u"Елена.jpg"_s, u"z.png"_s, u"notes.txt"_s});
+        // By extension, then by name in Russian order ("ё" beside "е").
+        QCOMPARE(f.names(),
+                 (QStringList{u"z.png"_s, u"Елена.jpg"_s, u"ёлка.jpg"_s, u"жук.jpg"_s, u"b.jpeg"_s}));
     }
 
     void namesLeavingTheFolderAreNotRead()

@@ -13,6 +13,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QBuffer>
+#include <QContextMenuEvent>
 #include <QDateEdit>
 #include <QFile>
 #include <QHeaderView>
@@ -303,6 +304,22 @@ private Q_SLOTS:
 
         f.page->folderItem->trigger();
         QCOMPARE(f.opener.opened, QStringList{u"folder:"_s + f.dir.path(u"Оля/photo/"_s)});
+    }
+
+    void theRightButtonPicksTheRowOfThePopup()
+    {
+        PhotoFixture f({{u"a.jpg"_s, jpeg({8, 8})}, {u"b.jpg"_s, jpeg({8, 8})}},
+                       {u"a.jpg;;"_s, u"b.jpg;;"_s});
+        QWidget* cells = f.page->StringGrid7->viewport();
+        QContextMenuEvent menu(QContextMenuEvent::Mouse, f.cellCentre(1, kPhotoNameColumn),
+                               cells->mapToGlobal(f.cellCentre(1, kPhotoNameColumn)));
+        QApplication::sendEvent(cells, &menu);
+        QTRY_VERIFY(f.page->PopupMenu->isVisible());
+        f.page->deleteItem->trigger();
+        f.page->PopupMenu->close();
+        QCOMPARE(f.prompts.texts(u"confirm"_s), QStringList{u"Удалить фото \"b.jpg\"?"_s});
+        QCOMPARE(f.gridNames(), QStringList{u"a.jpg|"_s});
+        QCOMPARE(f.listFile(), QStringList{u"a.jpg;;"_s});
     }
 
     void movedRowsKeepTheirOrder()
