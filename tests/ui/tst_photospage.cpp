@@ -183,6 +183,11 @@ private Q_SLOTS:
                        {u"a.jpg;первое;"_s, u"b.jpg;пропало;"_s, u"c.jpg;третье;"_s});
         QCOMPARE(f.gridNames(), (QStringList{u"a.jpg|первое"_s, u"c.jpg|третье"_s}));
         QCOMPARE(f.page->Label7->text(), u" a.jpg "_s);
+        // Shown again during the run, the tab does not read the list again.
+        f.dir.put(u"Оля/photo/list.txt"_s, encodeLines({u"c.jpg;;"_s}));
+        f.openPage(6);
+        f.openPage(7);
+        QCOMPARE(f.gridNames(), (QStringList{u"a.jpg|первое"_s, u"c.jpg|третье"_s}));
     }
 
     void renamingAndCommenting()
