@@ -293,6 +293,24 @@ public:
         m_ws.reminders().close();
         m_ws.mealTimes().reset();
     }
+// "photo/list.txt": every change is saved at once; a failed write is tried again here.
+class PhotosPart final : public PartBase {
+public:
+    using PartBase::PartBase;
+    LoginStage stage() const override { return LoginStage::Pages; }
+    void load(const LoginContext&) override { m_ws.photos().load(); }
+    std::optional<QString> save(SaveReason) override { return m_ws.photos().saveIfEdited(); }
+    void close() override { m_ws.photos().close(); }
+};
+
+// "anketa.ini", the client questionnaire, written by its window's "Сохранить изменения".
+class QuestionnairePart final : public PartBase {
+public:
+    using PartBase::PartBase;
+    LoginStage stage() const override { return LoginStage::ProfileLists; }
+    void load(const LoginContext&) override { m_ws.questionnaire().load(); }
+    std::optional<QString> save(SaveReason) override { return std::nullopt; }
+    void close() override { m_ws.questionnaire().close(); }
 };
 
 } // namespace
@@ -313,6 +331,8 @@ void addProfileParts(Workspace& ws)
     ws.addPart(std::make_unique<ReadingsPart>(ws));
     ws.addPart(std::make_unique<ExercisesPart>(ws));
     ws.addPart(std::make_unique<RemindersPart>(ws));
+    ws.addPart(std::make_unique<PhotosPart>(ws));
+    ws.addPart(std::make_unique<QuestionnairePart>(ws));
 }
 
 } // namespace kk

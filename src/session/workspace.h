@@ -16,8 +16,10 @@
 #include "foods/producttables.h"
 #include "health/mealtimes.h"
 #include "health/measurements.h"
+#include "health/photos.h"
 #include "health/profilenorms.h"
 #include "health/reminders.h"
+#include "health/questionnaire.h"
 #include "health/weekdayplan.h"
 #include "session/appservices.h"
 #include "session/profilepart.h"
@@ -73,6 +75,9 @@ public:
     Reminders& reminders() { return m_reminders; }
     const Reminders& reminders() const { return m_reminders; }
     MealTimes& mealTimes() { return m_mealTimes; }
+    // The owners of the photo reports and of the client questionnaire.
+    Photos& photos() { return m_photos; }
+    Questionnaire& questionnaire() { return m_questionnaire; }
 
     // The owner of the open day.
     DayDiary& dayDiary() { return m_dayDiary; }
@@ -167,6 +172,8 @@ private:
     ExerciseBase m_exercises{session};
     Reminders m_reminders{session};
     MealTimes m_mealTimes{session};
+    Photos m_photos{session};
+    Questionnaire m_questionnaire{session};
 };
 
 // The parts of everything built so far, in the order the close and switch lists save them.

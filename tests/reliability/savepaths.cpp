@@ -20,6 +20,8 @@
 #include "health/mealtimes.h"
 #include "health/measurements.h"
 #include "health/readingnames.h"
+#include "health/photos.h"
+#include "health/questionnaire.h"
 #include "health/readings.h"
 #include "health/reminders.h"
 #include "health/weekdayplan.h"
@@ -205,6 +207,31 @@ QList<QTime> mealTimesOf(int version)
     for (const QTime& t : defaultMealTimes())
         times.append(t.addSecs(version * 60 * 7));
     return times;
+// Two hundred photos with comments, every comment changed by the version.
+QList<PhotoEntry> photosOf(int version)
+{
+    QList<PhotoEntry> list;
+    for (int i = 0; i < 200; ++i)
+        list.append({photoName(QDate(2026, 1, 1).addDays(i), 1 + i % 3, QStringLiteral(".jpg")),
+                     QStringLiteral("фото %1, версия %2").arg(i).arg(version)});
+    return list;
+}
+
+// A filled client card, every field changed by the version.
+ClientCard cardOf(int version)
+{
+    ClientCard card;
+    for (int i = 0; i < kCardFields; ++i)
+        card.fields[i] = QStringLiteral("поле %1 %2").arg(i).arg(version);
+    card.setField(CardLine::StartWeight, QStringLiteral("8%1,5").arg(version));
+    card.setField(CardLine::Weight, QStringLiteral("7%1").arg(version));
+    card.setField(CardLine::Age, QString::number(30 + version));
+    card.setField(CardLine::Date, QStringLiteral("0%1.02.2026").arg(version + 1));
+    card.setField(CardLine::Date2, QStringLiteral("12.12.2026"));
+    for (int i = 0; i < 40; ++i)
+        card.memo.append(QStringLiteral("строка %1 версии %2").arg(i).arg(version));
+    card.printHeader = QStringLiteral("Рацион %1").arg(version);
+    return card;
 }
 
 PriceList pricesOf(int version)
@@ -518,6 +545,33 @@ QList<SavePath> makeSavePaths()
                  TryToLoadFile(MealTimes::path(folder + kProfile), FallbackCodepage::Windows1251, &ok));
              return ok && times && writeMealTimesFile(scratch + kProfile, *times);
          }});
+    paths.append({QStringLiteral("photolist"),
+                  {{kProfile + QStringLiteral("photo/list.txt"), {}}},
+                  [](const QString& folder, int v) {
+                      static const QList<PhotoEntry> lists[2] = {photosOf(0), photosOf(1)};
+                      return writePhotoList(folder + kProfile, lists[v]);
+                  },
+                  [](const QString& folder, const QString& scratch) {
+                      bool ok = false;
+                      const QStringList lines = TryToLoadFile(Photos::listPath(folder + kProfile),
+                                                              FallbackCodepage::Windows1251, &ok);
+                      const PhotoListRead read = readPhotoList(lines);
+                      return ok && read.leftOut == 0 && writePhotoList(scratch + kProfile, read.entries);
+                  }});
+
+    paths.append({QStringLiteral("questionnaire"),
+                  {{kProfile + QStringLiteral("anketa.ini"), {}}},
+                  [](const QString& folder, int v) {
+                      static const ClientCard cards[2] = {cardOf(0), cardOf(1)};
+                      return writeClientCard(folder + kProfile, cards[v]);
+                  },
+                  [](const QString& folder, const QString& scratch) {
+                      bool ok = false;
+                      const QStringList lines = TryToLoadFile(Questionnaire::path(folder + kProfile),
+                                                              FallbackCodepage::Windows1251, &ok);
+                      const CardRead read = readClientCard(lines);
+                      return ok && read.leftOut == 0 && writeClientCard(scratch + kProfile, read.card);
+                  }});
 
     paths.append({QStringLiteral("userburn"),
                   {{QStringLiteral("userburn.csv"), {}}},

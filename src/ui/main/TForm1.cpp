@@ -9,12 +9,14 @@
 #include "ui/meals/MealsPage.h"
 #include "ui/measurements/MeasurementsPage.h"
 #include "ui/mixer/TForm10.h"
+#include "ui/photos/PhotosPage.h"
 #include "ui/portions/TForm17.h"
 #include "ui/products/ProductTransfer.h"
 #include "ui/products/ProductsPage.h"
 #include "ui/profile/ProfilePage.h"
 #include "ui/readings/ReadingsPage.h"
 #include "ui/reminders/TForm33.h"
+#include "ui/questionnaire/TForm28.h"
 #include "ui/settings/TForm21.h"
 #include "ui/stats/StatsPage.h"
 
@@ -266,6 +268,8 @@ void TForm1::buildPage(int index)
         break;
     case 8:
         readingsPage();
+    case 7:
+        photosPage();
         break;
     default:
         break; // pages not built yet stay empty
@@ -274,8 +278,10 @@ void TForm1::buildPage(int index)
 
 ProfilePage* TForm1::profilePage()
 {
-    if (!m_profilePage)
+    if (!m_profilePage) {
         placePage(m_profilePage = new ProfilePage(m_ws, sPageControl1->widget(0)), 0);
+        connect(m_profilePage, &ProfilePage::questionnaireRequested, this, &TForm1::openQuestionnaire);
+    }
     return m_profilePage;
 }
 
@@ -333,6 +339,48 @@ ReadingsPage* TForm1::readingsPage()
     if (!m_readingsPage)
         placePage(m_readingsPage = new ReadingsPage(m_ws, sPageControl1->widget(8)), 8);
     return m_readingsPage;
+PhotosPage* TForm1::photosPage()
+{
+    if (!m_photosPage)
+        placePage(m_photosPage = new PhotosPage(m_ws, sPageControl1->widget(7)), 7);
+    return m_photosPage;
+}
+
+TForm28* TForm1::questionnaireWindow()
+{
+    if (!m_form28) {
+        m_form28 = new TForm28(m_ws, this);
+        connect(m_form28, &TForm28::otherProfileRequested, this, &TForm1::openOtherProfile);
+    }
+    return m_form28;
+}
+
+void TForm1::openQuestionnaire()
+{
+    if (m_ws.isOpen())
+        questionnaireWindow()->open();
+}
+
+void TForm1::openOtherProfile(const QString& name)
+{
+    if (!m_ws.isOpen() || name.trimmed().isEmpty() || name == m_session.profile)
+        return;
+    if (!storedPassword(m_session.dataFolder, name).isEmpty()) {
+        // Its password is asked in the profile window, as for any other log-in.
+        sComboBox30Select(name);
+        return;
+    }
+    if (m_mealsPage)
+        m_mealsPage->hideTransient();
+    m_ws.switchProfile();
+    Label44->clear();
+    if (m_ws.login(name, QString(), m_session.clock.today()) == LoginResult::LoggedIn)
+        return;
+    // Not opened (cancelled or refused): the profile window takes over.
+    m_form3->setLoginRequired(true);
+    hide();
+    m_form3->show();
+    m_form3->sComboBox1->setEditText(name);
 }
 
 TForm21* TForm1::settingsWindow()
@@ -374,6 +422,9 @@ void TForm1::buildMenus()
         m_form31->prepare();
         m_form31->exec();
     });
+    QAction* questionnaire = menu->addAction(QStringLiteral("Анкета клиента"));
+    questionnaire->setObjectName(QStringLiteral("N_questionnaire"));
+    connect(questionnaire, &QAction::triggered, this, &TForm1::openQuestionnaire);
     menu->addSeparator();
     QAction* n13 = menu->addAction(QStringLiteral("Экспортировать базу"));
     n13->setObjectName(QStringLiteral("N13"));

@@ -22,6 +22,8 @@ class ProfilePage;
 class StatsPage;
 class MeasurementsPage;
 class ReadingsPage;
+class PhotosPage;
+class TForm28;
 class TForm3;
 class TForm31;
 class TForm33;
@@ -51,6 +53,14 @@ public:
     StatsPage* statsPage();
     MeasurementsPage* measurementsPage();
     ReadingsPage* readingsPage();
+    PhotosPage* photosPage();
+    // "Анкета клиента", created at its first opening.
+    TForm28* questionnaireWindow();
+    // Opens the questionnaire (not modal).
+    void openQuestionnaire();
+    // The questionnaire's "Загрузить другой профиль": saves and closes the open profile and
+    // opens `name`; a profile with a password is entered through the profile window.
+    void openOtherProfile(const QString& name);
     ProductsPage* productsPage();
     // The product mixer, created at its first opening.
     TForm10* mixerWindow();
@@ -139,6 +149,8 @@ private:
     StatsPage* m_statsPage = nullptr;
     MeasurementsPage* m_measurementsPage = nullptr;
     ReadingsPage* m_readingsPage = nullptr;
+    PhotosPage* m_photosPage = nullptr;
+    TForm28* m_form28 = nullptr;
     ProductsPage* m_productsPage = nullptr;
 
     // After a log-in: caption, skin, page and the window shown.

@@ -29,6 +29,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <QWindow>
 
@@ -137,7 +139,16 @@ QWidget* ProfilePage::buildInputs()
     form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
 
     sEdit4 = makeEdit(group, "sEdit4", 260);
-    form->addRow(QStringLiteral("Имя "), sEdit4);
+    sSpeedButton2 = new QToolButton(group);
+    sSpeedButton2->setObjectName(QStringLiteral("sSpeedButton2"));
+    sSpeedButton2->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+    sSpeedButton2->setToolTip(QStringLiteral("Анкета клиента"));
+    sSpeedButton2->setAccessibleName(QStringLiteral("Анкета клиента"));
+    connect(sSpeedButton2, &QToolButton::clicked, this, &ProfilePage::questionnaireRequested);
+    auto* nameRow = new QHBoxLayout;
+    nameRow->addWidget(sEdit4, 1);
+    nameRow->addWidget(sSpeedButton2);
+    form->addRow(makeCaption(QStringLiteral("Имя "), sEdit4, group), nameRow);
 
     sComboBox1 = new QComboBox(group);
     sComboBox1->setObjectName(QStringLiteral("sComboBox1"));

@@ -14,6 +14,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class QToolButton;
 
 namespace kk {
 
@@ -76,9 +77,14 @@ public:
     QLineEdit* sEdit28 = nullptr;
     QLineEdit* sEdit29 = nullptr;
     QPushButton* sBitBtn41 = nullptr;
-    QPushButton* sButton1 = nullptr; // hidden "Посчитать"
-    QLabel* Image14 = nullptr;       // shown for a man
-    QLabel* Image2 = nullptr;        // shown for a woman
+    QPushButton* sButton1 = nullptr;      // hidden "Посчитать"
+    QLabel* Image14 = nullptr;            // shown for a man
+    QLabel* Image2 = nullptr;             // shown for a woman
+    QToolButton* sSpeedButton2 = nullptr; // "Анкета клиента"
+
+Q_SIGNALS:
+    // "Анкета клиента": the main window opens the client questionnaire.
+    void questionnaireRequested();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
