@@ -10,6 +10,7 @@
 #include "features/profileowner.h"
 #include "features/statisticsowner.h"
 #include "features/water.h"
+#include "features/workoutstatistics.h"
 #include "foods/baseloader.h"
 #include "foods/productbase.h"
 #include "foods/producttables.h"
@@ -60,6 +61,8 @@ public:
 
     // The owner of the measurement table.
     Measurements& measurements() { return m_measurements; }
+    // The owner of the workout statistics.
+    WorkoutStatistics& workoutStatistics() { return m_workoutStatistics; }
 
     // The owner of the open day.
     DayDiary& dayDiary() { return m_dayDiary; }
@@ -150,6 +153,7 @@ private:
 
     std::vector<std::unique_ptr<ProfilePart>> m_parts;
     Measurements m_measurements{session};
+    WorkoutStatistics m_workoutStatistics{session, m_dayDiary};
 };
 
 // The parts of everything built so far, in the order the close and switch lists save them.
