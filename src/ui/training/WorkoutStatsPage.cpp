@@ -23,6 +23,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QSplitter>
 #include <QStackedWidget>
 #include <QStandardPaths>
 #include <QTabWidget>
@@ -86,23 +87,33 @@ WorkoutStatsPage::WorkoutStatsPage(Workspace& ws, QWidget* parent) : QWidget(par
 
     sListBox4 = new QListWidget(this);
     sListBox4->setObjectName(QStringLiteral("sListBox4"));
-    sListBox4->setMinimumWidth(170);
+    sListBox4->setMinimumWidth(160);
     QLabel* exercisesCaption = makeCaption(QStringLiteral("Упражнения"), sListBox4, this);
     connect(sListBox4, &QListWidget::currentTextChanged, this, &WorkoutStatsPage::chooseExercise);
     auto* exercises = new QVBoxLayout;
     exercises->setSpacing(3);
     exercises->addWidget(exercisesCaption);
     exercises->addWidget(sListBox4, 1);
+    exercises->addWidget(buildTotals());
 
-    auto* right = new QVBoxLayout;
-    right->addWidget(buildTotals());
-    right->addWidget(buildHistory(), 1);
+    // The workouts, the exercises and the chosen one's totals above; its history and chart
+    // below, as wide as the page, the border between them movable.
+    auto* top = new QWidget(this);
+    auto* topLayout = new QHBoxLayout(top);
+    topLayout->setContentsMargins(0, 0, 0, 0);
+    topLayout->addWidget(lists, 2);
+    topLayout->addLayout(exercises, 1);
+    auto* splitter = new QSplitter(Qt::Vertical, this);
+    splitter->setObjectName(QStringLiteral("workoutStatsSplitter"));
+    splitter->setChildrenCollapsible(false);
+    splitter->addWidget(top);
+    splitter->addWidget(buildHistory());
+    splitter->setStretchFactor(0, 1);
+    splitter->setStretchFactor(1, 1);
 
-    auto* layout = new QHBoxLayout(this);
+    auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
-    layout->addWidget(lists);
-    layout->addLayout(exercises);
-    layout->addLayout(right, 1);
+    layout->addWidget(splitter);
 
     connect(&ws.workoutStatistics(), &WorkoutStatistics::changed, this, &WorkoutStatsPage::refresh);
     refresh();
@@ -118,7 +129,6 @@ QTableView* WorkoutStatsPage::workoutList(const char* name, const QString& acces
     view->setModel(model);
     view->setItemDelegateForColumn(kWorkoutListDelete, new DeleteIconDelegate(0, view));
     new ScaledColumns(view, kListWidths, QStringLiteral("00.00.0000"), 66);
-    view->setMinimumWidth(480);
     connect(view, &QTableView::clicked, this,
             [this, filtered](const QModelIndex& index) { workoutClicked(index, filtered); });
     connect(view, &QTableView::doubleClicked, this, [this, filtered](const QModelIndex& index) {
@@ -184,12 +194,12 @@ QWidget* WorkoutStatsPage::buildTotals()
         QLabel* caption = makeCaption(f.caption, edit, box);
         caption->setToolTip(f.hint);
         *f.edit = edit;
-        // Three pairs of caption and field in each of two rows.
-        grid->addWidget(caption, k / 3, (k % 3) * 2);
-        grid->addWidget(edit, k / 3, (k % 3) * 2 + 1);
+        edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("99999,9")) + 12);
+        // Three rows of two captioned fields under the exercises.
+        grid->addWidget(caption, k % 3, (k / 3) * 2);
+        grid->addWidget(edit, k % 3, (k / 3) * 2 + 1);
         ++k;
     }
-    grid->setColumnStretch(6, 1);
     return box;
 }
 
