@@ -19,6 +19,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
+#include <QToolTip>
 #include <QtCharts/QChart>
 #include <QtCharts/QChartView>
 #include <QtCharts/QLegendMarker>
@@ -128,6 +129,7 @@ private Q_SLOTS:
     void deleteIconDeletesAfterTheQuestion();
     void doubleClickOpensTheWorkout();
     void legendHidesASeries();
+    void hoverShowsThePointsValue();
     void printAndPdf();
     void everyFieldIsNamed();
 };
@@ -262,6 +264,22 @@ void TestWorkoutStatsPage::legendHidesASeries()
     QVERIFY(marker->isVisible());
     Q_EMIT marker->clicked();
     QVERIFY(weight->isVisible());
+}
+
+void TestWorkoutStatsPage::hoverShowsThePointsValue()
+{
+    PageFixture f;
+    f.clickExercise(u"Присед"_s);
+    f.page->historyTabs->setCurrentIndex(1);
+    QVERIFY(QTest::qWaitForWindowExposed(f.page));
+    QCoreApplication::processEvents();
+    QLineSeries* weight = f.page->chartSeries().at(1);
+    QChart* chart = f.page->Chart1->chart();
+    const QPoint at =
+        f.page->Chart1->mapFromScene(chart->mapToScene(chart->mapToPosition(weight->at(1), weight)));
+    QTest::mouseMove(f.page->Chart1->viewport(), at);
+    QTRY_VERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), u"100 (12.12)"_s);
 }
 
 void TestWorkoutStatsPage::printAndPdf()
