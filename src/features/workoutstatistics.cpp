@@ -30,19 +30,20 @@ void WorkoutStatistics::rebuild()
     m_stats = m_session.profile.isEmpty() ? WorkoutStats()
                                           : buildWorkoutStats(scanWorkoutFiles(m_session.profileFolder()));
     m_workoutGrid = workoutListGrid(m_stats.workouts);
-    choose(m_stats.exercises.contains(m_history.exercise) ? m_history.exercise : QString());
+    choose(m_wanted);
     Q_EMIT changed();
 }
 
 void WorkoutStatistics::chooseExercise(const QString& exercise)
 {
-    choose(m_stats.exercises.contains(exercise) ? exercise : QString());
+    m_wanted = exercise;
+    choose(m_wanted);
     Q_EMIT changed();
 }
 
 void WorkoutStatistics::choose(const QString& exercise)
 {
-    m_history = exercise.isEmpty() ? ExerciseHistory() : exerciseHistory(m_stats, exercise);
+    m_history = m_stats.exercises.contains(exercise) ? exerciseHistory(m_stats, exercise) : ExerciseHistory();
     m_filteredGrid = workoutListGrid(m_history.workouts);
     m_historyGrid = kk::historyGrid(m_history.rows);
 }
@@ -86,6 +87,7 @@ OpResult WorkoutStatistics::deleteWorkout(int row, bool filtered)
 void WorkoutStatistics::close()
 {
     m_stats = WorkoutStats();
+    m_wanted.clear();
     m_workoutGrid = workoutListGrid({});
     choose(QString());
     Q_EMIT changed();

@@ -23,10 +23,11 @@ class WorkoutStatistics : public QObject {
 public:
     WorkoutStatistics(Session& session, DayDiary& diary, QObject* parent = nullptr);
 
-    // Reads the profile's workout files; the chosen exercise stays chosen while a workout
-    // still has it.
+    // Reads the profile's workout files; the exercise chosen last is shown while a workout
+    // has it.
     void rebuild();
-    // Shows the history of `exercise` (an empty name shows none).
+    // Shows the history of `exercise` (an empty name shows none). A name no workout read so
+    // far has is shown once a rebuild finds it (the diary asks before the page is built).
     void chooseExercise(const QString& exercise);
     // Asks "Удалить тренировку за <date> ?" and deletes the workout file of row `row` of the
     // list shown (`filtered`: the list of the chosen exercise's workouts). When it is the
@@ -57,6 +58,7 @@ private:
     DayDiary& m_diary;
     WorkoutStats m_stats;
     ExerciseHistory m_history;
+    QString m_wanted; // the exercise chosen last
     TextGrid m_workoutGrid{kWorkoutListColumns};
     TextGrid m_filteredGrid{kWorkoutListColumns};
     TextGrid m_historyGrid{kHistoryColumns};

@@ -124,6 +124,7 @@ class TestWorkoutStatsPage : public QObject {
 private Q_SLOTS:
     void showsTheWorkoutsWhenShown();
     void clickingAnExerciseShowsItsHistory();
+    void exerciseChosenWhileHiddenIsShown();
     void filteredListShowsTheExercisesDays();
     void deleteIconDeletesAfterTheQuestion_data();
     void deleteIconDeletesAfterTheQuestion();
@@ -177,6 +178,19 @@ void TestWorkoutStatsPage::clickingAnExerciseShowsItsHistory()
     QCOMPARE(f.totals(), QStringList({u"0"_s, u"0"_s, u"20"_s, u"1"_s, u"1"_s, u"0"_s}));
     QCOMPARE(f.points(0), 1);
     QCOMPARE(f.points(2), 1);
+}
+
+void TestWorkoutStatsPage::exerciseChosenWhileHiddenIsShown()
+{
+    PageFixture f;
+    f.page->hide();
+    // The diary asks for an exercise of a workout written after the page was last shown.
+    f.putWorkout(QDate(2026, 12, 10), {u"Спина;;;8;;"_s, exerciseLine(u"Тяга"_s, {u"50x12"_s})});
+    f.page->chooseExercise(u"Тяга"_s);
+    f.page->show();
+    QCOMPARE(f.page->sListBox4->currentItem()->text(), u"Тяга"_s);
+    QCOMPARE(PageFixture::rows(f.page->trentable), QStringList{u"10.12.2026|50x12|||||||"_s});
+    QCOMPARE(f.page->sEdit37->text(), u"50"_s);
 }
 
 void TestWorkoutStatsPage::filteredListShowsTheExercisesDays()
