@@ -62,7 +62,8 @@ QStringList gridRows(const TextGrid& g)
 struct Profile : WorkspaceFixture {
     WorkoutStatistics& owner = ws.workoutStatistics();
 
-    Profile() : WorkspaceFixture(false)
+    // `parts`: every part of the program loads and saves the profile.
+    explicit Profile(bool parts = false) : WorkspaceFixture(parts)
     {
         addProfile(u"Оля"_s);
         putWorkout(QDate(2026, 12, 10), workoutLines(u"Спина"_s, {exerciseLine(u"Тяга"_s, {u"60x10"_s})}));
@@ -332,7 +333,7 @@ void TestWorkoutStats::deleteWorkout()
 
 void TestWorkoutStats::deletingTheOpenDaysWorkoutEmptiesTheDiary()
 {
-    Profile f;
+    Profile f(true);
     QCOMPARE(f.openDayExercises(), QStringList{u"Присед"_s});
     QSignalSpy edited(&f.ws, &Workspace::dayEdited);
     f.prompts.answers = {true};
@@ -344,7 +345,7 @@ void TestWorkoutStats::deletingTheOpenDaysWorkoutEmptiesTheDiary()
     QVERIFY(f.ws.dayDiary().day().workoutHeader.program.isEmpty());
     QCOMPARE(edited.count(), 1);
     // A save of the profile does not bring the workout back.
-    f.ws.saveProfile(SaveReason::Close);
+    QVERIFY(f.ws.saveProfile(SaveReason::Explicit));
     QVERIFY(!QFile::exists(f.path(kToday)));
     f.ws.reloadDay();
     QVERIFY(f.openDayExercises().isEmpty());
