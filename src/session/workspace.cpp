@@ -34,6 +34,7 @@ Workspace::Workspace(const AppServices& s, QObject* parent)
     });
     connect(&m_profile, &ProfileOwner::normsChanged, this, &Workspace::profileNormsChanged);
     connect(&m_profile, &ProfileOwner::goalTextChanged, this, &Workspace::goalTextChanged);
+    connect(this, &Workspace::profileClosed, &m_workoutStatistics, &WorkoutStatistics::close);
 }
 
 Workspace::~Workspace() = default;

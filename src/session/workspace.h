@@ -11,6 +11,7 @@
 #include "features/readingsowner.h"
 #include "features/statisticsowner.h"
 #include "features/water.h"
+#include "features/workoutstatistics.h"
 #include "foods/baseloader.h"
 #include "foods/productbase.h"
 #include "foods/producttables.h"
@@ -78,6 +79,8 @@ public:
     // The owners of the photo reports and of the client questionnaire.
     Photos& photos() { return m_photos; }
     Questionnaire& questionnaire() { return m_questionnaire; }
+    // The owner of the workout statistics.
+    WorkoutStatistics& workoutStatistics() { return m_workoutStatistics; }
 
     // The owner of the open day.
     DayDiary& dayDiary() { return m_dayDiary; }
@@ -174,6 +177,7 @@ private:
     MealTimes m_mealTimes{session};
     Photos m_photos{session};
     Questionnaire m_questionnaire{session};
+    WorkoutStatistics m_workoutStatistics{session, m_dayDiary};
 };
 
 // The parts of everything built so far, in the order the close and switch lists save them.
