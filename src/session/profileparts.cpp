@@ -276,6 +276,8 @@ public:
     void load(const LoginContext&) override { m_ws.exercises().loadexe(); }
     std::optional<QString> save(SaveReason) override { return std::nullopt; }
     void close() override { m_ws.exercises().close(); }
+};
+
 // "memo.ini", the daily reminders, saved by each change; "times.ini", the meal times, read
 // and written by their window.
 class RemindersPart final : public PartBase {
@@ -293,6 +295,8 @@ public:
         m_ws.reminders().close();
         m_ws.mealTimes().reset();
     }
+};
+
 // "photo/list.txt": every change is saved at once; a failed write is tried again here.
 class PhotosPart final : public PartBase {
 public:

@@ -19,9 +19,9 @@
 #include "health/calorielimit.h"
 #include "health/mealtimes.h"
 #include "health/measurements.h"
-#include "health/readingnames.h"
 #include "health/photos.h"
 #include "health/questionnaire.h"
+#include "health/readingnames.h"
 #include "health/readings.h"
 #include "health/reminders.h"
 #include "health/weekdayplan.h"
@@ -207,6 +207,8 @@ QList<QTime> mealTimesOf(int version)
     for (const QTime& t : defaultMealTimes())
         times.append(t.addSecs(version * 60 * 7));
     return times;
+}
+
 // Two hundred photos with comments, every comment changed by the version.
 QList<PhotoEntry> photosOf(int version)
 {
@@ -545,6 +547,7 @@ QList<SavePath> makeSavePaths()
                  TryToLoadFile(MealTimes::path(folder + kProfile), FallbackCodepage::Windows1251, &ok));
              return ok && times && writeMealTimesFile(scratch + kProfile, *times);
          }});
+
     paths.append({QStringLiteral("photolist"),
                   {{kProfile + QStringLiteral("photo/list.txt"), {}}},
                   [](const QString& folder, int v) {

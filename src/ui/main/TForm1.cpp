@@ -14,9 +14,10 @@
 #include "ui/products/ProductTransfer.h"
 #include "ui/products/ProductsPage.h"
 #include "ui/profile/ProfilePage.h"
-#include "ui/readings/ReadingsPage.h"
-#include "ui/reminders/TForm33.h"
 #include "ui/questionnaire/TForm28.h"
+#include "ui/readings/ReadingsPage.h"
+#include "ui/reminders/RemindersPanel.h"
+#include "ui/reminders/TForm33.h"
 #include "ui/settings/TForm21.h"
 #include "ui/stats/StatsPage.h"
 
@@ -266,10 +267,11 @@ void TForm1::buildPage(int index)
     case 6:
         measurementsPage();
         break;
-    case 8:
-        readingsPage();
     case 7:
         photosPage();
+        break;
+    case 8:
+        readingsPage();
         break;
     default:
         break; // pages not built yet stay empty
@@ -336,9 +338,14 @@ MeasurementsPage* TForm1::measurementsPage()
 
 ReadingsPage* TForm1::readingsPage()
 {
-    if (!m_readingsPage)
+    if (!m_readingsPage) {
         placePage(m_readingsPage = new ReadingsPage(m_ws, sPageControl1->widget(8)), 8);
+        // The daily reminders share the page, below the day's readings.
+        m_readingsPage->addLowerPanel(new RemindersPanel(m_ws, m_readingsPage));
+    }
     return m_readingsPage;
+}
+
 PhotosPage* TForm1::photosPage()
 {
     if (!m_photosPage)
