@@ -256,6 +256,16 @@ public:
     void close() override { m_ws.measurements().close(); }
 };
 
+// The training programs: listed at the log-in, each change written at once.
+class ProgramsPart final : public PartBase {
+public:
+    using PartBase::PartBase;
+    LoginStage stage() const override { return LoginStage::Pages; }
+    void load(const LoginContext&) override { m_ws.programs().load(); }
+    std::optional<QString> save(SaveReason) override { return std::nullopt; }
+    void close() override { m_ws.programs().close(); }
+};
+
 } // namespace
 
 void addProfileParts(Workspace& ws)
@@ -271,6 +281,7 @@ void addProfileParts(Workspace& ws)
     ws.addPart(std::make_unique<MeasuresPart>(ws));
     ws.addPart(std::make_unique<PricesPart>(ws));
     ws.addPart(std::make_unique<MeasurementsPart>(ws));
+    ws.addPart(std::make_unique<ProgramsPart>(ws));
 }
 
 } // namespace kk

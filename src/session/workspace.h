@@ -10,6 +10,7 @@
 #include "features/profileowner.h"
 #include "features/statisticsowner.h"
 #include "features/water.h"
+#include "features/workouts.h"
 #include "foods/baseloader.h"
 #include "foods/productbase.h"
 #include "foods/producttables.h"
@@ -19,6 +20,7 @@
 #include "session/appservices.h"
 #include "session/profilepart.h"
 #include "training/activitybase.h"
+#include "training/programs.h"
 
 #include <QObject>
 
@@ -60,6 +62,9 @@ public:
 
     // The owner of the measurement table.
     Measurements& measurements() { return m_measurements; }
+    // The owners of the training programs and of the open day's workout.
+    TrainingPrograms& programs() { return m_programs; }
+    Workouts& workouts() { return m_workouts; }
 
     // The owner of the open day.
     DayDiary& dayDiary() { return m_dayDiary; }
@@ -150,6 +155,8 @@ private:
 
     std::vector<std::unique_ptr<ProfilePart>> m_parts;
     Measurements m_measurements{session};
+    TrainingPrograms m_programs{session};
+    Workouts m_workouts{m_dayDiary, session, m_programs};
 };
 
 // The parts of everything built so far, in the order the close and switch lists save them.
