@@ -8,6 +8,7 @@
 #include "ui/main/PageTabs.h"
 #include "ui/meals/MealsPage.h"
 #include "ui/measurements/MeasurementsPage.h"
+#include "ui/training/TrainingPage.h"
 #include "ui/mixer/TForm10.h"
 #include "ui/portions/TForm17.h"
 #include "ui/products/ProductTransfer.h"
@@ -234,6 +235,9 @@ void TForm1::buildPage(int index)
     case 4:
         burnerPage();
         break;
+    case 5:
+        trainingPage();
+        break;
     case 6:
         measurementsPage();
         break;
@@ -296,6 +300,13 @@ MeasurementsPage* TForm1::measurementsPage()
     if (!m_measurementsPage)
         placePage(m_measurementsPage = new MeasurementsPage(m_ws, sPageControl1->widget(6)), 6);
     return m_measurementsPage;
+}
+
+TrainingPage* TForm1::trainingPage()
+{
+    if (!m_trainingPage)
+        placePage(m_trainingPage = new TrainingPage(m_ws, sPageControl1->widget(5)), 5);
+    return m_trainingPage;
 }
 
 TForm21* TForm1::settingsWindow()

@@ -19,6 +19,7 @@ class ProductsPage;
 class ProfilePage;
 class StatsPage;
 class MeasurementsPage;
+class TrainingPage;
 class TForm3;
 class TForm31;
 class TForm35;
@@ -46,6 +47,7 @@ public:
     BurnerPage* burnerPage();
     StatsPage* statsPage();
     MeasurementsPage* measurementsPage();
+    TrainingPage* trainingPage();
     ProductsPage* productsPage();
     // The product mixer, created at its first opening.
     TForm10* mixerWindow();
@@ -128,6 +130,7 @@ private:
     BurnerPage* m_burnerPage = nullptr;
     StatsPage* m_statsPage = nullptr;
     MeasurementsPage* m_measurementsPage = nullptr;
+    TrainingPage* m_trainingPage = nullptr;
     ProductsPage* m_productsPage = nullptr;
 
     // After a log-in: caption, skin, page and the window shown.

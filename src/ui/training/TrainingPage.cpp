@@ -1,0 +1,44 @@
+#include "ui/training/TrainingPage.h"
+
+#include "session/workspace.h"
+#include "ui/training/ProgramsPage.h"
+#include "ui/training/WorkoutDiaryPage.h"
+
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace kk {
+
+TrainingPage::TrainingPage(Workspace& ws, QWidget* parent) : QWidget(parent), m_ws(ws)
+{
+    setObjectName(QStringLiteral("TrainingPage"));
+    sPageControl3 = new QTabWidget(this);
+    sPageControl3->setObjectName(QStringLiteral("sPageControl3"));
+    programs = new ProgramsPage(ws, sPageControl3);
+    diary = new WorkoutDiaryPage(ws, sPageControl3);
+    sPageControl3->addTab(programs, QStringLiteral("Программы тренировок"));
+    sPageControl3->addTab(diary, QStringLiteral("Дневник тренировок"));
+    connect(diary, &WorkoutDiaryPage::newProgramRequested, this, [this] {
+        sPageControl3->setCurrentWidget(programs);
+        programs->newProgram();
+    });
+    connect(diary, &WorkoutDiaryPage::exerciseChosen, this, &TrainingPage::exerciseChosen);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(sPageControl3);
+}
+
+void TrainingPage::addPage(QWidget* page, const QString& caption)
+{
+    sPageControl3->addTab(page, caption);
+}
+
+void TrainingPage::showWorkoutOf(const QDate& date)
+{
+    sPageControl3->setCurrentWidget(diary);
+    if (date.isValid())
+        m_ws.openDate(date);
+}
+
+} // namespace kk
