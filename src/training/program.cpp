@@ -1,5 +1,6 @@
 #include "training/program.h"
 
+#include "core/files.h"
 #include "core/platform/machinestore.h"
 #include "core/sectionlines.h"
 #include "core/text.h"
@@ -229,6 +230,11 @@ QStringList programFileLines(const TextGrid& plan)
         if (hasExercise(plan, r))
             lines.append(rowText(plan, r, kExerciseColumns, false));
     return lines;
+}
+
+bool writeProgramFile(const QString& path, const TextGrid& plan, QString* error)
+{
+    return writeTextFile(path, programFileLines(plan), error);
 }
 
 int readProgramLines(const QStringList& lines, TextGrid& plan, bool builtin)

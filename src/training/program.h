@@ -75,6 +75,8 @@ QStringList programFileLines(const TextGrid& plan);
 // columns 0-9 only). Returns the number of lines left out: non-blank lines without an
 // exercise name.
 int readProgramLines(const QStringList& lines, TextGrid& plan, bool builtin);
+// Writes the program file through the safe writer.
+bool writeProgramFile(const QString& path, const TextGrid& plan, QString* error = nullptr);
 
 // The workout file: line 0 program;start;end;mood;notes; then one line per exercise row.
 // Line breaks of the notes are written as "<br>" (a file of older copies has none, and

@@ -152,7 +152,7 @@ OpResult TrainingPrograms::save()
     // A built-in program stays read-only until it has changes of its own: it is then saved
     // as the user's program of the same name, which hides it.
     QString error;
-    if (!writeTextFile(userPath(m_current), programFileLines(m_grid), &error))
+    if (!writeProgramFile(userPath(m_current), m_grid, &error))
         return OpResult::refused(writeFailureText(userPath(m_current), error));
     if (!m_user.contains(m_current)) {
         m_user.append(m_current);
@@ -368,7 +368,7 @@ OpResult TrainingPrograms::exportTo(const QString& path)
     if (const OpResult r = save(); !r)
         return r;
     QString error;
-    if (!writeTextFile(path, programFileLines(m_grid), &error))
+    if (!writeProgramFile(path, m_grid, &error))
         return OpResult::refused(writeFailureText(path, error));
     return OpResult::done();
 }

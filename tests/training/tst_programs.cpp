@@ -295,6 +295,27 @@ private Q_SLOTS:
         QVERIFY(!techniqueColour(u"DS Дроп-сеты "_s));
     }
 
+    // The programs shipped with the program read whole, with sets of the three forms.
+    void builtinProgramsAreWellFormed()
+    {
+        const QDir folder(QStringLiteral(KK_FIXTURES "/../../data/program/training2"));
+        const QStringList files = folder.entryList({u"*.csv"_s}, QDir::Files);
+        QVERIFY(files.size() >= 6);
+        for (const QString& file : files) {
+            QVERIFY2(programNameError(QFileInfo(file).completeBaseName()).isEmpty(), qPrintable(file));
+            bool ok = false;
+            const QStringList lines =
+                TryToLoadFile(folder.filePath(file), FallbackCodepage::Windows1251, &ok);
+            QVERIFY(ok);
+            TextGrid plan = makeExerciseGrid();
+            QCOMPARE(readProgramLines(lines, plan, true), 0);
+            QCOMPARE(exerciseCount(plan), lines.size());
+            for (int r = 1; r < plan.rowCount(); ++r)
+                for (int c = 2; c <= 7; ++c)
+                    QVERIFY2(isSetText(plan.cell(r, c)), qPrintable(file + u": "_s + plan.cell(r, c)));
+        }
+    }
+
     // The owner: listing, the built-in program hidden by the user's, names refused before a
     // file is written, rename and delete.
     void ownerListsAndHides()
