@@ -22,7 +22,7 @@ TrainingPage::TrainingPage(Workspace& ws, QWidget* parent) : QWidget(parent), m_
         sPageControl3->setCurrentWidget(programs);
         programs->newProgram();
     });
-    connect(diary, &WorkoutDiaryPage::exerciseChosen, this, &TrainingPage::exerciseChosen);
+    connect(diary, &WorkoutDiaryPage::exerciseChosen, this, &TrainingPage::showExercise);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -32,6 +32,16 @@ TrainingPage::TrainingPage(Workspace& ws, QWidget* parent) : QWidget(parent), m_
 void TrainingPage::addPage(QWidget* page, const QString& caption)
 {
     sPageControl3->addTab(page, caption);
+    if (page->metaObject()->indexOfMethod("showExercise(QString)") >= 0)
+        m_statsPage = page;
+}
+
+void TrainingPage::showExercise(const QString& name)
+{
+    if (!m_statsPage)
+        return;
+    sPageControl3->setCurrentWidget(m_statsPage);
+    QMetaObject::invokeMethod(m_statsPage, "showExercise", Q_ARG(QString, name));
 }
 
 void TrainingPage::showWorkoutOf(const QDate& date)

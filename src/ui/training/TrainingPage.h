@@ -18,6 +18,8 @@ class TrainingPage : public QWidget {
 public:
     explicit TrainingPage(Workspace& ws, QWidget* parent = nullptr);
 
+    // Adds a sub-page. A page with a slot showExercise(QString) is the statistics page: a
+    // double-click on an exercise of the diary shows it there.
     void addPage(QWidget* page, const QString& caption);
 
     QTabWidget* sPageControl3 = nullptr;
@@ -28,12 +30,11 @@ public Q_SLOTS:
     // Shows the workout diary of `date`.
     void showWorkoutOf(const QDate& date);
 
-Q_SIGNALS:
-    // A double-click on an exercise of the diary: the statistics page shows it.
-    void exerciseChosen(const QString& name);
-
 private:
+    void showExercise(const QString& name);
+
     Workspace& m_ws;
+    QWidget* m_statsPage = nullptr;
 };
 
 } // namespace kk
