@@ -264,6 +264,15 @@ public:
     void load(const LoginContext&) override { m_ws.programs().load(); }
     std::optional<QString> save(SaveReason) override { return std::nullopt; }
     void close() override { m_ws.programs().close(); }
+// The exercise list: the built-in base, "userex2.csv" of the data folder and the categories.
+// The add window saves every change at once.
+class ExercisesPart final : public PartBase {
+public:
+    using PartBase::PartBase;
+    LoginStage stage() const override { return LoginStage::Activities; }
+    void load(const LoginContext&) override { m_ws.exercises().loadexe(); }
+    std::optional<QString> save(SaveReason) override { return std::nullopt; }
+    void close() override { m_ws.exercises().close(); }
 };
 
 } // namespace
@@ -282,6 +291,7 @@ void addProfileParts(Workspace& ws)
     ws.addPart(std::make_unique<PricesPart>(ws));
     ws.addPart(std::make_unique<MeasurementsPart>(ws));
     ws.addPart(std::make_unique<ProgramsPart>(ws));
+    ws.addPart(std::make_unique<ExercisesPart>(ws));
 }
 
 } // namespace kk

@@ -21,6 +21,7 @@
 #include "session/profilepart.h"
 #include "training/activitybase.h"
 #include "training/programs.h"
+#include "training/exercisebase.h"
 
 #include <QObject>
 
@@ -65,6 +66,9 @@ public:
     // The owners of the training programs and of the open day's workout.
     TrainingPrograms& programs() { return m_programs; }
     Workouts& workouts() { return m_workouts; }
+    // The owner of the exercise list (built-in and "userex2.csv").
+    ExerciseBase& exercises() { return m_exercises; }
+    const ExerciseBase& exercises() const { return m_exercises; }
 
     // The owner of the open day.
     DayDiary& dayDiary() { return m_dayDiary; }
@@ -157,6 +161,7 @@ private:
     Measurements m_measurements{session};
     TrainingPrograms m_programs{session};
     Workouts m_workouts{m_dayDiary, session, m_programs};
+    ExerciseBase m_exercises{session};
 };
 
 // The parts of everything built so far, in the order the close and switch lists save them.

@@ -27,6 +27,7 @@
 #include "support/fakes.h"
 #include "training/activitybase.h"
 #include "training/program.h"
+#include "training/exercisebase.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -539,6 +540,22 @@ QList<SavePath> makeSavePaths()
                   [](const QString& folder, const QString& scratch) {
                       return saveUserActivities(scratch,
                                                 readUserActivities(folder, FallbackCodepage::Windows1251));
+                  }});
+
+    paths.append({QStringLiteral("userex2"),
+                  {{QStringLiteral("userex2.csv"), {}}},
+                  [](const QString& folder, int v) {
+                      QList<Exercise> records;
+                      for (const QString& n : namesOf(v, 300))
+                          records.append({n, QStringLiteral("1.Грудь,%1.Трицепс").arg(2 + v), QString(),
+                                          QStringLiteral("Описание %1<br>вторая строка").arg(v), QString()});
+                      return writeUserExercises(folder, records);
+                  },
+                  [](const QString& folder, const QString& scratch) {
+                      bool ok = false;
+                      const UserExerciseRead read = readUserExerciseLines(
+                          TryToLoadFile(userExercisesPath(folder), FallbackCodepage::Windows1251, &ok));
+                      return ok && read.leftOut == 0 && writeUserExercises(scratch, read.records);
                   }});
 
     paths.append({QStringLiteral("weekdayplan"),
