@@ -264,6 +264,8 @@ public:
     void load(const LoginContext&) override { m_ws.programs().load(); }
     std::optional<QString> save(SaveReason) override { return std::nullopt; }
     void close() override { m_ws.programs().close(); }
+};
+
 // The exercise list: the built-in base, "userex2.csv" of the data folder and the categories.
 // The add window saves every change at once.
 class ExercisesPart final : public PartBase {

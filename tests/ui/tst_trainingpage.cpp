@@ -7,6 +7,7 @@
 #include "session/workspace.h"
 #include "support/testregistry.h"
 #include "typing.h"
+#include "ui/training/ExerciseChooser.h"
 #include "ui/training/ExerciseGrid.h"
 #include "ui/training/ProgramsPage.h"
 #include "ui/training/TForm29.h"
@@ -17,6 +18,7 @@
 #include <QComboBox>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -55,6 +57,20 @@ struct TrainingFixture : MainFixture {
         const QPoint at = grid->visualRect(grid->model()->index(row, col)).center();
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, at);
     }
+    // Types part of a name, then double-clicks the exercise in the chooser's list.
+    void chooseExercise(ExerciseChooser* chooser, QLineEdit* edit, const QString& typed, const QString& name)
+    {
+        retype(edit, typed);
+        QListWidget* list = chooser->exercises;
+        const QList<QListWidgetItem*> items = list->findItems(name, Qt::MatchExactly);
+        QVERIFY2(!items.isEmpty(), qPrintable(name));
+        list->doItemsLayout();
+        list->scrollToItem(items.first());
+        const QPoint at = list->visualItemRect(items.first()).center();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+        QCOMPARE(edit->text(), name);
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+    }
     void addExercise(QLineEdit* edit, QPushButton* add, const QString& name)
     {
         retype(edit, name);
@@ -88,11 +104,11 @@ private Q_SLOTS:
         QCOMPARE(p->sComboBox7->currentText(), u"МойпланА"_s);
         retype(p->sComboBox7->lineEdit(), u"Мой план"_s);
 
-        f.addExercise(p->exerciseEdit, p->addButton, u"Жим лёжа"_s);
+        f.chooseExercise(p->chooser, p->exerciseEdit, u"жим штанги"_s, u"Жим штанги лёжа"_s);
         f.addExercise(p->exerciseEdit, p->addButton, u"Тяга штанги"_s);
         QCOMPARE(p->exerciseEdit->text(), QString());
         QCOMPARE(f.program(u"Мой план"_s),
-                 (QStringList{u"1;Жим лёжа;;;;;;;;;"_s, u"2;Тяга штанги;;;;;;;;;"_s}));
+                 (QStringList{u"1;Жим штанги лёжа;;;;;;;;;"_s, u"2;Тяга штанги;;;;;;;;;"_s}));
         QCOMPARE(p->TrenPlan->model()->index(1, 0).data().toString(), u"2"_s);
 
         // The first set of the first row, then the second starts from it.
@@ -110,7 +126,7 @@ private Q_SLOTS:
         QVERIFY(p->TrenPlan->setWindow->isVisible());
         QTest::mouseClick(p->TrenPlan->setWindow->sBitBtn1, Qt::LeftButton);
         QCOMPARE(f.program(u"Мой план"_s),
-                 (QStringList{u"1;Жим лёжа;80x10;22,5x8;;;;;;;"_s, u"2;Тяга штанги;;;;;;;;;"_s}));
+                 (QStringList{u"1;Жим штанги лёжа;80x10;22,5x8;;;;;;;"_s, u"2;Тяга штанги;;;;;;;;;"_s}));
         QCOMPARE(p->TrenPlan->model()->index(0, 3).data().toString(), u"22,5x8"_s);
         QVERIFY(p->sComboBox7->findText(u"Мой план"_s) >= 0);
 
@@ -125,7 +141,7 @@ private Q_SLOTS:
         d->sComboBox33->setCurrentIndex(d->sComboBox33->findText(u"Мой план"_s));
         QTest::mouseClick(d->sBitBtn70, Qt::LeftButton);
         QCOMPARE(f.workout().mid(1),
-                 (QStringList{u"1;Жим лёжа;80x10;22,5x8;;;;;;;"_s, u"2;Тяга штанги;;;;;;;;;"_s}));
+                 (QStringList{u"1;Жим штанги лёжа;80x10;22,5x8;;;;;;;"_s, u"2;Тяга штанги;;;;;;;;;"_s}));
         QVERIFY(f.workout().at(0).startsWith(u"Мой план;"_s));
 
         // A set typed in the diary goes into the day's file only.
@@ -138,7 +154,7 @@ private Q_SLOTS:
         // The delete icon asks, then the row goes; the last one takes the file with it.
         f.prompts.answers = {true, true};
         f.clickCell(d->trenka, 0, 8);
-        QCOMPARE(f.prompts.texts(u"confirm"_s).last(), u"Удалить \"Жим лёжа\"?"_s);
+        QCOMPARE(f.prompts.texts(u"confirm"_s).last(), u"Удалить \"Жим штанги лёжа\"?"_s);
         QCOMPARE(f.workout().mid(1), QStringList{u"1;Тяга штанги;12;;;;;;;;"_s});
         f.clickCell(d->trenka, 0, 8);
         QVERIFY(!QFileInfo::exists(f.workoutPath()));

@@ -10,6 +10,8 @@
 #include "training/programs.h"
 #include "ui/common/TForm19.h"
 #include "ui/common/widgets.h"
+#include "ui/training/ExerciseCard.h"
+#include "ui/training/ExerciseChooser.h"
 #include "ui/training/ExerciseGrid.h"
 
 #include <QComboBox>
@@ -17,6 +19,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
@@ -125,7 +128,8 @@ ProgramsPage::ProgramsPage(Workspace& ws, QWidget* parent) : QWidget(parent), m_
     ops.clearAll = [&programs] { return programs.clearAll(); };
     TrenPlan = new ExerciseGrid(ws, "TrenPlan", QStringLiteral("Программа тренировок"), ops,
                                 {60, 262, 80, 69, 71, 69, 69, 65, 25, 159, 174}, false, this);
-    connect(TrenPlan, &ExerciseGrid::exerciseTouched, exerciseEdit, &QLineEdit::setText);
+    buildChooser();
+    connect(TrenPlan, &ExerciseGrid::exerciseTouched, this, &ProgramsPage::showExercise);
     QAction* forum = TrenPlan->menu->addAction(QStringLiteral("Копировать для форума"));
     connect(forum, &QAction::triggered, this, &ProgramsPage::copyForum);
 
@@ -146,7 +150,11 @@ ProgramsPage::ProgramsPage(Workspace& ws, QWidget* parent) : QWidget(parent), m_
     layout->setContentsMargins(6, 6, 6, 6);
     layout->addLayout(top);
     layout->addLayout(add);
-    layout->addWidget(TrenPlan, 1);
+    layout->addWidget(TrenPlan, 3);
+    auto* lists = new QHBoxLayout;
+    lists->addWidget(chooser, 1);
+    lists->addWidget(card, 1);
+    layout->addLayout(lists, 2);
 
     connect(&programs, &TrainingPrograms::changed, this, &ProgramsPage::refresh);
     connect(&ws, &Workspace::settingsChanged, TrenPlan, &ExerciseGrid::refresh);
@@ -166,6 +174,12 @@ void ProgramsPage::refresh()
                                                       : p.current());
     }
     TrenPlan->refresh();
+    // A program just shown puts its first exercise into the chooser.
+    if (p.current() != m_shownProgram) {
+        m_shownProgram = p.current();
+        if (!p.grid().cell(1, 1).isEmpty())
+            showExercise(p.grid().cell(1, 1));
+    }
 }
 
 void ProgramsPage::show(bool ok, const QString& message)
@@ -181,6 +195,7 @@ void ProgramsPage::addExercise()
     if (!r.ok)
         return;
     exerciseEdit->clear();
+    chooser->showMatching(QString());
     exerciseEdit->setFocus();
     TrenPlan->selectRow(TrenPlan->model()->rowCount() - 1);
 }
@@ -253,6 +268,38 @@ void ProgramsPage::savePdf()
     if (!m_ws.services.printer.savePdf(m_ws.programs().printTable(), path))
         m_ws.session.prompts.error(QStringLiteral("Не удалось сохранить файл \"") + path +
                                    QStringLiteral("\"."));
+}
+
+} // namespace kk
+
+namespace kk {
+
+void ProgramsPage::buildChooser()
+{
+    chooser = new ExerciseChooser(m_ws, QStringLiteral("sListView1"), QStringLiteral("sListBox1"), this);
+    card = new ExerciseCard(m_ws, this);
+    const ExerciseBase& base = m_ws.exercises();
+    // Typing in the exercise field narrows the list; a name chosen there fills the field.
+    connect(exerciseEdit, &QLineEdit::textEdited, chooser, &ExerciseChooser::showMatching);
+    connect(chooser, &ExerciseChooser::exerciseSelected, this, [this, &base](int position) {
+        setTextQuietly(exerciseEdit, base.at(position).name);
+        card->showExercise(position);
+    });
+    connect(chooser, &ExerciseChooser::exerciseActivated, this, [this, &base](int position) {
+        setTextQuietly(exerciseEdit, base.at(position).name);
+        addExercise();
+    });
+    connect(card, &ExerciseCard::muscleClicked, chooser, &ExerciseChooser::showMatching);
+}
+
+void ProgramsPage::showExercise(const QString& name)
+{
+    setTextQuietly(exerciseEdit, name);
+    const int position = m_ws.exercises().indexOf(name);
+    if (position < 0)
+        return;
+    chooser->selectPosition(position);
+    card->showExercise(position);
 }
 
 } // namespace kk

@@ -8,6 +8,8 @@ class QPushButton;
 
 namespace kk {
 
+class ExerciseCard;
+class ExerciseChooser;
 class ExerciseGrid;
 class TForm19;
 class Workspace;
@@ -23,16 +25,18 @@ public:
 
     QComboBox* sComboBox7 = nullptr;   // program name and list
     QLineEdit* exerciseEdit = nullptr; // the exercise to add
-    QPushButton* addButton = nullptr;  // "Добавить"
-    QPushButton* sBitBtn34 = nullptr;  // new program
-    QPushButton* sBitBtn79 = nullptr;  // rename
-    QPushButton* sBitBtn20 = nullptr;  // delete the program
-    QPushButton* sBitBtn19 = nullptr;  // print
-    QPushButton* pdfButton = nullptr;  // "Сохранить в PDF"
-    QPushButton* sBitBtn52 = nullptr;  // export
-    QPushButton* sBitBtn56 = nullptr;  // import
-    QPushButton* sBitBtn22 = nullptr;  // forum text
-    QPushButton* sBitBtn21 = nullptr;  // published page
+    QPushButton* addButton = nullptr;
+    ExerciseChooser* chooser = nullptr;
+    ExerciseCard* card = nullptr;     // "Добавить"
+    QPushButton* sBitBtn34 = nullptr; // new program
+    QPushButton* sBitBtn79 = nullptr; // rename
+    QPushButton* sBitBtn20 = nullptr; // delete the program
+    QPushButton* sBitBtn19 = nullptr; // print
+    QPushButton* pdfButton = nullptr; // "Сохранить в PDF"
+    QPushButton* sBitBtn52 = nullptr; // export
+    QPushButton* sBitBtn56 = nullptr; // import
+    QPushButton* sBitBtn22 = nullptr; // forum text
+    QPushButton* sBitBtn21 = nullptr; // published page
     ExerciseGrid* TrenPlan = nullptr;
     TForm19* renameWindow = nullptr;
 
@@ -42,6 +46,9 @@ public:
     void newProgram();
 
 private:
+    // The chooser and the card show the exercise `name` (when the list has it).
+    void showExercise(const QString& name);
+    void buildChooser();
     void refresh();
     void show(bool ok, const QString& message);
     void copyForum();
@@ -51,6 +58,7 @@ private:
     void savePdf();
 
     Workspace& m_ws;
+    QString m_shownProgram; // the program whose first exercise the chooser was given
 };
 
 } // namespace kk

@@ -12,6 +12,8 @@
 #include "training/program.h"
 #include "ui/common/NumberValidator.h"
 #include "ui/common/widgets.h"
+#include "ui/training/ExerciseCard.h"
+#include "ui/training/ExerciseChooser.h"
 #include "ui/training/ExerciseGrid.h"
 
 #include <QComboBox>
@@ -21,6 +23,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -168,6 +171,7 @@ WorkoutDiaryPage::WorkoutDiaryPage(Workspace& ws, QWidget* parent) : QWidget(par
                                         "вверх или вниз)"),
                          ops, {60, 231, 71, 57, 65, 65, 57, 61, 24, 123, 160}, true, this);
     connect(trenka, &ExerciseGrid::exerciseDoubleClicked, this, &WorkoutDiaryPage::exerciseChosen);
+    buildChooser();
 
     sBitBtn67 =
         button(this, "sBitBtn67", QStringLiteral("Очистить"), QStringLiteral("Удалить выбранную тренировку"));
@@ -224,7 +228,11 @@ WorkoutDiaryPage::WorkoutDiaryPage(Workspace& ws, QWidget* parent) : QWidget(par
     layout->addLayout(row2);
     layout->addWidget(sMemo1);
     layout->addLayout(row3);
-    layout->addWidget(trenka, 1);
+    layout->addWidget(trenka, 3);
+    auto* lists = new QHBoxLayout;
+    lists->addWidget(chooser, 1);
+    lists->addWidget(card, 1);
+    layout->addLayout(lists, 2);
 
     connect(&ws, &Workspace::dayEdited, this, &WorkoutDiaryPage::refresh);
     connect(&ws, &Workspace::dayChanged, this, &WorkoutDiaryPage::refresh);
@@ -320,6 +328,7 @@ void WorkoutDiaryPage::addExercise()
     if (!r.ok)
         return;
     exerciseEdit->clear();
+    chooser->showMatching(QString());
     exerciseEdit->setFocus();
     trenka->selectRow(trenka->model()->rowCount() - 1);
 }
@@ -395,6 +404,38 @@ void WorkoutDiaryPage::savePdf()
     if (!m_ws.services.printer.savePdf(m_ws.workouts().printTable(), path))
         m_ws.session.prompts.error(QStringLiteral("Не удалось сохранить файл \"") + path +
                                    QStringLiteral("\"."));
+}
+
+} // namespace kk
+
+namespace kk {
+
+void WorkoutDiaryPage::buildChooser()
+{
+    chooser = new ExerciseChooser(m_ws, QStringLiteral("sListView2"), QStringLiteral("sListBox3"), this);
+    card = new ExerciseCard(m_ws, this);
+    const ExerciseBase& base = m_ws.exercises();
+    // Typing in the exercise field narrows the list; a name chosen there fills the field.
+    connect(exerciseEdit, &QLineEdit::textEdited, chooser, &ExerciseChooser::showMatching);
+    connect(chooser, &ExerciseChooser::exerciseSelected, this, [this, &base](int position) {
+        setTextQuietly(exerciseEdit, base.at(position).name);
+        card->showExercise(position);
+    });
+    connect(chooser, &ExerciseChooser::exerciseActivated, this, [this, &base](int position) {
+        setTextQuietly(exerciseEdit, base.at(position).name);
+        addExercise();
+    });
+    connect(card, &ExerciseCard::muscleClicked, chooser, &ExerciseChooser::showMatching);
+}
+
+void WorkoutDiaryPage::showExercise(const QString& name)
+{
+    setTextQuietly(exerciseEdit, name);
+    const int position = m_ws.exercises().indexOf(name);
+    if (position < 0)
+        return;
+    chooser->selectPosition(position);
+    card->showExercise(position);
 }
 
 } // namespace kk

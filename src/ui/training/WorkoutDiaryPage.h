@@ -12,6 +12,8 @@ class QToolButton;
 
 namespace kk {
 
+class ExerciseCard;
+class ExerciseChooser;
 class ExerciseGrid;
 class Workspace;
 
@@ -36,6 +38,8 @@ public:
     QLineEdit* sEdit13 = nullptr;      // "Сегодня мой вес:"
     QLineEdit* exerciseEdit = nullptr;
     QPushButton* addButton = nullptr;
+    ExerciseChooser* chooser = nullptr;
+    ExerciseCard* card = nullptr;
     ExerciseGrid* trenka = nullptr;
     QPushButton* sBitBtn67 = nullptr; // clear
     QPushButton* sBitBtn64 = nullptr; // forum
@@ -58,6 +62,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The chooser and the card show the exercise `name` (when the list has it).
+    void showExercise(const QString& name);
+    void buildChooser();
     void refresh();
     void refreshPrograms();
     void refreshStar();
