@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 
 #include <cmath>
+#include <utility>
 
 namespace kk {
 
@@ -331,12 +332,15 @@ int importRows(const QStringList& lines, TextGrid& grid)
     const QString header = grid.cell(0, kExercise);
     grid.truncate(1);
     int left = 0;
+    bool firstLine = true;
     for (const QString& line : lines) {
         if (line.trimmed().isEmpty())
             continue;
         const QStringList f = line.split(QLatin1Char(';'));
         const QString name = trimmedField(f, kExercise);
-        if (name == header)
+        // The header line an export starts with is not a row.
+        const bool first = std::exchange(firstLine, false);
+        if (first && name == header)
             continue;
         if (name.isEmpty()) {
             ++left;

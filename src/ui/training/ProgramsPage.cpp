@@ -105,8 +105,7 @@ ProgramsPage::ProgramsPage(Workspace& ws, QWidget* parent) : QWidget(parent), m_
     connect(sBitBtn21, &QPushButton::clicked, this, &ProgramsPage::share);
     renameWindow = new TForm19(this);
 
-    exerciseEdit = makeEdit(this, "exerciseEdit", 300);
-    exerciseEdit->setMaximumWidth(320);
+    exerciseEdit = makeEdit(this, "exerciseEdit", 240);
     QLabel* exerciseCaption = makeCaption(QStringLiteral("Упражнение"), exerciseEdit, this);
     addButton = button(this, "addButton", QStringLiteral("Добавить"),
                        QStringLiteral("Добавить упражнение в программу"));
@@ -139,22 +138,25 @@ ProgramsPage::ProgramsPage(Workspace& ws, QWidget* parent) : QWidget(parent), m_
     for (QPushButton* b : {sBitBtn34, sBitBtn79, sBitBtn20})
         top->addWidget(b);
     top->addStretch(1);
-    for (QPushButton* b : {sBitBtn19, pdfButton, sBitBtn52, sBitBtn56, sBitBtn22, sBitBtn21})
-        top->addWidget(b);
     auto* add = new QHBoxLayout;
     add->addWidget(exerciseCaption);
     add->addWidget(exerciseEdit);
     add->addWidget(addButton);
     add->addStretch(1);
+    auto* outputs = new QVBoxLayout;
+    for (QPushButton* b : {sBitBtn19, pdfButton, sBitBtn52, sBitBtn56, sBitBtn22, sBitBtn21})
+        outputs->addWidget(b);
+    outputs->addStretch(1);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
     layout->addLayout(top);
     layout->addLayout(add);
-    layout->addWidget(TrenPlan, 3);
+    layout->addWidget(TrenPlan, 1);
     auto* lists = new QHBoxLayout;
     lists->addWidget(chooser, 1);
     lists->addWidget(card, 1);
-    layout->addLayout(lists, 2);
+    lists->addLayout(outputs);
+    layout->addLayout(lists);
 
     connect(&programs, &TrainingPrograms::changed, this, &ProgramsPage::refresh);
     connect(&ws, &Workspace::settingsChanged, TrenPlan, &ExerciseGrid::refresh);
@@ -278,6 +280,11 @@ void ProgramsPage::buildChooser()
 {
     chooser = new ExerciseChooser(m_ws, QStringLiteral("sListView1"), QStringLiteral("sListBox1"), this);
     card = new ExerciseCard(m_ws, this);
+    // The grid keeps most of the height; the lists and the card give way to the window's width.
+    chooser->setMinimumWidth(280);
+    card->setMinimumWidth(280);
+    chooser->setFixedHeight(300);
+    card->setFixedHeight(300);
     const ExerciseBase& base = m_ws.exercises();
     // Typing in the exercise field narrows the list; a name chosen there fills the field.
     connect(exerciseEdit, &QLineEdit::textEdited, chooser, &ExerciseChooser::showMatching);

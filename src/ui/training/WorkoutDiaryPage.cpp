@@ -145,7 +145,7 @@ WorkoutDiaryPage::WorkoutDiaryPage(Workspace& ws, QWidget* parent) : QWidget(par
         m_ws.session.prompts.message(QStringLiteral("Скопировано в буфер обмена (Ctrl+V для вставки)"));
     });
 
-    exerciseEdit = makeEdit(this, "exerciseEdit", 300);
+    exerciseEdit = makeEdit(this, "exerciseEdit", 240);
     QLabel* exerciseCaption = makeCaption(QStringLiteral("Упражнение"), exerciseEdit, this);
     addButton = button(this, "addButton", QStringLiteral("Добавить"),
                        QStringLiteral("Добавить упражнение в тренировку"));
@@ -215,24 +215,28 @@ WorkoutDiaryPage::WorkoutDiaryPage(Workspace& ws, QWidget* parent) : QWidget(par
                                                         moodCaption, sComboBox5, weightCaption, sEdit13})
         row2->addWidget(wdg);
     row2->addStretch(1);
+    row2->addWidget(sBitBtn67);
     auto* row3 = new QHBoxLayout;
     row3->addWidget(exerciseCaption);
     row3->addWidget(exerciseEdit);
     row3->addWidget(addButton);
     row3->addStretch(1);
-    for (QPushButton* b : {sBitBtn67, sBitBtn64, sBitBtn65, sBitBtn66, pdfButton, sBitBtn68, sBitBtn69})
-        row3->addWidget(b);
+    auto* outputs = new QVBoxLayout;
+    for (QPushButton* b : {sBitBtn64, sBitBtn65, sBitBtn66, pdfButton, sBitBtn68, sBitBtn69})
+        outputs->addWidget(b);
+    outputs->addStretch(1);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
     layout->addLayout(row1);
     layout->addLayout(row2);
     layout->addWidget(sMemo1);
     layout->addLayout(row3);
-    layout->addWidget(trenka, 3);
+    layout->addWidget(trenka, 1);
     auto* lists = new QHBoxLayout;
     lists->addWidget(chooser, 1);
     lists->addWidget(card, 1);
-    layout->addLayout(lists, 2);
+    lists->addLayout(outputs);
+    layout->addLayout(lists);
 
     connect(&ws, &Workspace::dayEdited, this, &WorkoutDiaryPage::refresh);
     connect(&ws, &Workspace::dayChanged, this, &WorkoutDiaryPage::refresh);
@@ -414,6 +418,11 @@ void WorkoutDiaryPage::buildChooser()
 {
     chooser = new ExerciseChooser(m_ws, QStringLiteral("sListView2"), QStringLiteral("sListBox3"), this);
     card = new ExerciseCard(m_ws, this);
+    // The grid keeps most of the height; the lists and the card give way to the window's width.
+    chooser->setMinimumWidth(280);
+    card->setMinimumWidth(280);
+    chooser->setFixedHeight(260);
+    card->setFixedHeight(260);
     const ExerciseBase& base = m_ws.exercises();
     // Typing in the exercise field narrows the list; a name chosen there fills the field.
     connect(exerciseEdit, &QLineEdit::textEdited, chooser, &ExerciseChooser::showMatching);
