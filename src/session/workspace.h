@@ -20,8 +20,8 @@
 #include "session/appservices.h"
 #include "session/profilepart.h"
 #include "training/activitybase.h"
-#include "training/programs.h"
 #include "training/exercisebase.h"
+#include "training/programs.h"
 
 #include <QObject>
 

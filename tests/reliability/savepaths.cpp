@@ -26,8 +26,8 @@
 #include "support/fakeprompts.h"
 #include "support/fakes.h"
 #include "training/activitybase.h"
-#include "training/program.h"
 #include "training/exercisebase.h"
+#include "training/program.h"
 
 #include <QDir>
 #include <QDirIterator>

@@ -8,7 +8,6 @@
 #include "ui/main/PageTabs.h"
 #include "ui/meals/MealsPage.h"
 #include "ui/measurements/MeasurementsPage.h"
-#include "ui/training/TrainingPage.h"
 #include "ui/mixer/TForm10.h"
 #include "ui/portions/TForm17.h"
 #include "ui/products/ProductTransfer.h"
@@ -16,6 +15,7 @@
 #include "ui/profile/ProfilePage.h"
 #include "ui/settings/TForm21.h"
 #include "ui/stats/StatsPage.h"
+#include "ui/training/TrainingPage.h"
 
 #include "core/phrases.h"
 #include "core/platform/clock.h"
