@@ -8,10 +8,9 @@ namespace {
 
 void numberExercises(TextGrid& g)
 {
-    int n = 0;
     for (int r = 1; r < g.rowCount(); ++r)
         if (!g.at(r, DayWorkoutCol::Exercise).trimmed().isEmpty())
-            g.set(r, DayWorkoutCol::Number, QString::number(++n));
+            g.set(r, DayWorkoutCol::Number, QString::number(r));
 }
 
 } // namespace

@@ -213,7 +213,7 @@ private Q_SLOTS:
                     {},
                     {QString(), u"Тяга"_s}});
         const QStringList lines = programFileLines(g);
-        QCOMPARE(lines, (QStringList{u"1;Жим;12;;;;;;;к;SS Суперсеты"_s, u"2;Тяга;;;;;;;;;"_s}));
+        QCOMPARE(lines, (QStringList{u"1;Жим;12;;;;;;;к;SS Суперсеты"_s, u"3;Тяга;;;;;;;;;"_s}));
         TextGrid user = makeExerciseGrid();
         QCOMPARE(readProgramLines(lines, user, false), 0);
         QCOMPARE(user.cell(1, 10), u"SS Суперсеты"_s);
