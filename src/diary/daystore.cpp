@@ -121,10 +121,10 @@ DayLoadResult loaddata(OpenDay& day, const QString& path, const DayLoadInput& in
             inSections += !day.readings.at(r, DayReadingCol::Time).isEmpty();
         keepDroppedLines(readingsPath, readReadingsLines(readings, day.readings), in.aside);
     }
-    const QStringList workout =
-        loadOrSetAside(siblingFile(path, QStringLiteral("training2")), in.fallback, in.aside, {}, &found);
+    const QString workoutPath = siblingFile(path, QStringLiteral("training2"));
+    const QStringList workout = loadOrSetAside(workoutPath, in.fallback, in.aside, {}, &found);
     if (found)
-        readWorkoutLines(workout, day.workoutHeader, day.workout);
+        keepDroppedLines(workoutPath, readWorkoutLines(workout, day.workoutHeader, day.workout), in.aside);
     result.commentHint = dayCommentHint(day.comment);
     day.burned = burnedTotal(day.activities);
     day.summary = peresch1(day.sg, in.options, in.norms, day.burned, day.waterMl);

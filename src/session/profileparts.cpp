@@ -265,6 +265,14 @@ public:
     void load(const LoginContext&) override { m_ws.readings().loadNames(); }
     std::optional<QString> save(SaveReason) override { return std::nullopt; } // the day saves the readings
     void close() override { m_ws.readings().closeStatistics(); }
+// The training programs: listed at the log-in, each change written at once.
+class ProgramsPart final : public PartBase {
+public:
+    using PartBase::PartBase;
+    LoginStage stage() const override { return LoginStage::Pages; }
+    void load(const LoginContext&) override { m_ws.programs().load(); }
+    std::optional<QString> save(SaveReason) override { return std::nullopt; }
+    void close() override { m_ws.programs().close(); }
 };
 
 // The exercise list: the built-in base, "userex2.csv" of the data folder and the categories.
@@ -333,6 +341,7 @@ void addProfileParts(Workspace& ws)
     ws.addPart(std::make_unique<PricesPart>(ws));
     ws.addPart(std::make_unique<MeasurementsPart>(ws));
     ws.addPart(std::make_unique<ReadingsPart>(ws));
+    ws.addPart(std::make_unique<ProgramsPart>(ws));
     ws.addPart(std::make_unique<ExercisesPart>(ws));
     ws.addPart(std::make_unique<RemindersPart>(ws));
     ws.addPart(std::make_unique<PhotosPart>(ws));

@@ -12,6 +12,7 @@
 #include "features/statisticsowner.h"
 #include "features/water.h"
 #include "features/workoutstatistics.h"
+#include "features/workouts.h"
 #include "foods/baseloader.h"
 #include "foods/productbase.h"
 #include "foods/producttables.h"
@@ -26,6 +27,7 @@
 #include "session/profilepart.h"
 #include "training/activitybase.h"
 #include "training/exercisebase.h"
+#include "training/programs.h"
 
 #include <QObject>
 
@@ -69,6 +71,9 @@ public:
     Measurements& measurements() { return m_measurements; }
     // The owner of the readings diary, its name lists and statistics.
     Readings& readings() { return m_readings; }
+    // The owners of the training programs and of the open day's workout.
+    TrainingPrograms& programs() { return m_programs; }
+    Workouts& workouts() { return m_workouts; }
     // The owner of the exercise list (built-in and "userex2.csv").
     ExerciseBase& exercises() { return m_exercises; }
     const ExerciseBase& exercises() const { return m_exercises; }
@@ -172,6 +177,8 @@ private:
     std::vector<std::unique_ptr<ProfilePart>> m_parts;
     Measurements m_measurements{session};
     Readings m_readings{m_dayDiary, session};
+    TrainingPrograms m_programs{session};
+    Workouts m_workouts{m_dayDiary, session, m_programs};
     ExerciseBase m_exercises{session};
     Reminders m_reminders{session};
     MealTimes m_mealTimes{session};

@@ -15,10 +15,11 @@ void numberExercises(TextGrid& g)
 
 } // namespace
 
-void readWorkoutLines(const QStringList& lines, WorkoutHeader& h, TextGrid& g)
+int readWorkoutLines(const QStringList& lines, WorkoutHeader& h, TextGrid& g)
 {
     if (lines.isEmpty())
-        return;
+        return 0;
+    int dropped = 0;
     const QStringList head = lines.at(0).split(QLatin1Char(';'));
     h.program = trimmedField(head, 0);
     if (!trimmedField(head, 1).isEmpty())
@@ -26,7 +27,12 @@ void readWorkoutLines(const QStringList& lines, WorkoutHeader& h, TextGrid& g)
     if (!trimmedField(head, 2).isEmpty())
         h.end = trimmedField(head, 2);
     h.mood = trimmedField(head, 3);
-    h.notes = trimmedField(head, 4);
+    // The notes are the last field: a ";" inside them belongs to them, and "<br>" stands
+    // for a line break (see workoutFileLines).
+    QString notes = head.mid(4).join(QLatin1Char(';'));
+    if (notes.endsWith(QLatin1Char(';')))
+        notes.chop(1);
+    h.notes = notes.trimmed().replace(QLatin1String("<br>"), QLatin1String("\n"));
     g.truncate(1);
     for (int i = 1; i < lines.size(); ++i) {
         if (lines.at(i).trimmed().isEmpty())
@@ -35,10 +41,15 @@ void readWorkoutLines(const QStringList& lines, WorkoutHeader& h, TextGrid& g)
         QStringList row(static_cast<int>(DayWorkoutCol::Count));
         for (int c = 1; c <= 10; ++c)
             row[c] = trimmedField(f, c);
+        if (row.at(static_cast<int>(DayWorkoutCol::Exercise)).isEmpty()) {
+            ++dropped;
+            continue;
+        }
         g.appendRow(row);
     }
     if (g.rowCount() == 1)
         g.appendRow();
+    return dropped;
 }
 
 bool peresch5(TextGrid& plan, const QString& program, QStringList& programs, QStringList& diaryPrograms)

@@ -30,8 +30,8 @@ struct WorkoutHeader {
 
 // The workout file "training2/<date>.txt": the header line, then one line per exercise
 // with the grid's columns 1 to 10 in fields 1 to 10. Empty start and end times leave
-// the header's.
-void readWorkoutLines(const QStringList& lines, WorkoutHeader& header, TextGrid& workout);
+// the header's. Returns the number of non-blank lines left out (no exercise name).
+int readWorkoutLines(const QStringList& lines, WorkoutHeader& header, TextGrid& workout);
 
 // Training plan TrenPlan: column 0 numbers the rows with an exercise. A program name that
 // is not yet listed joins both program lists (returns true); the caller then redraws the

@@ -9,6 +9,7 @@
 #include "diary/recalculation.h"
 #include "diary/templates.h"
 #include "features/statistics.h"
+#include "features/workouts.h"
 #include "foods/baseloader.h"
 #include "foods/portioneditor.h"
 #include "foods/prices.h"
@@ -31,6 +32,7 @@
 #include "support/fakes.h"
 #include "training/activitybase.h"
 #include "training/exercisebase.h"
+#include "training/program.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -234,6 +236,24 @@ ClientCard cardOf(int version)
         card.memo.append(QStringLiteral("строка %1 версии %2").arg(i).arg(version));
     card.printHeader = QStringLiteral("Рацион %1").arg(version);
     return card;
+}
+
+// Forty exercise rows with sets, comments and techniques changed by the version.
+TextGrid exercisesOf(int version)
+{
+    TextGrid g = makeExerciseGrid();
+    g.truncate(1);
+    for (int i = 0; i < 40; ++i) {
+        QStringList row{QString::number(i + 1), QStringLiteral("Упражнение %1-%2").arg(i).arg(version)};
+        for (int s = 0; s < kSetCount; ++s)
+            row.append(s % 3 == 0   ? QStringLiteral("%1x%2").arg(40 + i + version).arg(8 + s)
+                       : s % 3 == 1 ? QString::number(10 + version)
+                                    : QStringLiteral("%1 мин").arg(s + version));
+        row << QString() << QStringLiteral("комментарий %1").arg(version)
+            << techniqueNames().at((i + version) % 10);
+        g.appendRow(row);
+    }
+    return g;
 }
 
 PriceList pricesOf(int version)
@@ -575,6 +595,46 @@ QList<SavePath> makeSavePaths()
                       const CardRead read = readClientCard(lines);
                       return ok && read.leftOut == 0 && writeClientCard(scratch + kProfile, read.card);
                   }});
+    paths.append(
+        {QStringLiteral("program"),
+         {{kProfile + QStringLiteral("training2/Сплит.csv"), {}}},
+         [](const QString& folder, int v) {
+             static const TextGrid plans[2] = {exercisesOf(0), exercisesOf(1)};
+             return writeProgramFile(folder + kProfile + QStringLiteral("training2/Сплит.csv"), plans[v]);
+         },
+         [](const QString& folder, const QString& scratch) {
+             bool ok = false;
+             const QStringList lines =
+                 TryToLoadFile(folder + kProfile + QStringLiteral("training2/Сплит.csv"),
+                               FallbackCodepage::Windows1251, &ok);
+             TextGrid plan = makeExerciseGrid();
+             return ok && readProgramLines(lines, plan, false) == 0 &&
+                    writeProgramFile(scratch + kProfile + QStringLiteral("training2/Сплит.csv"), plan);
+         }});
+
+    paths.append(
+        {QStringLiteral("workout"),
+         {{kProfile + QStringLiteral("training2/12.12.2026.txt"), {}}},
+         [](const QString& folder, int v) {
+             static const TextGrid days[2] = {exercisesOf(0), exercisesOf(1)};
+             const WorkoutHeader h{QStringLiteral("Сплит %1").arg(v), QStringLiteral("09:0%1").arg(v),
+                                   QStringLiteral("10:30"), QString::number(5 + v),
+                                   QStringLiteral("заметка %1\nвторая; строка").arg(v)};
+             return !writeWorkoutFile(folder + kProfile + QStringLiteral("training2/12.12.2026.txt"), h,
+                                      days[v]);
+         },
+         [](const QString& folder, const QString& scratch) {
+             bool ok = false;
+             const QStringList lines =
+                 TryToLoadFile(folder + kProfile + QStringLiteral("training2/12.12.2026.txt"),
+                               FallbackCodepage::Windows1251, &ok);
+             WorkoutHeader h;
+             TextGrid day = makeExerciseGrid();
+             const bool whole = ok && readWorkoutLines(lines, h, day) == 0;
+             peresch6(day); // the numbers are not read but counted, as the day's load does
+             return whole && !writeWorkoutFile(
+                                 scratch + kProfile + QStringLiteral("training2/12.12.2026.txt"), h, day);
+         }});
 
     paths.append({QStringLiteral("userburn"),
                   {{QStringLiteral("userburn.csv"), {}}},

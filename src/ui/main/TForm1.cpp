@@ -20,6 +20,7 @@
 #include "ui/reminders/TForm33.h"
 #include "ui/settings/TForm21.h"
 #include "ui/stats/StatsPage.h"
+#include "ui/training/TrainingPage.h"
 
 #include "core/phrases.h"
 #include "core/platform/clock.h"
@@ -264,6 +265,9 @@ void TForm1::buildPage(int index)
     case 4:
         burnerPage();
         break;
+    case 5:
+        trainingPage();
+        break;
     case 6:
         measurementsPage();
         break;
@@ -388,6 +392,11 @@ void TForm1::openOtherProfile(const QString& name)
     hide();
     m_form3->show();
     m_form3->sComboBox1->setEditText(name);
+TrainingPage* TForm1::trainingPage()
+{
+    if (!m_trainingPage)
+        placePage(m_trainingPage = new TrainingPage(m_ws, sPageControl1->widget(5)), 5);
+    return m_trainingPage;
 }
 
 TForm21* TForm1::settingsWindow()

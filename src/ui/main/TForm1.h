@@ -24,6 +24,7 @@ class MeasurementsPage;
 class ReadingsPage;
 class PhotosPage;
 class TForm28;
+class TrainingPage;
 class TForm3;
 class TForm31;
 class TForm33;
@@ -61,6 +62,7 @@ public:
     // The questionnaire's "Загрузить другой профиль": saves and closes the open profile and
     // opens `name`; a profile with a password is entered through the profile window.
     void openOtherProfile(const QString& name);
+    TrainingPage* trainingPage();
     ProductsPage* productsPage();
     // The product mixer, created at its first opening.
     TForm10* mixerWindow();
@@ -151,6 +153,7 @@ private:
     ReadingsPage* m_readingsPage = nullptr;
     PhotosPage* m_photosPage = nullptr;
     TForm28* m_form28 = nullptr;
+    TrainingPage* m_trainingPage = nullptr;
     ProductsPage* m_productsPage = nullptr;
 
     // After a log-in: caption, skin, page and the window shown.
