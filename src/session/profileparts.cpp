@@ -265,6 +265,8 @@ public:
     void load(const LoginContext&) override { m_ws.readings().loadNames(); }
     std::optional<QString> save(SaveReason) override { return std::nullopt; } // the day saves the readings
     void close() override { m_ws.readings().closeStatistics(); }
+};
+
 // The training programs: listed at the log-in, each change written at once.
 class ProgramsPart final : public PartBase {
 public:

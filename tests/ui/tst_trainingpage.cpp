@@ -10,6 +10,7 @@
 #include "ui/training/ExerciseChooser.h"
 #include "ui/training/ExerciseGrid.h"
 #include "ui/training/ProgramsPage.h"
+#include "ui/training/TForm14.h"
 #include "ui/training/TForm29.h"
 #include "ui/training/TrainingPage.h"
 #include "ui/training/WorkoutDiaryPage.h"
@@ -174,6 +175,29 @@ private Q_SLOTS:
         QCOMPARE(f.workout().at(0).section(u';', 4), u"легко<br>завтра больше;"_s);
         f.ws().reloadDay();
         QCOMPARE(d->sMemo1->toPlainText(), u"легко\nзавтра больше"_s);
+    }
+
+    // "Создать новое упражнение" on either page opens the add window; an exercise added there
+    // is offered by both pages' lists.
+    void newExerciseButtonOpensTheAddWindow()
+    {
+        TrainingFixture f;
+        QTest::mouseClick(f.page->programs->sBitBtn57, Qt::LeftButton);
+        TForm14* w = f.page->exerciseWindow();
+        QVERIFY(w->isVisible());
+        retype(w->sEdit1, u"Жим гантели над головой сидя на фитболе"_s);
+        QTest::mouseClick(w->sSpeedButton3, Qt::LeftButton);
+        QVERIFY(TryToLoadFile(f.dir.path(u"userex2.csv"_s)).join(u'\n').contains(u"на фитболе"_s));
+        w->close();
+        QVERIFY(!w->isVisible());
+
+        f.page->sPageControl3->setCurrentWidget(f.page->diary);
+        QTest::mouseClick(f.page->diary->sBitBtn59, Qt::LeftButton);
+        QVERIFY(w->isVisible());
+        w->close();
+        QVERIFY(!f.page->diary->chooser->exercises
+                     ->findItems(u"Жим гантели над головой сидя на фитболе"_s, Qt::MatchExactly)
+                     .isEmpty());
     }
 };
 

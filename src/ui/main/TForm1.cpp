@@ -392,6 +392,8 @@ void TForm1::openOtherProfile(const QString& name)
     hide();
     m_form3->show();
     m_form3->sComboBox1->setEditText(name);
+}
+
 TrainingPage* TForm1::trainingPage()
 {
     if (!m_trainingPage)

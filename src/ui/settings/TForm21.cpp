@@ -372,9 +372,9 @@ void TForm21::settingsCodePageUseChange(int index)
 
 void TForm21::sButton1Click()
 {
-    const QString path = m_ws.session.prompts.openFile(QStringLiteral("Мелодия для оповещений"),
-                                                       m_ws.session.programFolder + QStringLiteral("data"),
-                                                       QStringLiteral("Звуки (*.wav *.mp3 *.ogg *.oga *.flac)"));
+    const QString path = m_ws.session.prompts.openFile(
+        QStringLiteral("Мелодия для оповещений"), m_ws.session.programFolder + QStringLiteral("data"),
+        QStringLiteral("Звуки (*.wav *.mp3 *.ogg *.oga *.flac)"));
     if (path.isEmpty())
         return;
     sEdit1->setText(path);

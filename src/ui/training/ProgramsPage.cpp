@@ -110,6 +110,9 @@ ProgramsPage::ProgramsPage(Workspace& ws, QWidget* parent) : QWidget(parent), m_
     addButton = button(this, "addButton", QStringLiteral("Добавить"),
                        QStringLiteral("Добавить упражнение в программу"));
     connect(addButton, &QPushButton::clicked, this, &ProgramsPage::addExercise);
+    sBitBtn57 = button(this, "sBitBtn57", QStringLiteral("Создать новое упражнение"),
+                       QStringLiteral("Добавить упражнение в базу"));
+    connect(sBitBtn57, &QPushButton::clicked, this, &ProgramsPage::newExerciseRequested);
     connect(exerciseEdit, &QLineEdit::returnPressed, this, &ProgramsPage::addExercise);
 
     ExerciseOps ops;
@@ -142,6 +145,7 @@ ProgramsPage::ProgramsPage(Workspace& ws, QWidget* parent) : QWidget(parent), m_
     add->addWidget(exerciseCaption);
     add->addWidget(exerciseEdit);
     add->addWidget(addButton);
+    add->addWidget(sBitBtn57);
     add->addStretch(1);
     auto* outputs = new QVBoxLayout;
     for (QPushButton* b : {sBitBtn19, pdfButton, sBitBtn52, sBitBtn56, sBitBtn22, sBitBtn21})

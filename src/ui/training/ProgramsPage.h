@@ -26,6 +26,7 @@ public:
     QComboBox* sComboBox7 = nullptr;   // program name and list
     QLineEdit* exerciseEdit = nullptr; // the exercise to add
     QPushButton* addButton = nullptr;
+    QPushButton* sBitBtn57 = nullptr; // "Создать новое упражнение"
     ExerciseChooser* chooser = nullptr;
     ExerciseCard* card = nullptr;     // "Добавить"
     QPushButton* sBitBtn34 = nullptr; // new program
@@ -44,6 +45,10 @@ public:
     void addExercise();
     // A new program: the name box is emptied and focused with its hint.
     void newProgram();
+
+Q_SIGNALS:
+    // "Создать новое упражнение": the window of the user's own exercises opens.
+    void newExerciseRequested();
 
 private:
     // The chooser and the card show the exercise `name` (when the list has it).

@@ -2,7 +2,9 @@
 
 #include "session/workspace.h"
 #include "ui/training/ProgramsPage.h"
+#include "ui/training/TForm14.h"
 #include "ui/training/WorkoutDiaryPage.h"
+#include "ui/training/WorkoutStatsPage.h"
 
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -18,30 +20,38 @@ TrainingPage::TrainingPage(Workspace& ws, QWidget* parent) : QWidget(parent), m_
     diary = new WorkoutDiaryPage(ws, sPageControl3);
     sPageControl3->addTab(programs, QStringLiteral("Программы тренировок"));
     sPageControl3->addTab(diary, QStringLiteral("Дневник тренировок"));
+    stats = new WorkoutStatsPage(ws, sPageControl3);
+    sPageControl3->addTab(stats, QStringLiteral("Графики и статистика"));
     connect(diary, &WorkoutDiaryPage::newProgramRequested, this, [this] {
         sPageControl3->setCurrentWidget(programs);
         programs->newProgram();
     });
     connect(diary, &WorkoutDiaryPage::exerciseChosen, this, &TrainingPage::showExercise);
+    connect(stats, &WorkoutStatsPage::openWorkoutDate, this, &TrainingPage::showWorkoutOf);
+    connect(programs, &ProgramsPage::newExerciseRequested, this, &TrainingPage::openExerciseWindow);
+    connect(diary, &WorkoutDiaryPage::newExerciseRequested, this, &TrainingPage::openExerciseWindow);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(sPageControl3);
 }
 
-void TrainingPage::addPage(QWidget* page, const QString& caption)
-{
-    sPageControl3->addTab(page, caption);
-    if (page->metaObject()->indexOfMethod("showExercise(QString)") >= 0)
-        m_statsPage = page;
-}
-
 void TrainingPage::showExercise(const QString& name)
 {
-    if (!m_statsPage)
-        return;
-    sPageControl3->setCurrentWidget(m_statsPage);
-    QMetaObject::invokeMethod(m_statsPage, "showExercise", Q_ARG(QString, name));
+    sPageControl3->setCurrentWidget(stats);
+    stats->chooseExercise(name);
+}
+
+TForm14* TrainingPage::exerciseWindow()
+{
+    if (!m_form14)
+        m_form14 = new TForm14(m_ws, this);
+    return m_form14;
+}
+
+void TrainingPage::openExerciseWindow()
+{
+    exerciseWindow()->openBase();
 }
 
 void TrainingPage::showWorkoutOf(const QDate& date)

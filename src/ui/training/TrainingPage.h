@@ -8,23 +8,27 @@ class QTabWidget;
 namespace kk {
 
 class ProgramsPage;
+class TForm14;
 class WorkoutDiaryPage;
+class WorkoutStatsPage;
 class Workspace;
 
 // The main window's tab "Тренировки": the sub-pages "Программы тренировок" and "Дневник
-// тренировок", and the pages others add (the workout statistics).
+// тренировок" and "Графики и статистика".
 class TrainingPage : public QWidget {
     Q_OBJECT
 public:
     explicit TrainingPage(Workspace& ws, QWidget* parent = nullptr);
 
-    // Adds a sub-page. A page with a slot showExercise(QString) is the statistics page: a
-    // double-click on an exercise of the diary shows it there.
-    void addPage(QWidget* page, const QString& caption);
-
     QTabWidget* sPageControl3 = nullptr;
     ProgramsPage* programs = nullptr;
     WorkoutDiaryPage* diary = nullptr;
+    WorkoutStatsPage* stats = nullptr; // "Графики и статистика"
+
+    // "Добавить упражнение в базу", made at its first opening.
+    TForm14* exerciseWindow();
+    // Opens it; closing it reloads the exercise lists.
+    void openExerciseWindow();
 
 public Q_SLOTS:
     // Shows the workout diary of `date`.
@@ -34,7 +38,7 @@ private:
     void showExercise(const QString& name);
 
     Workspace& m_ws;
-    QWidget* m_statsPage = nullptr;
+    TForm14* m_form14 = nullptr;
 };
 
 } // namespace kk

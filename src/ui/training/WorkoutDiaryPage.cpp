@@ -150,6 +150,9 @@ WorkoutDiaryPage::WorkoutDiaryPage(Workspace& ws, QWidget* parent) : QWidget(par
     addButton = button(this, "addButton", QStringLiteral("Добавить"),
                        QStringLiteral("Добавить упражнение в тренировку"));
     connect(addButton, &QPushButton::clicked, this, &WorkoutDiaryPage::addExercise);
+    sBitBtn59 = button(this, "sBitBtn59", QStringLiteral("Создать новое упражнение"),
+                       QStringLiteral("Добавить упражнение в базу"));
+    connect(sBitBtn59, &QPushButton::clicked, this, &WorkoutDiaryPage::newExerciseRequested);
     connect(exerciseEdit, &QLineEdit::returnPressed, this, &WorkoutDiaryPage::addExercise);
 
     ExerciseOps ops;
@@ -220,6 +223,7 @@ WorkoutDiaryPage::WorkoutDiaryPage(Workspace& ws, QWidget* parent) : QWidget(par
     row3->addWidget(exerciseCaption);
     row3->addWidget(exerciseEdit);
     row3->addWidget(addButton);
+    row3->addWidget(sBitBtn59);
     row3->addStretch(1);
     auto* outputs = new QVBoxLayout;
     for (QPushButton* b : {sBitBtn64, sBitBtn65, sBitBtn66, pdfButton, sBitBtn68, sBitBtn69})

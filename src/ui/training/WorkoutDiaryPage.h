@@ -38,6 +38,7 @@ public:
     QLineEdit* sEdit13 = nullptr;      // "Сегодня мой вес:"
     QLineEdit* exerciseEdit = nullptr;
     QPushButton* addButton = nullptr;
+    QPushButton* sBitBtn59 = nullptr; // "Создать новое упражнение"
     ExerciseChooser* chooser = nullptr;
     ExerciseCard* card = nullptr;
     ExerciseGrid* trenka = nullptr;
@@ -55,6 +56,8 @@ public:
 Q_SIGNALS:
     // "Новая программа": the tab shows the programs page, which starts a new program.
     void newProgramRequested();
+    // "Создать новое упражнение": the window of the user's own exercises opens.
+    void newExerciseRequested();
     // A double-click on an exercise: the statistics show it.
     void exerciseChosen(const QString& name);
 
