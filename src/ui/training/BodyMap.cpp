@@ -13,7 +13,6 @@ namespace {
 constexpr qreal kFigureWidth = 100;
 constexpr qreal kFigureHeight = 220;
 constexpr qreal kGap = 16;          // between the two views, in units
-constexpr qreal kCaptionUnits = 14; // room for "Спереди" / "Сзади" under a view
 constexpr int kLegendHeight = 22;   // pixels
 
 QPolygonF polygon(std::initializer_list<QPointF> points)
@@ -217,8 +216,10 @@ QColor BodyMap::degreeColor(int degree)
 QTransform BodyMap::viewTransform(bool back) const
 {
     const qreal unitsWide = 2 * kFigureWidth + kGap;
-    const qreal unitsHigh = kFigureHeight + kCaptionUnits;
-    const qreal scale = qMax<qreal>(0.01, qMin(width() / unitsWide, (height() - kLegendHeight) / unitsHigh));
+    // The captions under the views keep a line of the font at any size.
+    const qreal captionHeight = fontMetrics().height() + 2;
+    const qreal scale =
+        qMax<qreal>(0.01, qMin(width() / unitsWide, (height() - kLegendHeight - captionHeight) / kFigureHeight));
     const qreal left = (width() - unitsWide * scale) / 2;
     QTransform t;
     t.translate(left + (back ? (kFigureWidth + kGap) * scale : 0), 0);
@@ -300,8 +301,10 @@ void BodyMap::paintEvent(QPaintEvent*)
             p.drawPath(t.map(shapeOf(group, back)));
         }
         p.setPen(ink);
-        const QRectF caption = t.mapRect(QRectF(0, kFigureHeight, kFigureWidth, kCaptionUnits));
-        p.drawText(caption, Qt::AlignCenter, back ? QStringLiteral("Сзади") : QStringLiteral("Спереди"));
+        const QRectF figure = t.mapRect(QRectF(0, 0, kFigureWidth, kFigureHeight));
+        const QRectF caption(figure.left() - kGap, figure.bottom() + 1, figure.width() + 2 * kGap,
+                             fontMetrics().height() + 1);
+        p.drawText(caption, Qt::AlignHCenter | Qt::AlignTop, back ? QStringLiteral("Сзади") : QStringLiteral("Спереди"));
     }
 
     // Legend: a swatch and a word per degree.

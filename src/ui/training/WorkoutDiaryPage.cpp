@@ -172,7 +172,7 @@ WorkoutDiaryPage::WorkoutDiaryPage(Workspace& ws, QWidget* parent) : QWidget(par
         new ExerciseGrid(ws, "trenka",
                          QStringLiteral("Упражнение (можно менять местами потянув за первый столбец таблицы, "
                                         "вверх или вниз)"),
-                         ops, {60, 231, 71, 57, 65, 65, 57, 61, 24, 123, 160}, true, this);
+                         ops, {60, 231, 71, 65, 65, 65, 65, 65, 24, 123, 160}, true, this);
     connect(trenka, &ExerciseGrid::exerciseDoubleClicked, this, &WorkoutDiaryPage::exerciseChosen);
     buildChooser();
 
