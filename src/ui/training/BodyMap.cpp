@@ -12,8 +12,8 @@ namespace {
 // The figure is drawn in a box of kFigureWidth x kFigureHeight units, centred on x = 50.
 constexpr qreal kFigureWidth = 100;
 constexpr qreal kFigureHeight = 220;
-constexpr qreal kGap = 16;          // between the two views, in units
-constexpr int kLegendHeight = 22;   // pixels
+constexpr qreal kGap = 16;        // between the two views, in units
+constexpr int kLegendHeight = 22; // pixels
 
 QPolygonF polygon(std::initializer_list<QPointF> points)
 {
@@ -218,8 +218,8 @@ QTransform BodyMap::viewTransform(bool back) const
     const qreal unitsWide = 2 * kFigureWidth + kGap;
     // The captions under the views keep a line of the font at any size.
     const qreal captionHeight = fontMetrics().height() + 2;
-    const qreal scale =
-        qMax<qreal>(0.01, qMin(width() / unitsWide, (height() - kLegendHeight - captionHeight) / kFigureHeight));
+    const qreal scale = qMax<qreal>(
+        0.01, qMin(width() / unitsWide, (height() - kLegendHeight - captionHeight) / kFigureHeight));
     const qreal left = (width() - unitsWide * scale) / 2;
     QTransform t;
     t.translate(left + (back ? (kFigureWidth + kGap) * scale : 0), 0);
@@ -304,7 +304,8 @@ void BodyMap::paintEvent(QPaintEvent*)
         const QRectF figure = t.mapRect(QRectF(0, 0, kFigureWidth, kFigureHeight));
         const QRectF caption(figure.left() - kGap, figure.bottom() + 1, figure.width() + 2 * kGap,
                              fontMetrics().height() + 1);
-        p.drawText(caption, Qt::AlignHCenter | Qt::AlignTop, back ? QStringLiteral("Сзади") : QStringLiteral("Спереди"));
+        p.drawText(caption, Qt::AlignHCenter | Qt::AlignTop,
+                   back ? QStringLiteral("Сзади") : QStringLiteral("Спереди"));
     }
 
     // Legend: a swatch and a word per degree.
