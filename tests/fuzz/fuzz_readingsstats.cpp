@@ -6,6 +6,7 @@
 
 #include <QDate>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace kk;
@@ -29,7 +30,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QString filter = names.isEmpty() ? QStringLiteral("а") : names.first().left(3);
     for (const QString& f : {QString(), filter}) {
         const TextGrid stat = readingStatistics(all, f);
-        fuzz::check(stat.rowCount() >= 2 && stat.rowCount() <= all.size() + 1, "header and the listed rows");
+        // The header, then the listed rows, or one empty row when none is listed.
+        fuzz::check(stat.rowCount() >= 2 && stat.rowCount() <= std::max<qsizetype>(all.size(), 1) + 1,
+                    "header and the listed rows");
         for (int r = 0; r < stat.rowCount(); ++r)
             fuzz::check(stat.row(r).size() == static_cast<int>(StatReadingCol::Count), "five cells a row");
         const QList<ReadingPoint> points = readingChartPoints(stat, f);
