@@ -8,6 +8,7 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -334,9 +335,10 @@ int importRows(const QStringList& lines, TextGrid& grid)
     int left = 0;
     bool firstLine = true;
     for (const QString& line : lines) {
-        if (line.trimmed().isEmpty())
-            continue;
         const QStringList f = line.split(QLatin1Char(';'));
+        // Blank lines, and the empty rows an export writes, are no rows.
+        if (std::all_of(f.begin(), f.end(), [](const QString& field) { return field.trimmed().isEmpty(); }))
+            continue;
         const QString name = trimmedField(f, kExercise);
         // The header line an export starts with is not a row.
         const bool first = std::exchange(firstLine, false);

@@ -250,6 +250,9 @@ private Q_SLOTS:
         QCOMPARE(g.rowCount(), 2); // the header line is not a row
         QCOMPARE(g.cell(1, 1), u"Бег"_s);
         QCOMPARE(g.cell(1, 2), u"2,5"_s);
+        // The empty row an empty workout exports is no line left out.
+        TextGrid empty = makeExerciseGrid();
+        QCOMPARE(importRows(workoutExportLines(makeExerciseGrid()), empty), 0);
     }
 
     void forumText_data()
