@@ -1,5 +1,7 @@
 #include "ui/measurements/MeasureChart.h"
 
+#include "ui/common/ChartColours.h"
+
 #include "core/text.h"
 
 #include <QCursor>
@@ -165,21 +167,7 @@ void MeasureChart::showHint(int k, const QPointF& point, bool state)
 
 void MeasureChart::colourChart()
 {
-    const QPalette pal = zamerChart->palette();
-    const QColor back = pal.color(QPalette::Base);
-    const QColor text = pal.color(QPalette::Text);
-    QColor grid = text;
-    grid.setAlphaF(0.2);
-    m_chart->setBackgroundBrush(back);
-    m_chart->setBackgroundPen(QPen(back));
-    m_chart->setTitleBrush(text);
-    m_chart->legend()->setLabelColor(text);
-    for (QAbstractAxis* axis : m_chart->axes()) {
-        axis->setLabelsColor(text);
-        axis->setLinePenColor(text);
-        axis->setGridLineColor(grid);
-    }
-    zamerChart->setBackgroundBrush(back);
+    colourChartFromPalette(zamerChart, m_chart);
 }
 
 bool MeasureChart::eventFilter(QObject* watched, QEvent* event)

@@ -1,5 +1,7 @@
 #include "ui/readings/ReadingChart.h"
 
+#include "ui/common/ChartColours.h"
+
 #include "core/text.h"
 
 #include <QCursor>
@@ -107,20 +109,7 @@ void ReadingChart::showHint(const QPointF& point, bool state)
 
 void ReadingChart::colourChart()
 {
-    const QPalette pal = medChart->palette();
-    const QColor back = pal.color(QPalette::Base);
-    const QColor text = pal.color(QPalette::Text);
-    QColor grid = text;
-    grid.setAlphaF(0.2);
-    m_chart->setBackgroundBrush(back);
-    m_chart->setBackgroundPen(QPen(back));
-    m_chart->setTitleBrush(text);
-    for (QAbstractAxis* axis : m_chart->axes()) {
-        axis->setLabelsColor(text);
-        axis->setLinePenColor(text);
-        axis->setGridLineColor(grid);
-    }
-    medChart->setBackgroundBrush(back);
+    colourChartFromPalette(medChart, m_chart);
 }
 
 bool ReadingChart::eventFilter(QObject* watched, QEvent* event)

@@ -2,9 +2,12 @@
 
 #include "session/workspace.h"
 #include "training/exercisebase.h"
+#include "ui/common/widgets.h"
+#include "ui/training/ExerciseCard.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QSignalBlocker>
 
@@ -118,6 +121,33 @@ bool ExerciseChooser::selectPosition(int position)
         return false;
     exercises->setCurrentRow(static_cast<int>(row));
     return true;
+}
+
+void bindExercisePicker(QLineEdit* edit, ExerciseChooser* chooser, ExerciseCard* card,
+                        const ExerciseBase& base, std::function<void()> add)
+{
+    QObject::connect(edit, &QLineEdit::textEdited, chooser, &ExerciseChooser::showMatching);
+    QObject::connect(chooser, &ExerciseChooser::exerciseSelected, card, [edit, card, &base](int position) {
+        setTextQuietly(edit, base.at(position).name);
+        card->showExercise(position);
+    });
+    QObject::connect(chooser, &ExerciseChooser::exerciseActivated, edit,
+                     [edit, &base, add = std::move(add)](int position) {
+                         setTextQuietly(edit, base.at(position).name);
+                         add();
+                     });
+    QObject::connect(card, &ExerciseCard::muscleClicked, chooser, &ExerciseChooser::showMatching);
+}
+
+void showExerciseIn(QLineEdit* edit, ExerciseChooser* chooser, ExerciseCard* card, const ExerciseBase& base,
+                    const QString& name)
+{
+    setTextQuietly(edit, name);
+    const int position = base.indexOf(name);
+    if (position < 0)
+        return;
+    chooser->selectPosition(position);
+    card->showExercise(position);
 }
 
 } // namespace kk

@@ -3,10 +3,15 @@
 #include <QList>
 #include <QWidget>
 
+#include <functional>
+
+class QLineEdit;
 class QListWidget;
 
 namespace kk {
 
+class ExerciseBase;
+class ExerciseCard;
 class Workspace;
 
 // The category list ("Все упражнения", then the groups of "cats.txt") beside the list of the
@@ -50,5 +55,14 @@ private:
     QList<int> m_shown;
     QString m_category;
 };
+
+// Ties a page's exercise field, chooser and card: typing narrows the list, a selected
+// exercise fills the field and shows its card, an activated one also calls `add`, and a
+// muscle clicked on the card lists its exercises.
+void bindExercisePicker(QLineEdit* edit, ExerciseChooser* chooser, ExerciseCard* card,
+                        const ExerciseBase& base, std::function<void()> add);
+// The field shows `name`; the chooser and the card show it too when the base has it.
+void showExerciseIn(QLineEdit* edit, ExerciseChooser* chooser, ExerciseCard* card, const ExerciseBase& base,
+                    const QString& name);
 
 } // namespace kk

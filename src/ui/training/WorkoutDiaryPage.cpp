@@ -427,28 +427,12 @@ void WorkoutDiaryPage::buildChooser()
     card->setMinimumWidth(280);
     chooser->setFixedHeight(260);
     card->setFixedHeight(260);
-    const ExerciseBase& base = m_ws.exercises();
-    // Typing in the exercise field narrows the list; a name chosen there fills the field.
-    connect(exerciseEdit, &QLineEdit::textEdited, chooser, &ExerciseChooser::showMatching);
-    connect(chooser, &ExerciseChooser::exerciseSelected, this, [this, &base](int position) {
-        setTextQuietly(exerciseEdit, base.at(position).name);
-        card->showExercise(position);
-    });
-    connect(chooser, &ExerciseChooser::exerciseActivated, this, [this, &base](int position) {
-        setTextQuietly(exerciseEdit, base.at(position).name);
-        addExercise();
-    });
-    connect(card, &ExerciseCard::muscleClicked, chooser, &ExerciseChooser::showMatching);
+    bindExercisePicker(exerciseEdit, chooser, card, m_ws.exercises(), [this] { addExercise(); });
 }
 
 void WorkoutDiaryPage::showExercise(const QString& name)
 {
-    setTextQuietly(exerciseEdit, name);
-    const int position = m_ws.exercises().indexOf(name);
-    if (position < 0)
-        return;
-    chooser->selectPosition(position);
-    card->showExercise(position);
+    showExerciseIn(exerciseEdit, chooser, card, m_ws.exercises(), name);
 }
 
 } // namespace kk
