@@ -95,6 +95,7 @@ private Q_SLOTS:
     void slowClientIsCutOff();
     void failedKeysAreLimitedPerAddress();
     void acknowledgedUploadSurvivesKill();
+    void servesHttpsWithCertificate();
     void accountsKeepOnlyKeyHashes();
 
 private:
@@ -453,6 +454,32 @@ void TestServer::acknowledgedUploadSurvivesKill()
     QVERIFY(m_server->start());
     auto again = m_server->client();
     QCOMPARE(body(again->Get(("/sync/" + m_keys.phone + "_kill.xml").c_str())), document);
+}
+
+void TestServer::servesHttpsWithCertificate()
+{
+    QTemporaryDir dir;
+    const QString cert = dir.filePath(QStringLiteral("cert.pem"));
+    const QString key = dir.filePath(QStringLiteral("key.pem"));
+    QProcess openssl;
+    openssl.start(QStringLiteral("openssl"),
+                  {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"),
+                   QStringLiteral("rsa:2048"), QStringLiteral("-nodes"), QStringLiteral("-keyout"), key,
+                   QStringLiteral("-out"), cert, QStringLiteral("-days"), QStringLiteral("1"),
+                   QStringLiteral("-subj"), QStringLiteral("/CN=127.0.0.1")});
+    if (!openssl.waitForFinished(30000) || openssl.exitCode() != 0)
+        QSKIP("the openssl command cannot make a test certificate");
+    QVERIFY(m_server->start({QStringLiteral("--cert"), cert, QStringLiteral("--key"), key}));
+    httplib::SSLClient c("127.0.0.1", m_server->port());
+    c.enable_server_certificate_verification(false);
+    const auto link = c.Post("/share33/upload2.php", Items{{"DF2SOW", "<p>TLS</p>", "r.htm", "text/html"}});
+    QCOMPARE(status(link), 200);
+    const std::string prefix = "https://127.0.0.1:" + std::to_string(m_server->port()) + "/share33/p/";
+    QVERIFY2(link->body.starts_with(prefix), link->body.c_str());
+    QVERIFY(body(c.Get(link->body.substr(link->body.find("/share33/")).c_str())).find("<p>TLS</p>") !=
+            std::string::npos);
+    // Plain HTTP to the TLS port gets nothing.
+    QVERIFY(status(m_server->client()->Get("/update.php?v=460")) != 200);
 }
 
 void TestServer::accountsKeepOnlyKeyHashes()
