@@ -144,6 +144,9 @@ int serve(const Options& o, mavo::Storage& storage)
     // The body of one upload holds the file and a few small fields.
     server->set_payload_max_length(appOptions.maxUpload + 1024 * 1024);
     server->set_read_timeout(o.readTimeout, 0);
+    // Headers and body go out in separate writes; without this a reply waits for the
+    // client's delayed acknowledgement.
+    server->set_tcp_nodelay(true);
     server->set_write_timeout(o.readTimeout, 0);
 
     const auto handler = [&app, secure](const httplib::Request& req, httplib::Response& res) {

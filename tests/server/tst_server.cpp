@@ -436,6 +436,12 @@ void TestServer::failedKeysAreLimitedPerAddress()
     QVERIFY(m_server->start({QStringLiteral("--key-failures"), QStringLiteral("3")}));
     auto c = m_server->client();
     QCOMPARE(status(c->Post("/sync/upload.php", phoneForm(m_email, m_keys.phone, "anna", "<sync/>"))), 200);
+    // Asking with the right key for a profile not uploaded yet is no failed attempt.
+    for (int i = 0; i < 5; ++i) {
+        QCOMPARE(status(c->Get(("/sync/lastsync.php?key=" + m_keys.phone + "&prof=boris&anti=1").c_str())),
+                 404);
+        QCOMPARE(status(c->Get(("/users/Boris" + m_keys.computer + ".txt").c_str())), 404);
+    }
     for (int i = 0; i < 3; ++i)
         QCOMPARE(status(c->Get("/sync/zzzzzzzzzzzzzzzz_anna.xml")), 404);
     // Now even the right key waits.
