@@ -155,8 +155,12 @@ int serve(const Options& o, mavo::Storage& storage)
         r.path = req.path;
         r.query.insert(req.params.begin(), req.params.end());
         r.multipart = req.is_multipart_form_data();
-        for (const auto& [name, part] : req.files)
-            r.form.emplace(name, mavo::FormPart{part.content, part.filename, part.content_type});
+        // An upload may be 30 MB: its content moves over instead of being copied. Nothing
+        // reads the parts after the handler.
+        for (const auto& [name, part] : req.files) {
+            auto& content = const_cast<std::string&>(part.content);
+            r.form.emplace(name, mavo::FormPart{std::move(content), part.filename, part.content_type});
+        }
         r.host = req.get_header_value("Host");
         r.secure = secure;
         r.client = req.remote_addr;
