@@ -281,19 +281,16 @@ void TestServer::searchNeedsTheIssuedToken()
     auto c = m_server->client();
     const std::string token = body(c->Get("/update.php?v=460")).substr(3);
     // A second process over the same store issues the same token.
-    ServerProcess* first = m_server.get();
-    if (!first->storeFile().isEmpty()) {
-        QProcess second;
-        second.start(QStringLiteral(MAVO_SERVER_BINARY),
-                     {QStringLiteral("--db"), QString::fromStdString(first->store()),
-                      QStringLiteral("--port"), QStringLiteral("0")});
-        QVERIFY(second.waitForReadyRead(10000));
-        const int port = QString::fromUtf8(second.readLine()).section(QLatin1Char(' '), 2).trimmed().toInt();
-        httplib::Client other("127.0.0.1", port);
-        QCOMPARE(body(other.Get("/update.php?v=460")), "OK;" + token);
-        second.kill();
-        second.waitForFinished();
-    }
+    QProcess second;
+    second.start(QStringLiteral(MAVO_SERVER_BINARY),
+                 {QStringLiteral("--db"), QString::fromStdString(m_server->store()), QStringLiteral("--port"),
+                  QStringLiteral("0")});
+    QVERIFY(second.waitForReadyRead(10000));
+    const int port = QString::fromUtf8(second.readLine()).section(QLatin1Char(' '), 2).trimmed().toInt();
+    httplib::Client other("127.0.0.1", port);
+    QCOMPARE(body(other.Get("/update.php?v=460")), "OK;" + token);
+    second.kill();
+    second.waitForFinished();
     const auto wrong = c->Get("/search_pc.php",
                               httplib::Params{{"produkt", "гречка"}, {"hash", "x" + token}, {"id", "1"}}, {});
     QCOMPARE(status(wrong), 403);
