@@ -228,6 +228,10 @@ void TestServer::sharedPageIsServedAtItsLink()
     QVERIFY(body(c->Post("/share33/upload2.php", Items{{"DF2SOW", "<p>2</p>", "r.htm", "text/html"}})) !=
             link.toStdString());
     QCOMPARE(status(c->Get("/share33/p/aaaaaaaaaaaaaaaa.htm")), 404);
+    // Behind a TLS proxy on the same machine the link keeps the scheme the user sees.
+    const auto proxied = c->Post("/share33/upload2.php", {{"X-Forwarded-Proto", "https"}},
+                                 Items{{"DF2SOW", "<p>3</p>", "r.htm", "text/html"}});
+    QVERIFY2(body(proxied).starts_with("https://127.0.0.1:"), body(proxied).c_str());
 
     QCOMPARE(
         body(c->Post("/share33/upload3.php", Items{{"DF2SOW", "<table></table>", "t.htm", "text/html"}})),
