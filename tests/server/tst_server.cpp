@@ -109,6 +109,7 @@ private Q_SLOTS:
     void sharedPageIsServedAtItsLink();
     void addedProductIsFoundAtOnce();
     void searchNeedsTheIssuedToken();
+    void searchAnswersAtMostFiftyLines();
     void badRequestsChangeNothing_data();
     void badRequestsChangeNothing();
     void uploadLimit_data();
@@ -320,6 +321,21 @@ void TestServer::searchNeedsTheIssuedToken()
     const auto wrong = c->Get("/search_pc.php",
                               httplib::Params{{"produkt", "гречка"}, {"hash", "x" + token}, {"id", "1"}}, {});
     QCOMPARE(status(wrong), 403);
+}
+
+void TestServer::searchAnswersAtMostFiftyLines()
+{
+    auto c = m_server->client();
+    const std::string token = body(c->Get("/update.php?v=460")).substr(3);
+    const std::string tag = unique("many");
+    for (int i = 0; i < 51; ++i) {
+        const httplib::Params product{
+            {"name", tag + " " + std::to_string(i)}, {"bel", "1"}, {"jir", "1"}, {"ugl", "1"}, {"kk", "9"}};
+        QCOMPARE(body(c->Get("/add_prod.php", product, {})), std::string("OK"));
+    }
+    const auto reply =
+        c->Get("/search_pc.php", httplib::Params{{"produkt", tag}, {"hash", token}, {"id", "1"}}, {});
+    QCOMPARE(decryptReply(body(reply)).split(QLatin1Char('\n')).size(), 50);
 }
 
 void TestServer::badRequestsChangeNothing_data()
