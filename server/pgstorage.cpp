@@ -201,9 +201,8 @@ public:
     void putSharePage(const std::string& id, const std::string& html, std::int64_t stamp) override
     {
         run([&](pqxx::work& tx) {
-            tx.exec_params("INSERT INTO share_pages (id, html, stamp) VALUES ($1, $2::bytea, $3) "
-                           "ON CONFLICT (id) DO UPDATE SET html = EXCLUDED.html, stamp = EXCLUDED.stamp",
-                           id, bytes(html), stamp);
+            tx.exec_params("INSERT INTO share_pages (id, html, stamp) VALUES ($1, $2::bytea, $3)", id,
+                           bytes(html), stamp);
             return 0;
         });
     }
