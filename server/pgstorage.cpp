@@ -114,6 +114,11 @@ StorageError failure(const char* what, const std::exception& e)
     return StorageError(std::string("PostgreSQL") + what + ": " + oneLine(e.what()));
 }
 
+StorageUnavailable unavailable(const std::exception& e)
+{
+    return StorageUnavailable("PostgreSQL is unavailable: " + oneLine(e.what()));
+}
+
 std::string quoted(const std::string& value)
 {
     std::string out = "'";
@@ -324,7 +329,7 @@ private:
             pqxx::nontransaction(*conn).exec("SET synchronous_commit TO on; SET statement_timeout TO 30000");
             return conn;
         } catch (const std::exception& e) {
-            throw failure(" is unavailable", e);
+            throw unavailable(e);
         }
     }
 
@@ -338,7 +343,7 @@ private:
     {
         std::unique_lock lock(m_mutex);
         if (!m_freed.wait_for(lock, leaseWait, [&] { return !m_idle.empty() || m_open < maxConnections; }))
-            throw StorageError("PostgreSQL: every connection is busy");
+            throw StorageUnavailable("PostgreSQL: every connection is busy");
         const std::uint64_t generation = m_generation;
         if (!m_idle.empty()) {
             Connection conn = std::move(m_idle.back());
@@ -402,7 +407,7 @@ private:
                 discard(std::move(lease));
                 if (attempt == 0)
                     continue;
-                throw failure(" is unavailable", e);
+                throw unavailable(e);
             } catch (const pqxx::sql_error& e) {
                 if (!connectionLost(e)) {
                     release(std::move(lease));
@@ -411,7 +416,7 @@ private:
                 discard(std::move(lease));
                 if (attempt == 0)
                     continue;
-                throw failure(" is unavailable", e);
+                throw unavailable(e);
             } catch (const std::exception& e) {
                 discard(std::move(lease));
                 throw failure("", e);

@@ -27,6 +27,13 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// The store cannot be reached for now (a database server restarting, a lost connection);
+// nothing was changed and the request may be tried again. The handler answers 503.
+class StorageUnavailable : public StorageError {
+public:
+    using StorageError::StorageError;
+};
+
 // One account: the phone synchronisation key and the computer account key, hashed.
 struct AccountRecord {
     std::string email;           // lower case; the phone route sends it as ACC

@@ -1,0 +1,140 @@
+// mavo-server on PostgreSQL: several server processes on one database, and the database
+// going away under a running server. Runs when MAVO_TEST_DB names a PostgreSQL store; the
+// ctest entry "server_postgresql" runs the server tests inside a throw-away cluster, whose
+// PGVERSION lets these tests stop and start it.
+#include "serverprocess.h"
+#include "support/testregistry.h"
+
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QTest>
+
+using namespace mavo::test;
+
+namespace {
+
+httplib::MultipartFormDataItems phoneForm(const std::string& account, const std::string& key,
+                                          const std::string& profile, const std::string& document)
+{
+    return {{"MAX_FILE_SIZE", "30000000", "", ""},
+            {"ACC", account, "", ""},
+            {"KEY", key, "", ""},
+            {"PROF", profile, "", ""},
+            {"DF2SOW", document, "sync.xml", "text/html"}};
+}
+
+int status(const httplib::Result& r)
+{
+    return r ? r->status : -1;
+}
+
+std::string body(const httplib::Result& r)
+{
+    return r ? r->body : std::string("<no reply>");
+}
+
+// pg_ctlcluster on the throw-away cluster: "stop", "start" or "restart".
+bool cluster(const QString& action)
+{
+    QStringList args{qEnvironmentVariable("PGVERSION"), QStringLiteral("regress"), action};
+    if (action != QLatin1String("start"))
+        args << QStringLiteral("-m") << QStringLiteral("fast");
+    QProcess ctl;
+    ctl.setProcessChannelMode(QProcess::ForwardedChannels);
+    ctl.start(QStringLiteral("pg_ctlcluster"), args);
+    return ctl.waitForFinished(60000) && ctl.exitStatus() == QProcess::NormalExit && ctl.exitCode() == 0;
+}
+
+} // namespace
+
+class TestPgServer : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void twoProcessesShareOneDatabase();
+    void serverRecoversWhenTheDatabaseComesBack();
+};
+
+void TestPgServer::init()
+{
+    if (!qEnvironmentVariable("MAVO_TEST_DB").startsWith(QLatin1String("postgresql:")))
+        QSKIP("runs on PostgreSQL only (MAVO_TEST_DB=postgresql:...)");
+}
+
+void TestPgServer::twoProcessesShareOneDatabase()
+{
+    ServerProcess first, second;
+    QVERIFY(first.start());
+    QVERIFY(second.start());
+    const std::string email = unique("two") + "@example.org";
+    const ServerProcess::Keys keys = first.addAccount(email);
+    QCOMPARE(keys.exitCode, 0);
+    auto a = first.client();
+    auto b = second.client();
+
+    // Both hand out the same search token, made from the one stored secret.
+    const std::string token = body(a->Get("/update.php?v=460"));
+    QVERIFY(token.rfind("OK;", 0) == 0);
+    QCOMPARE(body(b->Get("/update.php?v=460")), token);
+
+    // Up through one, down through the other, both ways.
+    const std::string document = "<package version=\"460\">" + std::string(200000, 'x') + "</package>";
+    QVERIFY(body(a->Post("/sync/upload.php", phoneForm(email, keys.phone, "anna", document)))
+                .rfind("OK;anna;", 0) == 0);
+    QCOMPARE(body(b->Get(("/sync/" + keys.phone + "_anna.xml").c_str())), document);
+    QVERIFY(body(b->Get(("/sync/lastsync.php?key=" + keys.phone + "&prof=anna&anti=01012026000000").c_str()))
+                .rfind("OK;", 0) == 0);
+    const std::string newer = "<package version=\"460\">second</package>";
+    QCOMPARE(status(b->Post("/sync/upload.php", phoneForm(email, keys.phone, "anna", newer))), 200);
+    QCOMPARE(body(a->Get(("/sync/" + keys.phone + "_anna.xml").c_str())), newer);
+
+    // A product added through one is found through the other at once.
+    const std::string name = unique("Pgproduct");
+    QCOMPARE(
+        body(a->Get(("/add_prod.php?name=" + name + "&bel=1&jir=2&ugl=3&kk=40&gi=5&im=&profile=p").c_str())),
+        "OK");
+    const auto found =
+        b->Get(("/search_pc.php?produkt=" + name + "&hash=" + token.substr(3) + "&id=1").c_str());
+    QCOMPARE(status(found), 200);
+    QVERIFY(found->body.size() > 44); // more than the envelope of an empty reply
+}
+
+void TestPgServer::serverRecoversWhenTheDatabaseComesBack()
+{
+    if (qEnvironmentVariable("PGVERSION").isEmpty())
+        QSKIP("needs the throw-away cluster of pg_virtualenv (PGVERSION)");
+    ServerProcess server;
+    QVERIFY(server.start());
+    const std::string email = unique("restart") + "@example.org";
+    const ServerProcess::Keys keys = server.addAccount(email);
+    QCOMPARE(keys.exitCode, 0);
+    const std::string path = "/sync/" + keys.phone + "_anna.xml";
+    const std::string before = "<package>before the restart</package>";
+    auto c = server.client();
+    QCOMPARE(status(c->Post("/sync/upload.php", phoneForm(email, keys.phone, "anna", before))), 200);
+
+    // A restart between two requests: every pooled connection is dead, the next request
+    // still gets its answer.
+    QVERIFY(cluster(QStringLiteral("restart")));
+    QCOMPARE(body(c->Get(path.c_str())), before);
+
+    // While the database is down, requests fail at once with 503 and change nothing.
+    QVERIFY(cluster(QStringLiteral("stop")));
+    QElapsedTimer clock;
+    clock.start();
+    const std::string during = "<package>while the database is down</package>";
+    QCOMPARE(status(c->Post("/sync/upload.php", phoneForm(email, keys.phone, "anna", during))), 503);
+    QCOMPARE(status(c->Get(path.c_str())), 503);
+    QCOMPARE(status(c->Get("/update.php?v=460")), 200); // needs no database
+    QVERIFY2(clock.elapsed() < 10000, "requests waited for the database");
+
+    // Back up: the same server process serves again, with the data of before.
+    QVERIFY(cluster(QStringLiteral("start")));
+    QCOMPARE(body(c->Get(path.c_str())), before);
+    const std::string after = "<package>after the restart</package>";
+    QCOMPARE(status(c->Post("/sync/upload.php", phoneForm(email, keys.phone, "anna", after))), 200);
+    QCOMPARE(body(c->Get(path.c_str())), after);
+}
+
+KK_TEST(TestPgServer)
+#include "tst_pgserver.moc"
