@@ -517,8 +517,9 @@ int main(int argc, char** argv)
     };
     const double rps = double(all.size()) / seconds;
     if (o.kill)
-        std::cout << "after the restart: " << acknowledged << " acknowledged uploads checked, " << cutOffKept
-                  << " cut-off uploads were stored before the kill" << std::endl;
+        std::cout << "after the restart: the last acknowledged upload of each of " << o.clients
+                  << " clients checked (" << acknowledged << " acknowledged in all); " << cutOffKept
+                  << " uploads cut off by the kill had been stored" << std::endl;
     std::printf("RESULT label=%s%s requests=%zu seconds=%.2f rps=%.1f p50_ms=%.1f p99_ms=%.1f failed=%d "
                 "lost=%d\n",
                 o.label.c_str(), o.kill ? "+kill" : "", all.size(), seconds, rps, percentile(0.50),
