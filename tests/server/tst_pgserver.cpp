@@ -5,6 +5,10 @@
 #include "serverprocess.h"
 #include "support/testregistry.h"
 
+#ifdef MAVO_WITH_POSTGRES
+#include "pgstorage.h"
+#endif
+
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QTest>
@@ -137,4 +141,63 @@ void TestPgServer::serverRecoversWhenTheDatabaseComesBack()
 }
 
 KK_TEST(TestPgServer)
+
+#ifdef MAVO_WITH_POSTGRES
+// What the server hands libpq for the text after "--db postgresql:".
+class TestPgConnectionString : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void readsBothForms_data();
+    void readsBothForms();
+    void refusesWhatLibpqCannotRead();
+};
+
+void TestPgConnectionString::readsBothForms_data()
+{
+    QTest::addColumn<QString>("given");
+    QTest::addColumn<QStringList>("expected");
+    const QStringList defaults{QStringLiteral("connect_timeout=5"),
+                               QStringLiteral("application_name=mavo-server")};
+    QTest::newRow("empty: the PG* environment") << QString() << defaults;
+    QTest::newRow("key=value") << QStringLiteral("host=db.local dbname=mavo")
+                               << QStringList{QStringLiteral("host='db.local'"),
+                                              QStringLiteral("dbname='mavo'")} +
+                                      defaults;
+    QTest::newRow("address, its scheme cut off by --db")
+        << QStringLiteral("//mavo@db.local:5433/kk")
+        << QStringList{QStringLiteral("user='mavo'"), QStringLiteral("host='db.local'"),
+                       QStringLiteral("port='5433'"), QStringLiteral("dbname='kk'")} +
+               defaults;
+    QTest::newRow("own timeout and name kept")
+        << QStringLiteral("connect_timeout=2 application_name=night")
+        << QStringList{QStringLiteral("connect_timeout='2'"), QStringLiteral("application_name='night'")};
+    QTest::newRow("quotes in a password")
+        << QStringLiteral("password='it\\'s'") << QStringList{QStringLiteral("password='it\\'s'")} + defaults;
+}
+
+void TestPgConnectionString::readsBothForms()
+{
+    QFETCH(QString, given);
+    QFETCH(QStringList, expected);
+    const QString made = QString::fromStdString(mavo::postgresConnectionString(given.toStdString()));
+    for (const QString& part : expected)
+        QVERIFY2(made.contains(part), qPrintable(made));
+    QCOMPARE(made.count(QStringLiteral("connect_timeout=")), 1);
+    QCOMPARE(made.count(QStringLiteral("application_name=")), 1);
+}
+
+void TestPgConnectionString::refusesWhatLibpqCannotRead()
+{
+    for (const char* bad : {"host", "nonsense=1", "//[::1"}) {
+        try {
+            mavo::postgresConnectionString(bad);
+            QFAIL(bad);
+        } catch (const mavo::StorageError& e) {
+            QVERIFY(std::string(e.what()).find('\n') == std::string::npos);
+        }
+    }
+}
+
+KK_TEST(TestPgConnectionString)
+#endif
 #include "tst_pgserver.moc"
