@@ -7,11 +7,16 @@
 
 #ifdef MAVO_WITH_POSTGRES
 #include "pgstorage.h"
+
+#include <pqxx/pqxx>
 #endif
 
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QTest>
+
+#include <thread>
+#include <vector>
 
 using namespace mavo::test;
 
@@ -56,6 +61,7 @@ class TestPgServer : public QObject {
 private Q_SLOTS:
     void init();
     void twoProcessesShareOneDatabase();
+    void processesStartingTogetherMakeTheTablesOnce();
     void serverRecoversWhenTheDatabaseComesBack();
 };
 
@@ -101,6 +107,34 @@ void TestPgServer::twoProcessesShareOneDatabase()
         b->Get(("/search_pc.php?produkt=" + name + "&hash=" + token.substr(3) + "&id=1").c_str());
     QCOMPARE(status(found), 200);
     QVERIFY(found->body.size() > 44); // more than the envelope of an empty reply
+}
+
+void TestPgServer::processesStartingTogetherMakeTheTablesOnce()
+{
+#ifdef MAVO_WITH_POSTGRES
+    // A fresh database that several servers open at the same moment, as after a reboot.
+    const std::string database = unique("fresh");
+    {
+        pqxx::connection admin(mavo::postgresConnectionString(""));
+        pqxx::nontransaction(admin).exec("CREATE DATABASE " + database);
+    }
+    std::vector<std::string> errors(8);
+    std::vector<std::thread> starting;
+    for (std::string& error : errors)
+        starting.emplace_back([&error, &database] {
+            try {
+                mavo::openPostgresStorage("dbname=" + database)->secret("s");
+            } catch (const std::exception& e) {
+                error = e.what();
+            }
+        });
+    for (std::thread& t : starting)
+        t.join();
+    for (const std::string& error : errors)
+        QVERIFY2(error.empty(), error.c_str());
+#else
+    QSKIP("built without the PostgreSQL store");
+#endif
 }
 
 void TestPgServer::serverRecoversWhenTheDatabaseComesBack()
