@@ -402,7 +402,9 @@ private:
                 return result;
             } catch (const pqxx::in_doubt_error& e) {
                 discard(std::move(lease));
-                throw failure(": connection lost during commit", e);
+                // Stored or not, nobody can tell until the database is back: a retry of
+                // the request settles it.
+                throw StorageUnavailable("PostgreSQL: connection lost during commit: " + oneLine(e.what()));
             } catch (const pqxx::broken_connection& e) {
                 discard(std::move(lease));
                 if (attempt == 0)

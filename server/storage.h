@@ -28,7 +28,8 @@ public:
 };
 
 // The store cannot be reached for now (a database server restarting, a lost connection);
-// nothing was changed and the request may be tried again. The handler answers 503.
+// the request may be tried again. Nothing was changed, except that a write cut off while
+// it was being committed may have been stored. The handler answers 503.
 class StorageUnavailable : public StorageError {
 public:
     using StorageError::StorageError;

@@ -15,6 +15,8 @@
 #include <QProcess>
 #include <QTest>
 
+#include <algorithm>
+#include <atomic>
 #include <thread>
 #include <vector>
 
@@ -63,6 +65,7 @@ private Q_SLOTS:
     void twoProcessesShareOneDatabase();
     void processesStartingTogetherMakeTheTablesOnce();
     void serverRecoversWhenTheDatabaseComesBack();
+    void requestsUnderWayDuringARestartFailCleanly();
 };
 
 void TestPgServer::init()
@@ -172,6 +175,79 @@ void TestPgServer::serverRecoversWhenTheDatabaseComesBack()
     const std::string after = "<package>after the restart</package>";
     QCOMPARE(status(c->Post("/sync/upload.php", phoneForm(email, keys.phone, "anna", after))), 200);
     QCOMPARE(body(c->Get(path.c_str())), after);
+}
+
+void TestPgServer::requestsUnderWayDuringARestartFailCleanly()
+{
+    if (qEnvironmentVariable("PGVERSION").isEmpty())
+        QSKIP("needs the throw-away cluster of pg_virtualenv (PGVERSION)");
+    ServerProcess server;
+    QVERIFY(server.start());
+    const std::string email = unique("busy") + "@example.org";
+    const ServerProcess::Keys keys = server.addAccount(email);
+    QCOMPARE(keys.exitCode, 0);
+
+    // Clients keep uploading and downloading their own profiles while the database restarts.
+    // Each answer is 200 or 503 and comes at once; a download gives the last acknowledged
+    // upload or one refused since (cut off at its commit, it may have been stored).
+    struct Seen {
+        int acknowledged = -1;
+        std::vector<int> refused; // rounds answered 503 since the last acknowledged one
+        std::string fault;
+    };
+    std::vector<Seen> seen(4);
+    std::atomic<bool> stop = false;
+    const auto client = [&](int who) {
+        Seen& mine = seen[std::size_t(who)];
+        const std::string profile = "p" + std::to_string(who);
+        const std::string path = "/sync/" + keys.phone + "_" + profile + ".xml";
+        const auto document = [](int round) { return "<package>" + std::to_string(round) + "</package>"; };
+        const auto expected = [&](const std::string& stored) {
+            return stored == document(mine.acknowledged) ||
+                   std::any_of(mine.refused.begin(), mine.refused.end(),
+                               [&](int round) { return stored == document(round); });
+        };
+        auto c = server.client();
+        for (int round = 0; !stop && mine.fault.empty(); ++round) {
+            QElapsedTimer clock;
+            clock.start();
+            const int up =
+                status(c->Post("/sync/upload.php", phoneForm(email, keys.phone, profile, document(round))));
+            if (up == 200) {
+                mine.acknowledged = round;
+                mine.refused.clear();
+            } else if (up == 503) {
+                mine.refused.push_back(round);
+            }
+            const auto down = c->Get(path.c_str());
+            if ((up != 200 && up != 503) || (status(down) != 200 && status(down) != 503))
+                mine.fault = "answers " + std::to_string(up) + " and " + std::to_string(status(down));
+            else if (status(down) == 200 && mine.acknowledged >= 0 && !expected(down->body))
+                mine.fault =
+                    "round " + std::to_string(mine.acknowledged) + " acknowledged, " + down->body + " stored";
+            else if (clock.elapsed() > 10000)
+                mine.fault = "a request waited " + std::to_string(clock.elapsed()) + " ms";
+        }
+    };
+    std::vector<std::thread> clients;
+    for (int who = 0; who < int(seen.size()); ++who)
+        clients.emplace_back(client, who);
+    QTest::qWait(300);
+    const bool restarted = cluster(QStringLiteral("restart"));
+    QTest::qWait(500);
+    stop = true;
+    for (std::thread& t : clients)
+        t.join();
+    QVERIFY(restarted);
+    for (const Seen& s : seen) {
+        QVERIFY2(s.fault.empty(), s.fault.c_str());
+        QVERIFY(s.acknowledged > 0);
+    }
+    // The same server process takes uploads again.
+    auto c = server.client();
+    const std::string last = "<package>after</package>";
+    QCOMPARE(status(c->Post("/sync/upload.php", phoneForm(email, keys.phone, "p0", last))), 200);
+    QCOMPARE(body(c->Get(("/sync/" + keys.phone + "_p0.xml").c_str())), last);
 }
 
 KK_TEST(TestPgServer)
