@@ -95,6 +95,7 @@ private Q_SLOTS:
     void slowClientIsCutOff();
     void failedKeysAreLimitedPerAddress();
     void acknowledgedUploadSurvivesKill();
+    void servesHttpsWithCertificate();
     void accountsKeepOnlyKeyHashes();
 
 private:
@@ -280,19 +281,16 @@ void TestServer::searchNeedsTheIssuedToken()
     auto c = m_server->client();
     const std::string token = body(c->Get("/update.php?v=460")).substr(3);
     // A second process over the same store issues the same token.
-    ServerProcess* first = m_server.get();
-    if (!first->storeFile().isEmpty()) {
-        QProcess second;
-        second.start(QStringLiteral(MAVO_SERVER_BINARY),
-                     {QStringLiteral("--db"), QString::fromStdString(first->store()),
-                      QStringLiteral("--port"), QStringLiteral("0")});
-        QVERIFY(second.waitForReadyRead(10000));
-        const int port = QString::fromUtf8(second.readLine()).section(QLatin1Char(' '), 2).trimmed().toInt();
-        httplib::Client other("127.0.0.1", port);
-        QCOMPARE(body(other.Get("/update.php?v=460")), "OK;" + token);
-        second.kill();
-        second.waitForFinished();
-    }
+    QProcess second;
+    second.start(QStringLiteral(MAVO_SERVER_BINARY),
+                 {QStringLiteral("--db"), QString::fromStdString(m_server->store()), QStringLiteral("--port"),
+                  QStringLiteral("0")});
+    QVERIFY(second.waitForReadyRead(10000));
+    const int port = QString::fromUtf8(second.readLine()).section(QLatin1Char(' '), 2).trimmed().toInt();
+    httplib::Client other("127.0.0.1", port);
+    QCOMPARE(body(other.Get("/update.php?v=460")), "OK;" + token);
+    second.kill();
+    second.waitForFinished();
     const auto wrong = c->Get("/search_pc.php",
                               httplib::Params{{"produkt", "гречка"}, {"hash", "x" + token}, {"id", "1"}}, {});
     QCOMPARE(status(wrong), 403);
@@ -435,6 +433,12 @@ void TestServer::failedKeysAreLimitedPerAddress()
     QVERIFY(m_server->start({QStringLiteral("--key-failures"), QStringLiteral("3")}));
     auto c = m_server->client();
     QCOMPARE(status(c->Post("/sync/upload.php", phoneForm(m_email, m_keys.phone, "anna", "<sync/>"))), 200);
+    // Asking with the right key for a profile not uploaded yet is no failed attempt.
+    for (int i = 0; i < 5; ++i) {
+        QCOMPARE(status(c->Get(("/sync/lastsync.php?key=" + m_keys.phone + "&prof=boris&anti=1").c_str())),
+                 404);
+        QCOMPARE(status(c->Get(("/users/Boris" + m_keys.computer + ".txt").c_str())), 404);
+    }
     for (int i = 0; i < 3; ++i)
         QCOMPARE(status(c->Get("/sync/zzzzzzzzzzzzzzzz_anna.xml")), 404);
     // Now even the right key waits.
@@ -453,6 +457,32 @@ void TestServer::acknowledgedUploadSurvivesKill()
     QVERIFY(m_server->start());
     auto again = m_server->client();
     QCOMPARE(body(again->Get(("/sync/" + m_keys.phone + "_kill.xml").c_str())), document);
+}
+
+void TestServer::servesHttpsWithCertificate()
+{
+    QTemporaryDir dir;
+    const QString cert = dir.filePath(QStringLiteral("cert.pem"));
+    const QString key = dir.filePath(QStringLiteral("key.pem"));
+    QProcess openssl;
+    openssl.start(QStringLiteral("openssl"),
+                  {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"),
+                   QStringLiteral("rsa:2048"), QStringLiteral("-nodes"), QStringLiteral("-keyout"), key,
+                   QStringLiteral("-out"), cert, QStringLiteral("-days"), QStringLiteral("1"),
+                   QStringLiteral("-subj"), QStringLiteral("/CN=127.0.0.1")});
+    if (!openssl.waitForFinished(30000) || openssl.exitCode() != 0)
+        QSKIP("the openssl command cannot make a test certificate");
+    QVERIFY(m_server->start({QStringLiteral("--cert"), cert, QStringLiteral("--key"), key}));
+    httplib::SSLClient c("127.0.0.1", m_server->port());
+    c.enable_server_certificate_verification(false);
+    const auto link = c.Post("/share33/upload2.php", Items{{"DF2SOW", "<p>TLS</p>", "r.htm", "text/html"}});
+    QCOMPARE(status(link), 200);
+    const std::string prefix = "https://127.0.0.1:" + std::to_string(m_server->port()) + "/share33/p/";
+    QVERIFY2(link->body.starts_with(prefix), link->body.c_str());
+    QVERIFY(body(c.Get(link->body.substr(link->body.find("/share33/")).c_str())).find("<p>TLS</p>") !=
+            std::string::npos);
+    // Plain HTTP to the TLS port gets nothing.
+    QVERIFY(status(m_server->client()->Get("/update.php?v=460")) != 200);
 }
 
 void TestServer::accountsKeepOnlyKeyHashes()
