@@ -67,6 +67,15 @@ CREATE TABLE IF NOT EXISTS exercises (
     id bigserial PRIMARY KEY,
     name bytea NOT NULL,
     stamp bigint NOT NULL);
+-- Documents are compressed with lz4 where the server has it: several times faster than
+-- the default for about the same size.
+DO $$
+BEGIN
+    ALTER TABLE documents ALTER COLUMN body SET COMPRESSION lz4;
+    ALTER TABLE share_pages ALTER COLUMN html SET COMPRESSION lz4;
+EXCEPTION WHEN OTHERS THEN
+    NULL;
+END $$;
 )sql";
 
 // Any number: only the processes of this server take this advisory lock.
