@@ -133,6 +133,10 @@ void TestPgServer::processesStartingTogetherMakeTheTablesOnce()
         });
     for (std::thread& t : starting)
         t.join();
+    {
+        pqxx::connection admin(mavo::postgresConnectionString(""));
+        pqxx::nontransaction(admin).exec("DROP DATABASE " + database + " WITH (FORCE)");
+    }
     for (const std::string& error : errors)
         QVERIFY2(error.empty(), error.c_str());
 #else
