@@ -4,6 +4,8 @@
 #include "text.h"
 
 #include <cstdio>
+#include <limits>
+#include <optional>
 
 namespace mavo {
 

@@ -164,7 +164,9 @@ int serve(const Options& o, mavo::Storage& storage)
             r.form.emplace(name, mavo::FormPart{std::move(content), part.filename, part.content_type});
         }
         r.host = req.get_header_value("Host");
-        r.secure = secure;
+        // A TLS proxy on this machine tells the scheme clients used.
+        const bool local = req.remote_addr == "127.0.0.1" || req.remote_addr == "::1";
+        r.secure = secure || (local && req.get_header_value("X-Forwarded-Proto") == "https");
         r.client = req.remote_addr;
         mavo::Response answer = app.handle(r);
         res.status = answer.status;
