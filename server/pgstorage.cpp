@@ -3,6 +3,7 @@
 #include <libpq-fe.h>
 #include <pqxx/pqxx>
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
@@ -18,8 +19,13 @@ namespace {
 constexpr std::size_t maxConnections = 16;
 // How long a call waits for a free connection before it gives up.
 constexpr auto leaseWait = std::chrono::seconds(10);
-// Seconds libpq waits for a connection to be made.
-constexpr const char* connectTimeout = "5";
+// Added to the connection string unless it says otherwise: a connection is made within 5 s,
+// and one whose database host vanished (no reset, no answer) is found dead within about
+// 30 s instead of hanging a request thread on the network's own time-outs.
+const std::pair<const char*, const char*> connectionDefaults[] = {
+    {"connect_timeout", "5"},  {"keepalives_idle", "10"},     {"keepalives_interval", "5"},
+    {"keepalives_count", "3"}, {"tcp_user_timeout", "30000"}, {"application_name", "mavo-server"},
+};
 
 const char* const schema = R"sql(
 CREATE TABLE IF NOT EXISTS mavo_meta (
@@ -459,20 +465,18 @@ std::string postgresConnectionString(const std::string& connection)
         throw StorageError("PostgreSQL connection string: " + message);
     }
     std::string out;
-    bool timeout = false, name = false;
+    std::vector<std::string> given;
     for (PQconninfoOption* o = options; o->keyword; ++o) {
         if (!o->val)
             continue;
-        const std::string key = o->keyword;
-        timeout = timeout || key == "connect_timeout";
-        name = name || key == "application_name";
-        out += key + "=" + quoted(o->val) + " ";
+        given.emplace_back(o->keyword);
+        out += std::string(o->keyword) + "=" + quoted(o->val) + " ";
     }
     PQconninfoFree(options);
-    if (!timeout)
-        out += std::string("connect_timeout=") + connectTimeout + " ";
-    if (!name)
-        out += "application_name=mavo-server";
+    for (const auto& [key, value] : connectionDefaults)
+        if (std::find(given.begin(), given.end(), key) == given.end())
+            out += std::string(key) + "=" + value + " ";
+    out.pop_back();
     return out;
 }
 

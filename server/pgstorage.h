@@ -21,7 +21,8 @@ namespace mavo {
 
 // The connection string libpq is given for `connection` (the part of "postgresql:..." after
 // the colon): key=value text or a postgresql:// address; empty means the PG* environment
-// variables. A connect timeout and the application name are added when not given.
+// variables. Connection time-outs, TCP keep-alives and the application name are added
+// when not given.
 std::string postgresConnectionString(const std::string& connection);
 
 } // namespace mavo

@@ -270,7 +270,8 @@ void TestPgConnectionString::readsBothForms_data()
 {
     QTest::addColumn<QString>("given");
     QTest::addColumn<QStringList>("expected");
-    const QStringList defaults{QStringLiteral("connect_timeout=5"),
+    const QStringList defaults{QStringLiteral("connect_timeout=5"), QStringLiteral("tcp_user_timeout=30000"),
+                               QStringLiteral("keepalives_idle=10"),
                                QStringLiteral("application_name=mavo-server")};
     QTest::newRow("empty: the PG* environment") << QString() << defaults;
     QTest::newRow("key=value") << QStringLiteral("host=db.local dbname=mavo")
