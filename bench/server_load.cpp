@@ -427,7 +427,12 @@ int main(int argc, char** argv)
     // Set just before the kill: a request failing after it is cut off, not failed.
     std::atomic<bool> killed = false;
     std::atomic<int> acknowledged = 0;
+    std::atomic<int> running = o.clients;
     const auto work = [&](Client& c) {
+        struct Done {
+            std::atomic<int>& running;
+            ~Done() { --running; }
+        } done{running};
         for (int round = 0; round < o.rounds; ++round) {
             const std::string body = c.document.withRound(round);
             auto start = Clock::now();
@@ -466,7 +471,7 @@ int main(int argc, char** argv)
         threads.emplace_back(work, std::ref(c));
     if (o.kill) {
         const int half = o.clients * o.rounds / 2;
-        while (acknowledged < half)
+        while (acknowledged < half && running > 0)
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         killed = true;
         server->killHard();
