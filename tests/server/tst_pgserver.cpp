@@ -14,6 +14,7 @@
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QTest>
+#include <QThread>
 
 #include <algorithm>
 #include <atomic>
@@ -198,9 +199,12 @@ void TestPgServer::requestsUnderWayDuringARestartFailCleanly()
         int acknowledged = -1;
         std::vector<int> refused; // rounds answered 503 since the last acknowledged one
         std::string fault;
+        std::atomic<int> acknowledgedAfterRestart = 0;
+        std::atomic<bool> finished = false;
     };
     std::vector<Seen> seen(4);
     std::atomic<bool> stop = false;
+    std::atomic<bool> restartDone = false;
     const auto client = [&](int who) {
         Seen& mine = seen[std::size_t(who)];
         const std::string profile = "p" + std::to_string(who);
@@ -220,6 +224,7 @@ void TestPgServer::requestsUnderWayDuringARestartFailCleanly()
             if (up == 200) {
                 mine.acknowledged = round;
                 mine.refused.clear();
+                mine.acknowledgedAfterRestart += int(restartDone.load());
             } else if (up == 503) {
                 mine.refused.push_back(round);
             }
@@ -232,21 +237,38 @@ void TestPgServer::requestsUnderWayDuringARestartFailCleanly()
             else if (clock.elapsed() > 10000)
                 mine.fault = "a request waited " + std::to_string(clock.elapsed()) + " ms";
         }
+        mine.finished = true;
     };
     std::vector<std::thread> clients;
+    // The clients stop and are joined however this test ends.
+    struct Joined {
+        std::atomic<bool>& stop;
+        std::vector<std::thread>& threads;
+        ~Joined()
+        {
+            stop = true;
+            for (std::thread& t : threads)
+                t.join();
+        }
+    } joined{stop, clients};
     for (int who = 0; who < int(seen.size()); ++who)
         clients.emplace_back(client, who);
     QTest::qWait(300);
     const bool restarted = cluster(QStringLiteral("restart"));
-    QTest::qWait(500);
+    restartDone = true;
+    // Every client gets an upload through again, with no step but the database's restart.
+    const auto allThrough = [&] {
+        return std::all_of(seen.begin(), seen.end(),
+                           [](const Seen& s) { return s.acknowledgedAfterRestart > 0 || s.finished; });
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(allThrough(), 30000);
     stop = true;
-    for (std::thread& t : clients)
-        t.join();
+    for (const Seen& s : seen)
+        while (!s.finished)
+            QThread::msleep(10);
     QVERIFY(restarted);
-    for (const Seen& s : seen) {
+    for (const Seen& s : seen)
         QVERIFY2(s.fault.empty(), s.fault.c_str());
-        QVERIFY(s.acknowledged > 0);
-    }
     // The same server process takes uploads again.
     auto c = server.client();
     const std::string last = "<package>after</package>";
