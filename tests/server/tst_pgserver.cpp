@@ -229,9 +229,11 @@ void TestPgServer::requestsUnderWayDuringARestartFailCleanly()
                 mine.refused.push_back(round);
             }
             const auto down = c->Get(path.c_str());
-            if ((up != 200 && up != 503) || (status(down) != 200 && status(down) != 503))
+            // Before the first acknowledged upload there may be nothing stored yet.
+            const bool nothingYet = status(down) == 404 && mine.acknowledged < 0;
+            if ((up != 200 && up != 503) || (status(down) != 200 && status(down) != 503 && !nothingYet))
                 mine.fault = "answers " + std::to_string(up) + " and " + std::to_string(status(down));
-            else if (status(down) == 200 && mine.acknowledged >= 0 && !expected(down->body))
+            else if (status(down) == 200 && !expected(down->body))
                 mine.fault =
                     "round " + std::to_string(mine.acknowledged) + " acknowledged, " + down->body + " stored";
             else if (clock.elapsed() > 10000)
