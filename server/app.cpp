@@ -214,6 +214,9 @@ Response App::handle(const Request& r)
             return sharePage(path.substr(11, path.size() - 11 - 4));
         }
         return reply(404, kNotFound);
+    } catch (const StorageUnavailable& e) {
+        std::fprintf(stderr, "unavailable: %s: %s\n", logPath(r.path).c_str(), e.what());
+        return reply(503, "Сервер временно недоступен, повторите позже");
     } catch (const std::exception& e) {
         std::fprintf(stderr, "error: %s: %s\n", logPath(r.path).c_str(), e.what());
         return reply(500, "Ошибка сервера");

@@ -7,6 +7,8 @@
 
 #include <httplib.h>
 
+#include <sys/socket.h>
+
 #include <csignal>
 #include <cstdio>
 #include <ctime>
@@ -188,6 +190,13 @@ int serve(const Options& o, mavo::Storage& storage)
                      req.method.c_str(), mavo::App::logPath(req.path).c_str(), res.status, res.body.size());
     });
 
+    // The library listens with a backlog of 5: a burst of clients connecting at once would
+    // be dropped by the kernel. The bound socket's backlog is raised below.
+    int listening = -1;
+    server->set_socket_options([&listening](int sock) {
+        httplib::default_socket_options(sock);
+        listening = sock;
+    });
     int port = o.port;
     if (port == 0) {
         port = server->bind_to_any_port(o.listen);
@@ -200,6 +209,8 @@ int serve(const Options& o, mavo::Storage& storage)
         std::cerr << "mavo-server: cannot listen on " << o.listen << ":" << o.port << "\n";
         return 1;
     }
+    if (listening >= 0)
+        ::listen(listening, SOMAXCONN);
     std::printf("listening on %d\n", port);
     std::fflush(stdout);
 

@@ -27,6 +27,14 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// The store cannot be reached for now (a database server restarting, a lost connection);
+// the request may be tried again. Nothing was changed, except that a write cut off while
+// it was being committed may have been stored. The handler answers 503.
+class StorageUnavailable : public StorageError {
+public:
+    using StorageError::StorageError;
+};
+
 // One account: the phone synchronisation key and the computer account key, hashed.
 struct AccountRecord {
     std::string email;           // lower case; the phone route sends it as ACC
