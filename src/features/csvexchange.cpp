@@ -6,6 +6,7 @@
 #include "diary/diarycolumns.h"
 #include "health/measurements.h"
 
+#include <QFile>
 #include <QStringDecoder>
 
 namespace kk {
@@ -55,6 +56,21 @@ QString joinTerminated(const QStringList& fields)
     for (const QString& f : fields)
         out += f + QLatin1Char(';');
     return out;
+}
+
+// The bytes of a file to import, or the reason it is refused.
+QByteArray importBytes(const QString& path, QString* error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = QStringLiteral("Не удалось открыть файл.");
+        return {};
+    }
+    if (file.size() > kMaxCsvBytes) {
+        *error = QStringLiteral("Файл слишком большой.");
+        return {};
+    }
+    return file.read(kMaxCsvBytes + 1);
 }
 
 } // namespace
@@ -211,6 +227,18 @@ RationRead readRation(const QByteArray& bytes)
     return out;
 }
 
+RationRead readRationFile(const QString& path)
+{
+    QString error;
+    const QByteArray bytes = importBytes(path, &error);
+    if (!error.isEmpty()) {
+        RationRead out;
+        out.error = error;
+        return out;
+    }
+    return readRation(bytes);
+}
+
 QStringList statisticsLines(const TextGrid& grid)
 {
     static const int columns[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 14};
@@ -309,6 +337,22 @@ MeasureCsvRead readMeasurementsCsv(const QByteArray& bytes)
         out.rows << row;
     }
     return out;
+}
+
+} // namespace kk
+
+namespace kk {
+
+MeasureCsvRead readMeasurementsFile(const QString& path)
+{
+    QString error;
+    const QByteArray bytes = importBytes(path, &error);
+    if (!error.isEmpty()) {
+        MeasureCsvRead out;
+        out.error = error;
+        return out;
+    }
+    return readMeasurementsCsv(bytes);
 }
 
 } // namespace kk

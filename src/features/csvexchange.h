@@ -40,6 +40,8 @@ struct RationRead {
     bool ok() const { return error.isEmpty(); }
 };
 RationRead readRation(const QByteArray& bytes);
+// The same from a file; a missing, unreadable or oversized file is refused too.
+RationRead readRationFile(const QString& path);
 
 // Statistics: one line per grid row, 14 fields each followed by ";" (the delete column left
 // out; of the nutrient columns only the part before "|").
@@ -59,6 +61,7 @@ struct MeasureCsvRead {
     bool ok() const { return error.isEmpty(); }
 };
 MeasureCsvRead readMeasurementsCsv(const QByteArray& bytes);
+MeasureCsvRead readMeasurementsFile(const QString& path);
 
 // The file's bytes when it is a text file of at most `maxLines` lines, else the message.
 struct CsvBytes {
