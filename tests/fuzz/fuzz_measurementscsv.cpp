@@ -21,7 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         for (int k = 1; k < row.size(); ++k)
             fuzz::check(row.at(k).isEmpty() || measurePoint(row.at(k)).has_value(), "values within range");
     }
-    const MeasureCsvRead again = readMeasurementsCsv(encodeCsv(measurementLines(read.captions, read.rows), 1));
+    const MeasureCsvRead again =
+        readMeasurementsCsv(encodeCsv(measurementLines(read.captions, read.rows), 1));
     fuzz::check(again.ok() && again.rows == read.rows, "rows read back unchanged");
     return 0;
 }

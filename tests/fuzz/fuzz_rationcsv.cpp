@@ -16,11 +16,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     }
     fuzz::check(!fuzz::hasNul(bytes), "a file with a NUL byte is refused");
-    fuzz::check(read.grid.rowCount() >= 1 && read.grid.rowCount() <= kMaxRationImportLines, "rows within bounds");
+    fuzz::check(read.grid.rowCount() >= 1 && read.grid.rowCount() <= kMaxRationImportLines,
+                "rows within bounds");
     for (int r = 1; r < read.grid.rowCount(); ++r) {
         if (read.grid.at(r, DiaryCol::Time).trimmed().isEmpty())
             continue;
-        for (DiaryCol c : {DiaryCol::Grams, DiaryCol::Protein, DiaryCol::Fat, DiaryCol::Carbs, DiaryCol::Kcal}) {
+        for (DiaryCol c :
+             {DiaryCol::Grams, DiaryCol::Protein, DiaryCol::Fat, DiaryCol::Carbs, DiaryCol::Kcal}) {
             const std::optional<double> v = parseNumber(read.grid.at(r, c).trimmed());
             fuzz::check(v && *v >= 0 && *v <= 1000000, "entry numbers are bounded");
         }
