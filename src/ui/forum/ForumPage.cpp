@@ -35,6 +35,10 @@ ForumPage::ForumPage(Workspace& ws, QWidget* parent) : QWidget(parent), m_ws(ws)
     split->addWidget(section(QStringLiteral("Тренировка для форума"), workoutPreview, copyWorkout,
                              QStringLiteral("Копировать тренировку для форума"),
                              QStringLiteral("copyWorkout")));
+    // The day's tables get the room; the workout's text is short.
+    split->setStretchFactor(0, 3);
+    split->setStretchFactor(1, 3);
+    split->setStretchFactor(2, 1);
 
     sBitBtn11 = new QPushButton(QStringLiteral("Выложить рацион и получить ссылку"), this);
     sBitBtn11->setObjectName(QStringLiteral("sBitBtn11"));
@@ -100,7 +104,11 @@ void ForumPage::refresh()
         const QString site = siteAddress(m_ws.services.store);
         forumPreview->setHtml(
             bbCodeToHtml(forumTable(reportDay(m_ws.dayDiary(), m_ws.session.settings, site, true))));
-        htmlPreview->setHtml(htmlTable(reportDay(m_ws.dayDiary(), m_ws.session.settings, site, false)));
+        // The copied table has no border attribute; the preview draws the grid lines.
+        QString html = htmlTable(reportDay(m_ws.dayDiary(), m_ws.session.settings, site, false));
+        html.replace(QStringLiteral("<table borer=\"1\">"),
+                     QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\">"));
+        htmlPreview->setHtml(html);
     } else {
         forumPreview->setHtml(kEmptyDay);
         htmlPreview->setHtml(kEmptyDay);
