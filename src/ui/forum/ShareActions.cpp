@@ -63,7 +63,7 @@ void copyHtmlTable(Workspace& ws)
 
 OpResult uploadShareFiles(Workspace& ws, const ShareFiles& files, QString* link)
 {
-    Q_UNUSED(files);
+    // The server exchange puts the returned link into `link`; until then nothing is sent.
     Q_UNUSED(link);
     if (ws.services.store.text(QString::fromLatin1(kProductServerKey)).trimmed().isEmpty())
         return OpResult::refused(kNoServerMessage);
