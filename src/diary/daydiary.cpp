@@ -4,6 +4,7 @@
 #include "core/text.h"
 #include "diary/daygrids.h"
 #include "diary/diarycells.h"
+#include "diary/diarycolumns.h"
 #include "diary/diarydelete.h"
 #include "diary/diarysort.h"
 #include "diary/entryfields.h"
@@ -195,6 +196,21 @@ bool DayDiary::fillFrom(const QString& sourcePath, FillSource source)
     if (sourcePath.isEmpty() || (hasDayFile() && QFileInfo(sourcePath) == QFileInfo(m_session.dayPath)))
         return false;
     return change([&] { return fillFromDay(m_day, m_env, sourcePath, source); });
+}
+
+OpResult DayDiary::replaceGrid(const TextGrid& grid)
+{
+    if (!hasDayFile() || grid.rowCount() == 0)
+        return OpResult::refused();
+    change([&] {
+        TextGrid sg(colIndex(DiaryCol::Count));
+        for (int r = 0; r < grid.rowCount(); ++r)
+            sg.appendRow(grid.row(r).mid(0, colIndex(DiaryCol::Count)));
+        m_day.sg = sg;
+        recalcAndSave(m_day, m_env);
+        return true;
+    });
+    return OpResult::done();
 }
 
 bool DayDiary::setComment(const QString& text)

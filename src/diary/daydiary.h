@@ -111,6 +111,9 @@ public:
     // Replaces the entries by another day's food lines after a question. Refused for the
     // open day's own file, which would lose the entries' comments and fields.
     bool fillFrom(const QString& sourcePath, FillSource source);
+    // An imported diary: `grid` (row 0 its header) replaces the entries, which are then
+    // recalculated and saved. Refused when no day file is chosen.
+    OpResult replaceGrid(const TextGrid& grid);
     // The day's comment. False when no day file is chosen.
     bool setComment(const QString& text);
     // "Сегодня мой Вес".

@@ -258,6 +258,23 @@ OpResult Measurements::deleteRow(int row)
     return saved();
 }
 
+OpResult Measurements::replaceAll(const QStringList& captions, const QList<QStringList>& rows)
+{
+    QStringList names;
+    for (int k = 0; k < kMeasureValues; ++k)
+        names << storableField(captions.value(k));
+    QList<QStringList> table;
+    for (const QStringList& row : rows) {
+        QStringList cells = emptyRow();
+        for (int c = 0; c < kMeasureFields; ++c)
+            cells[c] = storableField(row.value(c));
+        table << cells;
+    }
+    m_session.settings.measureSelectors = names; // written with the profile's settings
+    m_rows = table;
+    return saved();
+}
+
 OpResult Measurements::sortByDate()
 {
     const bool ascending = m_ascending;

@@ -89,6 +89,9 @@ public:
     OpResult saveMeasurement(const QDate& date, const QStringList& typed);
     // Asks "Удалить замер от "<date>"?" and removes the row on OK.
     OpResult deleteRow(int row);
+    // An imported table: the sixteen captions and the rows (seventeen checked cells each)
+    // replace the table, which is saved.
+    OpResult replaceAll(const QStringList& captions, const QList<QStringList>& rows);
     // Sorts by date, each call the other way round.
     OpResult sortByDate();
     // An in-place edit: a date or a value; refused (nothing changes) when not one.

@@ -114,8 +114,9 @@ QStringList shareFileLines(const QString& table);
 PrintTable exercisePrintTable(const TextGrid& grid, const QString& title, bool noComments,
                               const QList<int>& widths);
 
-// The site named by the forum signature: the machine store's "site", else the program's own.
-inline constexpr const char* kSiteStoreName = "site";
+// The site named by the forum signatures and report footers: the machine store's
+// "siteaddress", else the program's own.
+inline constexpr const char* kSiteStoreName = "siteaddress";
 class MachineStore;
 QString siteAddress(const MachineStore& store);
 

@@ -8,6 +8,8 @@
 #include "diary/daystore.h"
 #include "diary/recalculation.h"
 #include "diary/templates.h"
+#include "features/csvexchange.h"
+#include "features/mealreports.h"
 #include "features/statistics.h"
 #include "features/workouts.h"
 #include "foods/baseloader.h"
@@ -36,6 +38,7 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
@@ -186,6 +189,32 @@ QList<QStringList> measurementsOf(int version)
         rows.append(row);
     }
     return rows;
+}
+
+// A day of twenty entries as the diary shows it, every name changed by the version.
+TextGrid rationOf(int version)
+{
+    OpenDay day = dayOf(version);
+    TextGrid sg = day.sg;
+    sg.truncate(21);
+    peresch1(sg, TotalsOptions(), DayNorms{2000, 100, 70, 250}, 0, 0);
+    return sg;
+}
+
+// The measurements as the value fields keep them ("50,0" is "50").
+QList<QStringList> typedMeasurementsOf(int version)
+{
+    QList<QStringList> rows = measurementsOf(version);
+    for (QStringList& row : rows)
+        for (int k = 1; k < row.size(); ++k)
+            row[k] = measureValue(row.at(k)).value_or(QString());
+    return rows;
+}
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 // Two hundred reminders in groups of three, every text changed by the version.
@@ -541,6 +570,81 @@ QList<SavePath> makeSavePaths()
                                                               FallbackCodepage::Windows1251, &ok);
                       const MeasureRead read = readMeasureLines(lines);
                       return ok && read.leftOut == 0 && writeMeasureFile(scratch + kProfile, read.rows);
+                  }});
+
+    paths.append({QStringLiteral("rationcsv"),
+                  {{QStringLiteral("ration.csv"), {}}},
+                  [](const QString& folder, int v) {
+                      static const TextGrid grids[2] = {rationOf(0), rationOf(1)};
+                      return writeRation(grids[v], folder + QStringLiteral("ration.csv"), v).ok;
+                  },
+                  [](const QString& folder, const QString& scratch) {
+                      const QByteArray bytes = fileBytes(folder + QStringLiteral("ration.csv"));
+                      const RationRead read = readRation(bytes);
+                      const int encoding = bytes.startsWith("\xEF\xBB\xBF") ? 1 : 0;
+                      return read.ok() &&
+                             writeRation(read.grid, scratch + QStringLiteral("ration.csv"), encoding).ok;
+                  }});
+
+    paths.append(
+        {QStringLiteral("measurementscsv"),
+         {{QStringLiteral("zamer.csv"), {}}},
+         [](const QString& folder, int v) {
+             static const QList<QStringList> tables[2] = {typedMeasurementsOf(0), typedMeasurementsOf(1)};
+             return writeMeasurementsCsv(defaultMeasureCaptions(), tables[v],
+                                         folder + QStringLiteral("zamer.csv"))
+                 .ok;
+         },
+         [](const QString& folder, const QString& scratch) {
+             const MeasureCsvRead read = readMeasurementsCsv(fileBytes(folder + QStringLiteral("zamer.csv")));
+             return read.ok() &&
+                    writeMeasurementsCsv(read.captions, read.rows, scratch + QStringLiteral("zamer.csv")).ok;
+         }});
+
+    // The statistics export has no reader: its lines are written again as read.
+    paths.append({QStringLiteral("statisticscsv"),
+                  {{QStringLiteral("stat.csv"), {}}},
+                  [](const QString& folder, int v) {
+                      TextGrid grid(static_cast<int>(StatCol::Count));
+                      grid.appendRow(statisticsHeaders());
+                      for (int d = 0; d < 365; ++d) {
+                          QStringList row(static_cast<int>(StatCol::Count));
+                          row[0] = formatDate(QDate(2026, 1, 1).addDays(d));
+                          row[2] = QStringLiteral("%1|100").arg(80 + v + d % 7);
+                          row[8] = QString::number(1800 + d);
+                          grid.appendRow(row);
+                      }
+                      return writeStatistics(grid, folder + QStringLiteral("stat.csv")).ok;
+                  },
+                  [](const QString& folder, const QString& scratch) {
+                      bool ok = false;
+                      const QStringList lines = TryToLoadFile(folder + QStringLiteral("stat.csv"),
+                                                              FallbackCodepage::Windows1251, &ok);
+                      return ok && writeTextFile(scratch + QStringLiteral("stat.csv"), lines);
+                  }});
+
+    // "Выложить рацион": the report page (no reader: its lines are written again) and the ration.
+    paths.append({QStringLiteral("share"),
+                  {{QStringLiteral("data/share.htm"), {}}, {QStringLiteral("data/share.csv"), {}}},
+                  [](const QString& folder, int v) {
+                      ReportDay day;
+                      day.sg = rationOf(v);
+                      day.date = QDate(2026, 12, 12).addDays(v);
+                      day.waterMl = 500 * v;
+                      day.waterNormText = QStringLiteral("2000");
+                      day.site = QStringLiteral("https://mavo-kk.example/");
+                      return writeShareFiles(day, folder, 1, nullptr).ok;
+                  },
+                  [](const QString& folder, const QString& scratch) {
+                      bool ok = false;
+                      const QStringList page = TryToLoadFile(folder + QStringLiteral("data/share.htm"),
+                                                             FallbackCodepage::Windows1251, &ok);
+                      const RationRead read =
+                          readRation(fileBytes(folder + QStringLiteral("data/share.csv")));
+                      return ok && read.ok() &&
+                             writeTextFile(scratch + QStringLiteral("data/share.htm"), page, nullptr,
+                                           TextWriteOptions{false, true}) &&
+                             writeRation(read.grid, scratch + QStringLiteral("data/share.csv"), 1).ok;
                   }});
 
     paths.append({QStringLiteral("reminders"),

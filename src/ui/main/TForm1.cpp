@@ -2,6 +2,8 @@
 
 #include "ui/burner/BurnerPage.h"
 #include "ui/common/widgets.h"
+#include "ui/forum/ForumPage.h"
+#include "ui/forum/ShareActions.h"
 #include "ui/login/TForm3.h"
 #include "ui/login/TForm31.h"
 #include "ui/login/TForm35.h"
@@ -277,6 +279,9 @@ void TForm1::buildPage(int index)
     case 8:
         readingsPage();
         break;
+    case 9:
+        forumPage();
+        break;
     default:
         break; // pages not built yet stay empty
     }
@@ -338,6 +343,13 @@ MeasurementsPage* TForm1::measurementsPage()
     if (!m_measurementsPage)
         placePage(m_measurementsPage = new MeasurementsPage(m_ws, sPageControl1->widget(6)), 6);
     return m_measurementsPage;
+}
+
+ForumPage* TForm1::forumPage()
+{
+    if (!m_forumPage)
+        placePage(m_forumPage = new ForumPage(m_ws, sPageControl1->widget(9)), 9);
+    return m_forumPage;
 }
 
 ReadingsPage* TForm1::readingsPage()
@@ -451,6 +463,8 @@ void TForm1::buildMenus()
     l1->setObjectName(QStringLiteral("L1"));
     connect(l1, &QAction::triggered, this, [this] { importProductBase(m_ws); });
     menu->addSeparator();
+    addShareMenuItems(menu);
+    menu->addSeparator();
     QAction* n4 = menu->addAction(QStringLiteral("Закрыть"));
     n4->setObjectName(QStringLiteral("N4"));
     connect(n4, &QAction::triggered, this, &QWidget::close);
@@ -488,6 +502,19 @@ void TForm1::buildMenus()
         d1->setObjectName(QStringLiteral("D1"));
         connect(d1, &QAction::triggered, this, [this] { m_ws.services.opener.openCalculator(); });
     }
+}
+
+void TForm1::addShareMenuItems(QMenu* menu)
+{
+    auto item = [this, menu](const char* name, const QString& caption, void (*run)(Workspace&)) {
+        QAction* a = menu->addAction(caption);
+        a->setObjectName(QLatin1String(name));
+        connect(a, &QAction::triggered, this, [this, run] { run(m_ws); });
+    };
+    item("N_forumRation", QStringLiteral("Копировать рацион для форума"), &copyForumTable);
+    item("G3", QStringLiteral("Экспортировать приемы пищи в Excel"), &exportMeals);
+    item("N21", QStringLiteral("Импортировать приемы пищи из Excel"), &importMeals);
+    item("N_exportStatistics", QStringLiteral("Экспортировать статистику"), &exportStatistics);
 }
 
 TForm10* TForm1::mixerWindow()

@@ -9,6 +9,7 @@ class QAction;
 class QComboBox;
 class QFont;
 class QLabel;
+class QMenu;
 class QSystemTrayIcon;
 class QTabWidget;
 class QTimer;
@@ -22,6 +23,7 @@ class ProfilePage;
 class StatsPage;
 class MeasurementsPage;
 class ReadingsPage;
+class ForumPage;
 class PhotosPage;
 class TForm28;
 class TrainingPage;
@@ -54,6 +56,7 @@ public:
     StatsPage* statsPage();
     MeasurementsPage* measurementsPage();
     ReadingsPage* readingsPage();
+    ForumPage* forumPage();
     PhotosPage* photosPage();
     // "Анкета клиента", created at its first opening.
     TForm28* questionnaireWindow();
@@ -133,6 +136,8 @@ protected:
 
 private:
     void buildMenus();
+    // "Копировать рацион для форума", the meal export and import, the statistics export.
+    void addShareMenuItems(QMenu* menu);
     // The tray icon with its menu.
     void buildTray();
     // The profile and skin selectors at the right of the menu bar.
@@ -151,6 +156,7 @@ private:
     StatsPage* m_statsPage = nullptr;
     MeasurementsPage* m_measurementsPage = nullptr;
     ReadingsPage* m_readingsPage = nullptr;
+    ForumPage* m_forumPage = nullptr;
     PhotosPage* m_photosPage = nullptr;
     TForm28* m_form28 = nullptr;
     TrainingPage* m_trainingPage = nullptr;

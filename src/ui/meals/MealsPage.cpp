@@ -12,6 +12,7 @@
 #include "ui/common/TForm19.h"
 #include "ui/common/TemplateBar.h"
 #include "ui/common/widgets.h"
+#include "ui/forum/ShareActions.h"
 #include "ui/meals/DayStars.h"
 #include "ui/meals/DiaryGrid.h"
 #include "ui/meals/EntryPanel.h"
@@ -25,6 +26,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -60,6 +62,7 @@ MealsPage::MealsPage(Workspace& ws, QWidget* parent) : QWidget(parent), m_ws(ws)
     m_layout->addWidget(summary);
     m_layout->addWidget(entry);
     m_layout->addWidget(sg, 1);
+    m_layout->addWidget(buildShareRow());
     pc2->raise();
 
     connect(entry, &EntryPanel::portionsRequested, this, &MealsPage::sBitBtn13Click);
@@ -95,6 +98,50 @@ MealsPage::MealsPage(Workspace& ws, QWidget* parent) : QWidget(parent), m_ws(ws)
 }
 
 MealsPage::~MealsPage() = default;
+
+QWidget* MealsPage::buildShareRow()
+{
+    auto* row = new QWidget(this);
+    auto button = [row](const char* name, const QString& caption, const QString& hint) {
+        auto* b = new QPushButton(caption, row);
+        b->setObjectName(QLatin1String(name));
+        b->setAutoDefault(false);
+        if (!hint.isEmpty())
+            b->setToolTip(hint);
+        return b;
+    };
+    sBitBtn44 = button("sBitBtn44", QStringLiteral("Копировать для форума [bbcode]"), QString());
+    sBitBtn11 = button("sBitBtn11", QStringLiteral("Выложить рацион и получить ссылку"), QString());
+    sBitBtn74 = button("sBitBtn74", QStringLiteral("Экспорт в Excel"),
+                       QStringLiteral("Экспортировать приемы пищи (*.csv)"));
+    sBitBtn75 = button("sBitBtn75", QStringLiteral("Импорт из Excel"),
+                       QStringLiteral("Импортировать приемы пищи (*.csv)"));
+    connect(sBitBtn44, &QPushButton::clicked, this, [this] { copyForumTable(m_ws); });
+    connect(sBitBtn11, &QPushButton::clicked, this, [this] { shareRation(m_ws); });
+    connect(sBitBtn74, &QPushButton::clicked, this, [this] { exportMeals(m_ws); });
+    connect(sBitBtn75, &QPushButton::clicked, this, [this] { importMeals(m_ws); });
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(4);
+    for (QPushButton* b : {sBitBtn44, sBitBtn11, sBitBtn74, sBitBtn75})
+        layout->addWidget(b);
+    layout->addStretch(1);
+
+    // The same in the diary's menu.
+    sg->PopupMenu->addSeparator();
+    auto item = [this](const char* name, const QString& caption, auto run) {
+        QAction* a = sg->PopupMenu->addAction(caption);
+        a->setObjectName(QLatin1String(name));
+        connect(a, &QAction::triggered, this, run);
+        return a;
+    };
+    item("N15", QStringLiteral("Копировать для форума"), [this] { copyForumTable(m_ws); });
+    item("N17", QStringLiteral("Копировать HTML"), [this] { copyHtmlTable(m_ws); });
+    item("N_exportMeals", QStringLiteral("Экспортировать приемы пищи (*.csv)"),
+         [this] { exportMeals(m_ws); });
+    item("N_importMeals", QStringLiteral("Импортировать приемы пищи (*.csv)"), [this] { importMeals(m_ws); });
+    return row;
+}
 
 QWidget* MealsPage::buildDayRow()
 {

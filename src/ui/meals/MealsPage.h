@@ -66,6 +66,11 @@ public:
     QPushButton* sBitBtn45 = nullptr; // next day
     QLineEdit* sEdit6 = nullptr;      // "Сегодня мой Вес"
     QPushButton* sBitBtn85 = nullptr; // "К": the day's comment
+    // Sharing and exchange of the day.
+    QPushButton* sBitBtn44 = nullptr; // "Копировать для форума [bbcode]"
+    QPushButton* sBitBtn11 = nullptr; // "Выложить рацион и получить ссылку"
+    QPushButton* sBitBtn74 = nullptr; // export to CSV
+    QPushButton* sBitBtn75 = nullptr; // import from CSV
     SummaryPanel* summary = nullptr;
     EntryPanel* entry = nullptr;
     DiaryGrid* sg = nullptr;
@@ -94,6 +99,7 @@ protected:
 
 private:
     QWidget* buildDayRow();
+    QWidget* buildShareRow();
     void showDay();
     void placeSearchPanel();
     void placeSummary();

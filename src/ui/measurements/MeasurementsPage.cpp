@@ -10,6 +10,7 @@
 #include "ui/common/GridModel.h"
 #include "ui/common/ScaledColumns.h"
 #include "ui/common/widgets.h"
+#include "ui/forum/ShareActions.h"
 #include "ui/measurements/MeasureChart.h"
 
 #include <QApplication>
@@ -177,6 +178,7 @@ QWidget* MeasurementsPage::buildInput()
     side->addWidget(sDateEdit2);
     side->addWidget(sCheckBox4);
     side->addWidget(sBitBtn50);
+    side->addLayout(transferButtons(page));
     side->addStretch(1);
 
     auto* layout = new QHBoxLayout(page);
@@ -186,6 +188,25 @@ QWidget* MeasurementsPage::buildInput()
     layout->addLayout(side);
     layout->addStretch(1);
     return page;
+}
+
+QLayout* MeasurementsPage::transferButtons(QWidget* page)
+{
+    sBitBtn26 = new QPushButton(QStringLiteral("Экспорт"), page);
+    sBitBtn26->setObjectName(QStringLiteral("sBitBtn26"));
+    sBitBtn26->setToolTip(QStringLiteral("Экспортировать замеры в Excel (*.csv)"));
+    sBitBtn31 = new QPushButton(QStringLiteral("Импорт"), page);
+    sBitBtn31->setObjectName(QStringLiteral("sBitBtn31"));
+    sBitBtn31->setToolTip(QStringLiteral("Импортировать замеры из Excel (*.csv)"));
+    auto* row = new QHBoxLayout;
+    for (QPushButton* b : {sBitBtn26, sBitBtn31}) {
+        b->setAutoDefault(false);
+        nameField(b, b->toolTip());
+        row->addWidget(b);
+    }
+    connect(sBitBtn26, &QPushButton::clicked, this, [this] { exportMeasurements(m_ws); });
+    connect(sBitBtn31, &QPushButton::clicked, this, [this] { importMeasurements(m_ws); });
+    return row;
 }
 
 void MeasurementsPage::buildGrid()

@@ -7,6 +7,7 @@
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
+class QLayout;
 class QLineEdit;
 class QModelIndex;
 class QPushButton;
@@ -36,6 +37,8 @@ public:
     QDateEdit* sDateEdit2 = nullptr;
     QCheckBox* sCheckBox4 = nullptr;  // "Добавлять в начало списка"
     QPushButton* sBitBtn50 = nullptr; // "Сохранить замер"
+    QPushButton* sBitBtn26 = nullptr; // export to CSV
+    QPushButton* sBitBtn31 = nullptr; // import from CSV
     QTableView* StringGrid6 = nullptr;
     MeasureChart* chart = nullptr;
 
@@ -50,6 +53,7 @@ protected:
 private:
     QWidget* buildInput();
     void buildGrid();
+    QLayout* transferButtons(QWidget* page);
     // The table, captions, headers and chart as the owner holds them.
     void refresh();
     void applyCaption(int column, const QString& caption);

@@ -13,6 +13,7 @@
 #include "ui/common/ScaledColumns.h"
 #include "ui/common/TForm19.h"
 #include "ui/common/widgets.h"
+#include "ui/forum/ShareActions.h"
 #include "ui/stats/StatsCharts.h"
 
 #include <QCheckBox>
@@ -24,6 +25,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QSplitter>
 #include <QStyle>
@@ -135,6 +137,11 @@ QLayout* StatsPage::topRow()
     top->addWidget(statShowOnlyMainInfo);
     top->addStretch(1);
     top->addWidget(progressBar);
+    sBitBtn14 = new QPushButton(QStringLiteral("Экспортировать статистику"), this);
+    sBitBtn14->setObjectName(QStringLiteral("sBitBtn14"));
+    sBitBtn14->setAutoDefault(false);
+    connect(sBitBtn14, &QPushButton::clicked, this, [this] { exportStatistics(m_ws); });
+    top->addWidget(sBitBtn14);
     return top;
 }
 
@@ -275,6 +282,10 @@ void StatsPage::buildMenu()
         if (isStatsDayRow(result().grid, row))
             Q_EMIT goToDayRequested(rowDate(row));
     });
+    PopupMenu->addSeparator();
+    QAction* exportAll = PopupMenu->addAction(QStringLiteral("Экспортировать статистику"));
+    exportAll->setObjectName(QStringLiteral("N_exportStats"));
+    connect(exportAll, &QAction::triggered, this, [this] { exportStatistics(m_ws); });
     p1->setEnabled(false);
     N51->setEnabled(false);
     StringGrid2->setContextMenuPolicy(Qt::CustomContextMenu);

@@ -12,6 +12,7 @@ class QLabel;
 class QLayout;
 class QLineEdit;
 class QMenu;
+class QPushButton;
 class QProgressBar;
 class QStackedWidget;
 class QChartView;
@@ -71,7 +72,8 @@ public:
     QChartView* Chart4 = nullptr;
     QChartView* Chart3 = nullptr;
     QMenu* PopupMenu = nullptr;
-    QAction* E2 = nullptr;  // "Удалить"
+    QPushButton* sBitBtn14 = nullptr; // "Экспортировать статистику"
+    QAction* E2 = nullptr;            // "Удалить"
     QAction* p1 = nullptr;  // "Заполнить приемы пищи из выбранного дня"
     QAction* N51 = nullptr; // "Перейти на выбранный день"
     TForm19* form19() const { return m_form19; }

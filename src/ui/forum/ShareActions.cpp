@@ -1,0 +1,197 @@
+#include "ui/forum/ShareActions.h"
+
+#include "core/platform/clipboard.h"
+#include "core/platform/http.h"
+#include "core/platform/machinestore.h"
+#include "core/platform/opener.h"
+#include "core/platform/prompts.h"
+#include "features/csvexchange.h"
+#include "features/mealreports.h"
+#include "session/workspace.h"
+#include "training/program.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace kk {
+
+namespace {
+
+ReportDay openDay(Workspace& ws, bool timeOrdered)
+{
+    return reportDay(ws.dayDiary(), ws.session.settings, siteAddress(ws.services.store), timeOrdered);
+}
+
+// The diary has a product; otherwise "Список продуктов пуст!".
+bool diaryHasProducts(Workspace& ws)
+{
+    if (hasProducts(ws.dayDiary().entries()))
+        return true;
+    ws.session.prompts.message(kEmptyDiaryMessage);
+    return false;
+}
+
+void offerToOpen(Workspace& ws, const QString& path)
+{
+    if (ws.session.prompts.confirm(kExportDoneQuestion))
+        ws.services.opener.openFile(path);
+}
+
+QString importFailure(const QString& path, const QString& why)
+{
+    return QStringLiteral("Файл не импортирован, ничего не изменено:\n") + QDir::toNativeSeparators(path) +
+           QStringLiteral("\n") + why;
+}
+
+} // namespace
+
+void copyForumTable(Workspace& ws)
+{
+    if (!ws.isOpen() || !diaryHasProducts(ws))
+        return;
+    ws.services.clipboard.setText(forumTable(openDay(ws, true)));
+    ws.session.prompts.message(kForumCopiedMessage);
+}
+
+void copyHtmlTable(Workspace& ws)
+{
+    if (!ws.isOpen() || !diaryHasProducts(ws))
+        return;
+    ws.services.clipboard.setText(htmlTable(openDay(ws, false)));
+    ws.session.prompts.message(kHtmlCopiedMessage);
+}
+
+OpResult uploadShareFiles(Workspace& ws, const ShareFiles& files, QString* link)
+{
+    // The server exchange puts the returned link into `link`; until then nothing is sent.
+    Q_UNUSED(link);
+    if (ws.services.store.text(QString::fromLatin1(kProductServerKey)).trimmed().isEmpty())
+        return OpResult::refused(kNoServerMessage);
+    return OpResult::refused(
+        QStringLiteral("Отправка рациона на сервер пока недоступна. Страница сохранена в ") +
+        QDir::toNativeSeparators(files.page));
+}
+
+QString shareRation(Workspace& ws)
+{
+    if (!ws.isOpen() || !diaryHasProducts(ws))
+        return {};
+    ShareFiles files;
+    const OpResult written =
+        writeShareFiles(openDay(ws, true), ws.session.dataFolder, ws.session.settings.csvEncoding, &files);
+    if (!written) {
+        ws.session.prompts.error(written.message);
+        return {};
+    }
+    QString link;
+    if (const OpResult sent = uploadShareFiles(ws, files, &link); !sent || link.isEmpty()) {
+        if (!sent.message.isEmpty())
+            ws.session.prompts.message(sent.message);
+        return {};
+    }
+    ws.services.clipboard.setText(link);
+    if (ws.session.prompts.confirm(QStringLiteral("Ссылка скопирована в буфер обмена (CTRL+V для вставки).\r"
+                                                  "Открыть страницу в браузере?")))
+        ws.services.opener.openUrl(link);
+    return link;
+}
+
+void copyWorkoutForum(Workspace& ws)
+{
+    if (!ws.isOpen())
+        return;
+    QString text;
+    if (const OpResult r = ws.workouts().forumText(text); !r) {
+        ws.session.prompts.message(r.message);
+        return;
+    }
+    ws.services.clipboard.setText(text);
+    ws.session.prompts.message(QStringLiteral("Тренировка скопирована в буфер обмена (CTRL+V для вставки)."));
+}
+
+void exportMeals(Workspace& ws)
+{
+    if (!ws.isOpen() || !canExportRation(ws.dayDiary().entries()))
+        return;
+    const QString path = ws.session.prompts.saveFile(
+        QStringLiteral("Экспортировать приемы пищи"),
+        ws.dayDiary().date().toString(QStringLiteral("dd.MM.yyyy")) + QStringLiteral(".csv"), kCsvSaveFilter);
+    if (path.isEmpty())
+        return;
+    if (const OpResult r = writeRation(ws.dayDiary().entries(), path, ws.session.settings.csvEncoding); !r) {
+        ws.session.prompts.error(r.message);
+        return;
+    }
+    offerToOpen(ws, path);
+}
+
+void importMeals(Workspace& ws)
+{
+    if (!ws.isOpen())
+        return;
+    const QString path =
+        ws.session.prompts.openFile(QStringLiteral("Импортировать приемы пищи"), QString(), kCsvOpenFilter);
+    if (path.isEmpty())
+        return;
+    const RationRead read = readRationFile(path);
+    if (!read.ok()) {
+        ws.session.prompts.error(importFailure(path, read.error));
+        return;
+    }
+    if (const OpResult r = ws.dayDiary().replaceGrid(read.grid); !r && !r.message.isEmpty())
+        ws.session.prompts.error(r.message);
+}
+
+void exportStatistics(Workspace& ws)
+{
+    if (!ws.isOpen())
+        return;
+    const TextGrid& grid = ws.statistics.result().grid;
+    if (grid.rowCount() <= 1)
+        return;
+    const QString path = ws.session.prompts.saveFile(QStringLiteral("Экспортировать статистику"),
+                                                     QStringLiteral("stat.csv"), kCsvSaveFilter);
+    if (path.isEmpty())
+        return;
+    if (const OpResult r = writeStatistics(grid, path); !r) {
+        ws.session.prompts.error(r.message);
+        return;
+    }
+    offerToOpen(ws, path);
+}
+
+void exportMeasurements(Workspace& ws)
+{
+    if (!ws.isOpen())
+        return;
+    const QString path = ws.session.prompts.saveFile(QStringLiteral("Экспортировать замеры"),
+                                                     QStringLiteral("zamer.csv"), kCsvSaveFilter);
+    if (path.isEmpty())
+        return;
+    Measurements& m = ws.measurements();
+    // The safe writer replaces an existing file only once the new one is whole.
+    if (const OpResult r = writeMeasurementsCsv(m.captions(), m.rows(), path); !r) {
+        ws.session.prompts.error(r.message);
+        return;
+    }
+    offerToOpen(ws, path);
+}
+
+void importMeasurements(Workspace& ws)
+{
+    if (!ws.isOpen())
+        return;
+    const QString path =
+        ws.session.prompts.openFile(QStringLiteral("Импортировать замеры"), QString(), kCsvOpenFilter);
+    if (path.isEmpty())
+        return;
+    const MeasureCsvRead read = readMeasurementsFile(path);
+    if (!read.ok()) {
+        ws.session.prompts.error(importFailure(path, read.error));
+        return;
+    }
+    if (const OpResult r = ws.measurements().replaceAll(read.captions, read.rows); !r && !r.message.isEmpty())
+        ws.session.prompts.error(r.message);
+}
+
+} // namespace kk
