@@ -423,10 +423,4 @@ PrintTable exercisePrintTable(const TextGrid& grid, const QString& title, bool n
     return t;
 }
 
-QString siteAddress(const MachineStore& store)
-{
-    const QString site = store.text(QLatin1String(kSiteStoreName)).trimmed();
-    return site.isEmpty() ? QLatin1String(kVendorSite) : site;
-}
-
 } // namespace kk

@@ -469,6 +469,15 @@ void TestTForm10::copiesExportAndPicture()
     QVERIFY(jpeg.open(QIODevice::ReadOnly));
     QVERIFY(jpeg.read(3) == QByteArray("\xFF\xD8\xFF"));
     QCOMPARE(f.clipboard.image.size(), QSize(w->width(), w->height() + 20));
+
+    // "Печать": the preview gets the dish's line and the grid up to the GI, totals included.
+    QTest::mouseClick(w->sBitBtn12, Qt::LeftButton);
+    QCOMPARE(f.printer.previewed.size(), 1);
+    const PrintTable& printed = f.printer.previewed.first();
+    QVERIFY2(printed.title.startsWith(u"Каша | Белки: "_s), qPrintable(printed.title));
+    QCOMPARE(printed.header.size(), int(MixCol::GI) + 1);
+    QCOMPARE(printed.rows.value(0).value(0), first);
+    QCOMPARE(printed.rows.last().value(0), u"Итого:"_s);
 }
 
 void TestTForm10::recipeOfADeletedProductKeepsTheWeightChange()

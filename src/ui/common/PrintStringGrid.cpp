@@ -18,10 +18,15 @@ QList<QList<int>> paginateRows(const QList<int>& rowHeights, int headerHeight, i
                                int pageHeight)
 {
     QList<QList<int>> pages{{}};
+    // Without room for the header row no page could hold a row: the print ends here.
+    if (headerHeight > pageHeight)
+        return pages;
     int y = titleHeight + headerHeight;
     for (int row = 0; row < rowHeights.size(); ++row) {
         const int h = rowHeights.at(row);
-        if (y + h > pageHeight && !pages.last().isEmpty()) {
+        // A row that does not fit goes on a new page, unless the page holds nothing but the
+        // header row (a row taller than a page gets a page of its own).
+        if (y + h > pageHeight && y > headerHeight) {
             pages.append(QList<int>());
             y = headerHeight;
         }
@@ -119,7 +124,7 @@ int PrintStringGrid(QPagedPaintDevice& device, const PrintTable& table)
     QList<int> heights;
     heights.reserve(table.rows.size());
     for (const QStringList& row : table.rows)
-        heights.append(std::min(textHeight(fm, l, row), pageHeight - headerHeight));
+        heights.append(std::max(1, std::min(textHeight(fm, l, row), pageHeight - headerHeight)));
 
     const QList<QList<int>> pages = paginateRows(heights, headerHeight, titleHeight, pageHeight);
     p.setPen(QPen(Qt::black, 0));
@@ -133,7 +138,7 @@ int PrintStringGrid(QPagedPaintDevice& device, const PrintTable& table)
                        table.title);
             y = titleHeight;
         }
-        if (headerHeight > 0) {
+        if (headerHeight > 0 && headerHeight <= pageHeight) {
             paintRow(p, l, table.header, y, headerHeight, l.headerFont);
             y += headerHeight;
         }
@@ -162,7 +167,7 @@ public:
     {
         QPrinter printer(QPrinter::HighResolution);
         setPage(printer);
-        printer.setDocName(table.title);
+        printer.setDocName(table.name());
         QPrintPreviewDialog dialog(&printer, m_parent);
         dialog.setWindowTitle(QStringLiteral("Предварительный просмотр"));
         QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
@@ -178,7 +183,7 @@ public:
             return false;
         {
             QPdfWriter writer(&file);
-            writer.setTitle(table.title);
+            writer.setTitle(table.name());
             writer.setResolution(300);
             setPage(writer);
             if (PrintStringGrid(writer, table) == 0) {
