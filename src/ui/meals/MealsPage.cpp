@@ -65,6 +65,7 @@ MealsPage::MealsPage(Workspace& ws, QWidget* parent) : QWidget(parent), m_ws(ws)
     m_layout->addWidget(summary);
     m_layout->addWidget(entry);
     m_layout->addWidget(sg, 1);
+    m_layout->addWidget(buildOutputButtons());
     pc2->raise();
 
     connect(entry, &EntryPanel::portionsRequested, this, &MealsPage::sBitBtn13Click);
@@ -155,7 +156,6 @@ QWidget* MealsPage::buildDayRow()
     layout->addWidget(templates, 1);
     layout->addSpacing(12);
     layout->addStretch(1);
-    layout->addWidget(buildOutputButtons());
     layout->addWidget(stars);
 
     connect(sDateEdit1, &QDateEdit::dateChanged, this, &MealsPage::sDateEdit1Change);
@@ -183,6 +183,7 @@ QWidget* MealsPage::buildOutputButtons()
     auto* layout = new QHBoxLayout(box);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(4);
+    layout->addStretch(1);
     layout->addWidget(sBitBtn12);
     layout->addWidget(sBitBtnPdf);
     layout->addWidget(sBitBtn78);
@@ -278,11 +279,8 @@ void MealsPage::applySettings()
 void MealsPage::placeSummary()
 {
     // "Шкалы БЖУК внизу окна": the gauges under the diary, else under the day's row.
-    const int wanted = m_ws.session.settings.gaugesAtBottom ? m_layout->count() - 1 : 1;
-    if (m_layout->indexOf(summary) == wanted)
-        return;
     m_layout->removeWidget(summary);
-    m_layout->insertWidget(wanted, summary);
+    m_layout->insertWidget(m_ws.session.settings.gaugesAtBottom ? m_layout->indexOf(sg) + 1 : 1, summary);
 }
 
 void MealsPage::storeColumnWidths()
