@@ -78,7 +78,9 @@ bool savePicture(const AppServices& services, const QImage& picture, const QStri
         return false;
     if (!path.endsWith(ext, Qt::CaseInsensitive))
         path += ext;
-    const QImage image = png ? picture : picture.convertToFormat(QImage::Format_RGB888);
+    // Every grabbed pixel, as the file holds it: a scaled screen's picture stays sharp.
+    QImage image = png ? picture : picture.convertToFormat(QImage::Format_RGB888);
+    image.setDevicePixelRatio(1);
     QString error;
     if (!writeImageFile(path, image, png ? "PNG" : "JPG", png ? kPngQualityForLevel6 : kJpegQuality,
                         &error)) {
