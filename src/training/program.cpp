@@ -4,7 +4,6 @@
 #include "core/platform/machinestore.h"
 #include "core/sectionlines.h"
 #include "core/text.h"
-#include "foods/mixer.h"
 
 #include <QRegularExpression>
 
