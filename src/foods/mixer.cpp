@@ -491,9 +491,4 @@ QString printTitle(const Mixer& mixer, const QString& name)
            QStringLiteral("  Калории: ") + mixer.per100[3];
 }
 
-QString pictureCaption()
-{
-    return QStringLiteral("Калькулятор калорий Маво 4.60 ") + QLatin1String(kVendorSite);
-}
-
 } // namespace kk

@@ -157,7 +157,5 @@ QString forumText(const Mixer& mixer, const QString& name);
 QString plainText(const Mixer& mixer, const QString& name, const QString& note);
 // The first line of the printout.
 QString printTitle(const Mixer& mixer, const QString& name);
-// The caption line drawn into saved pictures.
-QString pictureCaption();
 
 } // namespace kk

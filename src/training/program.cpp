@@ -4,7 +4,6 @@
 #include "core/platform/machinestore.h"
 #include "core/sectionlines.h"
 #include "core/text.h"
-#include "foods/mixer.h"
 
 #include <QRegularExpression>
 
@@ -421,12 +420,6 @@ PrintTable exercisePrintTable(const TextGrid& grid, const QString& title, bool n
         t.rows.append(row);
     }
     return t;
-}
-
-QString siteAddress(const MachineStore& store)
-{
-    const QString site = store.text(QLatin1String(kSiteStoreName)).trimmed();
-    return site.isEmpty() ? QLatin1String(kVendorSite) : site;
 }
 
 } // namespace kk

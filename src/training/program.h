@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/platform/machinestore.h" // siteAddress for the forum signature
 #include "core/printtable.h"
 #include "core/textgrid.h"
 #include "training/workout.h"
@@ -113,11 +114,5 @@ QStringList shareFileLines(const QString& table);
 // The grid to print: the columns 0-7 and (with comments) 9.
 PrintTable exercisePrintTable(const TextGrid& grid, const QString& title, bool noComments,
                               const QList<int>& widths);
-
-// The site named by the forum signatures and report footers: the machine store's
-// "siteaddress", else the program's own.
-inline constexpr const char* kSiteStoreName = "siteaddress";
-class MachineStore;
-QString siteAddress(const MachineStore& store);
 
 } // namespace kk

@@ -469,6 +469,25 @@ void TestTForm10::copiesExportAndPicture()
     QVERIFY(jpeg.open(QIODevice::ReadOnly));
     QVERIFY(jpeg.read(3) == QByteArray("\xFF\xD8\xFF"));
     QCOMPARE(f.clipboard.image.size(), QSize(w->width(), w->height() + 20));
+
+    // "Печать": the preview gets the dish's line and the grid up to the GI, totals included.
+    QTest::mouseClick(w->sBitBtn12, Qt::LeftButton);
+    QCOMPARE(f.printer.previewed.size(), 1);
+    const PrintTable& printed = f.printer.previewed.first();
+    QVERIFY2(printed.title.startsWith(u"Каша | Белки: "_s), qPrintable(printed.title));
+    QCOMPARE(printed.header.size(), int(MixCol::GI) + 1);
+    QCOMPARE(printed.rows.value(0).value(0), first);
+    QCOMPARE(printed.rows.last().value(0), u"Итого:"_s);
+
+    // "Сохранить в PDF": the same table into the chosen file; a refused file is reported.
+    f.prompts.dialogResults = {f.dir.path(u"каша.pdf"_s)};
+    QTest::mouseClick(w->sBitBtnPdf, Qt::LeftButton);
+    QCOMPARE(f.printer.pdfs, QStringList{f.dir.path(u"каша.pdf"_s)});
+    QCOMPARE(f.printer.saved.value(0).title, printed.title);
+    f.printer.pdfWritable = false;
+    f.prompts.dialogResults = {f.dir.path(u"каша.pdf"_s)};
+    QTest::mouseClick(w->sBitBtnPdf, Qt::LeftButton);
+    QVERIFY(f.prompts.lastText().startsWith(u"Не удалось сохранить файл"_s));
 }
 
 void TestTForm10::recipeOfADeletedProductKeepsTheWeightChange()

@@ -13,6 +13,12 @@ int MachineStore::integer(const QString& name, int fallback) const
     return ok ? v : fallback;
 }
 
+QString siteAddress(const MachineStore& store)
+{
+    const QString site = store.text(QString::fromLatin1(store::SiteAddress)).trimmed();
+    return site.isEmpty() ? QStringLiteral("https://mavo-kk.example") : site;
+}
+
 namespace {
 
 class SettingsStore final : public MachineStore {

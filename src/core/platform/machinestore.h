@@ -28,6 +28,7 @@ inline constexpr const char* Width = "width";
 inline constexpr const char* Height = "height";
 inline constexpr const char* Tren = "tren";
 inline constexpr const char* Info = "info";
+inline constexpr const char* SiteAddress = "siteaddress";
 } // namespace store
 
 class MachineStore {
@@ -43,6 +44,10 @@ public:
     // The value as an integer, or nullopt-like `fallback` when absent or not a number.
     int integer(const QString& name, int fallback) const;
 };
+
+// The web address named in picture captions, report footers and forum signatures: the
+// store's "siteaddress", else the program's own site.
+QString siteAddress(const MachineStore& store);
 
 // QSettings("mavo-soft", "mavo kk"): ~/.config/mavo-soft/mavo kk.conf on Linux.
 std::unique_ptr<MachineStore> makeSettingsStore();

@@ -18,10 +18,15 @@ QList<QList<int>> paginateRows(const QList<int>& rowHeights, int headerHeight, i
                                int pageHeight)
 {
     QList<QList<int>> pages{{}};
+    // Without room for the header row no page could hold a row: the print ends here.
+    if (headerHeight > pageHeight)
+        return pages;
     int y = titleHeight + headerHeight;
     for (int row = 0; row < rowHeights.size(); ++row) {
         const int h = rowHeights.at(row);
-        if (y + h > pageHeight && !pages.last().isEmpty()) {
+        // A row that does not fit goes on a new page, unless the page holds nothing but the
+        // header row (a row taller than a page gets a page of its own).
+        if (y + h > pageHeight && y > headerHeight) {
             pages.append(QList<int>());
             y = headerHeight;
         }
@@ -89,27 +94,52 @@ int PrintStringGrid(QPagedPaintDevice& device, const PrintTable& table)
     l.titleFont.setPointSize(11);
     l.padding = std::max(1, kPadding * device.logicalDpiY() / 72);
 
-    // Columns in proportion to their screen widths; equal ones when none are given.
+    const QFontMetrics fm(l.font, &device);
+    const QFontMetrics hfm(l.headerFont, &device);
+    const QFontMetrics tfm(l.titleFont, &device);
+
+    // Columns in proportion to their screen widths (equal ones when none are given), each
+    // widened to its header's longest word where the page allows, so no caption is cut.
     int columns = int(table.header.size());
     for (const QStringList& row : table.rows)
         columns = std::max(columns, int(row.size()));
     columns = std::max(columns, 1);
-    QList<int> widths = table.widths.mid(0, columns);
-    while (widths.size() < columns)
-        widths.append(widths.isEmpty() ? 100 : widths.last());
-    for (int& w : widths)
+    QList<int> screen = table.widths.mid(0, columns);
+    while (screen.size() < columns)
+        screen.append(screen.isEmpty() ? 100 : screen.last());
+    for (int& w : screen)
         w = std::max(w, 1);
-    const double total = std::accumulate(widths.begin(), widths.end(), 0.0);
+    const double total = std::accumulate(screen.begin(), screen.end(), 0.0);
+    QList<double> widths;
+    QList<double> least;
+    for (int c = 0; c < columns; ++c) {
+        widths.append(screen.at(c) / total * (width - 1));
+        double word = 0;
+        for (const QString& w : table.header.value(c).split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            word = std::max(word, double(hfm.horizontalAdvance(w)));
+        least.append(word > 0 ? word + 2 * l.padding + 2 : 0);
+    }
+    if (std::accumulate(least.begin(), least.end(), 0.0) <= width - 1) {
+        double deficit = 0;
+        double surplus = 0;
+        for (int c = 0; c < columns; ++c) {
+            if (widths.at(c) < least.at(c))
+                deficit += least.at(c) - widths.at(c);
+            else
+                surplus += widths.at(c) - least.at(c);
+        }
+        for (int c = 0; c < columns && deficit > 0 && surplus > 0; ++c)
+            widths[c] = widths.at(c) < least.at(c)
+                            ? least.at(c)
+                            : widths.at(c) - (widths.at(c) - least.at(c)) * deficit / surplus;
+    }
     l.x.append(0);
     double acc = 0;
-    for (int w : widths) {
+    for (double w : widths) {
         acc += w;
-        l.x.append(int(acc / total * (width - 1)));
+        l.x.append(std::min(int(acc), width - 1));
     }
 
-    const QFontMetrics fm(l.font, &device);
-    const QFontMetrics hfm(l.headerFont, &device);
-    const QFontMetrics tfm(l.titleFont, &device);
     const int headerHeight = table.header.isEmpty() ? 0 : textHeight(hfm, l, table.header);
     const int titleHeight =
         table.title.isEmpty()
@@ -119,7 +149,7 @@ int PrintStringGrid(QPagedPaintDevice& device, const PrintTable& table)
     QList<int> heights;
     heights.reserve(table.rows.size());
     for (const QStringList& row : table.rows)
-        heights.append(std::min(textHeight(fm, l, row), pageHeight - headerHeight));
+        heights.append(std::max(1, std::min(textHeight(fm, l, row), pageHeight - headerHeight)));
 
     const QList<QList<int>> pages = paginateRows(heights, headerHeight, titleHeight, pageHeight);
     p.setPen(QPen(Qt::black, 0));
@@ -133,7 +163,7 @@ int PrintStringGrid(QPagedPaintDevice& device, const PrintTable& table)
                        table.title);
             y = titleHeight;
         }
-        if (headerHeight > 0) {
+        if (headerHeight > 0 && headerHeight <= pageHeight) {
             paintRow(p, l, table.header, y, headerHeight, l.headerFont);
             y += headerHeight;
         }
@@ -162,7 +192,7 @@ public:
     {
         QPrinter printer(QPrinter::HighResolution);
         setPage(printer);
-        printer.setDocName(table.title);
+        printer.setDocName(table.name());
         QPrintPreviewDialog dialog(&printer, m_parent);
         dialog.setWindowTitle(QStringLiteral("Предварительный просмотр"));
         QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
@@ -178,7 +208,7 @@ public:
             return false;
         {
             QPdfWriter writer(&file);
-            writer.setTitle(table.title);
+            writer.setTitle(table.name());
             writer.setResolution(300);
             setPage(writer);
             if (PrintStringGrid(writer, table) == 0) {

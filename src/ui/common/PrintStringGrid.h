@@ -14,7 +14,8 @@ namespace kk {
 
 // Splits rows of the given heights into pages of `pageHeight`: every page starts with the
 // header row (`headerHeight`), the first one below the title (`titleHeight`). Rows are never
-// split; a row taller than a page gets a page of its own. Returns each page's row numbers.
+// split; a row taller than a page gets a page of its own. Returns each page's row numbers;
+// a header row taller than a page ends the print at once (one page without rows).
 QList<QList<int>> paginateRows(const QList<int>& rowHeights, int headerHeight, int titleHeight,
                                int pageHeight);
 

@@ -1,6 +1,7 @@
 #include "ui/main/TForm1.h"
 
 #include "ui/burner/BurnerPage.h"
+#include "ui/common/Screenshot.h"
 #include "ui/common/widgets.h"
 #include "ui/forum/ForumPage.h"
 #include "ui/forum/ShareActions.h"
@@ -41,6 +42,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QRandomGenerator>
 #include <QScreen>
 #include <QSignalBlocker>
@@ -105,6 +107,14 @@ TForm1::TForm1(Workspace& workspace, QWidget* parent)
     statusBar()->addWidget(Label44, 1);
     Label44->installEventFilter(this);
     statusBar()->addPermanentWidget(motivatorLabel, 2);
+    sBitBtn86 = new QPushButton(this);
+    sBitBtn86->setObjectName(QStringLiteral("sBitBtn86"));
+    sBitBtn86->setIcon(screenshotIcon());
+    sBitBtn86->setToolTip(QStringLiteral("Сделать скриншот"));
+    sBitBtn86->setAccessibleName(sBitBtn86->toolTip());
+    sBitBtn86->setFlat(true);
+    statusBar()->addPermanentWidget(sBitBtn86);
+    connect(sBitBtn86, &QPushButton::clicked, this, &TForm1::takeScreenshot);
 
     m_phrases = loadPhrases();
     Timer1 = new QTimer(this);
@@ -301,6 +311,7 @@ MealsPage* TForm1::mealsPage()
     if (!m_mealsPage) {
         placePage(m_mealsPage = new MealsPage(m_ws, sPageControl1->widget(1)), 1);
         connect(m_mealsPage, &MealsPage::newProductRequested, this, &TForm1::showNewProduct);
+        connect(m_mealsPage, &MealsPage::screenshotRequested, this, &TForm1::takeScreenshot);
     }
     return m_mealsPage;
 }
@@ -455,6 +466,9 @@ void TForm1::buildMenus()
     QAction* questionnaire = menu->addAction(QStringLiteral("Анкета клиента"));
     questionnaire->setObjectName(QStringLiteral("N_questionnaire"));
     connect(questionnaire, &QAction::triggered, this, &TForm1::openQuestionnaire);
+    QAction* screenshot = menu->addAction(QStringLiteral("Сделать скриншот"));
+    screenshot->setObjectName(QStringLiteral("N_screenshot"));
+    connect(screenshot, &QAction::triggered, this, &TForm1::takeScreenshot);
     menu->addSeparator();
     QAction* n13 = menu->addAction(QStringLiteral("Экспортировать базу"));
     n13->setObjectName(QStringLiteral("N13"));
@@ -515,6 +529,16 @@ void TForm1::addShareMenuItems(QMenu* menu)
     item("G3", QStringLiteral("Экспортировать приемы пищи в Excel"), &exportMeals);
     item("N21", QStringLiteral("Импортировать приемы пищи из Excel"), &importMeals);
     item("N_exportStatistics", QStringLiteral("Экспортировать статистику"), &exportStatistics);
+void TForm1::takeScreenshot()
+{
+    const auto tab = MainTab(sPageControl1->currentIndex());
+    const auto trainingTab =
+        m_trainingPage ? TrainingTab(m_trainingPage->sPageControl3->currentIndex()) : TrainingTab::Programs;
+    const QString name = screenshotName(tab, trainingTab, m_session.profile, m_ws.dayDiary().date(),
+                                        m_ws.programs().current());
+    savePicture(m_ws.services,
+                captionedGrab(*this, screenshotCaption(m_ws.services.store), CaptionPlace::Over), name,
+                PictureFormat::Png);
 }
 
 TForm10* TForm1::mixerWindow()

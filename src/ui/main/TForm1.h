@@ -10,6 +10,7 @@ class QComboBox;
 class QFont;
 class QLabel;
 class QMenu;
+class QPushButton;
 class QSystemTrayIcon;
 class QTabWidget;
 class QTimer;
@@ -75,6 +76,11 @@ public:
     void openMixer(const QString& recipeName);
     // "Добавить новый продукт": the Products tab with the cursor in the new product's name.
     void showNewProduct();
+
+    // "Сделать скриншот": the window with the caption line as a PNG file and on the clipboard,
+    // under a name proposed by the shown tab.
+    void takeScreenshot();
+    QPushButton* sBitBtn86 = nullptr; // the screenshot button of the status line
 
     // Saves the open profile when a newer copy takes over.
     void saveForHandOver();

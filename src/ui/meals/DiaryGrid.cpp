@@ -14,6 +14,7 @@
 #include "diary/entryfields.h"
 #include "session/workspace.h"
 #include "ui/common/GridModel.h"
+#include "ui/common/Screenshot.h"
 #include "ui/common/TForm15.h"
 #include "ui/common/TForm16.h"
 #include "ui/common/TForm19.h"
@@ -184,6 +185,8 @@ void DiaryGrid::buildMenu()
     N11 = add("N11", QStringLiteral("Заполнить рационом из"),
               [this] { m_ws.dayDiary().fillFrom(m_lastFilledPath, FillSource::LastFilledDay); });
     N11->setEnabled(false);
+    PopupMenu->addSeparator();
+    N_picture = add("N_picture", QStringLiteral("Сохранить как картинку"), [this] { saveAsPicture(); });
 
     // The keys act on the grid as the items do; the menu shows them.
     const std::pair<QAction*, QKeySequence> keys[] = {{R1, QKeySequence(Qt::CTRL | Qt::Key_C)},
@@ -197,6 +200,14 @@ void DiaryGrid::buildMenu()
         action->setShortcutVisibleInContextMenu(true);
         addAction(action);
     }
+}
+
+void DiaryGrid::saveAsPicture()
+{
+    closeSmallWindows();
+    savePicture(m_ws.services,
+                captionedGrab(*this, screenshotCaption(m_ws.services.store), CaptionPlace::Below),
+                formatDate(m_ws.dayDiary().date()), PictureFormat::Png);
 }
 
 void DiaryGrid::setLastFilledDay(const QDate& date)

@@ -70,6 +70,11 @@ public:
     QAction* N63 = nullptr; // "Отменить"
     QAction* N11 = nullptr; // "Копировать последний заполненный день"
 
+    // "Сохранить как картинку": the grid with the caption line below, as a PNG file and on
+    // the clipboard.
+    QAction* N_picture = nullptr;
+    void saveAsPicture();
+
 Q_SIGNALS:
     // A press in the diary hides the search panel.
     void searchHideRequested();

@@ -1,12 +1,17 @@
 #include "ui/meals/MealsPage.h"
 
 #include "core/platform/clock.h"
+#include "core/platform/printer.h"
+#include "core/platform/prompts.h"
 #include "core/session.h"
+#include "core/text.h"
 #include "diary/daydiary.h"
 #include "diary/daystore.h"
 #include "diary/diarycells.h"
+#include "diary/diarycolumns.h"
 #include "session/workspace.h"
 #include "ui/common/NumberValidator.h"
+#include "ui/common/Screenshot.h"
 #include "ui/common/TForm15.h"
 #include "ui/common/TForm16.h"
 #include "ui/common/TForm19.h"
@@ -62,7 +67,12 @@ MealsPage::MealsPage(Workspace& ws, QWidget* parent) : QWidget(parent), m_ws(ws)
     m_layout->addWidget(summary);
     m_layout->addWidget(entry);
     m_layout->addWidget(sg, 1);
-    m_layout->addWidget(buildShareRow());
+    // The sharing buttons on the left, the print and picture buttons on the right, one row.
+    auto* bottom = new QHBoxLayout;
+    bottom->setContentsMargins(0, 0, 0, 0);
+    bottom->addWidget(buildShareRow(), 1);
+    bottom->addWidget(buildOutputButtons());
+    m_layout->addLayout(bottom);
     pc2->raise();
 
     connect(entry, &EntryPanel::portionsRequested, this, &MealsPage::sBitBtn13Click);
@@ -207,6 +217,78 @@ QWidget* MealsPage::buildDayRow()
     return row;
 }
 
+QWidget* MealsPage::buildOutputButtons()
+{
+    auto* box = new QWidget(this);
+    sBitBtn12 = new QPushButton(QStringLiteral("Печать"), box);
+    sBitBtn12->setObjectName(QStringLiteral("sBitBtn12"));
+    sBitBtn12->setToolTip(QStringLiteral("Печать дневника питания"));
+    sBitBtnPdf = new QPushButton(QStringLiteral("Сохранить в PDF"), box);
+    sBitBtnPdf->setObjectName(QStringLiteral("sBitBtnPdf"));
+    sBitBtnPdf->setToolTip(QStringLiteral("Сохранить дневник питания в PDF"));
+    sBitBtn78 = new QPushButton(box);
+    sBitBtn78->setObjectName(QStringLiteral("sBitBtn78"));
+    sBitBtn78->setIcon(screenshotIcon());
+    sBitBtn78->setToolTip(QStringLiteral("Сделать скриншот"));
+    nameField(sBitBtn78, sBitBtn78->toolTip());
+    auto* layout = new QHBoxLayout(box);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(4);
+    layout->addStretch(1);
+    layout->addWidget(sBitBtn12);
+    layout->addWidget(sBitBtnPdf);
+    layout->addWidget(sBitBtn78);
+    connect(sBitBtn12, &QPushButton::clicked, this, &MealsPage::sBitBtn12Click);
+    connect(sBitBtnPdf, &QPushButton::clicked, this, &MealsPage::savePdf);
+    connect(sBitBtn78, &QPushButton::clicked, this, &MealsPage::screenshotRequested);
+    return box;
+}
+
+PrintTable MealsPage::printTable() const
+{
+    PrintTable table;
+    table.title = m_ws.questionnaire().printHeader().trimmed();
+    table.documentName = QStringLiteral("Дневник питания ") + formatDate(m_ws.dayDiary().date());
+    const TextGrid& grid = m_ws.dayDiary().entries();
+    const QAbstractItemModel* model = sg->model();
+    QList<int> columns;
+    for (int c = 0; c < model->columnCount(); ++c) {
+        const DiaryCol col = DiaryCol(c);
+        if (sg->isColumnHidden(c) || col == DiaryCol::Meal || col == DiaryCol::Mark ||
+            col == DiaryCol::Reminder || col == DiaryCol::AnimalFat)
+            continue;
+        columns.append(c);
+        table.header.append(model->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString());
+        table.widths.append(sg->columnWidth(c));
+    }
+    for (int r = 1; r < grid.rowCount(); ++r) {
+        QStringList row;
+        for (const int c : columns)
+            row.append(grid.cell(r, c));
+        table.rows.append(row);
+    }
+    return table;
+}
+
+void MealsPage::sBitBtn12Click()
+{
+    hideTransient();
+    m_ws.services.printer.preview(printTable());
+}
+
+void MealsPage::savePdf()
+{
+    hideTransient();
+    const QString path = m_ws.services.prompts.saveFile(
+        QStringLiteral("Сохранить в PDF"), formatDate(m_ws.dayDiary().date()) + QStringLiteral(".pdf"),
+        QStringLiteral("PDF (*.pdf)"));
+    if (path.isEmpty())
+        return;
+    if (!m_ws.services.printer.savePdf(printTable(), path))
+        m_ws.services.prompts.error(QStringLiteral("Не удалось сохранить файл \"") + path +
+                                    QStringLiteral("\"."));
+}
+
 void MealsPage::profileOpened()
 {
     {
@@ -248,11 +330,8 @@ void MealsPage::applySettings()
 void MealsPage::placeSummary()
 {
     // "Шкалы БЖУК внизу окна": the gauges under the diary, else under the day's row.
-    const int wanted = m_ws.session.settings.gaugesAtBottom ? m_layout->count() - 1 : 1;
-    if (m_layout->indexOf(summary) == wanted)
-        return;
     m_layout->removeWidget(summary);
-    m_layout->insertWidget(wanted, summary);
+    m_layout->insertWidget(m_ws.session.settings.gaugesAtBottom ? m_layout->indexOf(sg) + 1 : 1, summary);
 }
 
 void MealsPage::storeColumnWidths()

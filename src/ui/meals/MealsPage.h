@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/printtable.h"
+
 #include <QDate>
 #include <QWidget>
 
@@ -88,9 +90,23 @@ public:
     // "Настроить порции / добавить новую порцию": the portions of the searched product.
     void sBitBtn13Click();
 
+    // Printing and pictures of the day.
+    QPushButton* sBitBtn12 = nullptr;  // "Печать"
+    QPushButton* sBitBtnPdf = nullptr; // "Сохранить в PDF"
+    QPushButton* sBitBtn78 = nullptr;  // "Сделать скриншот"
+    // The day's diary as printed: the questionnaire's print header above the grid's shown
+    // columns, without the meal number and the picture columns.
+    PrintTable printTable() const;
+    // "Печать": the print preview of the diary.
+    void sBitBtn12Click();
+    // "Сохранить в PDF": the same pages into a PDF file.
+    void savePdf();
+
 Q_SIGNALS:
     // "Добавить новый продукт" of the search panel: the Products tab takes over.
     void newProductRequested();
+    // The screenshot button: the main window takes the picture of the shown tab.
+    void screenshotRequested();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -100,6 +116,7 @@ protected:
 private:
     QWidget* buildDayRow();
     QWidget* buildShareRow();
+    QWidget* buildOutputButtons();
     void showDay();
     void placeSearchPanel();
     void placeSummary();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/printtable.h"
 #include "foods/measures.h"
 #include "foods/mixer.h"
 #include "ui/mixer/SuggestionList.h"
@@ -93,6 +94,8 @@ public:
     QPushButton* sBitBtn23 = nullptr; // export
     QPushButton* sBitBtn12 = nullptr; // print
     QPushButton* sBitBtn5 = nullptr;  // screenshot
+    // "Сохранить в PDF": the printout into a PDF file.
+    QPushButton* sBitBtnPdf = nullptr;
 
     void clearMixer();
     void sBitBtn2Click();
@@ -113,13 +116,13 @@ public:
     void r1Click(); // copy as text
     void sBitBtn23Click();
     void sBitBtn12Click();
+    void savePdf();
     void screenshotClick();
     // "Добавить новую порцию": the portions window over the mixer, with the general measures.
     void sBitBtn13Click();
 
-    // The grid printed onto a page from (left, top) at `scale` device pixels per screen pixel.
-    static void printGrid(QPainter& painter, const TextGrid& grid, const QList<int>& columns,
-                          const QList<int>& widths, int left, int top, double scale);
+    // The printout: the dish's line, then the grid's columns up to the GI with their widths.
+    PrintTable printTable() const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -12,6 +12,7 @@
 #include "ui/common/GridModel.h"
 #include "ui/common/NumberValidator.h"
 #include "ui/common/ScaledColumns.h"
+#include "ui/common/Screenshot.h"
 #include "ui/common/TForm15.h"
 #include "ui/common/widgets.h"
 #include "ui/mixer/TForm30.h"
@@ -73,22 +74,6 @@ QPushButton* iconButton(QWidget* parent, const char* name, QStyle::StandardPixma
     b->setToolTip(hint);
     b->setAccessibleName(hint);
     return b;
-}
-
-// A small camera for the picture button.
-QIcon cameraIcon()
-{
-    QPixmap pm(20, 20);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(60, 60, 70), 1.5));
-    p.setBrush(QColor(120, 130, 150));
-    p.drawRoundedRect(QRectF(2, 6, 16, 11), 2, 2);
-    p.drawRect(QRectF(7, 3.5, 6, 3));
-    p.setBrush(QColor(220, 230, 245));
-    p.drawEllipse(QPointF(10, 11.5), 3.5, 3.5);
-    return QIcon(pm);
 }
 
 // The captions of the computed values: proteins, fats, carbohydrates, kcal, bread units.
@@ -391,8 +376,9 @@ QLayout* TForm10::buildButtons()
     sBitBtn9 = button(this, "sBitBtn9", QStringLiteral("Меню"));
     sBitBtn23 = button(this, "sBitBtn23", QStringLiteral("Экспортировать"));
     sBitBtn12 = button(this, "sBitBtn12", QStringLiteral("Печать"));
+    sBitBtnPdf = button(this, "sBitBtnPdf", QStringLiteral("Сохранить в PDF"));
     sBitBtn5 = iconButton(this, "sBitBtn5", QStyle::SP_DesktopIcon, QStringLiteral("Сделать скриншот окна"));
-    sBitBtn5->setIcon(cameraIcon());
+    sBitBtn5->setIcon(screenshotIcon());
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(sBitBtn6);
@@ -402,6 +388,7 @@ QLayout* TForm10::buildButtons()
     buttons->addWidget(sBitBtn9);
     buttons->addWidget(sBitBtn23);
     buttons->addWidget(sBitBtn12);
+    buttons->addWidget(sBitBtnPdf);
     buttons->addWidget(sBitBtn5);
 
     return buttons;
@@ -462,6 +449,7 @@ void TForm10::connectControls()
     });
     connect(sBitBtn23, &QPushButton::clicked, this, &TForm10::sBitBtn23Click);
     connect(sBitBtn12, &QPushButton::clicked, this, &TForm10::sBitBtn12Click);
+    connect(sBitBtnPdf, &QPushButton::clicked, this, &TForm10::savePdf);
     connect(sBitBtn5, &QPushButton::clicked, this, &TForm10::screenshotClick);
     connect(sg, &QTableView::doubleClicked, this,
             [this](const QModelIndex& index) { gridDoubleClicked(sg->visualRect(index).center()); });

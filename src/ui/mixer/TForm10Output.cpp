@@ -4,6 +4,7 @@
 #include "core/files.h"
 #include "core/platform/clipboard.h"
 #include "core/platform/opener.h"
+#include "core/platform/printer.h"
 #include "core/platform/prompts.h"
 #include "core/text.h"
 #include "foods/foldednames.h"
@@ -11,6 +12,7 @@
 #include "ui/common/DeleteIconDelegate.h"
 #include "ui/common/GridModel.h"
 #include "ui/common/NumberValidator.h"
+#include "ui/common/Screenshot.h"
 #include "ui/common/TForm15.h"
 #include "ui/common/widgets.h"
 #include "ui/mixer/TForm30.h"
@@ -27,9 +29,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
-#include <QPainter>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QScreen>
@@ -72,97 +71,49 @@ void TForm10::sBitBtn23Click()
         m_ws.services.opener.openFile(path);
 }
 
-void TForm10::printGrid(QPainter& painter, const TextGrid& grid, const QList<int>& columns,
-                        const QList<int>& widths, int left, int top, double scale)
+PrintTable TForm10::printTable() const
 {
-    const int rowHeight = qRound(painter.fontMetrics().height() * 1.4);
-    const int pageBottom = painter.device()->height() - 200; // bottom margin
-    int y = top;
-    for (int r = 0; r < grid.rowCount(); ++r) {
-        if (y + rowHeight > pageBottom) {
-            if (auto* printer = dynamic_cast<QPrinter*>(painter.device()))
-                printer->newPage();
-            y = top;
-        }
-        int x = left;
-        QFont font = painter.font();
-        font.setBold(r == 0 || r == grid.rowCount() - 1);
-        painter.setFont(font);
-        for (int i = 0; i < columns.size(); ++i) {
-            const int w = qRound(widths.value(i) * scale);
-            const QRect cell(x, y, w, rowHeight);
-            painter.drawRect(cell);
-            painter.drawText(cell.adjusted(qRound(3 * scale), 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft,
-                             grid.cell(r, columns.at(i)));
-            x += w;
-        }
-        y += rowHeight;
+    PrintTable table;
+    table.title = printTitle(m_mixer, sComboBox1->currentText());
+    table.documentName = cleanRecipeName(sComboBox1->currentText());
+    const TextGrid& grid = m_mixer.grid;
+    for (int c = 0; c <= int(MixCol::GI); ++c) {
+        table.header.append(grid.cell(0, c));
+        table.widths.append(sg->columnWidth(c));
     }
+    for (int r = 1; r < grid.rowCount(); ++r) {
+        QStringList row;
+        for (int c = 0; c <= int(MixCol::GI); ++c)
+            row.append(grid.cell(r, c));
+        table.rows.append(row);
+    }
+    return table;
 }
 
 void TForm10::sBitBtn12Click()
 {
-    QPrinter printer;
-    QPrintDialog dialog(&printer, this);
-    if (dialog.exec() != QDialog::Accepted)
+    m_ws.services.printer.preview(printTable());
+}
+
+void TForm10::savePdf()
+{
+    const QString name = cleanRecipeName(sComboBox1->currentText());
+    const QString path = m_ws.services.prompts.saveFile(QStringLiteral("Сохранить в PDF"),
+                                                        (name.isEmpty() ? QStringLiteral("Микс") : name) +
+                                                            QStringLiteral(".pdf"),
+                                                        QStringLiteral("PDF (*.pdf)"));
+    if (path.isEmpty())
         return;
-    QPainter painter;
-    if (!painter.begin(&printer)) {
-        m_ws.services.prompts.error(QStringLiteral("Не удалось начать печать."));
-        return;
-    }
-    QFont title = painter.font();
-    title.setPointSizeF(title.pointSizeF() + 2);
-    title.setBold(true);
-    painter.setFont(title);
-    painter.drawText(200, 100 + painter.fontMetrics().ascent(),
-                     printTitle(m_mixer, sComboBox1->currentText()));
-    QFont body = painter.font();
-    body.setPointSizeF(body.pointSizeF() - 2);
-    body.setBold(false);
-    painter.setFont(body);
-    const double scale = printer.resolution() / double(logicalDpiX()) * 1.2;
-    QList<int> columns;
-    QList<int> widths;
-    for (int c = 0; c <= int(MixCol::GI); ++c) {
-        columns.append(c);
-        widths.append(sg->columnWidth(c));
-    }
-    printGrid(painter, m_mixer.grid, columns, widths, 200, 300, scale);
-    painter.end();
+    if (!m_ws.services.printer.savePdf(printTable(), path))
+        m_ws.services.prompts.error(QStringLiteral("Не удалось сохранить файл \"") + path +
+                                    QStringLiteral("\"."));
 }
 
 void TForm10::screenshotClick()
 {
-    const QPixmap shot = grab();
-    QImage picture(shot.width(), shot.height() + 20, QImage::Format_RGB888);
-    picture.fill(Qt::white);
-    {
-        QPainter p(&picture);
-        p.drawPixmap(0, 0, shot);
-        QFont font(QStringLiteral("Verdana"), 12);
-        font.setBold(true);
-        p.setFont(font);
-        p.setPen(Qt::blue);
-        p.drawText(QRect(10, shot.height(), picture.width() - 10, 20), Qt::AlignLeft | Qt::AlignVCenter,
-                   pictureCaption());
-    }
-    QString path =
-        m_ws.services.prompts.saveFile(QStringLiteral("Сохранить скриншот"),
-                                       cleanRecipeName(sComboBox1->currentText()) + QStringLiteral(".jpg"),
-                                       QStringLiteral("Jpeg (*.jpg);;All Files (*.*)"));
-    if (path.isEmpty())
-        return;
-    if (!path.endsWith(QStringLiteral(".jpg"), Qt::CaseInsensitive))
-        path += QStringLiteral(".jpg");
-    QString error;
-    if (!writeImageFile(path, picture, "JPG", 95, &error)) {
-        reportWriteFailure(m_ws.services.prompts, path, error);
-        return;
-    }
-    m_ws.services.clipboard.setImage(picture);
-    m_ws.services.prompts.message(
-        QStringLiteral("Скриншот сохранен и скопирован в буфер обмена. (Ctrl+V для вставки)"));
+    savePicture(m_ws.services,
+                captionedGrab(*this, screenshotCaption(m_ws.services.store), CaptionPlace::Below),
+                cleanRecipeName(sComboBox1->currentText()), PictureFormat::Jpeg);
 }
 
 } // namespace kk
