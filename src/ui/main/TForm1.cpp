@@ -529,6 +529,8 @@ void TForm1::addShareMenuItems(QMenu* menu)
     item("G3", QStringLiteral("Экспортировать приемы пищи в Excel"), &exportMeals);
     item("N21", QStringLiteral("Импортировать приемы пищи из Excel"), &importMeals);
     item("N_exportStatistics", QStringLiteral("Экспортировать статистику"), &exportStatistics);
+}
+
 void TForm1::takeScreenshot()
 {
     const auto tab = MainTab(sPageControl1->currentIndex());
