@@ -14,8 +14,6 @@
 #include <QTest>
 #include <QUrlQuery>
 
-Q_DECLARE_METATYPE(kk::HttpReply)
-
 using namespace kk;
 using namespace kk::test;
 using namespace Qt::Literals::StringLiterals;

@@ -177,3 +177,6 @@ public:
 };
 
 } // namespace kk::test
+
+// Replies as columns of data-driven tests.
+Q_DECLARE_METATYPE(kk::HttpReply)
