@@ -290,6 +290,8 @@ bool appendOnlineProduct(ProductBase& base, const OnlineProduct& product, const 
     cells[int(UserCol::Carbs)] = product.carbs;
     cells[int(UserCol::Kcal)] = product.kcal;
     cells[int(UserCol::GI)] = product.gi;
+    // No recipe, written as the reader gives it back.
+    cells[int(UserCol::Recipe)] = QStringLiteral("0");
     t.setRow(row, cells);
     base.userNames.append(product.name);
     return saveUserBase(base, dataFolder, error);

@@ -347,7 +347,7 @@ void TestOnlineSearch::takenProductWritten()
     QVERIFY(!base.userTableUnsaved);
     // A name the user table holds already is a second row.
     const QStringList file = decodeLines(foods.data.bytes(u"userbase.csv"_s));
-    QCOMPARE(file, (QStringList{u"Омлет;10;12;2;160;;0;;;;;;"_s, u"Омлет;12,3;1;2;250;40;;;;;;;"_s}));
+    QCOMPARE(file, (QStringList{u"Омлет;10;12;2;160;;0;;;;;;"_s, u"Омлет;12,3;1;2;250;40;0;;;;;;"_s}));
 }
 
 KK_TEST(TestOnlineSearch)

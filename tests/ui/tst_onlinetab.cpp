@@ -143,7 +143,7 @@ void TestOnlineTab::searchAndTake()
     QCOMPARE(f.http.requests.last().path(), u"/base/rate2.php"_s);
     QCOMPARE(QUrlQuery(f.http.requests.last()).queryItemValue(u"rate"_s), u"501"_s);
     const QStringList userBase = decodeLines(f.data.bytes(u"userbase.csv"_s));
-    QCOMPARE(userBase, QStringList{u"Сырники домашние;12,3;9;20,5;220;70;;;;;;;"_s});
+    QCOMPARE(userBase, QStringList{u"Сырники домашние;12,3;9;20,5;220;70;0;;;;;;"_s});
     QVERIFY(!f.panel().isVisible());
     QCOMPARE(f.entry().Edit2->text(), u"Сырники домашние"_s);
     QVERIFY(f.entry().gram1->hasFocus());
