@@ -61,7 +61,7 @@ int main(int argc, char** argv)
     auto drives = makeSystemDriveProbe();
     auto opener = makeDesktopOpener();
     auto clipboard = makeSystemClipboard();
-    auto http = makeNetworkHttpClient();
+    auto http = makeNetworkHttpClient(15000, store.get());
     auto printer = makeGridPrinter();
     auto sound = makeMediaSoundPlayer();
     const AppServices services{*store, prompts, clock, *clipboard, *opener, *drives, *http, *printer, *sound};

@@ -155,13 +155,16 @@ AddProductResult addNewProduct(ProductBase& base, NewProduct& in, const NewProdu
         return {false, NewProductField::Name};
     }
 
-    const HttpReply reply = env.http.get(newProductReport(env.server, name, *v, in.gi, env.personName));
-    if (reply.httpError()) {
-        env.prompts.error(productmsg::ServerFailed + QString::number(reply.status));
-        return {};
+    // Without a server the product is only the user's own.
+    if (!env.server.isEmpty()) {
+        const HttpReply reply = env.http.get(newProductReport(env.server, name, *v, in.gi, env.personName));
+        if (reply.httpError()) {
+            env.prompts.error(productmsg::ServerFailed + QString::number(reply.status));
+            return {};
+        }
+        if (!reply.errorText.isEmpty())
+            env.prompts.error(productmsg::ServerFailed + reply.errorText);
     }
-    if (!reply.errorText.isEmpty())
-        env.prompts.error(productmsg::ServerFailed + reply.errorText);
 
     TextGrid& t = base.userTable;
     int row = t.rowCount() - 1;

@@ -79,7 +79,7 @@ enum class NewProductField { None, Name, Grams, Protein, Fat, Carbs };
 struct NewProductEnv {
     Prompts& prompts;
     HttpClient& http;
-    QString server;     // base address of the product server
+    QString server;     // base address of the product server; empty: nothing is sent
     QString personName; // "Имя" of the profile
 };
 
@@ -89,7 +89,7 @@ struct AddProductResult {
 };
 
 // "Добавить": fills empty values with "0", checks the values and the name, reports the
-// product to the server and appends it to the user table (the unsaved flag is set). The
+// product to the server (when one is set) and appends it to the user table (the unsaved flag is set). The
 // file is written by "Сохранить".
 AddProductResult addNewProduct(ProductBase& base, NewProduct& input, const NewProductEnv& env);
 

@@ -303,6 +303,16 @@ DishSaveResult ProductTables::saveDish(const Mixer& mixer, const DishInput& dish
     return r;
 }
 
+OpResult ProductTables::addOnlineProduct(const OnlineProduct& product)
+{
+    QString error;
+    const bool written = appendOnlineProduct(m_base, product, dataFolder(), &error);
+    notify(ProductChange::UserRows);
+    if (!written)
+        return OpResult::refused(writeFailureText(userBasePath(dataFolder()), error));
+    return OpResult::done();
+}
+
 OpResult ProductTables::setPrices(const PriceList& prices)
 {
     QString error;

@@ -3,6 +3,7 @@
 #include "core/opresult.h"
 #include "foods/baseloader.h"
 #include "foods/mixer.h"
+#include "foods/onlinesearch.h"
 #include "foods/productbase.h"
 #include "foods/productsedit.h"
 
@@ -109,6 +110,10 @@ public:
 
     // "Сохранить блюдо": the recipe file and the dish as a user product, written at once.
     DishSaveResult saveDish(const Mixer& mixer, const DishInput& dish);
+
+    // A product taken from the online search: appended to the user table and written at once
+    // (the unsaved flag stays as it was). A failed write leaves the product in the table.
+    OpResult addOnlineProduct(const OnlineProduct& product);
 
     // "Сохранить изменения" of the prices window: "data/prices.ini" is written.
     OpResult setPrices(const PriceList& prices);

@@ -14,6 +14,7 @@
 #include "features/workouts.h"
 #include "features/workoutstatistics.h"
 #include "foods/baseloader.h"
+#include "foods/onlinesearch.h"
 #include "foods/productbase.h"
 #include "foods/producttables.h"
 #include "health/mealtimes.h"
@@ -62,6 +63,8 @@ private:
 public:
     Statistics statistics{session, m_dayDiary, products, m_burner.m_bases.used};
     ProfileOptions options{session}; // the settings window's options
+    // The program's server: its settings, the online search and the reports.
+    OnlineProducts online{services.store, services.http};
 
     bool sortAscending = true; // header-sort direction shared by every grid, for the run
     // The statistics' last filled day, read here by the diary.

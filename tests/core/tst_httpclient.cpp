@@ -53,7 +53,11 @@ private Q_SLOTS:
     void statusOfTheReply();
     void refusedConnection();
     void serverThatNeverAnswers();
+    void asyncRequest();
     void serverAddress();
+    void typedServerAddress_data();
+    void typedServerAddress();
+    void certificatePin();
 };
 
 void TestHttpClient::statusOfTheReply_data()
@@ -108,12 +112,90 @@ void TestHttpClient::serverThatNeverAnswers()
     QVERIFY(r.noAnswer());
 }
 
+void TestHttpClient::asyncRequest()
+{
+    LocalServer server("HTTP/1.1 200 OK\r\nContent-Length: 9\r\n\r\nOK;token1");
+    const auto client = makeNetworkHttpClient(5000);
+    QObject context;
+    HttpReply got;
+    bool called = false;
+    client->getAsync(server.url(u"/update.php?v=460"_s), &context, [&](const HttpReply& r) {
+        got = r;
+        called = true;
+    });
+    QVERIFY(!called); // returned before the reply came
+    QTRY_VERIFY(called);
+    QCOMPARE(got.status, 200);
+    QCOMPARE(got.body, QByteArray("OK;token1"));
+    QCOMPARE(server.requestLine(), QByteArray("GET /update.php?v=460 HTTP/1.1"));
+
+    // A reply whose reader is gone reaches nobody.
+    LocalServer second("HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nOK");
+    bool late = false;
+    {
+        QObject shortLived;
+        client->getAsync(second.url(u"/x"_s), &shortLived, [&](const HttpReply&) { late = true; });
+    }
+    QTRY_VERIFY(!second.requestLine().isEmpty());
+    QTest::qWait(100);
+    QVERIFY(!late);
+}
+
 void TestHttpClient::serverAddress()
 {
     FakeStore store;
-    QCOMPARE(productServerAddress(store), u"https://"_s + QString::fromLatin1(kProductServerHost));
+    QCOMPARE(productServerAddress(store), QString()); // no server unless one is set
     store.setValue(QString::fromLatin1(kProductServerKey), u"http://127.0.0.1:8460/"_s);
     QCOMPARE(productServerAddress(store), u"http://127.0.0.1:8460"_s);
+}
+
+void TestHttpClient::typedServerAddress_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("taken");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("empty: no server") << u"  "_s << true << QString();
+    QTest::newRow("http with port") << u" http://127.0.0.1:8460/ "_s << true << u"http://127.0.0.1:8460"_s;
+    QTest::newRow("https, scheme in capitals") << u"HTTPS://Kk.Local"_s << true << u"https://kk.local"_s;
+    QTest::newRow("ipv6") << u"http://[::1]:8080"_s << true << u"http://[::1]:8080"_s;
+    QTest::newRow("no scheme") << u"kk.local:8460"_s << false << QString();
+    QTest::newRow("ftp") << u"ftp://kk.local"_s << false << QString();
+    QTest::newRow("a path") << u"http://kk.local/base"_s << false << QString();
+    QTest::newRow("a query") << u"http://kk.local?a=1"_s << false << QString();
+    QTest::newRow("user and password") << u"http://u:p@kk.local"_s << false << QString();
+    QTest::newRow("port 0") << u"http://kk.local:0"_s << false << QString();
+    QTest::newRow("port too large") << u"http://kk.local:70000"_s << false << QString();
+    QTest::newRow("port not a number") << u"http://kk.local:8o"_s << false << QString();
+    QTest::newRow("empty port") << u"http://kk.local:"_s << false << QString();
+    QTest::newRow("blank inside") << u"http://kk local"_s << false << QString();
+}
+
+void TestHttpClient::typedServerAddress()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, taken);
+    QFETCH(QString, stored);
+    QString normalized = u"unchanged"_s;
+    const OpResult r = checkServerAddress(typed, &normalized);
+    QCOMPARE(r.ok, taken);
+    if (taken)
+        QCOMPARE(normalized, stored);
+    else
+        QVERIFY(r.message.contains(u"https://"_s));
+}
+
+void TestHttpClient::certificatePin()
+{
+    QString pin;
+    const QString digits = u"AB"_s.repeated(32);
+    QVERIFY(checkServerPin(u"AB:"_s.repeated(31) + u"AB"_s, &pin).ok);
+    QCOMPARE(pin, digits.toLower());
+    QVERIFY(checkServerPin(QString(), &pin).ok);
+    QVERIFY(pin.isEmpty());
+    QVERIFY(!checkServerPin(digits.left(62)).ok);
+    QVERIFY(!checkServerPin(digits.left(63) + u"g"_s).ok);
+    QVERIFY(!checkServerCaFile(u"/nonexistent/ca.pem"_s).ok);
+    QVERIFY(checkServerCaFile(QString()).ok);
 }
 
 KK_TEST(TestHttpClient)

@@ -13,6 +13,7 @@
 #include "features/statistics.h"
 #include "features/workouts.h"
 #include "foods/baseloader.h"
+#include "foods/onlinesearch.h"
 #include "foods/portioneditor.h"
 #include "foods/prices.h"
 #include "foods/productfiles.h"
@@ -439,6 +440,22 @@ QList<SavePath> makeSavePaths()
                   [](const QString& folder, int v) {
                       ProductBase base = userBaseOf(v);
                       return saveUserBase(base, folder);
+                  },
+                  [](const QString& folder, const QString& scratch) {
+                      ProductBase base;
+                      loadbase(base, baseOptions(folder));
+                      return saveUserBase(base, scratch);
+                  }});
+
+    // A product taken from the online search is appended and the user base written at once.
+    paths.append({QStringLiteral("onlineproduct"),
+                  {{QStringLiteral("userbase.csv"), {}},
+                   {QStringLiteral("copy_userbase.csv"), QStringLiteral("userbase.csv")}},
+                  [](const QString& folder, int v) {
+                      ProductBase base = userBaseOf(v);
+                      const OnlineLines taken =
+                          parseOnlineLines(QStringLiteral("Сырники;12.3;9;20.5;220.7;501;70"));
+                      return appendOnlineProduct(base, taken.products.first(), folder);
                   },
                   [](const QString& folder, const QString& scratch) {
                       ProductBase base;

@@ -11,6 +11,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QPointer>
 #include <QStringList>
 #include <QUrl>
 
@@ -92,17 +93,53 @@ public:
     QStringList mounts;
 };
 
-// Answers GET requests from a script, in order; an unscripted request gets status 200.
-// Every requested address is recorded.
+// Answers GET requests from `responder` when set, else from a script, in order; an
+// unscripted request gets status 200. Every requested address is recorded. Requests started
+// without waiting stay pending until `answerPending` (so a test sees the window meanwhile).
 class FakeHttp final : public HttpClient {
 public:
     HttpReply get(const QUrl& url) override
     {
         requests.append(url);
-        return replies.isEmpty() ? HttpReply{200, {}, {}} : replies.takeFirst();
+        return answer(url);
     }
+    void getAsync(const QUrl& url, QObject* context, HttpDone done) override
+    {
+        requests.append(url);
+        pending.append({url, context, context != nullptr, std::move(done)});
+    }
+    // Answers the waiting requests in the order they were started; returns how many.
+    int answerPending()
+    {
+        int answered = 0;
+        while (!pending.isEmpty()) {
+            const Pending p = pending.takeFirst();
+            const HttpReply r = answer(p.url);
+            if (p.done && (!p.watched || p.context))
+                p.done(r);
+            ++answered;
+        }
+        return answered;
+    }
+    qsizetype pendingCount() const { return pending.size(); }
     QList<HttpReply> replies;
     QList<QUrl> requests;
+    std::function<HttpReply(const QUrl&)> responder;
+
+private:
+    HttpReply answer(const QUrl& url)
+    {
+        if (responder)
+            return responder(url);
+        return replies.isEmpty() ? HttpReply{200, {}, {}} : replies.takeFirst();
+    }
+    struct Pending {
+        QUrl url;
+        QPointer<QObject> context;
+        bool watched = false;
+        HttpDone done;
+    };
+    QList<Pending> pending;
 };
 
 // Records every table previewed and every PDF written; `pdfWritable` false makes the writes fail.
@@ -140,3 +177,6 @@ public:
 };
 
 } // namespace kk::test
+
+// Replies as columns of data-driven tests.
+Q_DECLARE_METATYPE(kk::HttpReply)

@@ -92,6 +92,12 @@ const QString kTypedWater = u"350"_s;
 // The Profile page's age, height and weight as typed.
 const QStringList kBody{u"35"_s, u"165"_s, u"62"_s};
 
+// A server set once the program runs: the new product is reported to it.
+void setServer(FakeStore& store)
+{
+    store.setValue(QString::fromLatin1(kProductServerKey), u"https://prod.test"_s);
+}
+
 // The services, the clock at 12.12.2026 09:30 and a data folder with the user base.
 struct Run : FakeServices {
     TempData dir;
@@ -114,6 +120,7 @@ struct ThroughWindows : Run {
     ThroughWindows()
     {
         program = composeProgram(services, folders());
+        setServer(store);
         form().show();
     }
     TForm1& form() { return *program.window; }
@@ -406,6 +413,8 @@ struct ThroughWindows : Run {
 // The same program without a window: the workspace and the operations of its owners.
 struct WithoutWindows : Run {
     std::unique_ptr<Workspace> ws = composeWorkspace(services, folders());
+
+    WithoutWindows() { setServer(store); }
 
     QString now() const { return formatTime(clock.now().time()); }
 

@@ -48,6 +48,8 @@ struct ProductsFixture : MainFixture {
         dir.put(u"recipes/Борщ.txt"_s, encodeLines({u"Свекла;100"_s}));
         dir.put(u"meri.csv"_s, encodeLines({u"стакан;200"_s}));
         compose();
+        // Set after the start, so that the only request is the new product's report.
+        store.setValue(QString::fromLatin1(kProductServerKey), u"https://prod.test"_s);
         form().show();
         login(u"Оля"_s);
         form().sPageControl1->setCurrentIndex(3);

@@ -148,7 +148,7 @@ void TestTForm21::opensOnTheFirstPage()
         captions << w.pageList->item(i)->text();
     QCOMPARE(captions,
              (QStringList{u"Общие"_s, u"Приемы пищи"_s, u"Сжигатель калорий"_s, u"Показания / измерения"_s,
-                          u"Цвет"_s, u"Тренировки"_s, u"Базы продуктов"_s}));
+                          u"Цвет"_s, u"Тренировки"_s, u"Базы продуктов"_s, u"Сервер"_s}));
     QVERIFY(w.tray1->isVisible());
     p.showPage(w, u"Цвет"_s);
     QVERIFY(w.sColorSelect[0]->isVisible());

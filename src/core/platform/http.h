@@ -1,10 +1,15 @@
 #pragma once
 
+#include "core/opresult.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QUrl>
 
+#include <functional>
 #include <memory>
+
+class QObject;
 
 namespace kk {
 
@@ -22,23 +27,46 @@ struct HttpReply {
     bool ok() const { return errorText.isEmpty() && status > 0 && status < 400; }
 };
 
-// Requests to the vendor's servers. A request blocks its caller until the reply or the
-// timeout; the window stays painted meanwhile.
+// What a request started without waiting hands back, later, on the thread that started it.
+using HttpDone = std::function<void(const HttpReply&)>;
+
+// Requests to the program's server.
 class HttpClient {
 public:
     virtual ~HttpClient() = default;
+    // Blocks its caller until the reply or the timeout; the window stays painted meanwhile.
     virtual HttpReply get(const QUrl& url) = 0;
+    // Starts the request and returns at once; `done` runs with the reply unless `context`
+    // is gone by then. This default runs `get` on the next turn of the event loop.
+    virtual void getAsync(const QUrl& url, QObject* context, HttpDone done);
+    // A request whose reply nobody reads: it never blocks and its failure is not noticed.
+    void send(const QUrl& url) { getAsync(url, nullptr, {}); }
 };
 
 class MachineStore;
 
-// The product server's base address (scheme and host, no trailing "/"): the machine store's
-// "productserver" value when set, else the program's own server over "https://".
-QString productServerAddress(const MachineStore& store);
+// Machine-store values of the server: its base address ("http://host[:port]" or
+// "https://host[:port]"), a CA certificate file to trust besides the system's, and the
+// SHA-256 of the server's own certificate (64 hex digits) that is trusted as it is.
 inline constexpr const char* kProductServerKey = "productserver";
-inline constexpr const char* kProductServerHost = "products.mavo-kk.example";
+inline constexpr const char* kServerCaFileKey = "servercafile";
+inline constexpr const char* kServerPinKey = "serverpin";
 
-// The system client over QNetworkAccessManager; gives up after `timeoutMs`.
-std::unique_ptr<HttpClient> makeNetworkHttpClient(int timeoutMs = 15000);
+// The server's base address without a trailing "/"; empty when none is set: nothing is
+// then sent anywhere.
+QString productServerAddress(const MachineStore& store);
+
+// Checks a typed server address: empty (no server) or scheme http/https, a host and an
+// optional port, nothing else. `normalized` gets the address as it is stored.
+OpResult checkServerAddress(const QString& text, QString* normalized = nullptr);
+// Checks a CA file: empty, or a readable file holding a certificate (PEM or DER).
+OpResult checkServerCaFile(const QString& path);
+// Checks a certificate SHA-256: empty, or 64 hex digits (":" and blanks between them are
+// dropped). `normalized` gets the lower-case digits.
+OpResult checkServerPin(const QString& text, QString* normalized = nullptr);
+
+// The system client over QNetworkAccessManager; gives up after `timeoutMs`. With `store`,
+// requests over TLS also trust the store's CA file and pinned certificate.
+std::unique_ptr<HttpClient> makeNetworkHttpClient(int timeoutMs = 15000, const MachineStore* store = nullptr);
 
 } // namespace kk

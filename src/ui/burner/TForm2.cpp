@@ -169,6 +169,8 @@ void TForm2::sButton1Click()
     if (name.isEmpty())
         return;
     m_changed = true;
+    // The server collects the users' activities; nothing waits for it.
+    m_ws.online.reportActivity(name, rate, m_ws.session.settings.personName);
     m_rows.appendRow({name, rate, QString()});
     m_model->refresh();
     sButton1->setEnabled(false);

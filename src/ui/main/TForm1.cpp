@@ -43,6 +43,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QPainter>
 #include <QRandomGenerator>
 #include <QScreen>
 #include <QSignalBlocker>
@@ -65,6 +66,23 @@ const QStringList& TForm1::pageCaptions()
         QStringLiteral("Форум"),    QStringLiteral("Информация")};
     return captions;
 }
+
+namespace {
+
+// A green dot: the program reaches its server.
+QPixmap onlinePixmap(int size)
+{
+    QPixmap pixmap(size, size);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(27, 94, 32), 1));
+    p.setBrush(QColor(67, 160, 71));
+    p.drawEllipse(QRectF(2.5, 2.5, size - 5, size - 5));
+    return pixmap;
+}
+
+} // namespace
 
 TForm1::TForm1(Workspace& workspace, QWidget* parent)
     : QMainWindow(parent), m_ws(workspace), m_session(workspace.session)
@@ -115,6 +133,14 @@ TForm1::TForm1(Workspace& workspace, QWidget* parent)
     sBitBtn86->setFlat(true);
     statusBar()->addPermanentWidget(sBitBtn86);
     connect(sBitBtn86, &QPushButton::clicked, this, &TForm1::takeScreenshot);
+    onlineImage = new QLabel(this);
+    onlineImage->setObjectName(QStringLiteral("onlineImage"));
+    onlineImage->setPixmap(onlinePixmap(16));
+    onlineImage->setToolTip(QStringLiteral("Онлайн"));
+    onlineImage->setAccessibleName(QStringLiteral("Онлайн"));
+    onlineImage->setVisible(m_ws.online.online());
+    statusBar()->addPermanentWidget(onlineImage);
+    connect(&m_ws.online, &OnlineProducts::onlineChanged, onlineImage, &QLabel::setVisible);
 
     m_phrases = loadPhrases();
     Timer1 = new QTimer(this);

@@ -103,6 +103,7 @@ public:
     QTabWidget* sPageControl1 = nullptr;
     QLabel* Label44 = nullptr;
     QLabel* motivatorLabel = nullptr;
+    QLabel* onlineImage = nullptr;    // "Онлайн": the update check reached the server
     QComboBox* sComboBox2 = nullptr;  // skin selector
     QComboBox* sComboBox30 = nullptr; // profile selector: another profile opens the profile window on it
 

@@ -174,6 +174,12 @@ EntryPanel::EntryPanel(Workspace& ws, SearchPanel* pc2, QWidget* parent)
         connect(typed, &QLineEdit::textEdited, this, &EntryPanel::valueTyped);
     connect(add_item, &QPushButton::clicked, this, &EntryPanel::add_itemClick);
     connect(m_pc2, &SearchPanel::rowChosen, this, &EntryPanel::choosePoiskRow);
+    connect(m_pc2, &SearchPanel::onlineProductTaken, this, &EntryPanel::chooseProduct);
+    // The online tab searches what the search field holds.
+    connect(m_pc2, &QTabWidget::currentChanged, this, [this](int index) {
+        if (index == 1)
+            m_pc2->enterOnlineTab(Edit2->text());
+    });
     connect(sComboBox12, &QComboBox::currentTextChanged, this, &EntryPanel::sComboBox12Change);
     connect(sComboBox11, &QComboBox::currentTextChanged, this, &EntryPanel::sComboBox12Change);
     connect(sBitBtn13, &QPushButton::clicked, this, &EntryPanel::portionsRequested);
@@ -340,6 +346,22 @@ void EntryPanel::choosePoiskRow(int gridRow)
         }
         Edit2Change();
     }
+    Edit2->selectAll();
+    m_pc2->hide();
+    focusWeight();
+}
+
+void EntryPanel::chooseProduct(const QString& name, const QString& chosenKey)
+{
+    m_chosenKey = chosenKey;
+    {
+        const QSignalBlocker block(Edit2);
+        Edit2->setText(name);
+    }
+    Edit2Change();
+    gram1->setEnabled(true);
+    sComboBox12->setEnabled(true);
+    gram1Change();
     Edit2->selectAll();
     m_pc2->hide();
     focusWeight();

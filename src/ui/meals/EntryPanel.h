@@ -39,6 +39,9 @@ public:
     void Edit2Change();
     // Choosing a result row of the search panel; the focus moves to the weight.
     void choosePoiskRow(int gridRow);
+    // Chooses the product `name` whose kcal integer part is `chosenKey` (a product just taken
+    // from the online search); the focus moves to the weight.
+    void chooseProduct(const QString& name, const QString& chosenKey);
     // gram1Change: the values for the weight of the chosen product.
     void gram1Change();
     // "Съесть": the day's owner adds the entry and announces it.

@@ -2,10 +2,13 @@
 
 #include "core/datafolder.h"
 #include "core/gridwidths.h"
+#include "core/platform/opener.h"
+#include "core/platform/prompts.h"
 #include "core/session.h"
 #include "core/text.h"
 #include "foods/categories.h"
 #include "foods/favourites.h"
+#include "foods/onlinesearch.h"
 #include "foods/poiskgrid.h"
 #include "session/workspace.h"
 #include "ui/common/GridModel.h"
@@ -16,10 +19,13 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPainter>
 #include <QPushButton>
 #include <QSplitter>
+#include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -38,6 +44,40 @@ protected:
     {
         QStyledItemDelegate::initStyleOption(option, index);
         option->text = poiskShownText(index.column(), option->text);
+    }
+};
+
+// The last column of the online results holds the server's identifier: a "take" mark is
+// drawn instead of the text in every row with a name.
+class TakeIconDelegate final : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::paint(painter, option, index);
+        if (index.column() != int(OnlineCol::Id) ||
+            index.siblingAtColumn(int(OnlineCol::Name)).data().toString().isEmpty())
+            return;
+        const int size = qMin(12, qMin(option.rect.width(), option.rect.height()) - 6);
+        if (size < 4)
+            return;
+        const QRectF r(option.rect.center().x() - size / 2.0 + 0.5,
+                       option.rect.center().y() - size / 2.0 + 0.5, size, size);
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing);
+        painter->setPen(QPen(QColor(40, 150, 60), 2.5, Qt::SolidLine, Qt::RoundCap));
+        painter->drawLine(QPointF(r.center().x(), r.top()), QPointF(r.center().x(), r.bottom()));
+        painter->drawLine(QPointF(r.left(), r.center().y()), QPointF(r.right(), r.center().y()));
+        painter->restore();
+    }
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        if (index.column() == int(OnlineCol::Id))
+            option->text.clear();
     }
 };
 
@@ -60,14 +100,12 @@ QTableView* makeGrid(const char* name, QWidget* parent)
 
 SearchPanel::SearchPanel(Workspace& ws, bool& sortAscending, QWidget* parent)
     : QTabWidget(parent), m_ws(ws), m_sortAscending(sortAscending), m_results(makePoisk()),
-      m_online(makePoisk())
+      m_online(onlineGrid({}))
 {
     setObjectName(QStringLiteral("pc2"));
     setTabPosition(QTabWidget::West);
     setAutoFillBackground(true);
     m_results.appendRow();
-    m_online.setRow(0, {QStringLiteral("Найденные продукты"), QStringLiteral("Б"), QStringLiteral("Ж"),
-                        QStringLiteral("У"), QStringLiteral("ккал"), QString(), QStringLiteral("ГИ")});
     addTab(buildSearchTab(), QStringLiteral("Поиск по базе"));
     addTab(buildOnlineTab(), QStringLiteral("Найти продукты Онлайн"));
     hide();
@@ -168,25 +206,171 @@ QWidget* SearchPanel::buildOnlineTab()
 {
     sTabSheet10 = new QWidget(this);
     sTabSheet10->setObjectName(QStringLiteral("sTabSheet10"));
+    onlineInfo = new QLabel(sTabSheet10);
+    onlineInfo->setObjectName(QStringLiteral("onlineInfo"));
+    onlineInfo->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(20, 20));
+    onlineInfo->setToolTip(onlinemsg::Hint);
+    onlineInfo->setAccessibleName(QStringLiteral("Подсказка"));
+    onlineInfo->setAccessibleDescription(onlinemsg::Hint);
+    onlineWords = new QLabel(onlinemsg::Words, sTabSheet10);
+    onlineWords->setObjectName(QStringLiteral("onlineWords"));
+    onlineWords->setWordWrap(true);
+
     sEdit32 = new QLineEdit(sTabSheet10);
     sEdit32->setObjectName(QStringLiteral("sEdit32"));
+    sEdit32->setMaxLength(200);
+    nameField(sEdit32, QStringLiteral("Поиск продуктов онлайн"));
     sEdit32->installEventFilter(this);
     sBitBtn51 = new QPushButton(QStringLiteral("Поиск"), sTabSheet10);
     sBitBtn51->setObjectName(QStringLiteral("sBitBtn51"));
     sBitBtn51->setEnabled(false);
+    sBitBtn51->setAutoDefault(false);
+    sBitBtn9 = new QPushButton(QStringLiteral("Google"), sTabSheet10);
+    sBitBtn9->setObjectName(QStringLiteral("sBitBtn9"));
+    sBitBtn9->setToolTip(onlinemsg::WebSearchHint);
+    sBitBtn9->setAutoDefault(false);
+    onlineStatus = new QLabel(sTabSheet10);
+    onlineStatus->setObjectName(QStringLiteral("onlineStatus"));
+    onlineStatus->setWordWrap(true);
+    onlineStatus->hide();
+
     poisk2 = makeGrid("poisk2", sTabSheet10);
     m_onlineModel = new GridModel(&m_online, true, this);
     poisk2->setModel(m_onlineModel);
+    poisk2->setItemDelegate(new TakeIconDelegate(poisk2));
+    poisk2->installEventFilter(this);
     new ScaledColumns(poisk2, {323, 63, 62, 58, 56, 25, 24});
+    disconnect(poisk2->horizontalHeader(), &QHeaderView::sectionPressed, poisk2, &QTableView::selectColumn);
 
+    connect(sEdit32, &QLineEdit::textChanged, this, &SearchPanel::sEdit32Change);
+    connect(sBitBtn51, &QPushButton::clicked, this, &SearchPanel::sBitBtn51Click);
+    connect(sBitBtn9, &QPushButton::clicked, this, &SearchPanel::sBitBtn9Click);
+    connect(poisk2, &QAbstractItemView::clicked, this,
+            [this](const QModelIndex& index) { poisk2Click(m_onlineModel->gridRow(index.row())); });
+    connect(poisk2->horizontalHeader(), &QHeaderView::sectionClicked, this,
+            &SearchPanel::poisk2HeaderClicked);
+    connect(&m_ws.online, &OnlineProducts::searchStarted, this, &SearchPanel::showOnlineState);
+    connect(&m_ws.online, &OnlineProducts::searchFinished, this, &SearchPanel::onlineSearchFinished);
+    connect(this, &QTabWidget::currentChanged, this, [this](int index) {
+        if (index == 1) {
+            showOnlineState();
+            sEdit32->setFocus();
+        }
+    });
+
+    auto* hint = new QHBoxLayout;
+    hint->addWidget(onlineInfo);
+    hint->addWidget(onlineWords, 1);
     auto* top = new QHBoxLayout;
     top->addWidget(sEdit32, 1);
     top->addWidget(sBitBtn51);
+    top->addWidget(sBitBtn9);
     auto* layout = new QVBoxLayout(sTabSheet10);
     layout->setContentsMargins(2, 2, 2, 2);
+    layout->addLayout(hint);
     layout->addLayout(top);
+    layout->addWidget(onlineStatus);
     layout->addWidget(poisk2, 1);
     return sTabSheet10;
+}
+
+void SearchPanel::showOnlineState()
+{
+    const bool searching = m_ws.online.searching();
+    QString text;
+    if (!m_ws.online.configured())
+        text = onlinemsg::NotConfigured;
+    else if (searching)
+        text = onlinemsg::Searching;
+    onlineStatus->setText(text);
+    onlineStatus->setVisible(!text.isEmpty());
+    sBitBtn51->setText(searching ? onlinemsg::Searching : QStringLiteral("Поиск"));
+    sBitBtn51->setEnabled(!searching && onlineSearchAllowed(sEdit32->text()));
+}
+
+void SearchPanel::sEdit32Change()
+{
+    sBitBtn51->setEnabled(!m_ws.online.searching() && onlineSearchAllowed(sEdit32->text()));
+}
+
+void SearchPanel::sBitBtn51Click()
+{
+    if (onlineQuery(sEdit32->text()).isEmpty())
+        return;
+    m_ws.online.search(sEdit32->text());
+    showOnlineState();
+}
+
+void SearchPanel::onlineSearchFinished(const OnlineSearchResult& result)
+{
+    using Status = OnlineSearchResult::Status;
+    showOnlineState();
+    switch (result.status) {
+    case Status::NotConfigured:
+    case Status::HttpError:
+        return; // the tab says it, or nothing is said; the previous results stay
+    case Status::NoAnswer:
+        m_ws.session.prompts.error(onlinemsg::Failed);
+        return;
+    case Status::NothingFound:
+    case Status::Found:
+        break;
+    }
+    m_online = onlineGrid(result.products);
+    m_onlineModel->refresh();
+    if (result.status == Status::NothingFound) {
+        m_ws.session.prompts.message(onlinemsg::NothingFound);
+        return;
+    }
+    poisk2->setCurrentIndex(m_onlineModel->index(0, 0));
+}
+
+void SearchPanel::sBitBtn9Click()
+{
+    if (sEdit32->text().trimmed().isEmpty())
+        return;
+    if (!m_ws.services.opener.openUrl(webSearchUrl(sEdit32->text()).toString(QUrl::FullyEncoded)))
+        m_ws.session.prompts.error(QStringLiteral("Не удалось открыть браузер."));
+}
+
+void SearchPanel::enterOnlineTab(const QString& searchText)
+{
+    if (searchText.trimmed().isEmpty())
+        return;
+    sEdit32->setText(searchText);
+    sBitBtn51Click();
+    sEdit32->setFocus();
+}
+
+void SearchPanel::poisk2Click(int gridRow)
+{
+    const std::optional<OnlineProduct> product = onlineRowProduct(m_online, gridRow);
+    if (!product)
+        return;
+    if (!m_ws.session.prompts.confirm(onlinemsg::takeQuestion(product->name)))
+        return;
+    m_ws.online.rate(product->id);
+    if (const OpResult r = m_ws.productTables.addOnlineProduct(*product); !r)
+        m_ws.session.prompts.error(r.message); // the product is in the table all the same
+    setCurrentIndex(0);
+    Q_EMIT onlineProductTaken(product->name, antiDrob(product->kcal));
+}
+
+void SearchPanel::poisk2HeaderClicked(int col)
+{
+    sortOnlineGrid(m_online, col, m_sortAscending);
+    m_sortAscending = !m_sortAscending;
+    m_onlineModel->refresh();
+}
+
+void SearchPanel::moveOnlineSelection(int delta)
+{
+    const int last = m_online.rowCount() - 1;
+    if (last < 1)
+        return;
+    const QModelIndex cur = poisk2->currentIndex();
+    const int row = cur.isValid() ? m_onlineModel->gridRow(cur.row()) + delta : 1;
+    poisk2->setCurrentIndex(m_onlineModel->index(m_onlineModel->modelRow(qBound(1, row, last)), 0));
 }
 
 void SearchPanel::showResults(TextGrid poiskGrid, bool found)
@@ -346,6 +530,30 @@ bool SearchPanel::eventFilter(QObject* watched, QEvent* event)
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Escape && (watched == ctg || watched == poisk || watched == sEdit32)) {
             hide();
+            return true;
+        }
+        if (watched == sEdit32) {
+            switch (key) {
+            case Qt::Key_Down:
+                moveOnlineSelection(1);
+                return true;
+            case Qt::Key_Up:
+                moveOnlineSelection(-1);
+                return true;
+            case Qt::Key_Return:
+            case Qt::Key_Enter:
+                // Enter searches whatever the length of the text.
+                if (!m_ws.online.searching())
+                    sBitBtn51Click();
+                return true;
+            default:
+                return false;
+            }
+        }
+        if (watched == poisk2 && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
+            const QModelIndex cur = poisk2->currentIndex();
+            if (cur.isValid())
+                poisk2Click(m_onlineModel->gridRow(cur.row()));
             return true;
         }
         if (watched == poisk && (key == Qt::Key_Return || key == Qt::Key_Enter)) {

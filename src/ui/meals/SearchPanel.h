@@ -4,6 +4,7 @@
 
 #include <QTabWidget>
 
+class QLabel;
 class QLineEdit;
 class QMenu;
 class QAction;
@@ -16,6 +17,7 @@ namespace kk {
 class GridModel;
 class ScaledColumns;
 struct FavouritesSaved;
+struct OnlineSearchResult;
 class Workspace;
 
 // The search panel `pc2` that opens over the diary: the result grid `poisk` with the
@@ -54,8 +56,12 @@ public:
     QMenu* ctgMenu = nullptr;
     QAction* ctgNewProduct = nullptr; // "Добавить новый продукт"
     QWidget* sTabSheet10 = nullptr;   // "Найти продукты Онлайн"
+    QLabel* onlineInfo = nullptr;     // the hint icon of the online search
+    QLabel* onlineWords = nullptr; // "Вы можете использовать несколько слов ..."
     QLineEdit* sEdit32 = nullptr;
     QPushButton* sBitBtn51 = nullptr; // "Поиск"
+    QPushButton* sBitBtn9 = nullptr;  // "Google"
+    QLabel* onlineStatus = nullptr;   // "Поиск…", or that no server is set
     QTableView* poisk2 = nullptr;
     QMenu* poiskMenu = nullptr;
     QAction* L2 = nullptr;  // "Добавить в избранное"
@@ -70,11 +76,24 @@ public:
     void L2Click();
     void N55Click();
 
+    // The online tab: its grid, the search and the taking of a found product.
+    const TextGrid& onlineResults() const { return m_online; }
+    void sEdit32Change();
+    void sBitBtn51Click();
+    void sBitBtn9Click();
+    // The online tab became current: the diary's search text is searched online too.
+    void enterOnlineTab(const QString& searchText);
+    // A click on a row of `poisk2` (grid row) takes that product.
+    void poisk2Click(int gridRow);
+    void poisk2HeaderClicked(int col);
+
 Q_SIGNALS:
     // The user chose a result row (click, or Enter in the grid).
     void rowChosen(int gridRow);
     // "Добавить новый продукт": the user wants to type in a product of their own.
     void newProductRequested();
+    // A product of the online search became a user product: the diary chooses it.
+    void onlineProductTaken(const QString& name, const QString& chosenKey);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -86,6 +105,9 @@ private:
     QWidget* buildOnlineTab();
     void wheelMoved(int delta);
     void reportFavourites(const FavouritesSaved& saved);
+    void showOnlineState();
+    void onlineSearchFinished(const OnlineSearchResult& result);
+    void moveOnlineSelection(int delta);
 
     Workspace& m_ws;
     bool& m_sortAscending;

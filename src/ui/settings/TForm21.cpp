@@ -4,6 +4,7 @@
 #include "core/text.h"
 #include "session/workspace.h"
 #include "ui/common/NumberValidator.h"
+#include "ui/common/widgets.h"
 
 #include <QCheckBox>
 #include <QColorDialog>
@@ -114,6 +115,7 @@ TForm21::TForm21(Workspace& ws, QWidget* parent) : QDialog(parent), m_ws(ws)
                                 &ProfileSettings::noExerciseComments);
 
     addPage(QStringLiteral("Базы продуктов"), buildBases());
+    addPage(QStringLiteral("Сервер"), buildServer());
 
     pageList->setFixedWidth(pageList->sizeHintForColumn(0) + 2 * pageList->frameWidth() + 16);
     connect(pageList, &QListWidget::currentRowChanged, pages, &QStackedWidget::setCurrentIndex);
@@ -323,6 +325,86 @@ QWidget* TForm21::buildBases()
     return page;
 }
 
+QWidget* TForm21::buildServer()
+{
+    auto* page = new QWidget;
+    auto* layout = new QVBoxLayout(page);
+    const auto field = [page](const char* name, const QString& placeholder) {
+        auto* edit = new QLineEdit(page);
+        edit->setObjectName(QLatin1String(name));
+        edit->setPlaceholderText(placeholder);
+        edit->setMinimumWidth(340);
+        return edit;
+    };
+    serverAddress = field("serverAddress", QStringLiteral("https://адрес:порт"));
+    serverAddress->setToolTip(QStringLiteral("Пустое поле: программа ничего не отправляет на сервер"));
+    layout->addWidget(
+        labelled(page, QStringLiteral("Адрес сервера синхронизации и онлайн базы"), serverAddress));
+    auto* note =
+        new QLabel(QStringLiteral("Пока адрес не указан, онлайн поиск, синхронизация и отправка новых "
+                                  "продуктов, упражнений и видов деятельности на сервер отключены."),
+                   page);
+    note->setWordWrap(true);
+    layout->addWidget(note);
+    layout->addSpacing(8);
+    serverCaFile = field("serverCaFile", QStringLiteral("не обязательно"));
+    serverCaFile->setToolTip(
+        QStringLiteral("Сертификат центра, которым подписан сертификат сервера (PEM или DER)"));
+    serverCaButton = new QPushButton(QStringLiteral(".."), page);
+    serverCaButton->setObjectName(QStringLiteral("serverCaButton"));
+    serverCaButton->setAccessibleName(QStringLiteral("Выбрать CA файл"));
+    serverCaButton->setToolTip(QStringLiteral("Выбрать CA файл"));
+    serverCaButton->setFixedWidth(serverCaButton->fontMetrics().horizontalAdvance(QStringLiteral("...")) +
+                                  20);
+    layout->addWidget(labelled(page, QStringLiteral("CA файл"), serverCaFile, serverCaButton));
+    serverPin = field("serverPin", QStringLiteral("не обязательно, 64 шестнадцатеричные цифры"));
+    serverPin->setToolTip(
+        QStringLiteral("SHA-256 собственного сертификата сервера: ему доверяют, даже если он "
+                       "ничем не подписан"));
+    layout->addWidget(labelled(page, QStringLiteral("Отпечаток сертификата SHA-256"), serverPin));
+    serverError = new QLabel(page);
+    serverError->setObjectName(QStringLiteral("serverError"));
+    serverError->setWordWrap(true);
+    serverError->setStyleSheet(QStringLiteral("color: #c62828;"));
+    layout->addWidget(serverError);
+    layout->addStretch(1);
+    for (QLineEdit* edit : {serverAddress, serverCaFile, serverPin})
+        connect(edit, &QLineEdit::editingFinished, this, [this, edit] { serverFieldDone(edit); });
+    connect(serverCaButton, &QPushButton::clicked, this, &TForm21::serverCaButtonClick);
+    return page;
+}
+
+void TForm21::serverFieldDone(QLineEdit* field)
+{
+    OnlineProducts& online = m_ws.online;
+    OpResult r;
+    if (field == serverAddress)
+        r = online.setServerAddress(field->text());
+    else if (field == serverCaFile)
+        r = online.setCaFile(field->text());
+    else
+        r = online.setPin(field->text());
+    serverError->setText(r.message);
+    if (!r)
+        return;
+    // The value as it is kept.
+    const QString kept = field == serverAddress  ? online.server()
+                         : field == serverCaFile ? online.caFile()
+                                                 : online.pin();
+    setTextQuietly(field, kept);
+}
+
+void TForm21::serverCaButtonClick()
+{
+    const QString path =
+        m_ws.session.prompts.openFile(QStringLiteral("CA файл"), serverCaFile->text(),
+                                      QStringLiteral("Сертификаты (*.pem *.crt *.cer *.der)"));
+    if (path.isEmpty())
+        return;
+    serverCaFile->setText(path);
+    serverFieldDone(serverCaFile);
+}
+
 void TForm21::prepare()
 {
     const ProfileOptions& options = m_ws.options;
@@ -346,6 +428,10 @@ void TForm21::prepare()
     sEdit2->setText(s.extraColumnName);
     for (int i = 0; i < 8; ++i)
         showPickerColor(i);
+    setTextQuietly(serverAddress, m_ws.online.server());
+    setTextQuietly(serverCaFile, m_ws.online.caFile());
+    setTextQuietly(serverPin, m_ws.online.pin());
+    serverError->clear();
     pageList->setCurrentRow(0);
     pages->setCurrentIndex(0);
 }

@@ -9,6 +9,7 @@
 class QCheckBox;
 class QColorDialog;
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
@@ -83,6 +84,13 @@ public:
     QCheckBox* sCheckBox24 = nullptr;
     QLineEdit* sEdit2 = nullptr;
 
+    // "Сервер": the address of the synchronisation server and online base, and its TLS trust
+    QLineEdit* serverAddress = nullptr;
+    QLineEdit* serverCaFile = nullptr;
+    QPushButton* serverCaButton = nullptr;
+    QLineEdit* serverPin = nullptr;
+    QLabel* serverError = nullptr; // why a typed value was not taken
+
     // The colour chooser of the "Цвет" page, while one is open.
     QColorDialog* colorDialog() const { return m_colorDialog; }
 
@@ -99,6 +107,10 @@ private:
     QWidget* buildMeals();
     QWidget* buildColours();
     QWidget* buildBases();
+    QWidget* buildServer();
+    // A server field left or confirmed: the owner takes the value or says why not.
+    void serverFieldDone(QLineEdit* field);
+    void serverCaButtonClick();
     QCheckBox* flag(QWidget* page, const char* name, const QString& caption, bool ProfileSettings::*member);
     void addPage(const QString& caption, QWidget* page);
     void sComboBox2Change(const QString& text);

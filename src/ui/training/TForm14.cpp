@@ -262,6 +262,9 @@ void TForm14::sSpeedButton3Click()
             sEdit1->setFocus();
         return;
     }
+    // The server collects the users' exercises; nothing waits for it.
+    if (const QList<Exercise> user = m_ws.exercises().userExercises(); !user.isEmpty())
+        m_ws.online.reportExercise(user.last().line());
     clearFields();
     sEdit1->setFocus();
 }
