@@ -16,7 +16,7 @@ int MachineStore::integer(const QString& name, int fallback) const
 QString siteAddress(const MachineStore& store)
 {
     const QString site = store.text(QString::fromLatin1(store::SiteAddress)).trimmed();
-    return site.isEmpty() ? QStringLiteral("https://mavo-kk.example") : site;
+    return site.isEmpty() ? QStringLiteral("https://mavo-kk.example/") : site;
 }
 
 namespace {
