@@ -67,12 +67,10 @@ MealsPage::MealsPage(Workspace& ws, QWidget* parent) : QWidget(parent), m_ws(ws)
     m_layout->addWidget(summary);
     m_layout->addWidget(entry);
     m_layout->addWidget(sg, 1);
-    // The sharing buttons on the left, the print and picture buttons on the right, one row.
-    auto* bottom = new QHBoxLayout;
-    bottom->setContentsMargins(0, 0, 0, 0);
-    bottom->addWidget(buildShareRow(), 1);
-    bottom->addWidget(buildOutputButtons());
-    m_layout->addLayout(bottom);
+    // Under the diary: the sharing buttons, then the print and picture buttons (one row would
+    // cut their captions at the default window width).
+    m_layout->addWidget(buildShareRow());
+    m_layout->addWidget(buildOutputButtons());
     pc2->raise();
 
     connect(entry, &EntryPanel::portionsRequested, this, &MealsPage::sBitBtn13Click);
