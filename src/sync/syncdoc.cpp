@@ -60,8 +60,8 @@ private:
     QXmlStreamWriter& m_xml;
 };
 
-const QStringList kActivities = {QStringLiteral("ignoring"), QStringLiteral("no"),     QStringLiteral("low"),
-                                 QStringLiteral("normal"),   QStringLiteral("high"),   QStringLiteral("extra")};
+const QStringList kActivities = {QStringLiteral("ignoring"), QStringLiteral("no"),   QStringLiteral("low"),
+                                 QStringLiteral("normal"),   QStringLiteral("high"), QStringLiteral("extra")};
 const QStringList kGoals = {QStringLiteral("toLooseWeight"), QStringLiteral("satisfied"),
                             QStringLiteral("toGainWeight")};
 
@@ -74,11 +74,12 @@ void writeProfileInfo(Writer& w, const SyncSources& src)
     w.textElement(QStringLiteral("sex"), s.sexIndex == 0 ? QStringLiteral("male") : QStringLiteral("female"));
     w.textElement(QStringLiteral("height"), antiDrob(s.height));
     w.textElement(QStringLiteral("weight"), toDot(s.weight));
-    w.textElement(QStringLiteral("activity"),
-                  s.activityIndex >= 0 && s.activityIndex < kActivities.size() ? kActivities.at(s.activityIndex)
-                                                                               : QStringLiteral("no"));
+    w.textElement(QStringLiteral("activity"), s.activityIndex >= 0 && s.activityIndex < kActivities.size()
+                                                  ? kActivities.at(s.activityIndex)
+                                                  : QStringLiteral("no"));
     w.textElement(QStringLiteral("target"), toDot(s.goalWeight));
-    w.textElement(QStringLiteral("targetType"), s.goal >= 0 && s.goal < kGoals.size() ? kGoals.at(s.goal) : QString());
+    w.textElement(QStringLiteral("targetType"),
+                  s.goal >= 0 && s.goal < kGoals.size() ? kGoals.at(s.goal) : QString());
     w.textElement(QStringLiteral("waist"), toDot(s.waist));
     w.textElement(QStringLiteral("neck"), toDot(s.neck));
     w.textElement(QStringLiteral("thigh"), toDot(s.hips));
@@ -201,8 +202,8 @@ void writePortions(Writer& w, const SyncSources& src)
     w.start(QStringLiteral("portions"));
     for (const QString& name : portionProductNames(src.dataFolder)) {
         const ProductId id = base.getProdId(name);
-        const QStringList lines = TryToLoadFile(portionsFolder(src.dataFolder) + name + QStringLiteral(".csv"),
-                                                src.fallback);
+        const QStringList lines =
+            TryToLoadFile(portionsFolder(src.dataFolder) + name + QStringLiteral(".csv"), src.fallback);
         if (id.id.isEmpty() || lines.isEmpty() || !isWhole(getparam(lines.first(), 1)))
             continue;
         w.start(QStringLiteral("portprod"));
@@ -264,7 +265,8 @@ void writeTemplates(Writer& w, const SyncSources& src)
             const QString gn = getparam(line, 9);
             if (getparam(line, 0).isEmpty() || !isWhole(getparam(line, 2)) || !isNumber(getnum(line, 3)) ||
                 !isNumber(getnum(line, 4)) || !isNumber(getnum(line, 5)) || !isNumber(getnum(line, 6)) ||
-                !isNumber(getnum(line, 8)) || (!gi.isEmpty() && !isNumber(gi)) || (!gn.isEmpty() && !isWhole(gn)))
+                !isNumber(getnum(line, 8)) || (!gi.isEmpty() && !isNumber(gi)) ||
+                (!gn.isEmpty() && !isWhole(gn)))
                 continue;
             w.start(QStringLiteral("row"));
             w.attr(QStringLiteral("t"), getparam(line, 0));
@@ -345,9 +347,7 @@ bool writeDay(Writer& w, const SyncSources& src, const ActivityBases& bases, con
         if (isFoodLineValid(lines.at(i)))
             food.append(lines.at(i));
     const int totals = markerLine(lines, QStringLiteral("1%%"), 1);
-    auto total = [&](int offset) {
-        return totals < 0 ? QString() : lines.value(totals + offset);
-    };
+    auto total = [&](int offset) { return totals < 0 ? QString() : lines.value(totals + offset); };
     auto numberOrZero = [](const QString& text) {
         return isNumber(text) ? toDot(text) : QStringLiteral("0");
     };
@@ -433,7 +433,8 @@ bool writeDay(Writer& w, const SyncSources& src, const ActivityBases& bases, con
 
 bool SyncNode::has(const QString& attribute) const
 {
-    return std::any_of(attributes.begin(), attributes.end(), [&](const auto& a) { return a.first == attribute; });
+    return std::any_of(attributes.begin(), attributes.end(),
+                       [&](const auto& a) { return a.first == attribute; });
 }
 
 QString SyncNode::attr(const QString& attribute) const
@@ -571,24 +572,15 @@ QStringList syncDayLines(const SyncNode& day)
     QStringList water;
     for (const SyncNode& c : day.children) {
         if (c.name == QLatin1String("eating_item")) {
-            lines.append(QStringList{field(c, QStringLiteral("n")),
-                                     comma(c, QStringLiteral("w")),
-                                     comma(c, QStringLiteral("p")),
-                                     comma(c, QStringLiteral("f")),
-                                     comma(c, QStringLiteral("c")),
-                                     field(c, QStringLiteral("ca")),
-                                     comma(c, QStringLiteral("gn")),
-                                     comma(c, QStringLiteral("xe")),
-                                     field(c, QStringLiteral("gi")),
-                                     field(c, QStringLiteral("t")),
-                                     field(c, QStringLiteral("c0")),
-                                     c.attr(QStringLiteral("r")) == kTrue ? QStringLiteral("1") : QStringLiteral("0"),
-                                     field(c, QStringLiteral("c1")),
-                                     field(c, QStringLiteral("c2")),
-                                     field(c, QStringLiteral("c3")),
-                                     QString(),
-                                     c.has(QStringLiteral("a")) ? QStringLiteral("1") : QString(),
-                                     QString()}
+            lines.append(QStringList{
+                field(c, QStringLiteral("n")), comma(c, QStringLiteral("w")), comma(c, QStringLiteral("p")),
+                comma(c, QStringLiteral("f")), comma(c, QStringLiteral("c")), field(c, QStringLiteral("ca")),
+                comma(c, QStringLiteral("gn")), comma(c, QStringLiteral("xe")),
+                field(c, QStringLiteral("gi")), field(c, QStringLiteral("t")), field(c, QStringLiteral("c0")),
+                c.attr(QStringLiteral("r")) == kTrue ? QStringLiteral("1") : QStringLiteral("0"),
+                field(c, QStringLiteral("c1")), field(c, QStringLiteral("c2")),
+                field(c, QStringLiteral("c3")), QString(),
+                c.has(QStringLiteral("a")) ? QStringLiteral("1") : QString(), QString()}
                              .join(QLatin1Char(';')));
         } else if (c.name == QLatin1String("burner_item")) {
             activities.append(QStringList{field(c, QStringLiteral("n")), field(c, QStringLiteral("d")),
@@ -602,7 +594,8 @@ QStringList syncDayLines(const SyncNode& day)
           << comma(day, QStringLiteral("psum")) << comma(day, QStringLiteral("fsum"))
           << comma(day, QStringLiteral("csum"));
     lines << QStringLiteral("2%%") << activities;
-    lines << QStringLiteral("3%%") << field(day, QStringLiteral("burn")) << field(day, QStringLiteral("wasum"));
+    lines << QStringLiteral("3%%") << field(day, QStringLiteral("burn"))
+          << field(day, QStringLiteral("wasum"));
     lines << QStringLiteral("4%%") << QStringLiteral("5%%") << water << QStringLiteral("6%%");
     return lines;
 }

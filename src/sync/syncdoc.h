@@ -44,12 +44,12 @@ SyncReadStatus readSyncDocument(const QByteArray& bytes, SyncNode& root);
 struct SyncSources {
     QString profileName;
     ProfileSettings settings;
-    NormDisplay grams;   // the current gram norms, as the Profile tab shows them
-    QList<QTime> times;  // the six preset meal times
+    NormDisplay grams;  // the current gram norms, as the Profile tab shows them
+    QList<QTime> times; // the six preset meal times
     const ProductBase* products = nullptr;
     ActivityBases activities;
-    QString dataFolder;    // trailing "/"
-    QString profileFolder; // trailing "/"
+    QString dataFolder;      // trailing "/"
+    QString profileFolder;   // trailing "/"
     QString templatesFolder; // meal templates, trailing "/"
     FallbackCodepage fallback = FallbackCodepage::Windows1251;
     bool ignoreEmptyDays = true;

@@ -169,8 +169,8 @@ OpResult Synchronisation::writeDocument(const QString& path, int dayCount, const
     src.activities = m_burner.bases();
     for (int i = 0; i < src.activities.user.size(); ++i) {
         const QString& record = src.activities.user.at(i);
-        src.activities.user[i] = getparam(record, 0) + QLatin1Char(';') + getparam(record, 1) + QLatin1Char(';') +
-                                 QString::number(i);
+        src.activities.user[i] = getparam(record, 0) + QLatin1Char(';') + getparam(record, 1) +
+                                 QLatin1Char(';') + QString::number(i);
     }
     src.dataFolder = m_session.dataFolder;
     src.profileFolder = m_session.profileFolder();
@@ -288,10 +288,11 @@ OpResult Synchronisation::mergeDocument(const QString& path, const SyncProgress&
                                          comma(r, QStringLiteral("w")), comma(r, QStringLiteral("p")),
                                          comma(r, QStringLiteral("f")), comma(r, QStringLiteral("c")),
                                          field(r, QStringLiteral("ca")), field(r, QStringLiteral("gi")),
-                                         comma(r, QStringLiteral("xe")), comma(r, QStringLiteral("gn")), QString(),
-                                         field(r, QStringLiteral("c0")),
-                                         r.attr(QStringLiteral("r")) == QLatin1String("true") ? QStringLiteral("1")
-                                                                                              : QStringLiteral("0"),
+                                         comma(r, QStringLiteral("xe")), comma(r, QStringLiteral("gn")),
+                                         QString(), field(r, QStringLiteral("c0")),
+                                         r.attr(QStringLiteral("r")) == QLatin1String("true")
+                                             ? QStringLiteral("1")
+                                             : QStringLiteral("0"),
                                          field(r, QStringLiteral("c1")), field(r, QStringLiteral("c2")),
                                          field(r, QStringLiteral("c3")), QString()}
                                  .join(QLatin1Char(';')));
@@ -371,8 +372,9 @@ void Synchronisation::mergeProfileInfo(const SyncNode& profile)
                                     std::pair{"carbohydrates", &s.customCarbs}})
             if (const auto t = text(name); t && isProfileText(ProfileField::Grams, toComma(*t)))
                 *target = toNumber(toComma(*t));
-        for (auto [name, target] : {std::pair{"proteinsPart", &s.shareProtein}, std::pair{"fatsPart", &s.shareFat},
-                                    std::pair{"carbohydratesPart", &s.shareCarbs}})
+        for (auto [name, target] :
+             {std::pair{"proteinsPart", &s.shareProtein}, std::pair{"fatsPart", &s.shareFat},
+              std::pair{"carbohydratesPart", &s.shareCarbs}})
             if (const auto t = text(name); t && parseNumber(toComma(*t)) && *parseNumber(toComma(*t)) >= 0 &&
                                            *parseNumber(toComma(*t)) <= 100)
                 *target = toComma(*t);
@@ -422,9 +424,9 @@ bool Synchronisation::mergeProducts(const SyncNode& products, const SyncNode* mi
         for (const char* a : {"p", "f", "c", "ca"})
             values.append(comma(p, QString::fromLatin1(a)));
         const QString gi = field(p, QStringLiteral("gi"));
-        const bool numbers = std::all_of(values.begin(), values.end(), [](const QString& v) {
-            return parseNumber(v).has_value();
-        }) && (gi.isEmpty() || parseNumber(gi));
+        const bool numbers = std::all_of(values.begin(), values.end(),
+                                         [](const QString& v) { return parseNumber(v).has_value(); }) &&
+                             (gi.isEmpty() || parseNumber(gi));
         if (name.isEmpty() || !numbers) {
             m_refused.append(p.attr(QStringLiteral("n")));
             continue;
@@ -444,7 +446,8 @@ bool Synchronisation::mergeProducts(const SyncNode& products, const SyncNode* mi
                 t.set(r, UserCol::Recipe, QStringLiteral("1"));
             if (p.has(QStringLiteral("del")))
                 t.set(r, UserCol::Deleted,
-                      p.attr(QStringLiteral("del")) == QLatin1String("true") ? QStringLiteral("deleted") : QString());
+                      p.attr(QStringLiteral("del")) == QLatin1String("true") ? QStringLiteral("deleted")
+                                                                             : QString());
             if (p.has(QStringLiteral("uv")))
                 t.set(r, UserCol::Boil, comma(p, QStringLiteral("uv")));
             if (p.has(QStringLiteral("c0")))
@@ -486,9 +489,9 @@ bool Synchronisation::mergeProducts(const SyncNode& products, const SyncNode* mi
             lines.append({QStringList{field(m, QStringLiteral("n")), comma(m, QStringLiteral("w")),
                                       comma(m, QStringLiteral("p")), comma(m, QStringLiteral("f")),
                                       comma(m, QStringLiteral("c")), comma(m, QStringLiteral("ca")),
-                                      field(m, QStringLiteral("gi")), QString(), comma(m, QStringLiteral("xe")),
-                                      comma(m, QStringLiteral("gn")), field(m, QStringLiteral("c0")),
-                                      field(m, QStringLiteral("mid"))}
+                                      field(m, QStringLiteral("gi")), QString(),
+                                      comma(m, QStringLiteral("xe")), comma(m, QStringLiteral("gn")),
+                                      field(m, QStringLiteral("c0")), field(m, QStringLiteral("mid"))}
                               .join(QLatin1Char(';')),
                           m.attr(QStringLiteral("mid"))});
         }
@@ -547,12 +550,14 @@ OpResult Synchronisation::readTransferFile(const QString& path, bool backupFirst
     bool ok = false;
     const QByteArray bytes = readAll(path, &ok);
     TransferFile file;
-    if (!ok || bytes.contains('\0') || !parseTransferFile(decodeLines(bytes, fallbackCodepage(m_session)), file))
+    if (!ok || bytes.contains('\0') ||
+        !parseTransferFile(decodeLines(bytes, fallbackCodepage(m_session)), file))
         return OpResult::refused(kSomethingWrong);
     const QString name = file.profile.trimmed();
     if (name != file.profile || profileNameProblem(name))
         return OpResult::refused(QStringLiteral("Недопустимое имя профиля в файле: ") + file.profile);
-    if (!m_session.prompts.confirm(QStringLiteral("[ Дата: ") + file.header + QStringLiteral(" ]  Синхронизировать?")))
+    if (!m_session.prompts.confirm(QStringLiteral("[ Дата: ") + file.header +
+                                   QStringLiteral(" ]  Синхронизировать?")))
         return OpResult::refused();
     if (backupFirst)
         if (const OpResult r = writeBackup(); !r)
@@ -571,8 +576,16 @@ OpResult Synchronisation::readTransferFile(const QString& path, bool backupFirst
             continue;
         }
         const QString target = transferDestination(section, profileFolder, templates, m_session.dataFolder);
+        QStringList lines = section.lines;
         QString error;
-        if (!writeTextFile(target, section.lines, &error))
+        if (section.kind == TransferKind::ProfileFile && dayFileNameDate(section.name).isValid()) {
+            // The day's readings go back to their own file.
+            const QStringList readings = takeDayReadings(lines);
+            const QString med = profileFolder + QStringLiteral("med/") + section.name;
+            if (!readings.isEmpty() && !writeTextFile(med, readings, &error))
+                failures.append(writeFailureText(med, error));
+        }
+        if (!writeTextFile(target, lines, &error))
             failures.append(writeFailureText(target, error));
     }
     m_transferProfile = name;

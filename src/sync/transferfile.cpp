@@ -14,8 +14,10 @@ struct Keyword {
     QLatin1String text;
 };
 const Keyword kKeywords[] = {
-    {TransferKind::ProfileFile, QLatin1String("FILE=")},  {TransferKind::WorkoutText, QLatin1String("TRN2TXT=")},
-    {TransferKind::ProgramCsv, QLatin1String("TRN2CSV=")}, {TransferKind::TemplateCsv, QLatin1String("TEMPCSV=")},
+    {TransferKind::ProfileFile, QLatin1String("FILE=")},
+    {TransferKind::WorkoutText, QLatin1String("TRN2TXT=")},
+    {TransferKind::ProgramCsv, QLatin1String("TRN2CSV=")},
+    {TransferKind::TemplateCsv, QLatin1String("TEMPCSV=")},
     {TransferKind::DataFile, QLatin1String("DATA=")},
 };
 
@@ -45,18 +47,66 @@ void addFiles(QStringList& out, TransferKind kind, const QString& folder, const 
     const QStringList files = QDir(folder).entryList({pattern}, QDir::Files, QDir::Name);
     for (const QString& file : files) {
         out.append(transferMarker(kind, file));
-        for (const QString& line : TryToLoadFile(folder + file, fallback))
+        QStringList lines = TryToLoadFile(folder + file, fallback);
+        if (kind == TransferKind::ProfileFile && dayFileNameDate(file).isValid())
+            lines = withDayReadings(lines, TryToLoadFile(folder + QStringLiteral("med/") + file, fallback));
+        for (const QString& line : lines)
             out.append(escapeTransferLine(line));
     }
 }
 
-QString extensionOf(TransferKind kind, const QString& name)
+// The positions of "4%%" and the following "5%%" after the food lines, or -1.
+std::pair<int, int> readingsSection(const QStringList& lines)
 {
-    Q_UNUSED(kind);
+    int a = -1;
+    for (int i = 1; i < lines.size(); ++i)
+        if (lines.at(i) == QLatin1String("4%%")) {
+            a = i;
+            break;
+        }
+    if (a < 0)
+        return {-1, -1};
+    for (int i = a + 1; i < lines.size(); ++i)
+        if (lines.at(i) == QLatin1String("5%%"))
+            return {a, i};
+    return {-1, -1};
+}
+
+QString extensionOf(const QString& name)
+{
     return QFileInfo(name).suffix().toLower();
 }
 
 } // namespace
+
+QStringList withDayReadings(const QStringList& dayLines, const QStringList& readings)
+{
+    const auto [a, b] = readingsSection(dayLines);
+    if (readings.isEmpty() || a < 0 || b != a + 1)
+        return dayLines;
+    QStringList out = dayLines.mid(0, a + 1);
+    out << readings << dayLines.mid(b);
+    return out;
+}
+
+QStringList takeDayReadings(QStringList& dayLines)
+{
+    const auto [a, b] = readingsSection(dayLines);
+    if (a < 0)
+        return {};
+    const QStringList readings = dayLines.mid(a + 1, b - a - 1);
+    dayLines.erase(dayLines.begin() + a + 1, dayLines.begin() + b);
+    return readings;
+}
+
+QDate dayFileNameDate(const QString& fileName)
+{
+    if (!fileName.endsWith(QLatin1String(".txt")))
+        return {};
+    const QString base = fileName.chopped(4);
+    const auto date = parseDate(base);
+    return date && formatDate(*date) == base ? *date : QDate();
+}
 
 QString transferMarker(TransferKind kind, const QString& name)
 {
@@ -78,8 +128,8 @@ QString unescapeTransferLine(const QString& line)
 
 QStringList transferFileLines(const TransferSources& s)
 {
-    QStringList out{QStringLiteral("[DATE=") + formatDate(s.today) + QStringLiteral(". Профиль: ") + s.profileName +
-                    QLatin1Char(']')};
+    QStringList out{QStringLiteral("[DATE=") + formatDate(s.today) + QStringLiteral(". Профиль: ") +
+                    s.profileName + QLatin1Char(']')};
     addFiles(out, TransferKind::ProfileFile, s.profileFolder, QStringLiteral("*.txt"), s.fallback);
     addFiles(out, TransferKind::ProfileFile, s.profileFolder, QStringLiteral("*.ini"), s.fallback);
     const QString training = s.profileFolder + QStringLiteral("training2/");
@@ -136,7 +186,8 @@ bool parseTransferFile(const QStringList& lines, TransferFile& file)
 
 bool isPlainFileName(const QString& name)
 {
-    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..") || name.contains(QLatin1String("..")))
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..") ||
+        name.contains(QLatin1String("..")))
         return false;
     for (const QChar c : name)
         if (c.unicode() < 0x20 || c.unicode() == 0x7f || QStringLiteral("/\\:*?\"<>|").contains(c))
@@ -148,7 +199,7 @@ QString transferSectionProblem(const TransferSection& section)
 {
     if (!isPlainFileName(section.name))
         return QStringLiteral("имя файла недопустимо");
-    const QString ext = extensionOf(section.kind, section.name);
+    const QString ext = extensionOf(section.name);
     bool fits = false;
     switch (section.kind) {
     case TransferKind::ProfileFile:

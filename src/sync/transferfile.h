@@ -48,6 +48,16 @@ QString transferMarker(TransferKind kind, const QString& name);
 QString escapeTransferLine(const QString& line);
 QString unescapeTransferLine(const QString& line);
 
+// A day's readings live in "med/<date>.txt"; in the transfer file they travel in the day
+// file's readings section ("4%%" to "5%%"), where older day files kept them.
+// The day lines with the readings put into an empty readings section (unchanged when the
+// section is missing or already holds lines).
+QStringList withDayReadings(const QStringList& dayLines, const QStringList& readings);
+// Takes the lines of the readings section out of the day lines and returns them.
+QStringList takeDayReadings(QStringList& dayLines);
+// The date of a day file name ("dd.mm.yyyy.txt"), or an invalid date.
+QDate dayFileNameDate(const QString& fileName);
+
 // The lines of the transfer file of a profile.
 QStringList transferFileLines(const TransferSources& sources);
 
