@@ -11,6 +11,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
@@ -47,9 +48,41 @@ QString sumText(double x)
     return toDot(formatNumber(x));
 }
 
+// The product identifier lookup of the tables (ProductBase::getProdId), indexed once per
+// document: a day walk asks for the same names many times.
+class ProductIds {
+public:
+    explicit ProductIds(const ProductBase& base)
+    {
+        for (int r = base.baseTable.rowCount() - 1; r >= 1; --r)
+            m_base.insert(base.baseTable.at(r, BaseCol::Name), base.baseTable.at(r, BaseCol::Id));
+        for (int r = base.userTable.rowCount() - 1; r >= 1; --r)
+            m_user.insert(base.userTable.at(r, UserCol::Name), base.userTable.at(r, UserCol::SyncRow));
+    }
+    ProductId find(const QString& name) const
+    {
+        ProductId id;
+        if (name.isEmpty())
+            return id;
+        id.id = m_base.value(name);
+        if (!id.id.isEmpty()) {
+            id.user = false;
+            return id;
+        }
+        id.id = m_user.value(name);
+        return id;
+    }
+
+private:
+    QHash<QString, QString> m_base; // first row of each name (later rows inserted first)
+    QHash<QString, QString> m_user;
+};
+
 class Writer {
 public:
-    explicit Writer(QXmlStreamWriter& xml) : m_xml(xml) {}
+    Writer(QXmlStreamWriter& xml, const ProductIds& ids) : m_xml(xml), m_ids(ids) {}
+
+    const ProductIds& ids() const { return m_ids; }
 
     void start(const QString& name) { m_xml.writeStartElement(name); }
     void end() { m_xml.writeEndElement(); }
@@ -58,6 +91,7 @@ public:
 
 private:
     QXmlStreamWriter& m_xml;
+    const ProductIds& m_ids;
 };
 
 const QStringList kActivities = {QStringLiteral("ignoring"), QStringLiteral("no"),   QStringLiteral("low"),
@@ -148,7 +182,7 @@ void writeRecipes(Writer& w, const SyncSources& src)
         const QString& name = t.at(r, UserCol::Name);
         if (name.isEmpty() || t.at(r, UserCol::Recipe) != QLatin1String("1"))
             continue;
-        const QString mid = base.getProdId(name).id;
+        const QString mid = w.ids().find(name).id;
         const QString path = findRecipeFile(src.dataFolder, name);
         if (mid.isEmpty() || path.isEmpty())
             continue;
@@ -156,7 +190,7 @@ void writeRecipes(Writer& w, const SyncSources& src)
             if (line.startsWith(QLatin1String("1%%")))
                 break;
             const QString ingredient = getparam(line, 0);
-            const ProductId pid = base.getProdId(ingredient);
+            const ProductId pid = w.ids().find(ingredient);
             if (ingredient.isEmpty() || pid.id.isEmpty())
                 continue;
             w.start(QStringLiteral("mix_item"));
@@ -198,10 +232,9 @@ void writeActivities(Writer& w, const ActivityBases& bases)
 
 void writePortions(Writer& w, const SyncSources& src)
 {
-    const ProductBase& base = *src.products;
     w.start(QStringLiteral("portions"));
     for (const QString& name : portionProductNames(src.dataFolder)) {
-        const ProductId id = base.getProdId(name);
+        const ProductId id = w.ids().find(name);
         const QStringList lines =
             TryToLoadFile(portionsFolder(src.dataFolder) + name + QStringLiteral(".csv"), src.fallback);
         if (id.id.isEmpty() || lines.isEmpty() || !isWhole(getparam(lines.first(), 1)))
@@ -240,9 +273,9 @@ void writeMeasures(Writer& w, const SyncSources& src)
     w.end();
 }
 
-void idAttributes(Writer& w, const ProductBase& base, const QString& name)
+void idAttributes(Writer& w, const QString& name)
 {
-    const ProductId id = base.getProdId(name);
+    const ProductId id = w.ids().find(name);
     w.attr(QStringLiteral("id"), id.id.isEmpty() ? QStringLiteral("-1") : id.id);
     w.attr(QStringLiteral("cb"), flag(id.user));
 }
@@ -271,7 +304,7 @@ void writeTemplates(Writer& w, const SyncSources& src)
             w.start(QStringLiteral("row"));
             w.attr(QStringLiteral("t"), getparam(line, 0));
             w.attr(QStringLiteral("n"), getparam(line, 1));
-            idAttributes(w, *src.products, getparam(line, 1));
+            idAttributes(w, getparam(line, 1));
             w.attr(QStringLiteral("w"), getparam(line, 2));
             w.attr(QStringLiteral("p"), toDot(getnum(line, 3)));
             w.attr(QStringLiteral("f"), toDot(getnum(line, 4)));
@@ -386,7 +419,7 @@ bool writeDay(Writer& w, const SyncSources& src, const ActivityBases& bases, con
         w.start(QStringLiteral("eating_item"));
         w.attr(QStringLiteral("t"), getparam(line, 9));
         w.attr(QStringLiteral("n"), name);
-        idAttributes(w, *src.products, name);
+        idAttributes(w, name);
         w.attr(QStringLiteral("w"), syncRound(getnum(line, 1)));
         w.attr(QStringLiteral("p"), toDot(getnum(line, 2)));
         w.attr(QStringLiteral("f"), toDot(getnum(line, 3)));
@@ -529,7 +562,8 @@ bool buildSyncDocument(const SyncSources& src, int dayCount, QByteArray& out, co
     xml.setAutoFormatting(true);
     xml.setAutoFormattingIndent(2);
     xml.writeStartDocument();
-    Writer w(xml);
+    const ProductIds ids(*src.products);
+    Writer w(xml, ids);
     w.start(QStringLiteral("package"));
     w.attr(QStringLiteral("version"), QStringLiteral("460"));
     w.start(QStringLiteral("profile"));
