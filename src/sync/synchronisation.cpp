@@ -568,6 +568,7 @@ OpResult Synchronisation::readTransferFile(const QString& path, bool backupFirst
                                   ? m_session.dataFile(QStringLiteral("data/template/"))
                                   : profileFolder + QStringLiteral("template/");
     QStringList failures;
+    bool userBaseWritten = false;
     if (!QDir().mkpath(profileFolder))
         return OpResult::refused(writeFailureText(profileFolder, QString()));
     for (const TransferSection& section : file.sections) {
@@ -587,13 +588,17 @@ OpResult Synchronisation::readTransferFile(const QString& path, bool backupFirst
         }
         if (!writeTextFile(target, lines, &error))
             failures.append(writeFailureText(target, error));
+        else if (section.kind == TransferKind::DataFile && section.name == QLatin1String("userbase.csv"))
+            userBaseWritten = true;
     }
     m_transferProfile = name;
     if (transferWasOpenProfile()) {
+        // The open profile's settings are the imported ones from now on, so that its next
+        // save keeps them.
         readProfileSettings(m_session);
         m_profile.recalculateOpened();
     }
-    if (m_products.loaded())
+    if (userBaseWritten && m_products.loaded())
         m_products.reload();
     Q_EMIT profileDataReplaced();
     if (!failures.isEmpty())

@@ -41,8 +41,8 @@ QStringList dayLines(const QString& comment, const QStringList& food, const QStr
         waterMl += getnum(line, 1).toInt();
     QStringList lines{comment};
     lines << food << u"1%%"_s << u"300"_s << u"70"_s << u"10"_s << u"20"_s << u"30"_s << u"2%%"_s
-          << activities << u"3%%"_s << u"0"_s << QString::number(waterMl) << u"4%%"_s << readings << u"5%%"_s << water
-          << u"6%%"_s;
+          << activities << u"3%%"_s << u"0"_s << QString::number(waterMl) << u"4%%"_s << readings << u"5%%"_s
+          << water << u"6%%"_s;
     return lines;
 }
 
