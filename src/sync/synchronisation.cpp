@@ -153,6 +153,8 @@ QString recipeBaseName(QString name)
 
 OpResult Synchronisation::writeDocument(const QString& path, int dayCount, const SyncProgress& progress)
 {
+    if (m_session.profile.isEmpty())
+        return OpResult::refused();
     ProductBase& base = m_products.rawBase();
     // A user product's identifier in the document is its row number.
     for (int r = 1; r < base.userTable.rowCount(); ++r)
@@ -193,6 +195,8 @@ OpResult Synchronisation::writeDocument(const QString& path, int dayCount, const
 
 OpResult Synchronisation::mergeDocument(const QString& path, const SyncProgress& progress)
 {
+    if (m_session.profile.isEmpty())
+        return OpResult::refused();
     m_refused.clear();
     bool ok = false;
     const QByteArray bytes = readAll(path, &ok);
@@ -522,6 +526,8 @@ bool Synchronisation::mergeProducts(const SyncNode& products, const SyncNode* mi
 
 OpResult Synchronisation::writeTransferFile(const QString& path)
 {
+    if (m_session.profile.isEmpty())
+        return OpResult::refused();
     TransferSources src;
     src.profileName = m_session.profile;
     src.today = m_session.clock.now().date();
@@ -542,6 +548,8 @@ OpResult Synchronisation::writeBackup()
 
 OpResult Synchronisation::readTransferFile(const QString& path, bool backupFirst)
 {
+    if (m_session.profile.isEmpty())
+        return OpResult::refused();
     m_refused.clear();
     m_transferProfile.clear();
     if (!QFileInfo(path).isFile())
