@@ -179,6 +179,8 @@ OpResult Synchronisation::writeDocument(const QString& path, int dayCount, const
     src.templatesFolder = mealTemplatesFolder(m_session);
     src.fallback = fallbackCodepage(m_session);
     src.ignoreEmptyDays = m_ignoreEmptyDays;
+    m_unknownProducts.clear();
+    src.unknownProducts = &m_unknownProducts;
 
     QByteArray bytes;
     QStringList failedReadings;

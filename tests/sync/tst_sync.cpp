@@ -227,6 +227,7 @@ private Q_SLOTS:
         QCOMPARE(attributeValues(xml, u"burn"_s, u"kgchas"_s), QStringList{u"12.9"_s});
         QCOMPARE(attributeValues(xml, u"burn"_s, u"id"_s), QStringList{u"0"_s});
         QCOMPARE(attributeValues(xml, u"eating_item"_s, u"id"_s), QStringList{u"-1"_s});
+        QCOMPARE(p.sync.unknownProducts(), QStringList{u"Блюдо из ниоткуда"_s});
         // R() of 2,5 g: halves go to the even neighbour.
         QCOMPARE(attributeValues(xml, u"eating_item"_s, u"w"_s), QStringList{u"2"_s});
         QCOMPARE(attributeValues(xml, u"burner_item"_s, u"n"_s), QStringList{u"Йога"_s});
