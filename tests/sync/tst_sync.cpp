@@ -5,6 +5,7 @@
 #include "core/text.h"
 #include "diary/dayfile.h"
 #include "diary/openday.h"
+#include "foods/recipes.h"
 #include "support/filetree.h"
 #include "support/testregistry.h"
 #include "support/workspacefixture.h"
@@ -464,8 +465,15 @@ private Q_SLOTS:
     void exportMergedIntoAnotherFolderGivesTheSameDays()
     {
         Profile a;
-        a.put(u"userbase.csv"_s, {u"Сырник;10;8,5;20;190;;0;;;;;;"_s});
+        a.put(u"userbase.csv"_s,
+              {u"Сырник;10;8,5;20;190;;0;;;;;;"_s, u"Пирог;5;6;40;240;60;1;;бабушкин;;;;"_s});
         a.put(u"userburn.csv"_s, {u"Йога;3,5"_s});
+        a.put(u"recipes/Пирог.txt"_s,
+              {u"Сырник;100;10;8,5;20;190;;;0;0;;"_s, u"1%%"_s, u"бабушкин"_s, u"2%%"_s});
+        a.put(u"porcii/Сырник.csv"_s, {u"Штука;60"_s, u"Две;120"_s});
+        a.put(u"meri.csv"_s, {u"Ложка;15"_s, u"Стакан;200"_s});
+        a.put(kProfile + u"/template/Завтрак.csv"_s,
+              {u"08:00;Сырник;150;16,5;14,3;31,5;300;;2,6;0;;;0;;;;"_s});
         const QList<QDate> dates{QDate(2026, 11, 1), QDate(2026, 11, 2), kToday};
         for (const QDate& d : dates)
             a.putDay(d, dayLines(u"комментарий "_s + formatDate(d),
@@ -486,8 +494,17 @@ private Q_SLOTS:
             const QString name = formatDate(d) + u".txt"_s;
             QCOMPARE(asTheDiaryReadsIt(b.profileFile(name)), asTheDiaryReadsIt(a.profileFile(name)));
         }
-        QVERIFY(
-            TryToLoadFile(b.folder() + u"userbase.csv"_s).value(0).startsWith(u"Сырник;10;8,5;20;190;"_s));
+        const QStringList users = TryToLoadFile(b.folder() + u"userbase.csv"_s);
+        QCOMPARE(users.size(), 2);
+        QVERIFY2(users.value(0).startsWith(u"Сырник;10;8,5;20;190;"_s), qPrintable(users.value(0)));
+        QVERIFY2(users.value(1).startsWith(u"Пирог;5;6;40;240;60;1;;бабушкин;"_s),
+                 qPrintable(users.value(1)));
+        QCOMPARE(readRecipe(b.folder() + u"recipes/Пирог.txt"_s).ingredients,
+                 readRecipe(a.folder() + u"recipes/Пирог.txt"_s).ingredients);
+        QCOMPARE(readRecipe(b.folder() + u"recipes/Пирог.txt"_s).note, u"бабушкин"_s);
+        for (const QString& file :
+             QStringList{u"porcii/Сырник.csv"_s, u"meri.csv"_s, kProfile + u"/template/Завтрак.csv"_s})
+            QVERIFY2(b.bytesOf(file) == a.bytesOf(file), qPrintable(file));
     }
 };
 
