@@ -536,7 +536,9 @@ private Q_SLOTS:
         QCOMPARE(markers.last(), u"[DATA=userex2.csv]"_s);
 
         Profile b;
+        b.put(kProfile + u"/zamer.ini"_s, {u"05.11.2026;90;;;;;;;;;;;;;;;"_s});
         b.open();
+        b.ws.profile().setPersonName(u"Другая"_s);
         QFile::copy(path, b.folder() + u"перенос.txt"_s);
         QSignalSpy replaced(&b.sync, &Synchronisation::profileDataReplaced);
         const OpResult r = b.sync.readTransferFile(b.folder() + u"перенос.txt"_s, true);
@@ -545,6 +547,8 @@ private Q_SLOTS:
                  QStringList{u"[ Дата: 12.12.2026. Профиль: Оля ]  Синхронизировать?"_s});
         QVERIFY(b.sync.transferWasOpenProfile());
         QCOMPARE(replaced.count(), 1);
+        // Leaving the profile saves it: what was imported stays.
+        QVERIFY(b.ws.switchProfile());
         const auto theirs = filesUnder(a.folder() + kProfile + u"/"_s);
         const auto ours = filesUnder(b.folder() + kProfile + u"/"_s);
         for (auto it = theirs.begin(); it != theirs.end(); ++it)
@@ -553,7 +557,7 @@ private Q_SLOTS:
         QCOMPARE(b.bytesOf(u"userex2.csv"_s), a.bytesOf(u"userex2.csv"_s));
         QCOMPARE(b.bytesOf(u"userbase.csv"_s), a.bytesOf(u"userbase.csv"_s));
         QVERIFY(!QFile::exists(b.profileFile(u"x.txt"_s)));
-        QVERIFY(QFile::exists(b.sync.backupPath()));
+        QVERIFY(QFile::exists(b.folder() + u"data/olya.bak"_s));
     }
 
     void cancelledOrUnreadableWritesNothing_data()
