@@ -508,8 +508,10 @@ SyncReadStatus readSyncDocument(const QByteArray& bytes, SyncNode& root)
     while (!xml.atEnd()) {
         switch (xml.readNext()) {
         case QXmlStreamReader::StartElement: {
-            if (path.size() >= kMaxDepth)
+            if (path.size() >= kMaxDepth) {
+                root = SyncNode();
                 return SyncReadStatus::Damaged;
+            }
             SyncNode* node = nullptr;
             if (path.isEmpty()) {
                 node = &root;

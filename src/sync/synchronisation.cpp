@@ -467,7 +467,7 @@ bool Synchronisation::mergeProducts(const SyncNode& products, const SyncNode* mi
                 t.set(r, UserCol::Extra, field(p, QStringLiteral("bar")));
         }
         if (!found) {
-            QStringList row(int(UserCol::Count));
+            QStringList row(static_cast<int>(UserCol::Count));
             row[int(UserCol::Name)] = name;
             row[int(UserCol::Protein)] = values.at(0);
             row[int(UserCol::Fat)] = values.at(1);
