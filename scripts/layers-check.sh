@@ -3,7 +3,7 @@
 # announces an edit itself instead of calling its feature owner.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-layers=(core foods training health diary features session)
+layers=(core foods training health diary features sync session)
 status=0
 rank() { local i; for i in "${!layers[@]}"; do [ "${layers[$i]}" = "$1" ] && { echo "$i"; return; }; done; echo 99; }
 for dir in "${layers[@]}"; do

@@ -26,6 +26,7 @@
 #include "health/weekdayplan.h"
 #include "session/appservices.h"
 #include "session/profilepart.h"
+#include "sync/synchronisation.h"
 #include "training/activitybase.h"
 #include "training/exercisebase.h"
 #include "training/programs.h"
@@ -89,6 +90,8 @@ public:
     Questionnaire& questionnaire() { return m_questionnaire; }
     // The owner of the workout statistics.
     WorkoutStatistics& workoutStatistics() { return m_workoutStatistics; }
+    // The owner of the synchronisation document and the profile transfer file.
+    Synchronisation& sync() { return m_sync; }
 
     // The owner of the open day.
     DayDiary& dayDiary() { return m_dayDiary; }
@@ -188,6 +191,7 @@ private:
     Photos m_photos{session};
     Questionnaire m_questionnaire{session};
     WorkoutStatistics m_workoutStatistics{session, m_dayDiary};
+    Synchronisation m_sync{session, productTables, m_burner, m_profile, m_mealTimes};
 };
 
 // The parts of everything built so far, in the order the close and switch lists save them.
