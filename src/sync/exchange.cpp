@@ -86,6 +86,9 @@ ServerExchange::~ServerExchange()
 
 QString ServerExchange::serverAddress() const
 {
+    // Nothing is sent until the user names the server.
+    if (m_store.text(QString::fromLatin1(kProductServerKey)).trimmed().isEmpty())
+        return {};
     return productServerAddress(m_store);
 }
 
@@ -217,7 +220,7 @@ void ServerExchange::cancel()
 
 void ServerExchange::readChunk()
 {
-    if (!m_reply)
+    if (!m_reply || !m_reply->isOpen())
         return;
     const int status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     const QByteArray chunk = m_reply->readAll();
