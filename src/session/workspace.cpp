@@ -131,6 +131,12 @@ bool Workspace::switchProfile()
     return saved;
 }
 
+void Workspace::closeWithoutSaving()
+{
+    if (isOpen())
+        closeParts();
+}
+
 bool Workspace::deleteOpenProfile()
 {
     if (!isOpen())

@@ -129,6 +129,8 @@ public:
     bool saveProfile(SaveReason reason);
     // "Выбрать профиль": saves, then forgets the profile (bases reload at the next log-in).
     bool switchProfile();
+    // Forgets the open profile without saving it: its files were replaced from elsewhere.
+    void closeWithoutSaving();
     // "Удалить профиль": asks, switches away and deletes the folder. True when deleted.
     bool deleteOpenProfile();
 

@@ -53,6 +53,11 @@ void ProfileExchange::setSyncKey(const QString& key)
     m_store.setValue(QString::fromLatin1(store::SyncKey), withoutForbiddenSyncCharacters(key));
 }
 
+void ProfileExchange::setAccountKey(const QString& key)
+{
+    m_accountKey = withoutForbiddenSyncCharacters(key);
+}
+
 int ProfileExchange::partialDays() const
 {
     bool ok = false;
@@ -133,16 +138,31 @@ void ProfileExchange::cancel()
     m_client.cancel();
 }
 
+ExchangeResult ProfileExchange::checkPhoneInput() const
+{
+    if (const QString m = checkPhoneAccount(account()); !m.isEmpty())
+        return ExchangeResult::refused(m, ExchangeResult::Field::Account);
+    if (const QString m = checkSyncKey(syncKey()); !m.isEmpty())
+        return ExchangeResult::refused(m, ExchangeResult::Field::Key);
+    return ExchangeResult::done();
+}
+
+ExchangeResult ProfileExchange::checkAccountKeyInput(bool upload) const
+{
+    const QString m = upload ? checkAccountKey(m_accountKey) : checkAccountKeyPresent(m_accountKey);
+    if (!m.isEmpty())
+        return ExchangeResult::refused(m, ExchangeResult::Field::AccountKey);
+    return ExchangeResult::done();
+}
+
 ExchangeResult ProfileExchange::uploadPhone(int dayCount)
 {
     if (m_busy)
         return ExchangeResult::refused({});
     const QString acc = account();
     const QString key = syncKey();
-    if (const QString m = checkPhoneAccount(acc); !m.isEmpty())
-        return ExchangeResult::refused(m, ExchangeResult::Field::Account);
-    if (const QString m = checkSyncKey(key); !m.isEmpty())
-        return ExchangeResult::refused(m, ExchangeResult::Field::Key);
+    if (ExchangeResult checked = checkPhoneInput(); !checked.ok)
+        return checked;
     if (server().isEmpty())
         return ExchangeResult::refused(ServerExchange::noServerMessage());
 
@@ -200,10 +220,8 @@ ExchangeResult ProfileExchange::downloadPhone()
         return ExchangeResult::refused({});
     const QString acc = account();
     const QString key = syncKey();
-    if (const QString m = checkPhoneAccount(acc); !m.isEmpty())
-        return ExchangeResult::refused(m, ExchangeResult::Field::Account);
-    if (const QString m = checkSyncKey(key); !m.isEmpty())
-        return ExchangeResult::refused(m, ExchangeResult::Field::Key);
+    if (ExchangeResult checked = checkPhoneInput(); !checked.ok)
+        return checked;
     if (server().isEmpty())
         return ExchangeResult::refused(ServerExchange::noServerMessage());
 
@@ -273,8 +291,8 @@ ExchangeResult ProfileExchange::uploadComputer()
     if (m_busy)
         return ExchangeResult::refused({});
     const QString key = m_accountKey;
-    if (const QString m = checkAccountKey(key); !m.isEmpty())
-        return ExchangeResult::refused(m, ExchangeResult::Field::AccountKey);
+    if (ExchangeResult checked = checkAccountKeyInput(true); !checked.ok)
+        return checked;
     if (server().isEmpty())
         return ExchangeResult::refused(ServerExchange::noServerMessage());
     if (m_saveProfile)
@@ -318,8 +336,8 @@ ExchangeResult ProfileExchange::downloadComputer()
     if (m_busy)
         return ExchangeResult::refused({});
     const QString key = m_accountKey;
-    if (const QString m = checkAccountKeyPresent(key); !m.isEmpty())
-        return ExchangeResult::refused(m, ExchangeResult::Field::AccountKey);
+    if (ExchangeResult checked = checkAccountKeyInput(false); !checked.ok)
+        return checked;
     if (server().isEmpty())
         return ExchangeResult::refused(ServerExchange::noServerMessage());
 

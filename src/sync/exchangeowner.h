@@ -49,7 +49,7 @@ public:
     void setSyncKey(const QString& key);
     // The computer route's account key, kept for the run.
     QString accountKey() const { return m_accountKey; }
-    void setAccountKey(const QString& key) { m_accountKey = key; }
+    void setAccountKey(const QString& key);
 
     // "Закачать несколько дней": days sent by the partial upload (settings line 86), 3 when
     // not set; the last synchronisation stamp (line 87); the auto-synchronisation (line 88).
@@ -63,6 +63,11 @@ public:
 
     // A phone upload or download succeeded in this run.
     bool syncedThisRun() const { return m_syncedThisRun; }
+
+    // The checks an action makes before anything is sent: the phone account and key, the
+    // account key of an upload (14 to 16 characters) or of a download (not empty).
+    ExchangeResult checkPhoneInput() const;
+    ExchangeResult checkAccountKeyInput(bool upload) const;
 
     // "Закачать все данные на сервер" (dayCount 0) and "Закачать несколько дней".
     ExchangeResult uploadPhone(int dayCount);

@@ -150,6 +150,11 @@ QWidget* MealsPage::buildDayRow()
     layout->addWidget(templates, 1);
     layout->addSpacing(12);
     layout->addStretch(1);
+    auto* sync = new QPushButton(QStringLiteral("Синхронизация (Ctrl+S)"), row);
+    sync->setObjectName(QStringLiteral("sBitBtnSync"));
+    connect(sync, &QPushButton::clicked, this, &MealsPage::syncRequested);
+    layout->addWidget(sync);
+    layout->addSpacing(12);
     layout->addWidget(stars);
 
     connect(sDateEdit1, &QDateEdit::dateChanged, this, &MealsPage::sDateEdit1Change);

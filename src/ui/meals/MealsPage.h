@@ -86,6 +86,8 @@ public:
 Q_SIGNALS:
     // "Добавить новый продукт" of the search panel: the Products tab takes over.
     void newProductRequested();
+    // "Синхронизация (Ctrl+S)": the synchronisation window opens.
+    void syncRequested();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
