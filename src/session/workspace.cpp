@@ -37,6 +37,13 @@ Workspace::Workspace(const AppServices& s, QObject* parent)
     connect(&m_profile, &ProfileOwner::normsChanged, this, &Workspace::profileNormsChanged);
     connect(&m_profile, &ProfileOwner::goalTextChanged, this, &Workspace::goalTextChanged);
     connect(this, &Workspace::profileClosed, &m_workoutStatistics, &WorkoutStatistics::close);
+    // A synchronisation rewrote files: the open day and the user exercises are read again.
+    connect(&m_sync, &Synchronisation::profileDataReplaced, this, [this] {
+        if (!isOpen())
+            return;
+        reloadDay();
+        m_exercises.loadexe();
+    });
 }
 
 Workspace::~Workspace() = default;

@@ -14,6 +14,7 @@ class Burner;
 class MealTimes;
 class ProductTables;
 class ProfileOwner;
+struct SyncNode;
 struct Session;
 
 // progress(done, total) while a document is written or merged; false cancels.
@@ -84,7 +85,9 @@ Q_SIGNALS:
     void profileDataReplaced();
 
 private:
-    struct Impl;
+    void mergeProfileInfo(const SyncNode& profile);
+    bool mergeProducts(const SyncNode& products, const SyncNode* mixs, QStringList& failures);
+
     Session& m_session;
     ProductTables& m_products;
     Burner& m_burner;

@@ -30,6 +30,8 @@
 #include "session/workspace.h"
 #include "support/fakeprompts.h"
 #include "support/fakes.h"
+#include "sync/syncdoc.h"
+#include "sync/transferfile.h"
 #include "training/activitybase.h"
 #include "training/exercisebase.h"
 #include "training/program.h"
@@ -736,6 +738,88 @@ QList<SavePath> makeSavePaths()
              ProfileSession to(scratch);
              return saveActivityTemplate(day, to.session, QStringLiteral("Утро")) == TemplateStatus::Done;
          }});
+
+    // The synchronisation document, written whole after it was built in memory.
+    paths.append({QStringLiteral("syncdocument"),
+                  {{QStringLiteral("data/sync.xml"), {}}},
+                  [](const QString& folder, int v) {
+                      SyncSources src;
+                      src.profileName = QStringLiteral("p");
+                      src.settings = settingsOf(v);
+                      src.products = &userBaseOf(v);
+                      src.dataFolder = folder;
+                      src.profileFolder = folder + kProfile;
+                      src.templatesFolder = folder + kProfile + QStringLiteral("template/");
+                      QByteArray bytes;
+                      return buildSyncDocument(src, 0, bytes) &&
+                             writeBinaryFile(folder + QStringLiteral("data/sync.xml"), bytes);
+                  },
+                  [](const QString& folder, const QString& scratch) {
+                      QFile f(folder + QStringLiteral("data/sync.xml"));
+                      SyncNode root;
+                      const QByteArray bytes = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+                      return readSyncDocument(bytes, root) == SyncReadStatus::Read &&
+                             writeBinaryFile(scratch + QStringLiteral("data/sync.xml"), bytes);
+                  }});
+
+    // A day the merge of a document rebuilds.
+    paths.append({QStringLiteral("syncday"),
+                  {{QStringLiteral("p/01.11.2026.txt"), {}}},
+                  [](const QString& folder, int v) {
+                      SyncNode day;
+                      day.name = QStringLiteral("day");
+                      day.attributes = {{QStringLiteral("c0"), QStringLiteral("день %1").arg(v)}};
+                      for (int i = 0; i < 200; ++i)
+                          day.children.append({QStringLiteral("eating_item"),
+                                               {{QStringLiteral("n"), name(v, i)},
+                                                {QStringLiteral("w"), QString::number(100 + i)},
+                                                {QStringLiteral("t"), QStringLiteral("09:00")}},
+                                               {},
+                                               {}});
+                      return writeTextFile(folder + QStringLiteral("p/01.11.2026.txt"), syncDayLines(day));
+                  },
+                  [](const QString& folder, const QString& scratch) {
+                      bool ok = false;
+                      const QStringList lines = TryToLoadFile(folder + QStringLiteral("p/01.11.2026.txt"),
+                                                              FallbackCodepage::Windows1251, &ok);
+                      return ok && lines.endsWith(QStringLiteral("6%%")) &&
+                             writeTextFile(scratch + QStringLiteral("p/01.11.2026.txt"), lines);
+                  }});
+
+    // The profile transfer file (also the backup before a download or an import), here
+    // packing the user base saved just before it.
+    paths.append({QStringLiteral("transfer"),
+                  {{QStringLiteral("userbase.csv"), {}},
+                   {QStringLiteral("copy_userbase.csv"), QStringLiteral("userbase.csv")},
+                   {QStringLiteral("data/p.bak"), {}}},
+                  [](const QString& folder, int v) {
+                      ProductBase base = userBaseOf(v);
+                      TransferSources src;
+                      src.profileName = QStringLiteral("p");
+                      src.today = QDate(2026, 12, 12);
+                      src.dataFolder = folder;
+                      src.profileFolder = folder + kProfile;
+                      src.templatesFolder = folder + kProfile + QStringLiteral("template/");
+                      return saveUserBase(base, folder) &&
+                             writeTextFile(folder + QStringLiteral("data/p.bak"), transferFileLines(src));
+                  },
+                  [](const QString& folder, const QString& scratch) {
+                      ProductBase base;
+                      loadbase(base, baseOptions(folder));
+                      bool ok = false;
+                      const QStringList lines = TryToLoadFile(folder + QStringLiteral("data/p.bak"),
+                                                              FallbackCodepage::Windows1251, &ok);
+                      TransferFile file;
+                      if (!ok || !parseTransferFile(lines, file) || !saveUserBase(base, scratch))
+                          return false;
+                      QStringList again{lines.first()};
+                      for (const TransferSection& section : file.sections) {
+                          again.append(transferMarker(section.kind, section.name));
+                          for (const QString& line : section.lines)
+                              again.append(escapeTransferLine(line));
+                      }
+                      return writeTextFile(scratch + QStringLiteral("data/p.bak"), again);
+                  }});
     return paths;
 }
 
