@@ -4,7 +4,7 @@
 set -euo pipefail
 
 KK_PACKAGES=(build-essential cmake ninja-build ccache qt6-base-dev qt6-charts-dev libqt6opengl6-dev
-             qt6-multimedia-dev libssl-dev libcpp-httplib-dev libsqlite3-dev libbenchmark-dev
+             qt6-multimedia-dev libssl-dev libcpp-httplib-dev libsqlite3-dev pkg-config libbenchmark-dev
              gstreamer1.0-plugins-base gstreamer1.0-plugins-good
              fonts-dejavu-core qt6-translations-l10n clang-format)
 
