@@ -364,9 +364,9 @@ ExchangeResult ProfileExchange::downloadComputer()
     return ExchangeResult::done(m_sync.transferDoneMessage());
 }
 
-ProfileExchange::ShareResult ProfileExchange::sharePage(const QString& path)
+PublishResult ProfileExchange::sharePage(const QString& path)
 {
-    ShareResult out;
+    PublishResult out;
     if (server().isEmpty()) {
         out.result = OpResult::refused(ServerExchange::noServerMessage());
         return out;
@@ -393,9 +393,9 @@ ProfileExchange::ShareResult ProfileExchange::sharePage(const QString& path)
     return out;
 }
 
-ProfileExchange::ShareResult ProfileExchange::shareTable(const QString& path)
+PublishResult ProfileExchange::shareTable(const QString& path)
 {
-    ShareResult out;
+    PublishResult out;
     if (server().isEmpty()) {
         out.result = OpResult::refused(ServerExchange::noServerMessage());
         return out;

@@ -30,6 +30,12 @@ struct ExchangeResult {
     static ExchangeResult refused(QString text, Field f = Field::None) { return {false, std::move(text), f}; }
 };
 
+// A published page: the link the server gives, or the refusal.
+struct PublishResult {
+    OpResult result;
+    QString link;
+};
+
 // The profile's exchanges with the server: the phone route (the synchronisation document,
 // keyed by the phone account and the synchronisation key), the computer route (the transfer
 // file, keyed by the account key) and the shared pages. Each action checks its input, writes
@@ -77,15 +83,10 @@ public:
     ExchangeResult uploadComputer();
     ExchangeResult downloadComputer();
 
-    // A published page: the link the server gives, or the refusal.
-    struct ShareResult {
-        OpResult result;
-        QString link;
-    };
     // Publishes the HTML fragment at `path` and returns its link.
-    ShareResult sharePage(const QString& path);
+    PublishResult sharePage(const QString& path);
     // Sends the table at `path`.
-    ShareResult shareTable(const QString& path);
+    PublishResult shareTable(const QString& path);
 
     // Before another profile is loaded: the partial upload when the option is on and a
     // synchronisation happened in this run. Failures are shown as the upload shows them.

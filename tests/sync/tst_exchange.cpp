@@ -1,14 +1,21 @@
 // The requests to the server as the server receives them, and downloads that either arrive
 // whole or leave nothing behind.
+#include "core/files.h"
 #include "core/platform/http.h"
 #include "support/fakes.h"
 #include "support/fakeserver.h"
+#include "support/localserver.h"
 #include "support/tempprofile.h"
 #include "support/testregistry.h"
+#include "support/workspacefixture.h"
 #include "sync/exchange.h"
+#include "sync/exchangeowner.h"
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QSslCertificate>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -143,6 +150,52 @@ private Q_SLOTS:
         QVERIFY(f.server.requests.isEmpty());
     }
 
+    void httpsTrustsOnlyTheSystemsAuthoritiesTheCaFileOrThePin_data()
+    {
+        QTest::addColumn<QString>("trust");
+        QTest::addColumn<bool>("ok");
+        QTest::newRow("nothing set: a self-made certificate is refused") << u"none"_s << false;
+        QTest::newRow("the certificate as CA file") << u"cafile"_s << true;
+        QTest::newRow("its pinned hash") << u"pin"_s << true;
+        QTest::newRow("another pinned hash") << u"wrong pin"_s << false;
+    }
+    void httpsTrustsOnlyTheSystemsAuthoritiesTheCaFileOrThePin()
+    {
+        QFETCH(QString, trust);
+        QFETCH(bool, ok);
+        QTemporaryDir dir;
+        const QString cert = dir.filePath(u"cert.pem"_s);
+        const QString key = dir.filePath(u"key.pem"_s);
+        QProcess openssl;
+        openssl.start(u"openssl"_s, {u"req"_s, u"-x509"_s, u"-newkey"_s, u"rsa:2048"_s, u"-nodes"_s,
+                                     u"-keyout"_s, key, u"-out"_s, cert, u"-days"_s, u"1"_s, u"-subj"_s,
+                                     u"/CN=127.0.0.1"_s, u"-addext"_s, u"subjectAltName=IP:127.0.0.1"_s});
+        if (!openssl.waitForFinished(30000) || openssl.exitCode() != 0)
+            QSKIP("the openssl command cannot make a test certificate");
+        LocalServer server;
+        QVERIFY(server.start({u"--cert"_s, cert, u"--key"_s, key}));
+        FakeStore store;
+        store.setValue(QString::fromLatin1(kProductServerKey), server.address(u"https"_s));
+        const QList<QSslCertificate> certs = QSslCertificate::fromPath(cert);
+        QCOMPARE(certs.size(), 1);
+        const QString pin = QString::fromLatin1(certs.first().digest(QCryptographicHash::Sha256).toHex(':'));
+        if (trust == u"cafile")
+            store.setValue(QString::fromLatin1(ServerExchange::kCaFileKey), cert);
+        if (trust == u"pin")
+            store.setValue(QString::fromLatin1(ServerExchange::kPinKey), pin.toUpper());
+        if (trust == u"wrong pin")
+            store.setValue(QString::fromLatin1(ServerExchange::kPinKey),
+                           QString(pin).replace(0, 2, pin.startsWith(u"00"_s) ? u"ff"_s : u"00"_s));
+        ServerExchange client(store);
+        ExchangeRequest r;
+        r.path = u"/update.php"_s;
+        r.query = {{u"v"_s, u"460"_s}};
+        const ExchangeReply reply = client.run(r);
+        QVERIFY2(reply.ok() == ok, qPrintable(reply.errorText));
+        if (ok)
+            QVERIFY(reply.text().startsWith(u"OK;"_s));
+    }
+
     void httpsRefusesAnUntrustedCertificate()
     {
         // A plain-text listener behind an https address: the handshake fails and the request
@@ -157,5 +210,133 @@ private Q_SLOTS:
     }
 };
 
+namespace {
+
+// A logged-in profile whose exchanges go to a local server that knows its account and key.
+struct OwnerFixture : WorkspaceFixture {
+    FakeServer server;
+    ProfileExchange& exchange = ws.exchange();
+
+    explicit OwnerFixture(const QString& profile = u"Оля"_s)
+    {
+        store.setValue(QString::fromLatin1(kProductServerKey), server.address());
+        addProfile(profile);
+        dir.put(profile + u"/12.12.2026.txt"_s,
+                encodeLines({u"день"_s, u"1%%"_s, u"0"_s, QString(), u"0"_s, u"0"_s, u"0"_s, u"2%%"_s,
+                             u"3%%"_s, u"0"_s, u"0"_s, u"4%%"_s, u"5%%"_s, u"6%%"_s}));
+        QCOMPARE(ws.login(profile, QString(), clock.today()), LoginResult::LoggedIn);
+        exchange.setAccount(server.phoneAccount);
+        exchange.setSyncKey(server.phoneKey);
+        prompts.calls.clear();
+    }
+    int requestsTo(const QString& path) const
+    {
+        int n = 0;
+        for (const FakeServer::Request& r : server.requests)
+            n += r.path == path;
+        return n;
+    }
+};
+
+} // namespace
+
+class TestProfileExchange : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void aRefusedUploadIsShownVerbatimAndKeepsTheStamp()
+    {
+        OwnerFixture f;
+        f.session.settings.syncStamp = u"01.12.2026 10:00:00"_s;
+        f.server.answer = [](const FakeServer::Request&) -> std::optional<FakeServer::Reply> {
+            return FakeServer::Reply{200, "ERR;квота исчерпана"};
+        };
+        const ExchangeResult r = f.exchange.uploadPhone(0);
+        QVERIFY(!r.ok);
+        QCOMPARE(r.message, u"ERR;квота исчерпана"_s);
+        QCOMPARE(f.exchange.lastStamp(), u"01.12.2026 10:00:00"_s);
+        QVERIFY(!f.exchange.syncedThisRun());
+    }
+
+    void anAcceptedUploadTakesTheServersStamp()
+    {
+        OwnerFixture f;
+        const ExchangeResult r = f.exchange.uploadPhone(2);
+        QVERIFY2(r.ok, qPrintable(r.message));
+        QCOMPARE(f.exchange.lastStamp(), f.server.stamp);
+        QVERIFY(f.exchange.syncedThisRun());
+        const FakeServer::Request& sent = f.server.requests.first();
+        QCOMPARE(sent.field("ACC"), "ivan@example.ru");
+        QCOMPARE(sent.field("PROF"), u"оля"_s.toUtf8());
+        QVERIFY(sent.field("DF2SOW").contains("<package"));
+    }
+
+    void theLastSynchronisationIsAskedOncePerRun()
+    {
+        OwnerFixture f;
+        QVERIFY(f.exchange.uploadPhone(0).ok);
+        f.session.settings.syncStamp.clear();
+        QVERIFY(f.exchange.downloadPhone().ok);
+        QCOMPARE(f.exchange.lastStamp(), f.server.stamp);
+        f.server.stamp = u"13.12.2026 08:00:00"_s;
+        QVERIFY(f.exchange.downloadPhone().ok);
+        QCOMPARE(f.requestsTo(u"/sync/lastsync.php"_s), 1);
+        QCOMPARE(f.exchange.lastStamp(), u"12.12.2026 09:00:00"_s);
+    }
+
+    void computerRouteNamesTheProfileInLatinLetters()
+    {
+        OwnerFixture f(u"Иван Петров"_s);
+        f.exchange.setAccountKey(u"ABCDEFGHIJKLMNOP"_s);
+        f.exchange.downloadComputer();
+        QCOMPARE(f.server.requests.size(), 1);
+        QCOMPARE(f.server.requests.first().path, u"/users/ivan petrovABCDEFGHIJKLMNOP.txt"_s);
+    }
+
+    void switchingProfilesUploadsTheNewestDaysOnlyAfterASynchronisation_data()
+    {
+        QTest::addColumn<bool>("autoSync");
+        QTest::addColumn<bool>("synced");
+        QTest::addColumn<int>("uploads");
+        QTest::newRow("on, synchronised") << true << true << 2;
+        QTest::newRow("on, not synchronised") << true << false << 0;
+        QTest::newRow("off, synchronised") << false << true << 1;
+    }
+    void switchingProfilesUploadsTheNewestDaysOnlyAfterASynchronisation()
+    {
+        QFETCH(bool, autoSync);
+        QFETCH(bool, synced);
+        QFETCH(int, uploads);
+        OwnerFixture f;
+        f.exchange.setAutoSync(autoSync);
+        f.exchange.setPartialDays(5);
+        if (synced)
+            QVERIFY(f.exchange.uploadPhone(0).ok);
+        f.ws.switchProfile();
+        QCOMPARE(f.requestsTo(u"/sync/upload.php"_s), uploads);
+        QCOMPARE(TryToLoadFile(f.dir.path(u"Оля/settings.ini"_s)).value(88), autoSync ? u"1"_s : u"0"_s);
+        QCOMPARE(TryToLoadFile(f.dir.path(u"Оля/settings.ini"_s)).value(86), u"5"_s);
+    }
+
+    void aSharedPageGivesItsLink()
+    {
+        OwnerFixture f;
+        f.dir.put(u"data/share.htm"_s, "<table></table>");
+        const PublishResult page = f.exchange.sharePage(f.dir.path(u"data/share.htm"_s));
+        QVERIFY(page.result.ok);
+        QCOMPARE(page.link, f.server.address() + u"/share33/p/a1b2c3.htm"_s);
+        QCOMPARE(f.server.requests.first().field("DF2SOW"), "<table></table>");
+
+        f.server.answer = [](const FakeServer::Request&) -> std::optional<FakeServer::Reply> {
+            return FakeServer::Reply{500, "Ошибка сервера"};
+        };
+        const PublishResult failed = f.exchange.sharePage(f.dir.path(u"data/share.htm"_s));
+        QVERIFY(!failed.result.ok);
+        QVERIFY(failed.link.isEmpty());
+        QCOMPARE(failed.result.message, u"Ошибка сервера"_s);
+    }
+};
+
 KK_TEST(TestExchangeClient)
+KK_TEST(TestProfileExchange)
 #include "tst_exchange.moc"
