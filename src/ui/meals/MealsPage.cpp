@@ -58,7 +58,15 @@ MealsPage::MealsPage(Workspace& ws, QWidget* parent) : QWidget(parent), m_ws(ws)
     m_layout->setSpacing(6);
     m_layout->addWidget(buildDayRow());
     m_layout->addWidget(summary);
-    m_layout->addWidget(entry);
+    // The entry row ends with "Синхронизация (Ctrl+S)".
+    auto* entryRow = new QHBoxLayout;
+    entryRow->setSpacing(12);
+    entryRow->addWidget(entry, 1);
+    auto* sync = new QPushButton(QStringLiteral("Синхронизация (Ctrl+S)"), this);
+    sync->setObjectName(QStringLiteral("sBitBtnSync"));
+    connect(sync, &QPushButton::clicked, this, &MealsPage::syncRequested);
+    entryRow->addWidget(sync);
+    m_layout->addLayout(entryRow);
     m_layout->addWidget(sg, 1);
     pc2->raise();
 
@@ -150,11 +158,6 @@ QWidget* MealsPage::buildDayRow()
     layout->addWidget(templates, 1);
     layout->addSpacing(12);
     layout->addStretch(1);
-    auto* sync = new QPushButton(QStringLiteral("Синхронизация (Ctrl+S)"), row);
-    sync->setObjectName(QStringLiteral("sBitBtnSync"));
-    connect(sync, &QPushButton::clicked, this, &MealsPage::syncRequested);
-    layout->addWidget(sync);
-    layout->addSpacing(12);
     layout->addWidget(stars);
 
     connect(sDateEdit1, &QDateEdit::dateChanged, this, &MealsPage::sDateEdit1Change);

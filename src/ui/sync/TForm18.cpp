@@ -228,7 +228,8 @@ void TForm18::open()
 void TForm18::showStamp()
 {
     const QString stamp = m_ws.exchange().lastStamp();
-    stampLabel->setText(stamp.isEmpty() ? QString() : QStringLiteral("Последняя синхронизация: ") + stamp);
+    stampLabel->setText(QStringLiteral("Последняя синхронизация: ") + stamp);
+    stampLabel->setVisible(!stamp.isEmpty());
 }
 
 bool TForm18::handled(const ExchangeResult& r)
