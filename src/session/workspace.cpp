@@ -37,12 +37,17 @@ Workspace::Workspace(const AppServices& s, QObject* parent)
     connect(&m_profile, &ProfileOwner::normsChanged, this, &Workspace::profileNormsChanged);
     connect(&m_profile, &ProfileOwner::goalTextChanged, this, &Workspace::goalTextChanged);
     connect(this, &Workspace::profileClosed, &m_workoutStatistics, &WorkoutStatistics::close);
-    // A synchronisation rewrote files: the open day and the user exercises are read again.
+    // A synchronisation rewrote files: what the open profile shows from them is read again,
+    // so that no later save writes the old state over them.
     connect(&m_sync, &Synchronisation::profileDataReplaced, this, [this] {
         if (!isOpen())
             return;
         reloadDay();
         m_exercises.loadexe();
+        m_programs.load();
+        m_measurements.load();
+        m_reminders.load();
+        m_questionnaire.load();
     });
 }
 

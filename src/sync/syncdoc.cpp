@@ -80,9 +80,17 @@ private:
 
 class Writer {
 public:
-    Writer(QXmlStreamWriter& xml, const ProductIds& ids) : m_xml(xml), m_ids(ids) {}
+    Writer(QXmlStreamWriter& xml, const ProductIds& ids, QStringList* unknown)
+        : m_xml(xml), m_ids(ids), m_unknown(unknown)
+    {
+    }
 
     const ProductIds& ids() const { return m_ids; }
+    void unknownProduct(const QString& name)
+    {
+        if (m_unknown && !m_unknown->contains(name))
+            m_unknown->append(name);
+    }
 
     void start(const QString& name) { m_xml.writeStartElement(name); }
     void end() { m_xml.writeEndElement(); }
@@ -92,6 +100,7 @@ public:
 private:
     QXmlStreamWriter& m_xml;
     const ProductIds& m_ids;
+    QStringList* m_unknown;
 };
 
 const QStringList kActivities = {QStringLiteral("ignoring"), QStringLiteral("no"),   QStringLiteral("low"),
@@ -276,6 +285,8 @@ void writeMeasures(Writer& w, const SyncSources& src)
 void idAttributes(Writer& w, const QString& name)
 {
     const ProductId id = w.ids().find(name);
+    if (id.id.isEmpty())
+        w.unknownProduct(name);
     w.attr(QStringLiteral("id"), id.id.isEmpty() ? QStringLiteral("-1") : id.id);
     w.attr(QStringLiteral("cb"), flag(id.user));
 }
@@ -563,7 +574,7 @@ bool buildSyncDocument(const SyncSources& src, int dayCount, QByteArray& out, co
     xml.setAutoFormattingIndent(2);
     xml.writeStartDocument();
     const ProductIds ids(*src.products);
-    Writer w(xml, ids);
+    Writer w(xml, ids, src.unknownProducts);
     w.start(QStringLiteral("package"));
     w.attr(QStringLiteral("version"), QStringLiteral("460"));
     w.start(QStringLiteral("profile"));

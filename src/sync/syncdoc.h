@@ -53,6 +53,9 @@ struct SyncSources {
     QString templatesFolder; // meal templates, trailing "/"
     FallbackCodepage fallback = FallbackCodepage::Windows1251;
     bool ignoreEmptyDays = true;
+    // Names of eaten or template products found in no base (sent with identifier "-1"),
+    // each once, when given.
+    QStringList* unknownProducts = nullptr;
 };
 
 // R(x) of the document: the nearest whole number, halves to the even neighbour.

@@ -155,6 +155,8 @@ OpResult Synchronisation::writeDocument(const QString& path, int dayCount, const
 {
     if (m_session.profile.isEmpty())
         return OpResult::refused();
+    if (!m_products.loaded())
+        m_products.loadForProfile();
     ProductBase& base = m_products.rawBase();
     // A user product's identifier in the document is its row number.
     for (int r = 1; r < base.userTable.rowCount(); ++r)
@@ -179,6 +181,8 @@ OpResult Synchronisation::writeDocument(const QString& path, int dayCount, const
     src.templatesFolder = mealTemplatesFolder(m_session);
     src.fallback = fallbackCodepage(m_session);
     src.ignoreEmptyDays = m_ignoreEmptyDays;
+    m_unknownProducts.clear();
+    src.unknownProducts = &m_unknownProducts;
 
     QByteArray bytes;
     QStringList failedReadings;
@@ -219,6 +223,9 @@ OpResult Synchronisation::mergeDocument(const QString& path, const SyncProgress&
     mergeProfileInfo(*profile);
 
     bool productsChanged = false;
+    // The user table is written whole: it must hold the user base before it is merged into.
+    if (!m_products.loaded())
+        m_products.loadForProfile();
     if (const SyncNode* products = profile->child(QStringLiteral("products")))
         productsChanged = mergeProducts(*products, profile->child(QStringLiteral("mixs")), failures);
 

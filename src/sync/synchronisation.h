@@ -52,6 +52,10 @@ public:
     bool ignoreEmptyDays() const { return m_ignoreEmptyDays; }
     void setIgnoreEmptyDays(bool on) { m_ignoreEmptyDays = on; }
 
+    // Products of the last document found in no base: "Продукты с такими названиями
+    // отсутствуют в базе и не могут быть отправлены:".
+    const QStringList& unknownProducts() const { return m_unknownProducts; }
+
     // Writes the synchronisation document of the open profile: all days (dayCount 0) or
     // the newest dayCount days, newest first. The readings of every exported day are
     // written to "med/<date>.txt". A cancelled or failed write leaves no file at `path`.
@@ -95,6 +99,7 @@ private:
     MealTimes& m_mealTimes;
     bool m_ignoreEmptyDays = true;
     QStringList m_refused;
+    QStringList m_unknownProducts;
     QString m_transferProfile;
 };
 

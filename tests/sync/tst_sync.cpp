@@ -5,6 +5,7 @@
 #include "core/text.h"
 #include "diary/dayfile.h"
 #include "diary/openday.h"
+#include "foods/recipes.h"
 #include "support/filetree.h"
 #include "support/testregistry.h"
 #include "support/workspacefixture.h"
@@ -227,6 +228,7 @@ private Q_SLOTS:
         QCOMPARE(attributeValues(xml, u"burn"_s, u"kgchas"_s), QStringList{u"12.9"_s});
         QCOMPARE(attributeValues(xml, u"burn"_s, u"id"_s), QStringList{u"0"_s});
         QCOMPARE(attributeValues(xml, u"eating_item"_s, u"id"_s), QStringList{u"-1"_s});
+        QCOMPARE(p.sync.unknownProducts(), QStringList{u"Блюдо из ниоткуда"_s});
         // R() of 2,5 g: halves go to the even neighbour.
         QCOMPARE(attributeValues(xml, u"eating_item"_s, u"w"_s), QStringList{u"2"_s});
         QCOMPARE(attributeValues(xml, u"burner_item"_s, u"n"_s), QStringList{u"Йога"_s});
@@ -463,8 +465,15 @@ private Q_SLOTS:
     void exportMergedIntoAnotherFolderGivesTheSameDays()
     {
         Profile a;
-        a.put(u"userbase.csv"_s, {u"Сырник;10;8,5;20;190;;0;;;;;;"_s});
+        a.put(u"userbase.csv"_s,
+              {u"Сырник;10;8,5;20;190;;0;;;;;;"_s, u"Пирог;5;6;40;240;60;1;;бабушкин;;;;"_s});
         a.put(u"userburn.csv"_s, {u"Йога;3,5"_s});
+        a.put(u"recipes/Пирог.txt"_s,
+              {u"Сырник;100;10;8,5;20;190;;;0;0;;"_s, u"1%%"_s, u"бабушкин"_s, u"2%%"_s});
+        a.put(u"porcii/Сырник.csv"_s, {u"Штука;60"_s, u"Две;120"_s});
+        a.put(u"meri.csv"_s, {u"Ложка;15"_s, u"Стакан;200"_s});
+        a.put(kProfile + u"/template/Завтрак.csv"_s,
+              {u"08:00;Сырник;150;16,5;14,3;31,5;300;;2,6;0;;;0;;;;"_s});
         const QList<QDate> dates{QDate(2026, 11, 1), QDate(2026, 11, 2), kToday};
         for (const QDate& d : dates)
             a.putDay(d, dayLines(u"комментарий "_s + formatDate(d),
@@ -485,8 +494,17 @@ private Q_SLOTS:
             const QString name = formatDate(d) + u".txt"_s;
             QCOMPARE(asTheDiaryReadsIt(b.profileFile(name)), asTheDiaryReadsIt(a.profileFile(name)));
         }
-        QVERIFY(
-            TryToLoadFile(b.folder() + u"userbase.csv"_s).value(0).startsWith(u"Сырник;10;8,5;20;190;"_s));
+        const QStringList users = TryToLoadFile(b.folder() + u"userbase.csv"_s);
+        QCOMPARE(users.size(), 2);
+        QVERIFY2(users.value(0).startsWith(u"Сырник;10;8,5;20;190;"_s), qPrintable(users.value(0)));
+        QVERIFY2(users.value(1).startsWith(u"Пирог;5;6;40;240;60;1;;бабушкин;"_s),
+                 qPrintable(users.value(1)));
+        QCOMPARE(readRecipe(b.folder() + u"recipes/Пирог.txt"_s).ingredients,
+                 readRecipe(a.folder() + u"recipes/Пирог.txt"_s).ingredients);
+        QCOMPARE(readRecipe(b.folder() + u"recipes/Пирог.txt"_s).note, u"бабушкин"_s);
+        for (const QString& file :
+             QStringList{u"porcii/Сырник.csv"_s, u"meri.csv"_s, kProfile + u"/template/Завтрак.csv"_s})
+            QVERIFY2(b.bytesOf(file) == a.bytesOf(file), qPrintable(file));
     }
 };
 
@@ -518,7 +536,9 @@ private Q_SLOTS:
         QCOMPARE(markers.last(), u"[DATA=userex2.csv]"_s);
 
         Profile b;
+        b.put(kProfile + u"/zamer.ini"_s, {u"05.11.2026;90;;;;;;;;;;;;;;;"_s});
         b.open();
+        b.ws.profile().setPersonName(u"Другая"_s);
         QFile::copy(path, b.folder() + u"перенос.txt"_s);
         QSignalSpy replaced(&b.sync, &Synchronisation::profileDataReplaced);
         const OpResult r = b.sync.readTransferFile(b.folder() + u"перенос.txt"_s, true);
@@ -527,6 +547,8 @@ private Q_SLOTS:
                  QStringList{u"[ Дата: 12.12.2026. Профиль: Оля ]  Синхронизировать?"_s});
         QVERIFY(b.sync.transferWasOpenProfile());
         QCOMPARE(replaced.count(), 1);
+        // Leaving the profile saves it: what was imported stays.
+        QVERIFY(b.ws.switchProfile());
         const auto theirs = filesUnder(a.folder() + kProfile + u"/"_s);
         const auto ours = filesUnder(b.folder() + kProfile + u"/"_s);
         for (auto it = theirs.begin(); it != theirs.end(); ++it)
@@ -535,7 +557,7 @@ private Q_SLOTS:
         QCOMPARE(b.bytesOf(u"userex2.csv"_s), a.bytesOf(u"userex2.csv"_s));
         QCOMPARE(b.bytesOf(u"userbase.csv"_s), a.bytesOf(u"userbase.csv"_s));
         QVERIFY(!QFile::exists(b.profileFile(u"x.txt"_s)));
-        QVERIFY(QFile::exists(b.sync.backupPath()));
+        QVERIFY(QFile::exists(b.folder() + u"data/olya.bak"_s));
     }
 
     void cancelledOrUnreadableWritesNothing_data()
