@@ -4,6 +4,8 @@
 #include "text.h"
 
 #include <cstdio>
+#include <limits>
+#include <optional>
 
 namespace mavo {
 
@@ -397,23 +399,24 @@ Response App::phoneDownload(const Request& r, std::string_view file)
     Response refused;
     if (blocked(r, refused))
         return refused;
+    // "<key>_<profile>": an unknown key and a missing profile get the same 404; only an
+    // unknown key counts as a failed attempt.
     const std::size_t split = file.find('_');
-    if (split != std::string_view::npos) {
-        const std::string_view key = file.substr(0, split);
-        const std::string profile = text::lower(file.substr(split + 1));
-        if (text::keyText(key, 14, 16) && text::plainField(profile, kFieldMax)) {
-            const std::string hash = keyHash(key);
-            if (m_storage.accountByPhoneKey(hash)) {
-                if (std::optional<StoredDocument> doc =
-                        m_storage.document(DocumentKind::Phone, hash, profile)) {
-                    Response ok = reply(200, doc->body);
-                    ok.contentType = "text/xml; charset=utf-8";
-                    return ok;
-                }
-            }
+    const std::string_view key = file.substr(0, split);
+    const std::string hash = keyHash(key);
+    if (split == std::string_view::npos || !text::keyText(key, 14, 16) ||
+        !m_storage.accountByPhoneKey(hash)) {
+        failed(r);
+        return reply(404, kNotFound);
+    }
+    const std::string profile = text::lower(file.substr(split + 1));
+    if (text::plainField(profile, kFieldMax)) {
+        if (std::optional<StoredDocument> doc = m_storage.document(DocumentKind::Phone, hash, profile)) {
+            Response ok = reply(200, doc->body);
+            ok.contentType = "text/xml; charset=utf-8";
+            return ok;
         }
     }
-    failed(r);
     return reply(404, kNotFound);
 }
 
@@ -426,15 +429,16 @@ Response App::lastSync(const Request& r)
     const std::string* prof = queryValue(r, "prof");
     if (!key || !prof)
         return badRequest("нужны key и prof");
-    const std::string profile = text::lower(*prof);
-    if (text::keyText(*key, 14, 16) && text::plainField(profile, kFieldMax)) {
-        const std::string hash = keyHash(*key);
-        if (m_storage.accountByPhoneKey(hash)) {
-            if (std::optional<StoredDocument> doc = m_storage.document(DocumentKind::Phone, hash, profile))
-                return reply(200, "OK;" + text::stamp(doc->stamp));
-        }
+    const std::string hash = keyHash(*key);
+    if (!text::keyText(*key, 14, 16) || !m_storage.accountByPhoneKey(hash)) {
+        failed(r);
+        return reply(404, kNoData);
     }
-    failed(r);
+    const std::string profile = text::lower(*prof);
+    if (text::plainField(profile, kFieldMax)) {
+        if (std::optional<StoredDocument> doc = m_storage.document(DocumentKind::Phone, hash, profile))
+            return reply(200, "OK;" + text::stamp(doc->stamp));
+    }
     return reply(404, kNoData);
 }
 
@@ -466,6 +470,7 @@ Response App::computerDownload(const Request& r, std::string_view file)
     if (blocked(r, refused))
         return refused;
     // The name ends in the account key; keys have 16, 15 or 14 characters.
+    bool knownKey = false;
     for (std::size_t length : {16, 15, 14}) {
         if (file.size() <= length)
             continue;
@@ -476,10 +481,12 @@ Response App::computerDownload(const Request& r, std::string_view file)
         const std::string hash = keyHash(key);
         if (!m_storage.accountByComputerKey(hash))
             continue;
+        knownKey = true;
         if (std::optional<StoredDocument> doc = m_storage.document(DocumentKind::Computer, hash, name))
             return reply(200, doc->body);
     }
-    failed(r);
+    if (!knownKey)
+        failed(r);
     return reply(404, kNotFound);
 }
 

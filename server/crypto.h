@@ -2,6 +2,7 @@
 // The cryptography of mavo-server, all through OpenSSL: random keys, salted key hashes,
 // Base64 and the AES-128-CBC envelope of the product search reply.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 

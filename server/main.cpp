@@ -144,6 +144,9 @@ int serve(const Options& o, mavo::Storage& storage)
     // The body of one upload holds the file and a few small fields.
     server->set_payload_max_length(appOptions.maxUpload + 1024 * 1024);
     server->set_read_timeout(o.readTimeout, 0);
+    // Headers and body go out in separate writes; without this a reply waits for the
+    // client's delayed acknowledgement.
+    server->set_tcp_nodelay(true);
     server->set_write_timeout(o.readTimeout, 0);
 
     const auto handler = [&app, secure](const httplib::Request& req, httplib::Response& res) {
@@ -152,10 +155,16 @@ int serve(const Options& o, mavo::Storage& storage)
         r.path = req.path;
         r.query.insert(req.params.begin(), req.params.end());
         r.multipart = req.is_multipart_form_data();
-        for (const auto& [name, part] : req.files)
-            r.form.emplace(name, mavo::FormPart{part.content, part.filename, part.content_type});
+        // An upload may be 30 MB: its content moves over instead of being copied. Nothing
+        // reads the parts after the handler.
+        for (const auto& [name, part] : req.files) {
+            auto& content = const_cast<std::string&>(part.content);
+            r.form.emplace(name, mavo::FormPart{std::move(content), part.filename, part.content_type});
+        }
         r.host = req.get_header_value("Host");
-        r.secure = secure;
+        // A TLS proxy on this machine tells the scheme clients used.
+        const bool local = req.remote_addr == "127.0.0.1" || req.remote_addr == "::1";
+        r.secure = secure || (local && req.get_header_value("X-Forwarded-Proto") == "https");
         r.client = req.remote_addr;
         mavo::Response answer = app.handle(r);
         res.status = answer.status;

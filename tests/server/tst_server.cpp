@@ -8,6 +8,9 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include <mutex>
+#include <thread>
+
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -35,6 +38,24 @@ Items computerForm(const std::string& key, const std::string& profile, const std
             {"KEY", key, "", ""},
             {"PROF", profile, "", ""},
             {"DF2SOW", file, "sinh.txt", "text/plain"}};
+}
+
+// The document uploaded for a profile in the concurrency test.
+std::string tagged(const std::string& profile)
+{
+    std::string doc = "<sync p=\"";
+    doc += profile;
+    doc += "\"/>";
+    return doc;
+}
+
+std::string profileOf(int client, int upload)
+{
+    std::string name = "p";
+    name += std::to_string(client);
+    name += '-';
+    name += std::to_string(upload);
+    return name;
 }
 
 std::string pathEncoded(const std::string& text)
@@ -88,6 +109,7 @@ private Q_SLOTS:
     void sharedPageIsServedAtItsLink();
     void addedProductIsFoundAtOnce();
     void searchNeedsTheIssuedToken();
+    void searchAnswersAtMostFiftyLines();
     void badRequestsChangeNothing_data();
     void badRequestsChangeNothing();
     void uploadLimit_data();
@@ -95,6 +117,7 @@ private Q_SLOTS:
     void slowClientIsCutOff();
     void failedKeysAreLimitedPerAddress();
     void acknowledgedUploadSurvivesKill();
+    void twoProcessesShareOneStore();
     void servesHttpsWithCertificate();
     void accountsKeepOnlyKeyHashes();
 
@@ -191,7 +214,7 @@ void TestServer::computerUploadAndDownload()
     auto c = m_server->client();
     const std::string transfer = "[profile]\r\nName=Ivan\r\nВес=80\r\n";
     // A name ending in letters and digits still splits from the key.
-    for (const std::string name : {std::string("Ivan"), std::string("Ivan2024ab")}) {
+    for (const std::string& name : {std::string("Ivan"), std::string("Ivan2024ab")}) {
         QCOMPARE(body(c->Post("/users/upload2.php", computerForm(m_keys.computer, name, transfer + name))),
                  std::string("OK"));
         const auto down = c->Get(("/users/" + name + m_keys.computer + ".txt").c_str());
@@ -228,6 +251,10 @@ void TestServer::sharedPageIsServedAtItsLink()
     QVERIFY(body(c->Post("/share33/upload2.php", Items{{"DF2SOW", "<p>2</p>", "r.htm", "text/html"}})) !=
             link.toStdString());
     QCOMPARE(status(c->Get("/share33/p/aaaaaaaaaaaaaaaa.htm")), 404);
+    // Behind a TLS proxy on the same machine the link keeps the scheme the user sees.
+    const auto proxied = c->Post("/share33/upload2.php", {{"X-Forwarded-Proto", "https"}},
+                                 Items{{"DF2SOW", "<p>3</p>", "r.htm", "text/html"}});
+    QVERIFY2(body(proxied).starts_with("https://127.0.0.1:"), body(proxied).c_str());
 
     QCOMPARE(
         body(c->Post("/share33/upload3.php", Items{{"DF2SOW", "<table></table>", "t.htm", "text/html"}})),
@@ -281,22 +308,34 @@ void TestServer::searchNeedsTheIssuedToken()
     auto c = m_server->client();
     const std::string token = body(c->Get("/update.php?v=460")).substr(3);
     // A second process over the same store issues the same token.
-    ServerProcess* first = m_server.get();
-    if (!first->storeFile().isEmpty()) {
-        QProcess second;
-        second.start(QStringLiteral(MAVO_SERVER_BINARY),
-                     {QStringLiteral("--db"), QString::fromStdString(first->store()),
-                      QStringLiteral("--port"), QStringLiteral("0")});
-        QVERIFY(second.waitForReadyRead(10000));
-        const int port = QString::fromUtf8(second.readLine()).section(QLatin1Char(' '), 2).trimmed().toInt();
-        httplib::Client other("127.0.0.1", port);
-        QCOMPARE(body(other.Get("/update.php?v=460")), "OK;" + token);
-        second.kill();
-        second.waitForFinished();
-    }
+    QProcess second;
+    second.start(QStringLiteral(MAVO_SERVER_BINARY),
+                 {QStringLiteral("--db"), QString::fromStdString(m_server->store()), QStringLiteral("--port"),
+                  QStringLiteral("0")});
+    QVERIFY(second.waitForReadyRead(10000));
+    const int port = QString::fromUtf8(second.readLine()).section(QLatin1Char(' '), 2).trimmed().toInt();
+    httplib::Client other("127.0.0.1", port);
+    QCOMPARE(body(other.Get("/update.php?v=460")), "OK;" + token);
+    second.kill();
+    second.waitForFinished();
     const auto wrong = c->Get("/search_pc.php",
                               httplib::Params{{"produkt", "гречка"}, {"hash", "x" + token}, {"id", "1"}}, {});
     QCOMPARE(status(wrong), 403);
+}
+
+void TestServer::searchAnswersAtMostFiftyLines()
+{
+    auto c = m_server->client();
+    const std::string token = body(c->Get("/update.php?v=460")).substr(3);
+    const std::string tag = unique("many");
+    for (int i = 0; i < 51; ++i) {
+        const httplib::Params product{
+            {"name", tag + " " + std::to_string(i)}, {"bel", "1"}, {"jir", "1"}, {"ugl", "1"}, {"kk", "9"}};
+        QCOMPARE(body(c->Get("/add_prod.php", product, {})), std::string("OK"));
+    }
+    const auto reply =
+        c->Get("/search_pc.php", httplib::Params{{"produkt", tag}, {"hash", token}, {"id", "1"}}, {});
+    QCOMPARE(decryptReply(body(reply)).split(QLatin1Char('\n')).size(), 50);
 }
 
 void TestServer::badRequestsChangeNothing_data()
@@ -436,6 +475,12 @@ void TestServer::failedKeysAreLimitedPerAddress()
     QVERIFY(m_server->start({QStringLiteral("--key-failures"), QStringLiteral("3")}));
     auto c = m_server->client();
     QCOMPARE(status(c->Post("/sync/upload.php", phoneForm(m_email, m_keys.phone, "anna", "<sync/>"))), 200);
+    // Asking with the right key for a profile not uploaded yet is no failed attempt.
+    for (int i = 0; i < 5; ++i) {
+        QCOMPARE(status(c->Get(("/sync/lastsync.php?key=" + m_keys.phone + "&prof=boris&anti=1").c_str())),
+                 404);
+        QCOMPARE(status(c->Get(("/users/Boris" + m_keys.computer + ".txt").c_str())), 404);
+    }
     for (int i = 0; i < 3; ++i)
         QCOMPARE(status(c->Get("/sync/zzzzzzzzzzzzzzzz_anna.xml")), 404);
     // Now even the right key waits.
@@ -454,6 +499,52 @@ void TestServer::acknowledgedUploadSurvivesKill()
     QVERIFY(m_server->start());
     auto again = m_server->client();
     QCOMPARE(body(again->Get(("/sync/" + m_keys.phone + "_kill.xml").c_str())), document);
+}
+
+void TestServer::twoProcessesShareOneStore()
+{
+    // A second server over the same store; uploads go to both at once from several clients.
+    QProcess second;
+    second.start(QStringLiteral(MAVO_SERVER_BINARY),
+                 {QStringLiteral("--db"), QString::fromStdString(m_server->store()), QStringLiteral("--port"),
+                  QStringLiteral("0")});
+    QVERIFY(second.waitForReadyRead(10000));
+    const int ports[] = {m_server->port(),
+                         QString::fromUtf8(second.readLine()).section(QLatin1Char(' '), 2).trimmed().toInt()};
+    constexpr int kClients = 4;
+    constexpr int kUploads = 15;
+    std::vector<std::string> failures;
+    std::mutex lock;
+    std::vector<std::thread> clients;
+    for (int t = 0; t < kClients; ++t) {
+        clients.emplace_back([&, t] {
+            for (int i = 0; i < kUploads; ++i) {
+                httplib::Client c("127.0.0.1", ports[(t + i) % 2]);
+                const std::string profile = profileOf(t, i);
+                const auto up =
+                    c.Post("/sync/upload.php", phoneForm(m_email, m_keys.phone, profile, tagged(profile)));
+                if (status(up) != 200) {
+                    std::lock_guard guard(lock);
+                    failures.push_back(profile + ": " + std::to_string(status(up)) + " " + body(up));
+                }
+            }
+        });
+    }
+    for (std::thread& t : clients)
+        t.join();
+    QVERIFY2(failures.empty(), failures.empty() ? "" : failures.front().c_str());
+    for (int port : ports) {
+        httplib::Client c("127.0.0.1", port);
+        for (int t = 0; t < kClients; ++t) {
+            for (int i = 0; i < kUploads; ++i) {
+                const std::string profile = profileOf(t, i);
+                QCOMPARE(body(c.Get(("/sync/" + m_keys.phone + "_" + profile + ".xml").c_str())),
+                         tagged(profile));
+            }
+        }
+    }
+    second.terminate();
+    second.waitForFinished();
 }
 
 void TestServer::servesHttpsWithCertificate()
