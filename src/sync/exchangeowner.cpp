@@ -185,6 +185,8 @@ ExchangeResult ProfileExchange::uploadPhone(int dayCount)
                                                : written.message);
     }
 
+    if (!m_sync.unknownProducts().isEmpty())
+        Q_EMIT unsentProducts(m_sync.unknownProducts());
     Q_EMIT captionChanged(QStringLiteral("Отправка XML"));
     ExchangeRequest request;
     request.path = QStringLiteral("/sync/upload.php");
