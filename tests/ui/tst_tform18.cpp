@@ -346,7 +346,14 @@ private Q_SLOTS:
         QTest::mouseClick(a.w->sBitBtn5, Qt::LeftButton);
         QCOMPARE(a.prompts.texts(u"message"_s), QStringList());
         QVERIFY(!a.w->isVisible());
-        QVERIFY(!a.form().exchangeWindow()->isVisible());
+        // A product found in no base cannot be sent: the exchange window stays open to say so.
+        TForm34* progress = a.form().exchangeWindow();
+        QVERIFY(progress->isVisible());
+        QVERIFY(progress->sLabel2->isVisible());
+        QCOMPARE(progress->sMemo1->toPlainText().split(u'\n'), QStringList{u"Суп"_s});
+        QCOMPARE(progress->sLabel1->text(), u"Успешно"_s);
+        QTest::mouseClick(progress->cancelButton, Qt::LeftButton);
+        QVERIFY(!progress->isVisible());
         QVERIFY(!a.ws().session.settings.syncStamp.isEmpty()); // the server's stamp
         QVERIFY(!QFile::exists(a.dir.path(u"data/"_s + keys.phone + u".xml"_s)));
 
