@@ -22,6 +22,8 @@ Workspace::Workspace(const AppServices& s, QObject* parent)
             Q_EMIT productsChanged();
     });
     connect(&m_dayDiary, &DayDiary::profileFolderFailed, this, &Workspace::profileFolderFailed);
+    // A computer upload sends the day, the settings and the workout as saved.
+    m_exchange.setProfileSaver([this] { return saveProfile(SaveReason::Explicit); });
     connect(&m_dayDiary, &DayDiary::edited, this, &Workspace::dayEdited);
     connect(&m_dayDiary, &DayDiary::opened, this, &Workspace::dayChanged);
     connect(&options, &ProfileOptions::settingsChanged, this, &Workspace::settingsWereChanged);
@@ -134,8 +136,17 @@ bool Workspace::switchProfile()
     if (!isOpen())
         return true;
     const bool saved = saveProfile(SaveReason::Switch);
+    // With the auto-synchronisation on, the newest days go to the phone first.
+    if (const ExchangeResult sent = m_exchange.uploadBeforeSwitch(); !sent.ok && !sent.message.isEmpty())
+        session.prompts.message(sent.message);
     closeParts();
     return saved;
+}
+
+void Workspace::closeWithoutSaving()
+{
+    if (isOpen())
+        closeParts();
 }
 
 bool Workspace::deleteOpenProfile()

@@ -26,6 +26,7 @@
 #include "health/weekdayplan.h"
 #include "session/appservices.h"
 #include "session/profilepart.h"
+#include "sync/exchangeowner.h"
 #include "sync/synchronisation.h"
 #include "training/activitybase.h"
 #include "training/exercisebase.h"
@@ -92,6 +93,8 @@ public:
     WorkoutStatistics& workoutStatistics() { return m_workoutStatistics; }
     // The owner of the synchronisation document and the profile transfer file.
     Synchronisation& sync() { return m_sync; }
+    // The owner of the exchanges with the server.
+    ProfileExchange& exchange() { return m_exchange; }
 
     // The owner of the open day.
     DayDiary& dayDiary() { return m_dayDiary; }
@@ -129,6 +132,8 @@ public:
     bool saveProfile(SaveReason reason);
     // "Выбрать профиль": saves, then forgets the profile (bases reload at the next log-in).
     bool switchProfile();
+    // Forgets the open profile without saving it: its files were replaced from elsewhere.
+    void closeWithoutSaving();
     // "Удалить профиль": asks, switches away and deletes the folder. True when deleted.
     bool deleteOpenProfile();
 
@@ -192,6 +197,7 @@ private:
     Questionnaire m_questionnaire{session};
     WorkoutStatistics m_workoutStatistics{session, m_dayDiary};
     Synchronisation m_sync{session, productTables, m_burner, m_profile, m_mealTimes};
+    ProfileExchange m_exchange{session, m_sync};
 };
 
 // The parts of everything built so far, in the order the close and switch lists save them.

@@ -23,6 +23,8 @@
 #include "ui/reminders/TForm33.h"
 #include "ui/settings/TForm21.h"
 #include "ui/stats/StatsPage.h"
+#include "ui/sync/TForm18.h"
+#include "ui/sync/TForm34.h"
 #include "ui/training/TrainingPage.h"
 
 #include "core/phrases.h"
@@ -116,6 +118,8 @@ TForm1::TForm1(Workspace& workspace, QWidget* parent)
     });
     connect(&m_ws, &Workspace::aboutToSave, this,
             [this] { m_session.settings.mainTab = sPageControl1->currentIndex(); });
+    // Every exchange with the server shows its progress here, the automatic one too.
+    m_form34 = new TForm34(m_ws.exchange(), this);
 
     Label44 = new QLabel(this);
     Label44->setObjectName(QStringLiteral("Label44"));
@@ -338,6 +342,7 @@ MealsPage* TForm1::mealsPage()
         placePage(m_mealsPage = new MealsPage(m_ws, sPageControl1->widget(1)), 1);
         connect(m_mealsPage, &MealsPage::newProductRequested, this, &TForm1::showNewProduct);
         connect(m_mealsPage, &MealsPage::screenshotRequested, this, &TForm1::takeScreenshot);
+        connect(m_mealsPage, &MealsPage::syncRequested, this, &TForm1::openSync);
     }
     return m_mealsPage;
 }
@@ -413,6 +418,37 @@ TForm28* TForm1::questionnaireWindow()
         connect(m_form28, &TForm28::otherProfileRequested, this, &TForm1::openOtherProfile);
     }
     return m_form28;
+}
+
+TForm18* TForm1::syncWindow()
+{
+    if (!m_form18) {
+        m_form18 = new TForm18(m_ws, this);
+        connect(m_form18, &TForm18::transferImported, this, &TForm1::transferImported);
+    }
+    return m_form18;
+}
+
+void TForm1::openSync()
+{
+    if (m_ws.isOpen())
+        syncWindow()->open();
+}
+
+void TForm1::transferImported(bool openProfile, const QString& message)
+{
+    if (m_mealsPage)
+        m_mealsPage->hideTransient();
+    const QString name = m_session.profile;
+    m_ws.closeWithoutSaving();
+    Label44->clear();
+    if (openProfile || m_ws.login(name, QString(), m_session.clock.today()) != LoginResult::LoggedIn) {
+        m_form3->setLoginRequired(true);
+        hide();
+        m_form3->show();
+        m_form3->sComboBox1->setEditText(name);
+    }
+    m_ws.services.prompts.message(message);
 }
 
 void TForm1::openQuestionnaire()
@@ -519,6 +555,13 @@ void TForm1::buildMenus()
             m_mealsPage->hideTransient();
     });
     addAction(n110);
+
+    QAction* sync = menuBar()->addAction(QStringLiteral("Синхронизация"));
+    sync->setObjectName(QStringLiteral("N_sync"));
+    sync->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    sync->setShortcutContext(Qt::WindowShortcut);
+    connect(sync, &QAction::triggered, this, &TForm1::openSync);
+    addAction(sync);
 
     QMenu* options = menuBar()->addMenu(QStringLiteral("Опции"));
     QAction* n26 = options->addAction(QStringLiteral("Размер шрифта +"));

@@ -34,6 +34,8 @@ class TForm33;
 class TForm35;
 class TForm21;
 class TForm10;
+class TForm18;
+class TForm34;
 class Workspace;
 struct Session;
 
@@ -81,6 +83,10 @@ public:
     // under a name proposed by the shown tab.
     void takeScreenshot();
     QPushButton* sBitBtn86 = nullptr; // the screenshot button of the status line
+    // "Синхронизация", created at its first opening; the exchange window, made with the main window.
+    TForm18* syncWindow();
+    TForm34* exchangeWindow() const { return m_form34; }
+    void openSync();
 
     // Saves the open profile when a newer copy takes over.
     void saveForHandOver();
@@ -180,6 +186,11 @@ private:
     TForm21* m_form21 = nullptr;
     TForm10* m_form10 = nullptr;
     TForm33* m_form33 = nullptr;
+    TForm18* m_form18 = nullptr;
+    TForm34* m_form34 = nullptr;
+    // A transfer file was unpacked: the profile is read again, unsaved, so nothing held in
+    // memory writes over what arrived.
+    void transferImported(bool openProfile, const QString& message);
     AlarmCheck m_alarmCheck;
     bool m_closing = false;
     bool m_firstShowing = true; // no showing asked for yet

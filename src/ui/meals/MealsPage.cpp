@@ -65,7 +65,15 @@ MealsPage::MealsPage(Workspace& ws, QWidget* parent) : QWidget(parent), m_ws(ws)
     m_layout->setSpacing(6);
     m_layout->addWidget(buildDayRow());
     m_layout->addWidget(summary);
-    m_layout->addWidget(entry);
+    // The entry row ends with "Синхронизация (Ctrl+S)".
+    auto* entryRow = new QHBoxLayout;
+    entryRow->setSpacing(12);
+    entryRow->addWidget(entry, 1);
+    auto* sync = new QPushButton(QStringLiteral("Синхронизация (Ctrl+S)"), this);
+    sync->setObjectName(QStringLiteral("sBitBtnSync"));
+    connect(sync, &QPushButton::clicked, this, &MealsPage::syncRequested);
+    entryRow->addWidget(sync);
+    m_layout->addLayout(entryRow);
     m_layout->addWidget(sg, 1);
     // Under the diary: the sharing buttons, then the print and picture buttons (one row would
     // cut their captions at the default window width).

@@ -107,6 +107,8 @@ Q_SIGNALS:
     void newProductRequested();
     // The screenshot button: the main window takes the picture of the shown tab.
     void screenshotRequested();
+    // "Синхронизация (Ctrl+S)": the synchronisation window opens.
+    void syncRequested();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
