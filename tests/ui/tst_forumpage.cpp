@@ -2,10 +2,12 @@
 // button without a server, and the export and import buttons of the Meals, Statistics and
 // Measurements tabs, with what the clipboard and the files then hold.
 #include "core/files.h"
+#include "core/platform/http.h"
 #include "features/mealreports.h"
 #include "mainfixture.h"
 #include "mealsfixture.h"
 #include "session/workspace.h"
+#include "support/localserver.h"
 #include "support/testregistry.h"
 #include "ui/forum/BbCode.h"
 #include "ui/forum/ForumPage.h"
@@ -35,8 +37,10 @@ const QStringList kFood{
 
 // "Оля" logged in on 12.12.2026 with two meals that day, on the page `tab`.
 struct ShareFixture : MainFixture {
-    explicit ShareFixture(int tab, const QStringList& zamer = {})
+    explicit ShareFixture(int tab, const QStringList& zamer = {}, const QString& server = {})
     {
+        if (!server.isEmpty())
+            store.setValue(QString::fromLatin1(kProductServerKey), server);
         dir.put(u"Оля/12.12.2026.txt"_s, dayFile(QString(), kFood));
         if (!zamer.isEmpty())
             dir.put(u"Оля/zamer.ini"_s, encodeLines(zamer));
@@ -98,6 +102,29 @@ private Q_SLOTS:
         QCOMPARE(f.prompts.lastText(), kNoServerMessage);
         QVERIFY(TryToLoadFile(f.dir.path(u"data/share.htm"_s)).value(1).contains(u"Овсянка"_s));
         QVERIFY(page->Edit1->text().isEmpty());
+    }
+
+    // With a server the page is published: its link is shown, put on the clipboard and
+    // offered in the browser, and the page behind it holds the day.
+    void shareThroughServer()
+    {
+        LocalServer server;
+        QVERIFY(server.start());
+        ShareFixture f(9, {}, server.address());
+        ForumPage* page = f.form().forumPage();
+        f.prompts.answers = {true};
+        QTest::mouseClick(page->sBitBtn11, Qt::LeftButton);
+        const QString link = f.clipboard.content;
+        QVERIFY2(link.startsWith(server.address() + u"/share33/p/"_s), qPrintable(link));
+        QCOMPARE(page->Edit1->text(), link);
+        QCOMPARE(
+            f.prompts.texts(u"confirm"_s),
+            QStringList{
+                u"Ссылка скопирована в буфер обмена (CTRL+V для вставки).\rОткрыть страницу в браузере?"_s});
+        QCOMPARE(f.opener.opened, QStringList{u"url:"_s + link});
+        const HttpReply served = makeNetworkHttpClient()->get(QUrl(link));
+        QVERIFY(served.ok());
+        QVERIFY(QString::fromUtf8(served.body).contains(u"Овсянка"_s));
     }
 
     // The Meals tab: export, then import of that file into an emptied day restores it; a bad

@@ -8,6 +8,7 @@
 #include "features/csvexchange.h"
 #include "features/mealreports.h"
 #include "session/workspace.h"
+#include "sync/exchangeowner.h"
 #include "training/program.h"
 
 #include <QDir>
@@ -61,15 +62,47 @@ void copyHtmlTable(Workspace& ws)
     ws.session.prompts.message(kHtmlCopiedMessage);
 }
 
-OpResult uploadShareFiles(Workspace& ws, const ShareFiles& files, QString* link)
+OpResult uploadShareFiles(Workspace& ws, const QString& page, const QString& table, QString* link)
 {
-    // The server exchange puts the returned link into `link`; until then nothing is sent.
-    Q_UNUSED(link);
-    if (ws.services.store.text(QString::fromLatin1(kProductServerKey)).trimmed().isEmpty())
-        return OpResult::refused(kNoServerMessage);
-    return OpResult::refused(
-        QStringLiteral("Отправка рациона на сервер пока недоступна. Страница сохранена в ") +
-        QDir::toNativeSeparators(files.page));
+    const PublishResult published = ws.exchange().sharePage(page);
+    if (!published.result)
+        return published.result;
+    // The table goes along for the page's readers; its reply is not used.
+    if (!table.isEmpty())
+        ws.exchange().shareTable(table);
+    *link = published.link;
+    return OpResult::done();
+}
+
+namespace {
+
+// The link on the clipboard and the offer to open it.
+void handOverLink(Workspace& ws, const QString& link)
+{
+    ws.services.clipboard.setText(link);
+    if (ws.session.prompts.confirm(QStringLiteral("Ссылка скопирована в буфер обмена (CTRL+V для вставки).\r"
+                                                  "Открыть страницу в браузере?")))
+        ws.services.opener.openUrl(link);
+}
+
+} // namespace
+
+void publishWorkoutPage(Workspace& ws)
+{
+    const QString page = ws.session.dataFile(QStringLiteral("share.htm"));
+    if (productServerAddress(ws.services.store).isEmpty()) {
+        if (ws.session.prompts.confirm(QStringLiteral("Страница тренировки готова. Открыть ее в браузере?")))
+            ws.services.opener.openFile(page);
+        return;
+    }
+    QString link;
+    if (const OpResult sent =
+            uploadShareFiles(ws, page, ws.session.dataFile(QStringLiteral("share.csv")), &link);
+        !sent) {
+        ws.session.prompts.message(sent.message);
+        return;
+    }
+    handOverLink(ws, link);
 }
 
 QString shareRation(Workspace& ws)
@@ -84,15 +117,11 @@ QString shareRation(Workspace& ws)
         return {};
     }
     QString link;
-    if (const OpResult sent = uploadShareFiles(ws, files, &link); !sent || link.isEmpty()) {
-        if (!sent.message.isEmpty())
-            ws.session.prompts.message(sent.message);
+    if (const OpResult sent = uploadShareFiles(ws, files.page, files.csv, &link); !sent) {
+        ws.session.prompts.message(sent.message);
         return {};
     }
-    ws.services.clipboard.setText(link);
-    if (ws.session.prompts.confirm(QStringLiteral("Ссылка скопирована в буфер обмена (CTRL+V для вставки).\r"
-                                                  "Открыть страницу в браузере?")))
-        ws.services.opener.openUrl(link);
+    handOverLink(ws, link);
     return link;
 }
 

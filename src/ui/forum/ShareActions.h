@@ -20,8 +20,13 @@ void copyHtmlTable(Workspace& ws);
 // "Выложить рацион и получить ссылку": writes "data/share.htm" and "data/share.csv", uploads
 // them and puts the link on the clipboard. Returns the link, empty when there is none.
 QString shareRation(Workspace& ws);
-// The upload of the written files: the link, or the message why there is none.
-OpResult uploadShareFiles(Workspace& ws, const ShareFiles& files, QString* link);
+// The upload of the written page and table (the table may be empty): the link, or the
+// message why there is none.
+OpResult uploadShareFiles(Workspace& ws, const QString& page, const QString& table, QString* link);
+// The shared workout or program page ("data/share.htm" and "data/share.csv", already written):
+// uploaded and its link handed over as for the ration. Without a server the written page is
+// offered in the browser instead.
+void publishWorkoutPage(Workspace& ws);
 // The workout's forum text on the clipboard.
 void copyWorkoutForum(Workspace& ws);
 

@@ -6,6 +6,7 @@
 #include "core/platform/printer.h"
 #include "core/platform/prompts.h"
 #include "session/workspace.h"
+#include "ui/forum/ShareActions.h"
 #include "training/program.h"
 #include "training/programs.h"
 #include "ui/common/TForm19.h"
@@ -234,8 +235,7 @@ void ProgramsPage::share()
         m_ws.session.prompts.message(r.message);
         return;
     }
-    if (m_ws.session.prompts.confirm(QStringLiteral("Страница тренировки готова. Открыть ее в браузере?")))
-        m_ws.services.opener.openFile(m_ws.session.dataFile(QStringLiteral("share.htm")));
+    publishWorkoutPage(m_ws);
 }
 
 void ProgramsPage::exportProgram()

@@ -9,6 +9,7 @@
 #include "core/text.h"
 #include "health/dayrating.h"
 #include "session/workspace.h"
+#include "ui/forum/ShareActions.h"
 #include "training/program.h"
 #include "ui/common/NumberValidator.h"
 #include "ui/common/widgets.h"
@@ -372,8 +373,7 @@ void WorkoutDiaryPage::share()
         m_ws.session.prompts.message(r.message);
         return;
     }
-    if (m_ws.session.prompts.confirm(QStringLiteral("Страница тренировки готова. Открыть ее в браузере?")))
-        m_ws.services.opener.openFile(m_ws.session.dataFile(QStringLiteral("share.htm")));
+    publishWorkoutPage(m_ws);
 }
 
 void WorkoutDiaryPage::exportWorkout()
