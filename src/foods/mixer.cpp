@@ -443,7 +443,7 @@ bool writeExport(const QString& path, const QStringList& lines, bool utf8, QStri
     return writeBinaryFile(path, cp1251::encode(text), error);
 }
 
-QString forumText(const Mixer& mixer, const QString& name)
+QString forumText(const Mixer& mixer, const QString& name, const QString& site)
 {
     QString t = QStringLiteral("[b][color=blue]") + name + QStringLiteral("[/color][/b] /  Белки [b]") +
                 mixer.per100[0] + QStringLiteral("[/b]  Жиры: [b]") + mixer.per100[1] +
@@ -464,7 +464,7 @@ QString forumText(const Mixer& mixer, const QString& name)
         t += QStringLiteral("[/tr]");
     }
     t += QStringLiteral("[/table]");
-    t += QStringLiteral("Микс составлен в программе [URL=") + QLatin1String(kVendorSite) +
+    t += QStringLiteral("Микс составлен в программе [URL=") + site +
          QStringLiteral("]Калькулятор калорий Mavo[/URL]");
     return t;
 }

@@ -153,7 +153,8 @@ DishSaveResult saveDish(ProductBase& base, const QString& dataFolder, const Mixe
 QStringList exportLines(const Mixer& mixer, const QString& name, const QString& gi);
 // Written as UTF-8 with byte-order mark, or in Windows-1251.
 bool writeExport(const QString& path, const QStringList& lines, bool utf8, QString* error = nullptr);
-QString forumText(const Mixer& mixer, const QString& name);
+// `site`: the web-site address of the signature (the machine store's "siteaddress").
+QString forumText(const Mixer& mixer, const QString& name, const QString& site);
 QString plainText(const Mixer& mixer, const QString& name, const QString& note);
 // The first line of the printout.
 QString printTitle(const Mixer& mixer, const QString& name);

@@ -468,7 +468,7 @@ void TestMixer::texts()
     QCOMPARE(lines.last(), u"Итого:;300;15;0;0;0;;;"_s);
     QVERIFY(exportLines(Mixer(), u"Каша"_s, {}).isEmpty());
 
-    const QString forum = forumText(m, u"Каша"_s);
+    const QString forum = forumText(m, u"Каша"_s, QString::fromLatin1(kVendorSite));
     QVERIFY(forum.startsWith(u"[b][color=blue]Каша[/color][/b] /  Белки [b]5[/b]"_s));
     QVERIFY(forum.contains(u"[tr][td][b]Ингредиенты[/b][/td]"_s));
     QVERIFY(forum.contains(u"[td][color=red][b]Итого:[/b][/color][/td]"_s));

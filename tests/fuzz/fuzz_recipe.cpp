@@ -31,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     fuzz::check(mixer.recipe(recipe.note).ingredients.size() == mixer.ingredientCount(),
                 "recipe of the rows");
     exportLines(mixer, name, QString());
-    forumText(mixer, name);
+    forumText(mixer, name, QString::fromLatin1(kVendorSite));
     plainText(mixer, name, recipe.note);
     mixer.portion(mixer.portionGrams(QStringLiteral("3")), 12);
     return 0;

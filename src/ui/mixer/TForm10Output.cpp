@@ -3,6 +3,7 @@
 #include "core/datafolder.h"
 #include "core/files.h"
 #include "core/platform/clipboard.h"
+#include "core/platform/machinestore.h"
 #include "core/platform/opener.h"
 #include "core/platform/printer.h"
 #include "core/platform/prompts.h"
@@ -42,7 +43,7 @@ namespace kk {
 
 void TForm10::R2Click()
 {
-    m_ws.services.clipboard.setText(forumText(m_mixer, sComboBox1->currentText()));
+    m_ws.services.clipboard.setText(forumText(m_mixer, sComboBox1->currentText(), siteAddress(m_ws.services.store)));
     m_ws.services.prompts.message(
         QStringLiteral("Микс скопирован в буфер обмена, теперь его можно вставить в сообщение на форуме."));
 }
