@@ -43,7 +43,8 @@ namespace kk {
 
 void TForm10::R2Click()
 {
-    m_ws.services.clipboard.setText(forumText(m_mixer, sComboBox1->currentText(), siteAddress(m_ws.services.store)));
+    m_ws.services.clipboard.setText(
+        forumText(m_mixer, sComboBox1->currentText(), siteAddress(m_ws.services.store)));
     m_ws.services.prompts.message(
         QStringLiteral("Микс скопирован в буфер обмена, теперь его можно вставить в сообщение на форуме."));
 }
