@@ -79,7 +79,7 @@ int main(int argc, char** argv)
     TForm1& form = *program.window;
     Workspace& ws = *program.workspace;
     QObject::connect(&ws, &Workspace::profileOpened, &instance,
-                     [&] { instance.setState(QStringLiteral("OPEN ") + ws.session.profile); });
+                     [&] { instance.setState(QStringLiteral("OPEN ") + ws.session().profile); });
     QObject::connect(&ws, &Workspace::profileClosed, &instance,
                      [&] { instance.setState(QStringLiteral("SELECTING")); });
 

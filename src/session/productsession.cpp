@@ -6,7 +6,7 @@ namespace kk {
 
 void reloadProducts(Workspace& ws)
 {
-    ws.productTables.reload();
+    ws.productTables().reload();
 }
 
 } // namespace kk

@@ -29,7 +29,7 @@ public:
 
 protected:
     Workspace& m_ws;
-    Session& session() { return m_ws.session; }
+    Session& session() { return m_ws.session(); }
     // A file whose reader left `dropped` lines out is kept whole beside it (and the user
     // told) before the part's owner saves it without them.
     void keepDropped(const QString& path, int dropped)
@@ -47,10 +47,10 @@ public:
     {
         // Lines the plan's grid cannot hold are kept beside the file before its window saves it.
         const QString folder = session().profileFolder();
-        keepDropped(WeekdayPlan::path(folder), m_ws.plan.load(folder, fallbackCodepage(session())));
+        keepDropped(WeekdayPlan::path(folder), m_ws.plan().load(folder, fallbackCodepage(session())));
     }
     std::optional<QString> save(SaveReason) override { return std::nullopt; } // saved by its window
-    void close() override { m_ws.plan = WeekdayPlan(); }
+    void close() override { m_ws.plan() = WeekdayPlan(); }
 };
 
 // "settings.ini" and "ColWidths2.ini", then the profile's norms.
@@ -120,14 +120,14 @@ public:
     LoginStage stage() const override { return LoginStage::ProfileLists; }
     void load(const LoginContext&) override
     {
-        m_ws.products.favourites = readFavourites(session().profileFolder(), fallbackCodepage(session()));
+        m_ws.products().favourites = readFavourites(session().profileFolder(), fallbackCodepage(session()));
     }
     std::optional<QString> save(SaveReason) override { return std::nullopt; } // saved on every change
     void close() override
     {
-        m_ws.products.favourites.clear();
+        m_ws.products().favourites.clear();
         // What one profile ate lately is not offered to the next one.
-        m_ws.products.used.clear();
+        m_ws.products().used.clear();
     }
 };
 
@@ -137,22 +137,22 @@ class ProductsPart final : public PartBase {
 public:
     using PartBase::PartBase;
     LoginStage stage() const override { return LoginStage::Products; }
-    void load(const LoginContext&) override { m_ws.productTables.loadForProfile(); }
+    void load(const LoginContext&) override { m_ws.productTables().loadForProfile(); }
     std::optional<QString> save(SaveReason reason) override
     {
         using Unsaved = ProductTables::Unsaved;
         switch (reason) {
         case SaveReason::Explicit:
-            return m_ws.productTables.saveForProfile(Unsaved::Leave);
+            return m_ws.productTables().saveForProfile(Unsaved::Leave);
         case SaveReason::HandOver:
-            return m_ws.productTables.saveForProfile(Unsaved::Keep);
+            return m_ws.productTables().saveForProfile(Unsaved::Keep);
         case SaveReason::Close:
         case SaveReason::Switch:
             break;
         }
-        return m_ws.productTables.saveForProfile(Unsaved::Ask);
+        return m_ws.productTables().saveForProfile(Unsaved::Ask);
     }
-    void close() override { m_ws.productTables.closeProfile(); }
+    void close() override { m_ws.productTables().closeProfile(); }
 };
 
 // "data/fats.ini", the animal-fat list shared by all profiles.
@@ -200,12 +200,12 @@ public:
     void load(const LoginContext&) override
     {
         const int period = parseInt(session().settings.statDays).value_or(kDefaultStatDays);
-        m_ws.statistics.scanNow(period);
+        m_ws.statistics().scanNow(period);
     }
     std::optional<QString> save(SaveReason) override { return std::nullopt; } // derived from the day files
     void close() override
     {
-        m_ws.statistics.close();
+        m_ws.statistics().close();
         m_ws.profile().setGoalText(QString()); // the next profile's text comes from its own days
     }
 };
@@ -217,14 +217,14 @@ public:
     LoginStage stage() const override { return LoginStage::Pages; }
     void load(const LoginContext&) override
     {
-        m_ws.products.measures.load(session().dataFolder, QString());
+        m_ws.products().measures.load(session().dataFolder, QString());
         // A measure without a name, or what follows a weight, is not read, and the portions
         // window saves without it.
         const QString path = generalMeasuresPath(session().dataFolder);
         keepDropped(path, measureLinesLeftOut(TryToLoadFile(path)));
     }
     std::optional<QString> save(SaveReason) override { return std::nullopt; }
-    void close() override { m_ws.products.measures = Measures(); }
+    void close() override { m_ws.products().measures = Measures(); }
 };
 
 // "data/prices.ini", the price list of the mixer, shared by all profiles.
@@ -236,13 +236,13 @@ public:
     {
         const QStringList lines =
             TryToLoadFile(pricesPath(session().dataFolder), fallbackCodepage(session()));
-        m_ws.products.prices = parsePrices(lines);
+        m_ws.products().prices = parsePrices(lines);
         // A price without a name is not read, and the prices window saves without it.
         keepDropped(pricesPath(session().dataFolder),
-                    contentLines(lines) - static_cast<int>(m_ws.products.prices.size()));
+                    contentLines(lines) - static_cast<int>(m_ws.products().prices.size()));
     }
     std::optional<QString> save(SaveReason) override { return std::nullopt; } // saved by its window
-    void close() override { m_ws.products.prices.clear(); }
+    void close() override { m_ws.products().prices.clear(); }
 };
 
 // "zamer.ini", the measurement table: every change is saved at once, an in-place edit

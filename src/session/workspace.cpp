@@ -12,12 +12,10 @@
 namespace kk {
 
 Workspace::Workspace(const AppServices& s, QObject* parent)
-    : QObject(parent), services(s), session(s.store, s.prompts, s.clock), productTables(session),
-      products(productTables.rawBase()), m_dayDiary(session), m_profile(session, plan, m_dayDiary),
-      m_water(m_dayDiary, session), m_burner(m_dayDiary, session)
+    : QObject(parent), m_services(s), m_session(s.store, s.prompts, s.clock), m_productTables(m_session)
 {
-    productTables.setProgress([this](int done, int total) { reportProgress(done, total); });
-    connect(&productTables, &ProductTables::changed, this, [this](ProductChange what, int) {
+    m_productTables.setProgress([this](int done, int total) { reportProgress(done, total); });
+    connect(&m_productTables, &ProductTables::changed, this, [this](ProductChange what, int) {
         if (what == ProductChange::Tables || what == ProductChange::UserRows)
             Q_EMIT productsChanged();
     });
@@ -26,11 +24,11 @@ Workspace::Workspace(const AppServices& s, QObject* parent)
     m_exchange.setProfileSaver([this] { return saveProfile(SaveReason::Explicit); });
     connect(&m_dayDiary, &DayDiary::edited, this, &Workspace::dayEdited);
     connect(&m_dayDiary, &DayDiary::opened, this, &Workspace::dayChanged);
-    connect(&options, &ProfileOptions::settingsChanged, this, &Workspace::settingsWereChanged);
-    connect(&statistics, &Statistics::lineChanged, this, &Workspace::showStatisticsLine);
-    connect(&statistics, &Statistics::lastFilledDayChanged, this, &Workspace::lastFilledDayChanged);
+    connect(&m_options, &ProfileOptions::settingsChanged, this, &Workspace::settingsWereChanged);
+    connect(&m_statistics, &Statistics::lineChanged, this, &Workspace::showStatisticsLine);
+    connect(&m_statistics, &Statistics::lastFilledDayChanged, this, &Workspace::lastFilledDayChanged);
     // A day file rewritten or deleted by the statistics: the open day of that date follows.
-    connect(&statistics, &Statistics::dayFileChanged, this, [this](const QDate& date) {
+    connect(&m_statistics, &Statistics::dayFileChanged, this, [this](const QDate& date) {
         if (m_dayDiary.date() == date)
             reloadDay();
     });
@@ -60,37 +58,37 @@ void Workspace::addPart(std::unique_ptr<ProfilePart> part)
 
 const QStringList& Workspace::readProfileList()
 {
-    session.profiles = listProfiles(session.dataFolder);
-    return session.profiles;
+    m_session.profiles = listProfiles(m_session.dataFolder);
+    return m_session.profiles;
 }
 
 void Workspace::chooseDataFolder(const QString& folder)
 {
-    DataFolderContext ctx{session.programFolder, session.appDataFolder, services.store, services.drives,
-                          services.prompts};
-    session.dataFolder = kk::chooseDataFolder(ctx, folder);
+    DataFolderContext ctx{m_session.programFolder, m_session.appDataFolder, m_services.store,
+                          m_services.drives, m_services.prompts};
+    m_session.dataFolder = kk::chooseDataFolder(ctx, folder);
 }
 
 bool Workspace::restoreDataFolder()
 {
-    DataFolderContext ctx{session.programFolder, session.appDataFolder, services.store, services.drives,
-                          services.prompts};
+    DataFolderContext ctx{m_session.programFolder, m_session.appDataFolder, m_services.store,
+                          m_services.drives, m_services.prompts};
     const std::optional<QString> folder = restoreDefaultDataFolder(ctx);
     if (folder)
-        session.dataFolder = *folder;
+        m_session.dataFolder = *folder;
     return folder.has_value();
 }
 
 LoginResult Workspace::login(const QString& typedName, const QString& typedPassword, const QDate& date,
                              bool resetWidths)
 {
-    session.resetColumnWidths = resetWidths;
-    const LoginChoice choice = chooseProfile(session, typedName, typedPassword);
+    m_session.resetColumnWidths = resetWidths;
+    const LoginChoice choice = chooseProfile(m_session, typedName, typedPassword);
     if (choice.result != LoginResult::LoggedIn)
         return choice.result;
 
-    session.profile = choice.name;
-    session.dayPath = session.profileFile(formatDate(date) + QStringLiteral(".txt"));
+    m_session.profile = choice.name;
+    m_session.dayPath = m_session.profileFile(formatDate(date) + QStringLiteral(".txt"));
     m_profile.start(choice.created);
 
     // Parts load by stage; within a stage, in the order they were added.
@@ -114,7 +112,7 @@ bool Workspace::saveProfile(SaveReason reason)
     bool ok = true;
     for (const auto& part : m_parts) {
         if (const std::optional<QString> error = part->save(reason)) {
-            session.prompts.error(*error);
+            m_session.prompts.error(*error);
             ok = false;
         }
     }
@@ -125,8 +123,8 @@ void Workspace::closeParts()
 {
     for (const auto& part : m_parts)
         part->close();
-    session.profile.clear();
-    session.dayPath.clear();
+    m_session.profile.clear();
+    m_session.dayPath.clear();
     m_profile.close();
     Q_EMIT profileClosed();
 }
@@ -138,7 +136,7 @@ bool Workspace::switchProfile()
     const bool saved = saveProfile(SaveReason::Switch);
     // With the auto-synchronisation on, the newest days go to the phone first.
     if (const ExchangeResult sent = m_exchange.uploadBeforeSwitch(); !sent.ok && !sent.message.isEmpty())
-        session.prompts.message(sent.message);
+        m_session.prompts.message(sent.message);
     closeParts();
     return saved;
 }
@@ -153,25 +151,25 @@ bool Workspace::deleteOpenProfile()
 {
     if (!isOpen())
         return false;
-    const QString name = session.profile;
+    const QString name = m_session.profile;
     saveProfile(SaveReason::Explicit);
-    if (!confirmDeleteProfile(name, session.prompts))
+    if (!confirmDeleteProfile(name, m_session.prompts))
         return false;
     // Switching away saves it once more and forgets it: it is never written again.
     switchProfile();
-    return deleteProfile(session.dataFolder, name, session.profiles, session.prompts);
+    return deleteProfile(m_session.dataFolder, name, m_session.profiles, m_session.prompts);
 }
 
 DayNorms Workspace::dayNormsFor(const QDate& date) const
 {
-    const ProfileNorms n = normsForDate(session.settings, plan, date);
+    const ProfileNorms n = normsForDate(m_session.settings, m_plan, date);
     return {n.limit, n.protein, n.fat, n.carbs};
 }
 
 void Workspace::refreshNorms()
 {
     const QDate date = m_dayDiary.date();
-    m_dayDiary.setNorms(dayNormsFor(date.isValid() ? date : session.clock.today()));
+    m_dayDiary.setNorms(dayNormsFor(date.isValid() ? date : m_session.clock.today()));
 }
 
 void Workspace::profileNormsChanged()
@@ -210,7 +208,7 @@ bool Workspace::openDate(const QDate& date)
 void Workspace::showStatisticsLine()
 {
     if (isOpen())
-        m_profile.showGoal(statistics.line());
+        m_profile.showGoal(m_statistics.line());
 }
 
 void Workspace::reloadDay()

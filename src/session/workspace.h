@@ -49,28 +49,28 @@ public:
     explicit Workspace(const AppServices& services, QObject* parent = nullptr);
     ~Workspace() override;
 
-    AppServices services;
-    Session session;
-    ProductTables productTables;
+    // The program's services: prompts, clock, clipboard, printer ...
+    const AppServices& services() const { return m_services; }
+    // The profile's folders and settings.
+    Session& session() { return m_session; }
+    const Session& session() const { return m_session; }
+    // The open profile's settings, for the windows that only read them.
+    const ProfileSettings& settings() const { return m_session.settings; }
+    ProductTables& productTables() { return m_productTables; }
+    const ProductTables& productTables() const { return m_productTables; }
     // The owner's tables, read in place by the pages not yet moved onto its operations.
-    ProductBase& products;
-    WeekdayPlan plan;
-
-private:
-    DayDiary m_dayDiary;
-    ProfileOwner m_profile;
-    Water m_water;
-    Burner m_burner;
-
-public:
-    Statistics statistics{session, m_dayDiary, products, m_burner.m_bases.used};
-    ProfileOptions options{session}; // the settings window's options
+    ProductBase& products() { return m_products; }
+    const ProductBase& products() const { return m_products; }
+    WeekdayPlan& plan() { return m_plan; }
+    Statistics& statistics() { return m_statistics; }
+    ProfileOptions& options() { return m_options; } // the settings window's options
     // The program's server: its settings, the online search and the reports.
-    OnlineProducts online{services.store, services.http};
-
-    bool sortAscending = true; // header-sort direction shared by every grid, for the run
+    OnlineProducts& online() { return m_online; }
+    // The header-sort direction shared by every grid, for the run.
+    bool sortAscending() const { return m_sortAscending; }
+    void setSortAscending(bool ascending) { m_sortAscending = ascending; }
     // The statistics' last filled day, read here by the diary.
-    const QDate& lastFilledDay = statistics.lastFilledDay();
+    const QDate& lastFilledDay() const { return m_statistics.lastFilledDay(); }
 
     // The owner of the measurement table.
     Measurements& measurements() { return m_measurements; }
@@ -108,8 +108,8 @@ public:
     Burner& burner() { return m_burner; }
     const Burner& burner() const { return m_burner; }
 
-    bool isOpen() const { return !session.profile.isEmpty(); }
-    bool productsLoaded() const { return productTables.loaded(); }
+    bool isOpen() const { return !m_session.profile.isEmpty(); }
+    bool productsLoaded() const { return m_productTables.loaded(); }
     double dayKcal() const { return m_dayDiary.kcal(); }
     int dayWater() const { return m_dayDiary.waterMl(); }
 
@@ -185,19 +185,33 @@ Q_SIGNALS:
 private:
     void closeParts();
 
+    AppServices m_services;
+    Session m_session;
+    ProductTables m_productTables;
+    ProductBase& m_products{m_productTables.rawBase()};
+    WeekdayPlan m_plan;
+    DayDiary m_dayDiary{m_session};
+    ProfileOwner m_profile{m_session, m_plan, m_dayDiary};
+    Water m_water{m_dayDiary, m_session};
+    Burner m_burner{m_dayDiary, m_session};
+    Statistics m_statistics{m_session, m_dayDiary, m_products, m_burner.m_bases.used};
+    ProfileOptions m_options{m_session};
+    OnlineProducts m_online{m_services.store, m_services.http};
+    bool m_sortAscending = true;
+
     std::vector<std::unique_ptr<ProfilePart>> m_parts;
-    Measurements m_measurements{session};
-    Readings m_readings{m_dayDiary, session};
-    TrainingPrograms m_programs{session};
-    Workouts m_workouts{m_dayDiary, session, m_programs};
-    ExerciseBase m_exercises{session};
-    Reminders m_reminders{session};
-    MealTimes m_mealTimes{session};
-    Photos m_photos{session};
-    Questionnaire m_questionnaire{session};
-    WorkoutStatistics m_workoutStatistics{session, m_dayDiary};
-    Synchronisation m_sync{session, productTables, m_burner, m_profile, m_mealTimes};
-    ProfileExchange m_exchange{session, m_sync};
+    Measurements m_measurements{m_session};
+    Readings m_readings{m_dayDiary, m_session};
+    TrainingPrograms m_programs{m_session};
+    Workouts m_workouts{m_dayDiary, m_session, m_programs};
+    ExerciseBase m_exercises{m_session};
+    Reminders m_reminders{m_session};
+    MealTimes m_mealTimes{m_session};
+    Photos m_photos{m_session};
+    Questionnaire m_questionnaire{m_session};
+    WorkoutStatistics m_workoutStatistics{m_session, m_dayDiary};
+    Synchronisation m_sync{m_session, m_productTables, m_burner, m_profile, m_mealTimes};
+    ProfileExchange m_exchange{m_session, m_sync};
 };
 
 // The parts of everything built so far, in the order the close and switch lists save them.

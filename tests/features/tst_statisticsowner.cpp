@@ -30,7 +30,7 @@ DaySpec day(const QString& comment, const QString& food)
 
 // "Оля" logged in on today with three recorded days (10, 11 and 12 December), scanned.
 struct Profile : WorkspaceFixture {
-    Statistics& stats = ws.statistics;
+    Statistics& stats = ws.statistics();
 
     Profile() : WorkspaceFixture(false)
     {
@@ -170,14 +170,14 @@ void TestStatisticsOwner::deleteDay()
 void TestStatisticsOwner::closedProfileDropsTheRunningScan()
 {
     Profile f;
-    QCOMPARE(f.ws.lastFilledDay, QDate(2026, 12, 11));
+    QCOMPARE(f.ws.lastFilledDay(), QDate(2026, 12, 11));
     QSignalSpy rebuilt(&f.stats, &Statistics::rebuilt);
     f.stats.rebuild(30);
     f.stats.close();
     QTRY_VERIFY(!f.stats.isScanning());
     QCOMPARE(rebuilt.count(), 0);
     QCOMPARE(f.stats.result().dayRows, 0);
-    QVERIFY(!f.ws.lastFilledDay.isValid());
+    QVERIFY(!f.ws.lastFilledDay().isValid());
     QVERIFY(f.stats.line().isEmpty());
 }
 

@@ -324,8 +324,8 @@ struct OpenProfile {
 
     explicit OpenProfile(const QString& folder)
     {
-        ws.session.dataFolder = folder;
-        ws.session.profiles = {QStringLiteral("p")};
+        ws.session().dataFolder = folder;
+        ws.session().profiles = {QStringLiteral("p")};
         QDir().mkpath(folder + kProfile);
         addProfileParts(ws);
         ws.login(QStringLiteral("p"), QString(), QDate(2026, 12, 12));
@@ -504,18 +504,18 @@ QList<SavePath> makeSavePaths()
                   {{QStringLiteral("data/redact.csv"), {}}},
                   [](const QString& folder, int v) {
                       static std::unique_ptr<OpenProfile> open;
-                      if (!open || open->ws.session.dataFolder != folder)
+                      if (!open || open->ws.session().dataFolder != folder)
                           open = std::make_unique<OpenProfile>(folder);
-                      open->ws.products.baseEdits = editsOf(v);
+                      open->ws.products().baseEdits = editsOf(v);
                       reloadProducts(open->ws);
-                      return open->ws.products.baseEdits == editsOf(v);
+                      return open->ws.products().baseEdits == editsOf(v);
                   },
                   [](const QString& folder, const QString& scratch) {
                       copyFolder(folder, scratch);
                       OpenProfile open(scratch);
-                      const QStringList edits = open.ws.products.baseEdits;
+                      const QStringList edits = open.ws.products().baseEdits;
                       reloadProducts(open.ws);
-                      return open.ws.products.baseEdits == edits;
+                      return open.ws.products().baseEdits == edits;
                   }});
 
     // Closing a profile writes all of its files; the two versions differ in the settings and
@@ -527,11 +527,11 @@ QList<SavePath> makeSavePaths()
                    {kDay, {}}},
                   [](const QString& folder, int v) {
                       static std::unique_ptr<OpenProfile> open;
-                      if (!open || open->ws.session.dataFolder != folder)
+                      if (!open || open->ws.session().dataFolder != folder)
                           open = std::make_unique<OpenProfile>(folder);
-                      open->ws.session.settings = settingsOf(v);
-                      open->ws.session.widths = widthsOf(v);
-                      open->ws.products.baseEdits = editsOf(v);
+                      open->ws.session().settings = settingsOf(v);
+                      open->ws.session().widths = widthsOf(v);
+                      open->ws.products().baseEdits = editsOf(v);
                       return open->ws.saveProfile(SaveReason::Close);
                   },
                   [](const QString& folder, const QString& scratch) {

@@ -45,12 +45,12 @@ struct OpenedProfile {
     void saveAll()
     {
         f.ws.saveProfile(SaveReason::Close);
-        saveUserBase(f.ws.products, f.session.dataFolder);
-        savePrices(f.session.dataFolder, f.ws.products.prices);
-        writeMeasureFile(generalMeasuresPath(f.session.dataFolder), f.ws.products.measures.general);
+        saveUserBase(f.ws.products(), f.session.dataFolder);
+        savePrices(f.session.dataFolder, f.ws.products().prices);
+        writeMeasureFile(generalMeasuresPath(f.session.dataFolder), f.ws.products().measures.general);
         saveUserActivities(f.session.dataFolder,
                            readUserActivities(f.session.dataFolder, FallbackCodepage::Windows1251));
-        f.ws.plan.save(f.session.profileFolder());
+        f.ws.plan().save(f.session.profileFolder());
     }
 
     QStringList setAsideFiles() const
@@ -334,7 +334,7 @@ void TestSetAside::fileThatCannotBeMovedIsNeverWrittenOver()
     if (file == QLatin1String("userbase.csv")) {
         // Nor is the copy of the previous user base replaced by it.
         QString error;
-        QVERIFY(!saveUserBase(p.f.ws.products, p.f.session.dataFolder, &error));
+        QVERIFY(!saveUserBase(p.f.ws.products(), p.f.session.dataFolder, &error));
         QVERIFY2(error.contains(QStringLiteral("не будет перезаписан")), qPrintable(error));
         QCOMPARE(p.data().bytes(QStringLiteral("copy_userbase.csv")),
                  QByteArray("Омлет;10;12;2;160;;0;;;;;;\r\n"));

@@ -36,9 +36,9 @@ void TestWithoutPages::composedWorkspaceOpensAProfile()
 
     const std::unique_ptr<Workspace> ws =
         composeWorkspace(fx.services, {dir.path(u"prog/"_s), dir.path(u"appdata/"_s), dir.path(u"nk/"_s)});
-    QCOMPARE(ws->session.dataFolder, dir.path(u"nk/"_s));
-    QCOMPARE(ws->session.profiles, QStringList{u"Оля"_s});
-    QCOMPARE(ws->session.animalFats, QStringList{u"Сало"_s});
+    QCOMPARE(ws->session().dataFolder, dir.path(u"nk/"_s));
+    QCOMPARE(ws->session().profiles, QStringList{u"Оля"_s});
+    QCOMPARE(ws->session().animalFats, QStringList{u"Сало"_s});
 
     // The parts are there: the log-in loads the bases and the day, closing writes the files.
     QCOMPARE(ws->login(u"Оля"_s, QString(), QDate(2026, 12, 12)), LoginResult::LoggedIn);

@@ -155,10 +155,10 @@ void TestWorkspace::loginLoadsProductsAndDay()
 
     QCOMPARE(f.ws.login(QStringLiteral("Лена"), QString(), QDate(2026, 12, 5)), LoginResult::LoggedIn);
     // A profile without settings takes a new profile's choice: the Russian base alone.
-    QVERIFY(f.ws.products.baseNames.size() > 2500 && f.ws.products.baseNames.size() < 7000);
+    QVERIFY(f.ws.products().baseNames.size() > 2500 && f.ws.products().baseNames.size() < 7000);
     QVERIFY(lastTotal > 2500);
     QVERIFY(calls >= lastTotal); // once a line, and once at the start
-    QCOMPARE(f.ws.products.favourites, QStringList{QStringLiteral("Гречка (ядрица) сухая")});
+    QCOMPARE(f.ws.products().favourites, QStringList{QStringLiteral("Гречка (ядрица) сухая")});
     QCOMPARE(f.ws.dayDiary().date(), QDate(2026, 12, 5));
     QCOMPARE(f.ws.dayDiary().day().comment, QStringLiteral("Хороший день"));
     QVERIFY(dayNames(f.ws.dayDiary().day()).contains(QStringLiteral("Овсянка")));
@@ -169,10 +169,10 @@ void TestWorkspace::loginLoadsProductsAndDay()
     f.ws.login(QStringLiteral("Лена"), QString(), QDate(2026, 12, 6));
     QCOMPARE(calls, 0);
     // ... unless the profile was switched, which may change the chosen bases.
-    f.ws.products.used.remember(QStringLiteral("гречка"), QStringLiteral("150"));
+    f.ws.products().used.remember(QStringLiteral("гречка"), QStringLiteral("150"));
     f.ws.switchProfile();
-    QVERIFY(!f.ws.products.used.contains(QStringLiteral("гречка")));
-    QVERIFY(f.ws.products.favourites.isEmpty());
+    QVERIFY(!f.ws.products().used.contains(QStringLiteral("гречка")));
+    QVERIFY(f.ws.products().favourites.isEmpty());
     f.ws.login(QStringLiteral("Лена"), QString(), QDate(2026, 12, 6));
     QVERIFY(calls > 2500);
     QVERIFY(f.prompts.texts(QStringLiteral("error")).isEmpty());
@@ -191,12 +191,12 @@ void TestWorkspace::closingSavesDayAndCorrections()
         day.comment = QStringLiteral("Изменено");
         return false;
     });
-    f.ws.products.baseEdits = {QStringLiteral("Гречка (ядрица) сухая;13;3;60;330;50;;")};
+    f.ws.products().baseEdits = {QStringLiteral("Гречка (ядрица) сухая;13;3;60;330;50;;")};
     QVERIFY(f.ws.saveProfile(SaveReason::Close));
     const QStringList lines = TryToLoadFile(f.dir.path(QStringLiteral("Лена/05.12.2026.txt")));
     QCOMPARE(lines.value(0), QStringLiteral("Изменено"));
     QVERIFY(f.dir.bytes(QStringLiteral("Лена/05.12.2026.txt")) != before);
-    QCOMPARE(TryToLoadFile(f.dir.path(QStringLiteral("data/redact.csv"))), f.ws.products.baseEdits);
+    QCOMPARE(TryToLoadFile(f.dir.path(QStringLiteral("data/redact.csv"))), f.ws.products().baseEdits);
     QCOMPARE(TryToLoadFile(f.dir.path(QStringLiteral("data/fats.ini"))), QStringList{QStringLiteral("Сало")});
     QVERIFY(QFileInfo::exists(f.dir.path(QStringLiteral("Лена/settings.ini"))));
 }

@@ -13,7 +13,7 @@ namespace kk::test {
 struct WorkspaceFixture : FakeServices {
     TempData dir;
     Workspace ws{services};
-    Session& session = ws.session;
+    Session& session = ws.session();
 
     explicit WorkspaceFixture(bool withParts = true)
     {

@@ -55,11 +55,11 @@ struct Profile : FakeServices {
 
     Profile()
     {
-        ws.session.dataFolder = outer.path() + u"/data folder/"_s;
-        QDir().mkpath(ws.session.dataFolder + u"data"_s);
+        ws.session().dataFolder = outer.path() + u"/data folder/"_s;
+        QDir().mkpath(ws.session().dataFolder + u"data"_s);
         addProfileParts(ws);
     }
-    QString folder() const { return ws.session.dataFolder; }
+    QString folder() const { return ws.session().dataFolder; }
     QString profileFile(const QString& relative) const { return folder() + kProfile + u"/"_s + relative; }
     void put(const QString& relative, const QStringList& lines) const
     {
@@ -75,7 +75,7 @@ struct Profile : FakeServices {
         s.personName = u"Ольга"_s;
         s.limitText = u"1800"_s;
         savesettings(folder() + kProfile, s, ColumnWidths());
-        ws.session.profiles = {kProfile};
+        ws.session().profiles = {kProfile};
         QCOMPARE(ws.login(kProfile, QString(), kToday), LoginResult::LoggedIn);
     }
     QString exportText(int days = 0)
@@ -378,7 +378,7 @@ private Q_SLOTS:
             "c3=\"\" r=\"false\"/></template></templates>"_s);
         const OpResult r = p.sync.mergeDocument(p.writeDoc(doc));
         QVERIFY2(r.ok, qPrintable(r.message));
-        const ProfileSettings& s = p.ws.session.settings;
+        const ProfileSettings& s = p.ws.session().settings;
         QCOMPARE(s.personName, u"Ольга П."_s);
         QCOMPARE(s.sexIndex, 1);
         QCOMPARE(s.weight, u"65,5"_s);
@@ -399,7 +399,7 @@ private Q_SLOTS:
                  (QStringList{u"Ложка;15"_s, u"Стакан;250"_s, u"Кружка;300"_s}));
         QCOMPARE(TryToLoadFile(p.profileFile(u"template/Завтрак.csv"_s)),
                  QStringList{u"08:00;Сырник;150;16,5;14,3;31,5;300;;2,6;0;;;0;;;;"_s});
-        QVERIFY(p.ws.productTables.base().findUserRow(u"Пирог"_s) > 0);
+        QVERIFY(p.ws.productTables().base().findUserRow(u"Пирог"_s) > 0);
     }
 
     void emptyOrDamagedDocumentChangesNothing_data()

@@ -42,7 +42,7 @@ inline QByteArray dayFile(const QString& comment, const QStringList& food, const
 struct MealsFixture : FakeServices {
     TempData data;
     Workspace ws{services};
-    Session& session = ws.session;
+    Session& session = ws.session();
     std::unique_ptr<MealsPage> page;
 
     MealsFixture()
@@ -61,7 +61,7 @@ struct MealsFixture : FakeServices {
         LoadBaseOptions o;
         o.dataFolder = data.folder();
         o.source = [bases](const QString& name) { return bases.value(name); };
-        loadbase(ws.products, o);
+        loadbase(ws.products(), o);
     }
 
     QString dayRelative(const QDate& date) const

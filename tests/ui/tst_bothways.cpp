@@ -438,13 +438,14 @@ struct WithoutWindows : Run {
         p.carbs = kNewProduct.at(4);
         p.kcal = kNewProduct.at(5);
         p.gi = kNewProduct.at(6);
-        const NewProductEnv env{ws->session.prompts, ws->services.http,
-                                productServerAddress(ws->services.store), ws->session.settings.personName};
-        QVERIFY(ws->productTables.addProduct(p, env).ok);
-        QVERIFY(ws->productTables.saveUserTable().ok);
+        const NewProductEnv env{ws->session().prompts, ws->services().http,
+                                productServerAddress(ws->services().store),
+                                ws->session().settings.personName};
+        QVERIFY(ws->productTables().addProduct(p, env).ok);
+        QVERIFY(ws->productTables().saveUserTable().ok);
     }
 
-    void addFavourite(const QString& name) { QVERIFY(ws->productTables.addFavourite(name).ok); }
+    void addFavourite(const QString& name) { QVERIFY(ws->productTables().addFavourite(name).ok); }
 
     void weighIn(const QString& weight) { ws->setDayWeight(weight); }
 
@@ -452,8 +453,8 @@ struct WithoutWindows : Run {
     // values for the grams, eaten.
     void eat(const Food& food)
     {
-        SearchRequest request{food.typed, QString(), ws->session.settings.noSharedBase};
-        const SearchResult found = searchProducts(ws->productTables.rawBase(), request);
+        SearchRequest request{food.typed, QString(), ws->session().settings.noSharedBase};
+        const SearchResult found = searchProducts(ws->productTables().rawBase(), request);
         int row = -1;
         for (int r = 1; r < found.poisk.rowCount() && row < 0; ++r)
             if (found.poisk.at(r, PoiskCol::Name).startsWith(food.name))
@@ -463,7 +464,7 @@ struct WithoutWindows : Run {
         QVERIFY(choice);
         request.text = choice->text;
         request.chosenKey = choice->chosenKey;
-        const SearchResult chosen = searchProducts(ws->productTables.rawBase(), request);
+        const SearchResult chosen = searchProducts(ws->productTables().rawBase(), request);
         QVERIFY(chosen.chosen);
         EntryProduct product;
         product.chosen = true;
@@ -477,8 +478,8 @@ struct WithoutWindows : Run {
         ProductEntry entry;
         entry.name = choice->text;
         entry.grams = food.grams;
-        entryForWeight(entry, product, ws->session.settings.breadUnitGrams);
-        QVERIFY(ws->dayDiary().eat(entry, product, ws->productTables.rawBase().used).ok);
+        entryForWeight(entry, product, ws->session().settings.breadUnitGrams);
+        QVERIFY(ws->dayDiary().eat(entry, product, ws->productTables().rawBase().used).ok);
     }
 
     // The glass button with what its field holds.
@@ -516,13 +517,13 @@ struct WithoutWindows : Run {
 
     void commentFromStatistics(const QString& text)
     {
-        QVERIFY(ws->statistics.commentDay(clock.today(), text).ok);
+        QVERIFY(ws->statistics().commentDay(clock.today(), text).ok);
     }
 
     // The option on, and the profile saved as closing the settings window does.
     void switchOption(bool ProfileSettings::*option)
     {
-        ws->options.setFlag(option, !(ws->session.settings.*option));
+        ws->options().setFlag(option, !(ws->session().settings.*option));
         QVERIFY(ws->saveProfile(SaveReason::Explicit));
     }
 

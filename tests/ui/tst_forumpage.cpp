@@ -47,8 +47,8 @@ struct ShareFixture : MainFixture {
         compose();
         form().show();
         login(u"Оля"_s);
-        ws().session.settings.noGlycIndex = false;
-        ws().session.settings.noBreadUnits = false;
+        ws().session().settings.noGlycIndex = false;
+        ws().session().settings.noBreadUnits = false;
         openPage(tab);
         prompts.calls.clear();
     }
@@ -86,7 +86,7 @@ private Q_SLOTS:
         ShareFixture f(9);
         ForumPage* page = f.form().forumPage();
         QVERIFY(page->forumPreview->toPlainText().contains(u"ХЕ"_s));
-        f.ws().options.setFlag(&ProfileSettings::noBreadUnits, true);
+        f.ws().options().setFlag(&ProfileSettings::noBreadUnits, true);
         QVERIFY(!page->forumPreview->toPlainText().contains(u"ХЕ"_s));
         QVERIFY(f.ws().dayDiary().deleteAll());
         QVERIFY(page->forumPreview->toPlainText().contains(u"Список продуктов пуст!"_s));

@@ -639,7 +639,7 @@ void TestMealsPage::searchPanelCategoriesWheelAndClicks()
     rightClick(pc2.poisk->viewport(), second);
     QVERIFY(pc2.isVisible());
     pc2.L2->trigger();
-    QCOMPARE(fx.ws.products.favourites, QStringList({txt("Гречка отварная")}));
+    QCOMPARE(fx.ws.products().favourites, QStringList({txt("Гречка отварная")}));
     QVERIFY(QFileInfo::exists(fx.session.profileFile(QStringLiteral("favorit.ini"))));
     QTest::mouseClick(pc2.poisk->viewport(), Qt::LeftButton, {}, second);
     QVERIFY(!pc2.isVisible());

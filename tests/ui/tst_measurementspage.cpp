@@ -209,12 +209,12 @@ private Q_SLOTS:
         f.retypeCaption(column, u"Бедра"_s);
         QVERIFY(!grid->isColumnHidden(column));
         QCOMPARE(grid->model()->headerData(column, Qt::Horizontal).toString(), u"Бедра"_s);
-        QCOMPARE(f.ws().session.settings.measureSelectors.at(column - 1), u"Бедра"_s);
+        QCOMPARE(f.ws().session().settings.measureSelectors.at(column - 1), u"Бедра"_s);
 
         f.retypeCaption(column, QString());
         QCOMPARE(grid->isColumnHidden(column), hiddenWhenEmpty);
         QCOMPARE(grid->model()->headerData(column, Qt::Horizontal).toString(), QString());
-        QCOMPARE(f.ws().session.settings.measureSelectors.at(column - 1), QString());
+        QCOMPARE(f.ws().session().settings.measureSelectors.at(column - 1), QString());
         // A curve without a caption leaves the legend.
         QTest::mouseClick(f.page->sPageControl4->tabBar(), Qt::LeftButton, {},
                           f.page->sPageControl4->tabBar()->tabRect(1).center());

@@ -55,7 +55,7 @@ struct Online : MealsFixture {
                 return searchReply;
             return okReply("OK");
         };
-        ws.online.checkServer();
+        ws.online().checkServer();
         http.answerPending();
         openPage();
     }
@@ -305,7 +305,7 @@ void TestOnlineTab::serverSettings()
     retype(w.serverAddress, QString());
     QTest::keyClick(w.serverAddress, Qt::Key_Return);
     QVERIFY(!f.store.contains(QString::fromLatin1(kProductServerKey)));
-    QVERIFY(!f.ws.online.configured());
+    QVERIFY(!f.ws.online().configured());
 }
 
 void TestOnlineTab::onlineIndicator()

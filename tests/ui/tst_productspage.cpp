@@ -226,7 +226,7 @@ void TestProductsPage::correctBuiltinProductAndUndo()
     typeText(editor, u"300"_s);
     QTest::keyClick(editor, Qt::Key_Return);
     QTRY_COMPARE(g->model()->index(row, 4).data().toString(), u"300"_s);
-    QCOMPARE(f.ws().products.baseEdits, QStringList{u"Гречка (ядрица) сухая;12,6;3,3;57,1;300;55;;"_s});
+    QCOMPARE(f.ws().products().baseEdits, QStringList{u"Гречка (ядрица) сухая;12,6;3,3;57,1;300;55;;"_s});
     QVERIFY(!(g->model()->flags(g->model()->index(row, 0)) & Qt::ItemIsEditable));
 
     // The popup's undo restores the built-in value and writes the (now empty) corrections.
@@ -734,7 +734,7 @@ void TestProductsPage::favouriteFromTheUserGrid()
     p->N56->trigger();
     p->N56->trigger(); // already there: kept once, the file written again
     QCOMPARE(TryToLoadFile(f.dir.path(u"Оля/favorit.ini"_s)), QStringList{u"Салат"_s});
-    QCOMPARE(f.ws().products.favourites, QStringList{u"Салат"_s});
+    QCOMPARE(f.ws().products().favourites, QStringList{u"Салат"_s});
     // Below the rows the row actions are off.
     QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, QPoint(10, g->viewport()->height() - 5));
     QVERIFY(!p->N56->isEnabled());

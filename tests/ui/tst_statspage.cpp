@@ -301,10 +301,10 @@ void TestStatsPage::scanFeedsTheDiaryAndTheSearch()
 {
     StatsFixture f;
     // The log-in scan already named the recently eaten products and activities.
-    const QStringList used = f.ws().products.used.names();
+    const QStringList used = f.ws().products().used.names();
     for (const QString& name : {u"яблоко"_s, u"гречка"_s, u"сыр"_s, u"кефир"_s})
         QVERIFY2(used.contains(name), qPrintable(name));
-    QCOMPARE(f.ws().products.used.lastWeight(u"Гречка"_s), u"200"_s);
+    QCOMPARE(f.ws().products().used.lastWeight(u"Гречка"_s), u"200"_s);
     QCOMPARE(f.ws().burner().bases().used, QStringList{u"Бег трусцой"_s});
 
     // The search lists a recently eaten product first and marks it as used; with the box
@@ -324,7 +324,7 @@ void TestStatsPage::scanFeedsTheDiaryAndTheSearch()
         names.append(listed.at(r, PoiskCol::Name));
     QVERIFY2(names.contains(u"Гречка отварная с маслом"_s), qPrintable(names.join(u", "_s)));
     for (const QString& name : names)
-        QVERIFY2(f.ws().products.used.contains(name), qPrintable(name));
+        QVERIFY2(f.ws().products().used.contains(name), qPrintable(name));
 
     // The Burner's chooser offers the activity used before first.
     f.form().sPageControl1->setCurrentIndex(4);

@@ -534,7 +534,7 @@ void TestTForm10::breadUnitsFollowTheSettings()
 {
     MixerFixture f;
     TForm10* w = f.w;
-    f.ws().session.settings.breadUnitGrams = u"10"_s;
+    f.ws().session().settings.breadUnitGrams = u"10"_s;
     f.ws().settingsWereChanged();
     QVERIFY(!f.chooseWithKeys(u"гречн"_s, 0, u"100"_s).isEmpty());
     const double carbs = toNumber(w->ugl1->text());
@@ -542,7 +542,7 @@ void TestTForm10::breadUnitsFollowTheSettings()
     QCOMPARE(w->sEdit25->text(), truncDigits(1, carbs / 10));
     QVERIFY(w->sEdit25->isVisible());
 
-    f.ws().session.settings.noBreadUnits = true;
+    f.ws().session().settings.noBreadUnits = true;
     f.ws().settingsWereChanged();
     QVERIFY(!w->sEdit25->isVisible());
     QVERIFY(!w->sEdit7->isVisible());
@@ -610,7 +610,7 @@ void TestTForm10::semicolonInTheDishNameKeepsItsRecipe()
 
     f.ws().switchProfile();
     f.login(u"Оля"_s);
-    QVERIFY(f.ws().products.hasRecipe(u"Каша, с маслом"_s));
+    QVERIFY(f.ws().products().hasRecipe(u"Каша, с маслом"_s));
     f.open();
     retype(w->sComboBox1->lineEdit(), u"Каша, с маслом"_s);
     QCOMPARE(f.rows(), 2);

@@ -213,7 +213,7 @@ void TestTForm17::openedFromTheMixer()
     PortionsFixture fx;
     fx.data.put(u"porcii/Сыр.csv"_s, encodeLines({u"ломтик;20"_s}));
     fx.openPage();
-    fx.ws.products.measures.general = {{u"Кружка"_s, u"300"_s}};
+    fx.ws.products().measures.general = {{u"Кружка"_s, u"300"_s}};
     TForm17* w = fx.page->portionsWindow();
     w->openFromMixer(fx.page.get());
     QVERIFY(QTest::qWaitForWindowExposed(w));
@@ -226,7 +226,7 @@ void TestTForm17::openedFromTheMixer()
     QTest::mouseClick(w->sButton1, Qt::LeftButton);
     QTest::keyClick(w, Qt::Key_Escape);
     QCOMPARE(TryToLoadFile(fx.data.path(u"meri.csv"_s)), (QStringList{u"Кружка;300"_s, u"Блюдце;120"_s}));
-    QCOMPARE(fx.ws.products.measures.general.size(), 2);
+    QCOMPARE(fx.ws.products().measures.general.size(), 2);
     QCOMPARE(fx.chooserItems(), (QStringList{u"Кружка"_s, u"Блюдце"_s}));
     // No product was chosen: its portions stay as they were.
     QCOMPARE(TryToLoadFile(fx.data.path(u"porcii/Сыр.csv"_s)), QStringList{u"ломтик;20"_s});

@@ -354,7 +354,7 @@ private Q_SLOTS:
         QCOMPARE(progress->sLabel1->text(), u"Успешно"_s);
         QTest::mouseClick(progress->cancelButton, Qt::LeftButton);
         QVERIFY(!progress->isVisible());
-        QVERIFY(!a.ws().session.settings.syncStamp.isEmpty()); // the server's stamp
+        QVERIFY(!a.ws().session().settings.syncStamp.isEmpty()); // the server's stamp
         QVERIFY(!QFile::exists(a.dir.path(u"data/"_s + keys.phone + u".xml"_s)));
 
         SyncFixture b(server.address());
@@ -368,7 +368,7 @@ private Q_SLOTS:
         QCOMPARE(b.ws().dayDiary().kcal(), a.ws().dayDiary().kcal());
         QVERIFY(QFile::exists(b.dir.path(u"data/olya.bak"_s)));
         QVERIFY(!QFile::exists(b.dir.path(u"data/sync.xml"_s)));
-        QCOMPARE(b.ws().session.settings.syncStamp, a.ws().session.settings.syncStamp);
+        QCOMPARE(b.ws().session().settings.syncStamp, a.ws().session().settings.syncStamp);
     }
 
     void computerRouteCarriesTheProfileToAnotherFolder()

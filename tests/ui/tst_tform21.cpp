@@ -268,7 +268,7 @@ void TestTForm21::mealOptionsRecalculate()
 
     // Every row shows its time, not only the first of its meal.
     const auto coffeeTime = [&] {
-        const DiaryLook look = DiaryLook::from(p.ws().session.settings, QColor(), QColor());
+        const DiaryLook look = DiaryLook::from(p.ws().session().settings, QColor(), QColor());
         return diaryCellText(p.ws().dayDiary().day().sg, p.rowOf(u"Кофе"_s) + 1, colIndex(DiaryCol::Time),
                              look);
     };
@@ -567,7 +567,7 @@ void TestTForm21::machineStoreOptions()
     // Both are the machine's: another profile finds them as they were left.
     p.form().findChild<QAction*>(u"D2"_s)->trigger();
     p.login(u"Другой"_s);
-    QCOMPARE(p.ws().session.profile, u"Другой"_s);
+    QCOMPARE(p.ws().session().profile, u"Другой"_s);
     p.openSettings();
     QCOMPARE(w.settingsCodePageUse->currentText(), u"Default"_s);
     QVERIFY(w.sCheckBox17->isChecked());
@@ -614,9 +614,9 @@ void TestTForm21::windows1251FilesRead()
     f.compose();
     f.form().show();
     f.login(kProfile);
-    QCOMPARE(f.ws().session.settings.personName, u"Ольга"_s);
-    QCOMPARE(f.ws().plan.cell(1, PlanCol::Limit), u"мало"_s);
-    QCOMPARE(f.ws().session.animalFats, QStringList{u"Сало"_s});
+    QCOMPARE(f.ws().session().settings.personName, u"Ольга"_s);
+    QCOMPARE(f.ws().plan().cell(1, PlanCol::Limit), u"мало"_s);
+    QCOMPARE(f.ws().session().animalFats, QStringList{u"Сало"_s});
 }
 
 KK_TEST(TestTForm21)

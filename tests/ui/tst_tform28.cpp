@@ -147,7 +147,7 @@ private Q_SLOTS:
         f.type(f.card->sEdit1, u"не сохранено"_s);
         f.card->sComboBox1->setCurrentText(u"Оля"_s);
         QTest::mouseClick(f.card->sBitBtn2, Qt::LeftButton);
-        QCOMPARE(f.ws().session.profile, u"Оля"_s);
+        QCOMPARE(f.ws().session().profile, u"Оля"_s);
         QVERIFY(f.form().isVisible());
         QCOMPARE(f.card->sEdit1->text(), u"не сохранено"_s);
         QCOMPARE(f.dir.bytes(u"Оля/anketa.ini"_s), before);
@@ -159,7 +159,7 @@ private Q_SLOTS:
         CardFixture f({u"Ольга"_s});
         f.card->sComboBox1->setCurrentText(u"Маша"_s);
         QTest::mouseClick(f.card->sBitBtn2, Qt::LeftButton);
-        QCOMPARE(f.ws().session.profile, u"Маша"_s);
+        QCOMPARE(f.ws().session().profile, u"Маша"_s);
         QCOMPARE(f.card->sEdit1->text(), u"Мария"_s);
         QVERIFY(f.card->Image1->isHidden()); // Маша has no photos
         QCOMPARE(f.file().first(), u"Ольга"_s);
@@ -171,7 +171,7 @@ private Q_SLOTS:
         f.card->sComboBox1->setCurrentText(u"Катя"_s);
         QTest::mouseClick(f.card->sBitBtn2, Qt::LeftButton);
         // Not opened without its password: the profile window asks for it.
-        QVERIFY(f.ws().session.profile != u"Катя"_s);
+        QVERIFY(f.ws().session().profile != u"Катя"_s);
         QVERIFY(f.form().profileWindow()->isVisible());
         QCOMPARE(f.form().profileWindow()->sComboBox1->currentText(), u"Катя"_s);
     }

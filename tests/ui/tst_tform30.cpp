@@ -135,7 +135,7 @@ void TestTForm30::closingWithoutSavingKeepsThePrices()
     QVERIFY(f.w);
     f.addPrice(u"Молоко"_s, u"99"_s, u"300"_s);
     f.w->close();
-    QCOMPARE(f.ws().products.prices.size(), 1);
+    QCOMPARE(f.ws().products().prices.size(), 1);
     QCOMPARE(TryToLoadFile(f.dir.path(u"data/prices.ini"_s)), QStringList{u"Сыр;800"_s});
     f.openPrices();
     QCOMPARE(f.rows(), QStringList{u"Сыр | 800"_s});

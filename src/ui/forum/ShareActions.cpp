@@ -20,7 +20,7 @@ namespace {
 
 ReportDay openDay(Workspace& ws, bool timeOrdered)
 {
-    return reportDay(ws.dayDiary(), ws.session.settings, siteAddress(ws.services.store), timeOrdered);
+    return reportDay(ws.dayDiary(), ws.session().settings, siteAddress(ws.services().store), timeOrdered);
 }
 
 // The diary has a product; otherwise "Список продуктов пуст!".
@@ -28,14 +28,14 @@ bool diaryHasProducts(Workspace& ws)
 {
     if (hasProducts(ws.dayDiary().entries()))
         return true;
-    ws.session.prompts.message(kEmptyDiaryMessage);
+    ws.session().prompts.message(kEmptyDiaryMessage);
     return false;
 }
 
 void offerToOpen(Workspace& ws, const QString& path)
 {
-    if (ws.session.prompts.confirm(kExportDoneQuestion))
-        ws.services.opener.openFile(path);
+    if (ws.session().prompts.confirm(kExportDoneQuestion))
+        ws.services().opener.openFile(path);
 }
 
 QString importFailure(const QString& path, const QString& why)
@@ -50,16 +50,16 @@ void copyForumTable(Workspace& ws)
 {
     if (!ws.isOpen() || !diaryHasProducts(ws))
         return;
-    ws.services.clipboard.setText(forumTable(openDay(ws, true)));
-    ws.session.prompts.message(kForumCopiedMessage);
+    ws.services().clipboard.setText(forumTable(openDay(ws, true)));
+    ws.session().prompts.message(kForumCopiedMessage);
 }
 
 void copyHtmlTable(Workspace& ws)
 {
     if (!ws.isOpen() || !diaryHasProducts(ws))
         return;
-    ws.services.clipboard.setText(htmlTable(openDay(ws, false)));
-    ws.session.prompts.message(kHtmlCopiedMessage);
+    ws.services().clipboard.setText(htmlTable(openDay(ws, false)));
+    ws.session().prompts.message(kHtmlCopiedMessage);
 }
 
 OpResult uploadShareFiles(Workspace& ws, const QString& page, const QString& table, QString* link)
@@ -79,27 +79,29 @@ namespace {
 // The link on the clipboard and the offer to open it.
 void handOverLink(Workspace& ws, const QString& link)
 {
-    ws.services.clipboard.setText(link);
-    if (ws.session.prompts.confirm(QStringLiteral("Ссылка скопирована в буфер обмена (CTRL+V для вставки).\r"
-                                                  "Открыть страницу в браузере?")))
-        ws.services.opener.openUrl(link);
+    ws.services().clipboard.setText(link);
+    if (ws.session().prompts.confirm(
+            QStringLiteral("Ссылка скопирована в буфер обмена (CTRL+V для вставки).\r"
+                           "Открыть страницу в браузере?")))
+        ws.services().opener.openUrl(link);
 }
 
 } // namespace
 
 void publishWorkoutPage(Workspace& ws)
 {
-    const QString page = ws.session.dataFile(QStringLiteral("share.htm"));
-    if (productServerAddress(ws.services.store).isEmpty()) {
-        if (ws.session.prompts.confirm(QStringLiteral("Страница тренировки готова. Открыть ее в браузере?")))
-            ws.services.opener.openFile(page);
+    const QString page = ws.session().dataFile(QStringLiteral("share.htm"));
+    if (productServerAddress(ws.services().store).isEmpty()) {
+        if (ws.session().prompts.confirm(
+                QStringLiteral("Страница тренировки готова. Открыть ее в браузере?")))
+            ws.services().opener.openFile(page);
         return;
     }
     QString link;
     if (const OpResult sent =
-            uploadShareFiles(ws, page, ws.session.dataFile(QStringLiteral("share.csv")), &link);
+            uploadShareFiles(ws, page, ws.session().dataFile(QStringLiteral("share.csv")), &link);
         !sent) {
-        ws.session.prompts.message(sent.message);
+        ws.session().prompts.message(sent.message);
         return;
     }
     handOverLink(ws, link);
@@ -111,14 +113,14 @@ QString shareRation(Workspace& ws)
         return {};
     ShareFiles files;
     const OpResult written =
-        writeShareFiles(openDay(ws, true), ws.session.dataFolder, ws.session.settings.csvEncoding, &files);
+        writeShareFiles(openDay(ws, true), ws.session().dataFolder, ws.settings().csvEncoding, &files);
     if (!written) {
-        ws.session.prompts.error(written.message);
+        ws.session().prompts.error(written.message);
         return {};
     }
     QString link;
     if (const OpResult sent = uploadShareFiles(ws, files.page, files.csv, &link); !sent) {
-        ws.session.prompts.message(sent.message);
+        ws.session().prompts.message(sent.message);
         return {};
     }
     handOverLink(ws, link);
@@ -131,24 +133,25 @@ void copyWorkoutForum(Workspace& ws)
         return;
     QString text;
     if (const OpResult r = ws.workouts().forumText(text); !r) {
-        ws.session.prompts.message(r.message);
+        ws.session().prompts.message(r.message);
         return;
     }
-    ws.services.clipboard.setText(text);
-    ws.session.prompts.message(QStringLiteral("Тренировка скопирована в буфер обмена (CTRL+V для вставки)."));
+    ws.services().clipboard.setText(text);
+    ws.session().prompts.message(
+        QStringLiteral("Тренировка скопирована в буфер обмена (CTRL+V для вставки)."));
 }
 
 void exportMeals(Workspace& ws)
 {
     if (!ws.isOpen() || !canExportRation(ws.dayDiary().entries()))
         return;
-    const QString path = ws.session.prompts.saveFile(
+    const QString path = ws.session().prompts.saveFile(
         QStringLiteral("Экспортировать приемы пищи"),
         ws.dayDiary().date().toString(QStringLiteral("dd.MM.yyyy")) + QStringLiteral(".csv"), kCsvSaveFilter);
     if (path.isEmpty())
         return;
-    if (const OpResult r = writeRation(ws.dayDiary().entries(), path, ws.session.settings.csvEncoding); !r) {
-        ws.session.prompts.error(r.message);
+    if (const OpResult r = writeRation(ws.dayDiary().entries(), path, ws.settings().csvEncoding); !r) {
+        ws.session().prompts.error(r.message);
         return;
     }
     offerToOpen(ws, path);
@@ -159,31 +162,31 @@ void importMeals(Workspace& ws)
     if (!ws.isOpen())
         return;
     const QString path =
-        ws.session.prompts.openFile(QStringLiteral("Импортировать приемы пищи"), QString(), kCsvOpenFilter);
+        ws.session().prompts.openFile(QStringLiteral("Импортировать приемы пищи"), QString(), kCsvOpenFilter);
     if (path.isEmpty())
         return;
     const RationRead read = readRationFile(path);
     if (!read.ok()) {
-        ws.session.prompts.error(importFailure(path, read.error));
+        ws.session().prompts.error(importFailure(path, read.error));
         return;
     }
     if (const OpResult r = ws.dayDiary().replaceGrid(read.grid); !r && !r.message.isEmpty())
-        ws.session.prompts.error(r.message);
+        ws.session().prompts.error(r.message);
 }
 
 void exportStatistics(Workspace& ws)
 {
     if (!ws.isOpen())
         return;
-    const TextGrid& grid = ws.statistics.result().grid;
+    const TextGrid& grid = ws.statistics().result().grid;
     if (grid.rowCount() <= 1)
         return;
-    const QString path = ws.session.prompts.saveFile(QStringLiteral("Экспортировать статистику"),
-                                                     QStringLiteral("stat.csv"), kCsvSaveFilter);
+    const QString path = ws.session().prompts.saveFile(QStringLiteral("Экспортировать статистику"),
+                                                       QStringLiteral("stat.csv"), kCsvSaveFilter);
     if (path.isEmpty())
         return;
     if (const OpResult r = writeStatistics(grid, path); !r) {
-        ws.session.prompts.error(r.message);
+        ws.session().prompts.error(r.message);
         return;
     }
     offerToOpen(ws, path);
@@ -193,14 +196,14 @@ void exportMeasurements(Workspace& ws)
 {
     if (!ws.isOpen())
         return;
-    const QString path = ws.session.prompts.saveFile(QStringLiteral("Экспортировать замеры"),
-                                                     QStringLiteral("zamer.csv"), kCsvSaveFilter);
+    const QString path = ws.session().prompts.saveFile(QStringLiteral("Экспортировать замеры"),
+                                                       QStringLiteral("zamer.csv"), kCsvSaveFilter);
     if (path.isEmpty())
         return;
     Measurements& m = ws.measurements();
     // The safe writer replaces an existing file only once the new one is whole.
     if (const OpResult r = writeMeasurementsCsv(m.captions(), m.rows(), path); !r) {
-        ws.session.prompts.error(r.message);
+        ws.session().prompts.error(r.message);
         return;
     }
     offerToOpen(ws, path);
@@ -211,16 +214,16 @@ void importMeasurements(Workspace& ws)
     if (!ws.isOpen())
         return;
     const QString path =
-        ws.session.prompts.openFile(QStringLiteral("Импортировать замеры"), QString(), kCsvOpenFilter);
+        ws.session().prompts.openFile(QStringLiteral("Импортировать замеры"), QString(), kCsvOpenFilter);
     if (path.isEmpty())
         return;
     const MeasureCsvRead read = readMeasurementsFile(path);
     if (!read.ok()) {
-        ws.session.prompts.error(importFailure(path, read.error));
+        ws.session().prompts.error(importFailure(path, read.error));
         return;
     }
     if (const OpResult r = ws.measurements().replaceAll(read.captions, read.rows); !r && !r.message.isEmpty())
-        ws.session.prompts.error(r.message);
+        ws.session().prompts.error(r.message);
 }
 
 } // namespace kk

@@ -40,21 +40,21 @@ QString programPath()
 } // namespace
 
 TForm3::TForm3(Workspace& ws, QWidget* parent)
-    : QDialog(parent), m_ws(ws), m_opener(ws.services.opener), m_drives(ws.services.drives)
+    : QDialog(parent), m_ws(ws), m_opener(ws.services().opener), m_drives(ws.services().drives)
 {
     setObjectName(QStringLiteral("TForm3"));
     setWindowTitle(QStringLiteral("Калькулятор калорий Маво"));
     buildLayout();
 
-    sMonthCalendar1->setSelectedDate(m_ws.services.clock.today());
-    const QString lastProfile = m_ws.services.store.text(QString::fromLatin1(store::Profile));
+    sMonthCalendar1->setSelectedDate(m_ws.services().clock.today());
+    const QString lastProfile = m_ws.services().store.text(QString::fromLatin1(store::Profile));
     const AutostartState autostart = readAutostart(programPath(), lastProfile);
     CheckBox1->setChecked(autostart.enabled);
     if (!lastProfile.isEmpty())
         sComboBox1->setEditText(lastProfile);
     sCheckBox1->setChecked(autostart.withProfile);
     sCheckBox1->setEnabled(CheckBox1->isChecked());
-    Image2->setVisible(m_drives.driveType(m_ws.session.programFolder) == DriveType::Removable);
+    Image2->setVisible(m_drives.driveType(m_ws.session().programFolder) == DriveType::Removable);
 
     connect(sComboBox1, &QComboBox::editTextChanged, this, [this] { sComboBox1Change(); });
     connect(sButton1, &QPushButton::clicked, this, [this] { sButton1Click(); });
@@ -63,7 +63,7 @@ TForm3::TForm3(Workspace& ws, QWidget* parent)
     connect(sBitBtn34, &QToolButton::clicked, this, [this] {
         sComboBox1->setEditText(QString());
         sComboBox1->setFocus();
-        m_ws.services.prompts.balloon(
+        m_ws.services().prompts.balloon(
             sComboBox1, QString(),
             QStringLiteral("Введитие новое имя профиля и нажмите \"Вход\". Имя должно "
                            "отличаться от тех, что вы уже используете."),
@@ -72,8 +72,8 @@ TForm3::TForm3(Workspace& ws, QWidget* parent)
     connect(CheckBox1, &QCheckBox::clicked, this, [this] { autostartClick(); });
     connect(sCheckBox1, &QCheckBox::clicked, this, [this] { autostartClick(); });
     connect(sBitBtn5, &QToolButton::clicked, this, [this] {
-        const QString folder = m_ws.services.prompts.chooseFolder(
-            QStringLiteral("Укажите путь к папке с профилями (nk)"), m_ws.session.dataFolder);
+        const QString folder = m_ws.services().prompts.chooseFolder(
+            QStringLiteral("Укажите путь к папке с профилями (nk)"), m_ws.session().dataFolder);
         if (folder.isEmpty())
             return;
         m_ws.chooseDataFolder(folder);
@@ -204,12 +204,12 @@ void TForm3::refresh()
 void TForm3::showFolder()
 {
     sedit1->clear();
-    sedit1->addItem(m_ws.session.dataFolder);
-    const QString userData = m_ws.services.store.text(QString::fromLatin1(store::UserData));
-    if (!userData.isEmpty() && userData != m_ws.session.dataFolder)
+    sedit1->addItem(m_ws.session().dataFolder);
+    const QString userData = m_ws.services().store.text(QString::fromLatin1(store::UserData));
+    if (!userData.isEmpty() && userData != m_ws.session().dataFolder)
         sedit1->addItem(userData);
-    if (dataFolderOffRemovableDrive(m_drives, m_ws.session.programFolder, m_ws.session.dataFolder))
-        m_ws.services.prompts.balloon(
+    if (dataFolderOffRemovableDrive(m_drives, m_ws.session().programFolder, m_ws.session().dataFolder))
+        m_ws.services().prompts.balloon(
             sedit1, QString(),
             QStringLiteral("Вы работает с съемного устройства, но выбранная папка с профилями находится на "
                            "другом диске. Это может привести к тому, что данные будут не доступны на другом "
@@ -235,7 +235,7 @@ void TForm3::showEvent(QShowEvent* event)
 
 void TForm3::sComboBox1Change()
 {
-    m_password = storedPassword(m_ws.session.dataFolder, sComboBox1->currentText().trimmed());
+    m_password = storedPassword(m_ws.session().dataFolder, sComboBox1->currentText().trimmed());
     sPanel2->setVisible(!m_password.isEmpty());
 }
 
@@ -244,7 +244,7 @@ void TForm3::autostartClick()
     QString error;
     if (!writeAutostart(programPath(), CheckBox1->isChecked(), sCheckBox1->isChecked(),
                         sComboBox1->currentText(), &error))
-        reportWriteFailure(m_ws.services.prompts, autostartFile(), error);
+        reportWriteFailure(m_ws.services().prompts, autostartFile(), error);
     sCheckBox1->setEnabled(CheckBox1->isChecked());
     if (!CheckBox1->isChecked())
         sCheckBox1->setChecked(false);
@@ -257,7 +257,7 @@ bool TForm3::sButton1Click()
         m_ws.login(sComboBox1->currentText(), sMaskEdit1->text(), date, sCheckBox3->isChecked());
     if (r == LoginResult::WrongPassword) {
         sMaskEdit1->setFocus();
-        m_ws.services.prompts.balloon(sMaskEdit1, QString(), QStringLiteral("Пароль не совпал"), 5);
+        m_ws.services().prompts.balloon(sMaskEdit1, QString(), QStringLiteral("Пароль не совпал"), 5);
         return false;
     }
     if (r != LoginResult::LoggedIn)
@@ -271,7 +271,7 @@ bool TForm3::sButton1Click()
 
 bool TForm3::quitWithoutProfile()
 {
-    if (!m_ws.services.prompts.confirm(QStringLiteral("Не выбран не один профиль, закрыть программу?")))
+    if (!m_ws.services().prompts.confirm(QStringLiteral("Не выбран не один профиль, закрыть программу?")))
         return false;
     QCoreApplication::exit(0);
     return true;

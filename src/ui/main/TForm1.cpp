@@ -87,7 +87,7 @@ QPixmap onlinePixmap(int size)
 } // namespace
 
 TForm1::TForm1(Workspace& workspace, QWidget* parent)
-    : QMainWindow(parent), m_ws(workspace), m_session(workspace.session)
+    : QMainWindow(parent), m_ws(workspace), m_session(workspace.session())
 {
     setObjectName(QStringLiteral("TForm1"));
     setWindowTitle(QStringLiteral("Калькулятор калорий Маво"));
@@ -142,9 +142,9 @@ TForm1::TForm1(Workspace& workspace, QWidget* parent)
     onlineImage->setPixmap(onlinePixmap(16));
     onlineImage->setToolTip(QStringLiteral("Онлайн"));
     onlineImage->setAccessibleName(QStringLiteral("Онлайн"));
-    onlineImage->setVisible(m_ws.online.online());
+    onlineImage->setVisible(m_ws.online().online());
     statusBar()->addPermanentWidget(onlineImage);
-    connect(&m_ws.online, &OnlineProducts::onlineChanged, onlineImage, &QLabel::setVisible);
+    connect(&m_ws.online(), &OnlineProducts::onlineChanged, onlineImage, &QLabel::setVisible);
 
     m_phrases = loadPhrases();
     Timer1 = new QTimer(this);
@@ -196,7 +196,7 @@ TForm1::TForm1(Workspace& workspace, QWidget* parent)
     connect(sPageControl1, &QTabWidget::currentChanged, this, [this](int index) {
         // Unsaved products of the user table are settled whenever the page changes.
         if (m_ws.isOpen())
-            if (const OpResult r = m_ws.productTables.settleUnsaved(true); !r.message.isEmpty())
+            if (const OpResult r = m_ws.productTables().settleUnsaved(true); !r.message.isEmpty())
                 m_session.prompts.error(r.message);
         buildPage(index);
     });
@@ -232,7 +232,7 @@ void TForm1::Timer2Timer()
     if (!alarm)
         return;
     if (!m_form33)
-        m_form33 = new TForm33(m_ws.services.sound, this);
+        m_form33 = new TForm33(m_ws.services().sound, this);
     m_form33->ring(*alarm, alarmSoundFile(m_session.settings.alarmSound, m_session.programFolder));
     // Hidden in the tray, the window is not seen: the tray tells too.
     if (isHidden() && TrayIcon1->isVisible())
@@ -448,7 +448,7 @@ void TForm1::transferImported(bool openProfile, const QString& message)
         m_form3->show();
         m_form3->sComboBox1->setEditText(name);
     }
-    m_ws.services.prompts.message(message);
+    m_ws.services().prompts.message(message);
 }
 
 void TForm1::openQuestionnaire()
@@ -580,10 +580,10 @@ void TForm1::buildMenus()
     });
 
     // The desktop's calculator, when one is installed.
-    if (m_ws.services.opener.hasCalculator()) {
+    if (m_ws.services().opener.hasCalculator()) {
         QAction* d1 = menuBar()->addAction(QStringLiteral("Калькулятор"));
         d1->setObjectName(QStringLiteral("D1"));
-        connect(d1, &QAction::triggered, this, [this] { m_ws.services.opener.openCalculator(); });
+        connect(d1, &QAction::triggered, this, [this] { m_ws.services().opener.openCalculator(); });
     }
 }
 
@@ -607,8 +607,8 @@ void TForm1::takeScreenshot()
         m_trainingPage ? TrainingTab(m_trainingPage->sPageControl3->currentIndex()) : TrainingTab::Programs;
     const QString name = screenshotName(tab, trainingTab, m_session.profile, m_ws.dayDiary().date(),
                                         m_ws.programs().current());
-    savePicture(m_ws.services,
-                captionedGrab(*this, screenshotCaption(m_ws.services.store), CaptionPlace::Over), name,
+    savePicture(m_ws.services(),
+                captionedGrab(*this, screenshotCaption(m_ws.services().store), CaptionPlace::Over), name,
                 PictureFormat::Png);
 }
 

@@ -29,7 +29,7 @@ MainComposition composeProgram(const AppServices& services, const ProgramFolders
     c.workspace = composeWorkspace(services, folders);
     c.window = std::make_unique<TForm1>(*c.workspace);
     // The search token and the online indicator, when a server is set.
-    c.workspace->online.checkServer();
+    c.workspace->online().checkServer();
     return c;
 }
 

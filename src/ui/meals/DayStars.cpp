@@ -89,7 +89,7 @@ DayStars::DayStars(Workspace& ws, QWidget* parent) : QWidget(parent), m_ws(ws)
 
 void DayStars::applySettings()
 {
-    const bool off = m_ws.session.settings.noStars;
+    const bool off = m_ws.settings().noStars;
     if (off) {
         for (QToolButton* b : {star1, star2, star3, star4, star5, star6})
             b->hide();
@@ -106,7 +106,7 @@ void DayStars::applySettings()
 
 void DayStars::checkStars()
 {
-    if (m_ws.session.settings.noStars)
+    if (m_ws.settings().noStars)
         return;
     const DayDiary& diary = m_ws.dayDiary();
     const DayNorms& norms = diary.norms();
@@ -133,8 +133,8 @@ void DayStars::checkStars()
 
 void DayStars::starClick(const QToolButton* b)
 {
-    m_ws.services.clipboard.setText(ratingPlainText(b->toolTip()));
-    m_ws.session.prompts.message(QStringLiteral("Скопировано в буфер обмена (Ctrl+V для вставки)"));
+    m_ws.services().clipboard.setText(ratingPlainText(b->toolTip()));
+    m_ws.session().prompts.message(QStringLiteral("Скопировано в буфер обмена (Ctrl+V для вставки)"));
 }
 
 } // namespace kk

@@ -109,14 +109,14 @@ private:
 
 } // namespace
 
-DiaryGrid::DiaryGrid(Workspace& ws, Clipboard& clipboard, bool& sortAscending, TForm15* form15,
-                     TForm16* form16, TForm19* form19, QWidget* parent)
+DiaryGrid::DiaryGrid(Workspace& ws, Clipboard& clipboard, TForm15* form15, TForm16* form16, TForm19* form19,
+                     QWidget* parent)
     : QTableView(parent), m_ws(ws), m_clipboard(clipboard), m_form15(form15), m_form16(form16),
-      m_form19(form19), m_sortAscending(sortAscending)
+      m_form19(form19)
 {
     setObjectName(QStringLiteral("sg"));
     setAccessibleName(QStringLiteral("Дневник питания"));
-    m_model = new DiaryModel(&m_ws.dayDiary().entries(), m_ws.session.settings, this);
+    m_model = new DiaryModel(&m_ws.dayDiary().entries(), m_ws.session().settings, this);
     m_model->setStyle(
         [this](int row, int col) { return diaryCellStyle(m_ws.dayDiary().entries(), row, col, m_look); });
     setModel(m_model);
@@ -205,8 +205,8 @@ void DiaryGrid::buildMenu()
 void DiaryGrid::saveAsPicture()
 {
     closeSmallWindows();
-    savePicture(m_ws.services,
-                captionedGrab(*this, screenshotCaption(m_ws.services.store), CaptionPlace::Below),
+    savePicture(m_ws.services(),
+                captionedGrab(*this, screenshotCaption(m_ws.services().store), CaptionPlace::Below),
                 formatDate(m_ws.dayDiary().date()), PictureFormat::Png);
 }
 
@@ -214,8 +214,8 @@ void DiaryGrid::setLastFilledDay(const QDate& date)
 {
     // Today is never the source: copying it would replace the day by itself.
     const bool known =
-        date.isValid() && !m_ws.session.profile.isEmpty() && date != m_ws.session.clock.today();
-    m_lastFilledPath = known ? dayFilePath(m_ws.session.profileFolder(), date) : QString();
+        date.isValid() && !m_ws.session().profile.isEmpty() && date != m_ws.session().clock.today();
+    m_lastFilledPath = known ? dayFilePath(m_ws.session().profileFolder(), date) : QString();
     N11->setText(known ? QStringLiteral("Заполнить рационом из (") + formatDate(date) + QLatin1Char(')')
                        : QStringLiteral("Заполнить рационом из"));
     N11->setEnabled(known);
@@ -248,7 +248,7 @@ void DiaryGrid::refresh()
 
 void DiaryGrid::applySettings()
 {
-    const ProfileSettings& s = m_ws.session.settings;
+    const ProfileSettings& s = m_ws.settings();
     m_look =
         DiaryLook::from(s, palette().color(QPalette::AlternateBase), palette().color(QPalette::WindowText));
     QList<int> defaults(colIndex(DiaryCol::Count));
@@ -274,7 +274,7 @@ void DiaryGrid::storeColumnWidths()
         widths.append(qRound(columnWidth(c) / m_widthScale));
         hidden.append(isColumnHidden(c));
     }
-    m_ws.session.settings.diaryColumnWidths = storedDiaryWidths(widths, hidden);
+    m_ws.session().settings.diaryColumnWidths = storedDiaryWidths(widths, hidden);
 }
 
 double DiaryGrid::fontScale() const
@@ -288,7 +288,7 @@ void DiaryGrid::changeEvent(QEvent* event)
     QTableView::changeEvent(event);
     if (event->type() == QEvent::StyleChange || event->type() == QEvent::PaletteChange) {
         // A new skin brings new row colours.
-        m_look = DiaryLook::from(m_ws.session.settings, palette().color(QPalette::AlternateBase),
+        m_look = DiaryLook::from(m_ws.session().settings, palette().color(QPalette::AlternateBase),
                                  palette().color(QPalette::WindowText));
         viewport()->update();
         return;
@@ -357,7 +357,7 @@ void DiaryGrid::sgMouseDown(int row, int col, Qt::MouseButton button, Qt::Keyboa
         m_form15->ask(globalPos, entryWholeGrams(sg, row), [this, target](int grams) {
             const int r = editedRow(target);
             if (r > 0)
-                m_ws.dayDiary().setEntryGrams(r, grams, m_ws.products.baseTable, m_ws.products.userTable);
+                m_ws.dayDiary().setEntryGrams(r, grams, m_ws.products().baseTable, m_ws.products().userTable);
         });
         break;
     case DiaryCol::Time:
@@ -395,7 +395,9 @@ void DiaryGrid::headerClicked(int col)
 {
     Q_EMIT searchHideRequested();
     closeSmallWindows();
-    m_ws.dayDiary().sortByColumn(col, m_sortAscending);
+    bool ascending = m_ws.sortAscending();
+    m_ws.dayDiary().sortByColumn(col, ascending);
+    m_ws.setSortAscending(ascending);
 }
 
 int DiaryGrid::editedRow(const EditTarget& target) const

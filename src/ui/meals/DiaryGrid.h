@@ -27,9 +27,8 @@ class Workspace;
 class DiaryGrid : public QTableView {
     Q_OBJECT
 public:
-    // `sortAscending` is the header-sort direction shared by the page's grids.
-    DiaryGrid(Workspace& ws, Clipboard& clipboard, bool& sortAscending, TForm15* form15, TForm16* form16,
-              TForm19* form19, QWidget* parent = nullptr);
+    DiaryGrid(Workspace& ws, Clipboard& clipboard, TForm15* form15, TForm16* form16, TForm19* form19,
+              QWidget* parent = nullptr);
 
     // The time picker of the entry fields ("Вставить выбранным временем").
     void setPickerTime(std::function<QTime()> picker) { m_picker = std::move(picker); }
@@ -105,7 +104,6 @@ private:
     GridModel* m_model = nullptr;
     DiaryLook m_look;
     std::function<QTime()> m_picker;
-    bool& m_sortAscending;
     QString m_lastFilledPath;
     // Shown widths are the stored ones times this: the font's character width against the
     // application's font, so a larger font widens the columns.

@@ -190,10 +190,10 @@ EntryPanel::EntryPanel(Workspace& ws, SearchPanel* pc2, QWidget* parent)
 
 void EntryPanel::applySettings()
 {
-    const bool oldWay = m_ws.session.settings.oldWeightChoice;
+    const bool oldWay = m_ws.settings().oldWeightChoice;
     gram1->setVisible(!oldWay);
     sComboBox31->setVisible(oldWay);
-    const bool portions = m_ws.session.settings.portions;
+    const bool portions = m_ws.settings().portions;
     for (QWidget* w :
          std::initializer_list<QWidget*>{labelMeasure, sComboBox12, labelCount, sComboBox11, sBitBtn13})
         w->setVisible(portions);
@@ -223,7 +223,7 @@ void EntryPanel::fillMeasures()
 {
     const QSignalBlocker block(sComboBox12);
     sComboBox12->clear();
-    sComboBox12->addItems(m_ws.products.measures.names());
+    sComboBox12->addItems(m_ws.products().measures.names());
     sComboBox12->setCurrentIndex(-1);
     sComboBox12->setEditText(QString());
 }
@@ -241,7 +241,7 @@ void EntryPanel::sComboBox12Change()
     const std::optional<double> times = parseNumber(count);
     if (!times)
         return;
-    if (const std::optional<double> grams = m_ws.products.measures.grams(measure, *times)) {
+    if (const std::optional<double> grams = m_ws.products().measures.grams(measure, *times)) {
         setGrams(truncDigits(2, *grams));
         gram1Change();
     }
@@ -249,7 +249,7 @@ void EntryPanel::sComboBox12Change()
 
 void EntryPanel::showValueFields(bool show)
 {
-    const bool breadUnits = show && !m_ws.session.settings.noBreadUnits;
+    const bool breadUnits = show && !m_ws.settings().noBreadUnits;
     for (QWidget* w :
          std::initializer_list<QWidget*>{labelB, bel1, labelJ, jir1, labelU, ugl1, labelKcal, cal1})
         w->setVisible(show);
@@ -290,8 +290,8 @@ void EntryPanel::Edit2Change()
     SearchRequest request;
     request.text = Edit2->text();
     request.chosenKey = m_chosenKey;
-    request.noSharedBase = m_ws.session.settings.noSharedBase;
-    const SearchResult result = searchProducts(m_ws.products, request);
+    request.noSharedBase = m_ws.settings().noSharedBase;
+    const SearchResult result = searchProducts(m_ws.products(), request);
     showValueFields(result.showValueFields);
     if (!result.ran)
         return;
@@ -327,9 +327,9 @@ void EntryPanel::applyChosen(const ChosenProduct& chosen)
     gram1->setEnabled(true);
     sComboBox31->setEnabled(true);
     // loadmeri: the product's own portions join the general measures.
-    m_ws.products.measures.load(m_ws.session.dataFolder, Edit2->text());
+    m_ws.products().measures.load(m_ws.session().dataFolder, Edit2->text());
     fillMeasures();
-    if (m_ws.products.used.prefillWeight && chosen.used && !chosen.lastWeight.isEmpty())
+    if (m_ws.products().used.prefillWeight && chosen.used && !chosen.lastWeight.isEmpty())
         setGrams(chosen.lastWeight);
     gram1Change();
     if (!Edit2->hasFocus())
@@ -380,15 +380,14 @@ void EntryPanel::gram1Change()
     if (!m_product.chosen)
         return;
     readFields();
-    entryForWeight(m_entry, m_product, m_ws.session.settings.breadUnitGrams);
+    entryForWeight(m_entry, m_product, m_ws.settings().breadUnitGrams);
     writeValueFields();
 }
 
 void EntryPanel::valueTyped()
 {
     readFields();
-    entryTyped(m_entry, m_product, m_ws.session.settings.roundEnergyFactors,
-               m_ws.session.settings.breadUnitGrams);
+    entryTyped(m_entry, m_product, m_ws.settings().roundEnergyFactors, m_ws.settings().breadUnitGrams);
     cal1->setText(m_entry.kcal);
     sEdit25->setText(m_entry.breadUnits);
 }
@@ -396,7 +395,7 @@ void EntryPanel::valueTyped()
 bool EntryPanel::add_itemClick()
 {
     readFields();
-    if (!m_ws.dayDiary().eat(m_entry, m_product, m_ws.products.used))
+    if (!m_ws.dayDiary().eat(m_entry, m_product, m_ws.products().used))
         return false;
     m_chosenKey.clear();
     writeValueFields();
@@ -444,7 +443,7 @@ bool EntryPanel::eventFilter(QObject* watched, QEvent* event)
     if ((watched == gram1 || watched == sComboBox31->lineEdit() || watched == sComboBox12->lineEdit()) &&
         isEnter(key)) {
         add_itemClick();
-        m_ws.products.used.prefillWeight = false;
+        m_ws.products().used.prefillWeight = false;
         return true;
     }
     return false;

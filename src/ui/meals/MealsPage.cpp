@@ -49,15 +49,15 @@ MealsPage::MealsPage(Workspace& ws, QWidget* parent) : QWidget(parent), m_ws(ws)
 {
     setObjectName(QStringLiteral("MealsPage"));
     m_form15 = new TForm15(this);
-    m_form16 = new TForm16(ws.session.clock, this);
+    m_form16 = new TForm16(ws.session().clock, this);
     m_form19 = new TForm19(this);
     m_form5 = new TForm5(ws, this);
     stars = new DayStars(ws, this);
 
     summary = new SummaryPanel(this);
-    pc2 = new SearchPanel(ws, ws.sortAscending, this);
+    pc2 = new SearchPanel(ws, this);
     entry = new EntryPanel(ws, pc2, this);
-    sg = new DiaryGrid(ws, ws.services.clipboard, ws.sortAscending, m_form15, m_form16, m_form19, this);
+    sg = new DiaryGrid(ws, ws.services().clipboard, m_form15, m_form16, m_form19, this);
     sg->setPickerTime([this] { return entry->sTimePicker1->time(); });
 
     m_layout = new QVBoxLayout(this);
@@ -105,7 +105,7 @@ MealsPage::MealsPage(Workspace& ws, QWidget* parent) : QWidget(parent), m_ws(ws)
     });
     connect(&ws, &Workspace::dayEdited, this, &MealsPage::refreshDay);
     connect(&ws, &Workspace::lastFilledDayChanged, this,
-            [this] { sg->setLastFilledDay(m_ws.lastFilledDay); });
+            [this] { sg->setLastFilledDay(m_ws.lastFilledDay()); });
     // The Profile page's weight became the day's; the day's change already redrew the page.
     connect(&ws, &Workspace::dayWeightChanged, sEdit6, &QLineEdit::setText);
     // A page made while a profile is open shows it at once.
@@ -173,7 +173,7 @@ QWidget* MealsPage::buildDayRow()
     sDateEdit1->setCalendarPopup(true);
     sDateEdit1->setToolTip(QStringLiteral("Выбрать другой день"));
     nameField(sDateEdit1, QStringLiteral("День"));
-    sDateEdit1->setDate(m_ws.session.clock.today());
+    sDateEdit1->setDate(m_ws.session().clock.today());
     sBitBtn45 = new QPushButton(QStringLiteral("▶"), row);
     sBitBtn45->setObjectName(QStringLiteral("sBitBtn45"));
     sBitBtn45->setToolTip(QStringLiteral("Следующий день"));
@@ -279,20 +279,20 @@ PrintTable MealsPage::printTable() const
 void MealsPage::sBitBtn12Click()
 {
     hideTransient();
-    m_ws.services.printer.preview(printTable());
+    m_ws.services().printer.preview(printTable());
 }
 
 void MealsPage::savePdf()
 {
     hideTransient();
-    const QString path = m_ws.services.prompts.saveFile(
+    const QString path = m_ws.services().prompts.saveFile(
         QStringLiteral("Сохранить в PDF"), formatDate(m_ws.dayDiary().date()) + QStringLiteral(".pdf"),
         QStringLiteral("PDF (*.pdf)"));
     if (path.isEmpty())
         return;
-    if (!m_ws.services.printer.savePdf(printTable(), path))
-        m_ws.services.prompts.error(QStringLiteral("Не удалось сохранить файл \"") + path +
-                                    QStringLiteral("\"."));
+    if (!m_ws.services().printer.savePdf(printTable(), path))
+        m_ws.services().prompts.error(QStringLiteral("Не удалось сохранить файл \"") + path +
+                                      QStringLiteral("\"."));
 }
 
 void MealsPage::profileOpened()
@@ -301,12 +301,12 @@ void MealsPage::profileOpened()
         m_filling = true;
         const QSignalBlocker block(sDateEdit1);
         const QDate date = m_ws.dayDiary().date();
-        sDateEdit1->setDate(date.isValid() ? date : m_ws.session.clock.today());
+        sDateEdit1->setDate(date.isValid() ? date : m_ws.session().clock.today());
         m_filling = false;
     }
     entry->clearEntry();
     pc2->fillCategories();
-    sg->setLastFilledDay(m_ws.lastFilledDay);
+    sg->setLastFilledDay(m_ws.lastFilledDay());
     applySettings();
     showDay();
 }
@@ -337,7 +337,7 @@ void MealsPage::placeSummary()
 {
     // "Шкалы БЖУК внизу окна": the gauges under the diary, else under the day's row.
     m_layout->removeWidget(summary);
-    m_layout->insertWidget(m_ws.session.settings.gaugesAtBottom ? m_layout->indexOf(sg) + 1 : 1, summary);
+    m_layout->insertWidget(m_ws.settings().gaugesAtBottom ? m_layout->indexOf(sg) + 1 : 1, summary);
 }
 
 void MealsPage::storeColumnWidths()
@@ -350,7 +350,7 @@ void MealsPage::refreshDay()
 {
     sg->refresh();
     const DayDiary& diary = m_ws.dayDiary();
-    summary->applyNorms(diary.norms(), m_ws.session.settings.waterNorm, m_ws.session.settings);
+    summary->applyNorms(diary.norms(), m_ws.settings().waterNorm, m_ws.session().settings);
     summary->showSummary(diary.summary(), diary.waterMl());
 }
 
@@ -374,7 +374,7 @@ void MealsPage::setLastFilledDay(const QDate& date)
 
 void MealsPage::sDateEdit1Change()
 {
-    if (m_filling || m_ws.session.profile.isEmpty())
+    if (m_filling || m_ws.session().profile.isEmpty())
         return;
     hideTransient();
     m_ws.openDate(sDateEdit1->date()); // the page shows it when the workspace announces it

@@ -98,9 +98,8 @@ QTableView* makeGrid(const char* name, QWidget* parent)
 
 } // namespace
 
-SearchPanel::SearchPanel(Workspace& ws, bool& sortAscending, QWidget* parent)
-    : QTabWidget(parent), m_ws(ws), m_sortAscending(sortAscending), m_results(makePoisk()),
-      m_online(onlineGrid({}))
+SearchPanel::SearchPanel(Workspace& ws, QWidget* parent)
+    : QTabWidget(parent), m_ws(ws), m_results(makePoisk()), m_online(onlineGrid({}))
 {
     setObjectName(QStringLiteral("pc2"));
     setTabPosition(QTabWidget::West);
@@ -249,8 +248,8 @@ QWidget* SearchPanel::buildOnlineTab()
             [this](const QModelIndex& index) { poisk2Click(m_onlineModel->gridRow(index.row())); });
     connect(poisk2->horizontalHeader(), &QHeaderView::sectionClicked, this,
             &SearchPanel::poisk2HeaderClicked);
-    connect(&m_ws.online, &OnlineProducts::searchStarted, this, &SearchPanel::showOnlineState);
-    connect(&m_ws.online, &OnlineProducts::searchFinished, this, &SearchPanel::onlineSearchFinished);
+    connect(&m_ws.online(), &OnlineProducts::searchStarted, this, &SearchPanel::showOnlineState);
+    connect(&m_ws.online(), &OnlineProducts::searchFinished, this, &SearchPanel::onlineSearchFinished);
     connect(this, &QTabWidget::currentChanged, this, [this](int index) {
         if (index == 1) {
             showOnlineState();
@@ -276,9 +275,9 @@ QWidget* SearchPanel::buildOnlineTab()
 
 void SearchPanel::showOnlineState()
 {
-    const bool searching = m_ws.online.searching();
+    const bool searching = m_ws.online().searching();
     QString text;
-    if (!m_ws.online.configured())
+    if (!m_ws.online().configured())
         text = onlinemsg::NotConfigured;
     else if (searching)
         text = onlinemsg::Searching;
@@ -290,14 +289,14 @@ void SearchPanel::showOnlineState()
 
 void SearchPanel::sEdit32Change()
 {
-    sBitBtn51->setEnabled(!m_ws.online.searching() && onlineSearchAllowed(sEdit32->text()));
+    sBitBtn51->setEnabled(!m_ws.online().searching() && onlineSearchAllowed(sEdit32->text()));
 }
 
 void SearchPanel::sBitBtn51Click()
 {
     if (onlineQuery(sEdit32->text()).isEmpty())
         return;
-    m_ws.online.search(sEdit32->text());
+    m_ws.online().search(sEdit32->text());
     showOnlineState();
 }
 
@@ -310,7 +309,7 @@ void SearchPanel::onlineSearchFinished(const OnlineSearchResult& result)
     case Status::HttpError:
         return; // the tab says it, or nothing is said; the previous results stay
     case Status::NoAnswer:
-        m_ws.session.prompts.error(onlinemsg::Failed);
+        m_ws.session().prompts.error(onlinemsg::Failed);
         return;
     case Status::NothingFound:
     case Status::Found:
@@ -319,7 +318,7 @@ void SearchPanel::onlineSearchFinished(const OnlineSearchResult& result)
     m_online = onlineGrid(result.products);
     m_onlineModel->refresh();
     if (result.status == Status::NothingFound) {
-        m_ws.session.prompts.message(onlinemsg::NothingFound);
+        m_ws.session().prompts.message(onlinemsg::NothingFound);
         return;
     }
     poisk2->setCurrentIndex(m_onlineModel->index(0, 0));
@@ -329,8 +328,8 @@ void SearchPanel::sBitBtn9Click()
 {
     if (sEdit32->text().trimmed().isEmpty())
         return;
-    if (!m_ws.services.opener.openUrl(webSearchUrl(sEdit32->text()).toString(QUrl::FullyEncoded)))
-        m_ws.session.prompts.error(QStringLiteral("Не удалось открыть браузер."));
+    if (!m_ws.services().opener.openUrl(webSearchUrl(sEdit32->text()).toString(QUrl::FullyEncoded)))
+        m_ws.session().prompts.error(QStringLiteral("Не удалось открыть браузер."));
 }
 
 void SearchPanel::enterOnlineTab(const QString& searchText)
@@ -347,19 +346,19 @@ void SearchPanel::poisk2Click(int gridRow)
     const std::optional<OnlineProduct> product = onlineRowProduct(m_online, gridRow);
     if (!product)
         return;
-    if (!m_ws.session.prompts.confirm(onlinemsg::takeQuestion(product->name)))
+    if (!m_ws.session().prompts.confirm(onlinemsg::takeQuestion(product->name)))
         return;
-    m_ws.online.rate(product->id);
-    if (const OpResult r = m_ws.productTables.addOnlineProduct(*product); !r)
-        m_ws.session.prompts.error(r.message); // the product is in the table all the same
+    m_ws.online().rate(product->id);
+    if (const OpResult r = m_ws.productTables().addOnlineProduct(*product); !r)
+        m_ws.session().prompts.error(r.message); // the product is in the table all the same
     setCurrentIndex(0);
     Q_EMIT onlineProductTaken(product->name, antiDrob(product->kcal));
 }
 
 void SearchPanel::poisk2HeaderClicked(int col)
 {
-    sortOnlineGrid(m_online, col, m_sortAscending);
-    m_sortAscending = !m_sortAscending;
+    sortOnlineGrid(m_online, col, m_ws.sortAscending());
+    m_ws.setSortAscending(!m_ws.sortAscending());
     m_onlineModel->refresh();
 }
 
@@ -387,7 +386,7 @@ void SearchPanel::showResults(TextGrid poiskGrid, bool found)
 void SearchPanel::fillCategories()
 {
     m_categories = TextGrid(1, 0);
-    for (const QString& entry : categoryEntries(m_ws.products))
+    for (const QString& entry : categoryEntries(m_ws.products()))
         m_categories.appendRow({entry});
     m_ctgModel->refresh();
 }
@@ -417,13 +416,14 @@ void SearchPanel::moveSelection(int delta)
 
 void SearchPanel::applySettings()
 {
-    m_poiskColumns->setWidths(poiskWidths(m_ws.session.widths));
-    sSplitter1->setSizes({poiskGridWidth(m_ws.session.widths), 170});
+    m_poiskColumns->setWidths(poiskWidths(m_ws.session().widths));
+    sSplitter1->setSizes({poiskGridWidth(m_ws.session().widths), 170});
 }
 
 void SearchPanel::storeColumnWidths()
 {
-    storePoiskWidths(m_ws.session.widths, m_poiskColumns->widths(), m_poiskColumns->hidden(), poisk->width());
+    storePoiskWidths(m_ws.session().widths, m_poiskColumns->widths(), m_poiskColumns->hidden(),
+                     poisk->width());
 }
 
 void SearchPanel::poiskMouseDown(int row, Qt::MouseButton button)
@@ -441,8 +441,8 @@ void SearchPanel::poiskMouseDown(int row, Qt::MouseButton button)
 
 void SearchPanel::poiskHeaderClicked(int col)
 {
-    sortPoisk(m_results, col, m_sortAscending);
-    m_sortAscending = !m_sortAscending;
+    sortPoisk(m_results, col, m_ws.sortAscending());
+    m_ws.setSortAscending(!m_ws.sortAscending());
     m_poiskModel->refresh();
     setCurrentRow(1);
 }
@@ -453,21 +453,21 @@ void SearchPanel::ctgClick()
     if (!cur.isValid())
         return;
     poisk->setUpdatesEnabled(false);
-    showResults(categoryView(m_ws.products, cur.row()), true);
+    showResults(categoryView(m_ws.products(), cur.row()), true);
     poisk->setUpdatesEnabled(true);
 }
 
 void SearchPanel::L2Click()
 {
-    reportFavourites(
-        favouriteResultRow(m_ws.products.favourites, m_results, currentRow(), m_ws.session.profileFolder()));
+    reportFavourites(favouriteResultRow(m_ws.products().favourites, m_results, currentRow(),
+                                        m_ws.session().profileFolder()));
 }
 
 void SearchPanel::N55Click()
 {
     const int row = currentRow();
     const FavouritesSaved r =
-        unfavouriteResultRow(m_ws.products.favourites, m_results, row, m_ws.session.profileFolder());
+        unfavouriteResultRow(m_ws.products().favourites, m_results, row, m_ws.session().profileFolder());
     if (!r.done)
         return;
     m_poiskModel->refresh();
@@ -478,7 +478,7 @@ void SearchPanel::N55Click()
 void SearchPanel::reportFavourites(const FavouritesSaved& saved)
 {
     if (saved.done && !saved.written)
-        reportWriteFailure(m_ws.session.prompts, saved.path, saved.error);
+        reportWriteFailure(m_ws.session().prompts, saved.path, saved.error);
 }
 
 void SearchPanel::wheelMoved(int delta)
@@ -543,7 +543,7 @@ bool SearchPanel::eventFilter(QObject* watched, QEvent* event)
             case Qt::Key_Return:
             case Qt::Key_Enter:
                 // Enter searches whatever the length of the text.
-                if (!m_ws.online.searching())
+                if (!m_ws.online().searching())
                     sBitBtn51Click();
                 return true;
             default:

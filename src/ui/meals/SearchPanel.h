@@ -27,8 +27,7 @@ class Workspace;
 class SearchPanel : public QTabWidget {
     Q_OBJECT
 public:
-    // `sortAscending` is the header-sort direction shared by the page's grids.
-    SearchPanel(Workspace& ws, bool& sortAscending, QWidget* parent = nullptr);
+    SearchPanel(Workspace& ws, QWidget* parent = nullptr);
     ~SearchPanel() override;
 
     // A new result grid; `found` hides the buttons for a search that found nothing.
@@ -110,7 +109,6 @@ private:
     void moveOnlineSelection(int delta);
 
     Workspace& m_ws;
-    bool& m_sortAscending;
     TextGrid m_results;
     TextGrid m_categories{1, 0};
     TextGrid m_online;

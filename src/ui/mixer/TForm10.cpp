@@ -74,7 +74,7 @@ void TForm10::applySettings()
     const QColor link = dark ? QColor(140, 180, 255) : palette().color(QPalette::Link);
     measuresLink->setText(
         QStringLiteral("<a href=\"measures\" style=\"color: %1\">Меры веса продуктов</a>").arg(link.name()));
-    const bool hide = m_ws.session.settings.noBreadUnits;
+    const bool hide = m_ws.settings().noBreadUnits;
     for (QWidget* w :
          std::initializer_list<QWidget*>{sEdit25, sEdit7, breadUnitCaption, portionBreadUnitCaption})
         w->setVisible(!hide);
@@ -82,7 +82,7 @@ void TForm10::applySettings()
 
 double TForm10::unitGrams() const
 {
-    return breadUnitGrams(m_ws.session.settings.breadUnitGrams);
+    return breadUnitGrams(m_ws.settings().breadUnitGrams);
 }
 
 void TForm10::openNew()
@@ -116,7 +116,7 @@ void TForm10::clearMixer()
     {
         const QSignalBlocker block(sComboBox1);
         sComboBox1->clear();
-        sComboBox1->addItems(m_ws.productTables.base().recipeNames);
+        sComboBox1->addItems(m_ws.productTables().base().recipeNames);
         sComboBox1->setEditText(name);
     }
     fillMeasures(QString());
@@ -163,7 +163,7 @@ void TForm10::sComboBox1Change()
 {
     const QString name = sComboBox1->currentText();
     // Typed names are folded, file names may not be: both are matched folded.
-    const QString path = findRecipeFile(m_ws.session.dataFolder, name);
+    const QString path = findRecipeFile(m_ws.session().dataFolder, name);
     if (path.isEmpty())
         return;
     bool ok = false;
@@ -173,9 +173,9 @@ void TForm10::sComboBox1Change()
     zametka->setText(recipe.note);
     zametka->setCursorPosition(0);
     m_mixer.loadRecipe(recipe);
-    const int row = m_ws.productTables.base().findUserRow(name);
+    const int row = m_ws.productTables().base().findUserRow(name);
     if (row > 0)
-        setComboText(sComboBox2, m_ws.productTables.base().userTable.at(row, UserCol::Boil));
+        setComboText(sComboBox2, m_ws.productTables().base().userTable.at(row, UserCol::Boil));
     peresch3();
     m_loadedRows = ingredientRows();
 }
@@ -191,7 +191,7 @@ QList<QStringList> TForm10::ingredientRows() const
 void TForm10::Edit2Change()
 {
     const QString text = Edit2->text();
-    const Suggestions s = m_ws.productTables.suggestions(text, m_ws.session.settings.noSharedBase);
+    const Suggestions s = m_ws.productTables().suggestions(text, m_ws.settings().noSharedBase);
     if (!s.ran)
         return;
     gram1->setEnabled(false);
@@ -218,7 +218,7 @@ void TForm10::Edit2Change()
 
 void TForm10::fillMeasures(const QString& productName)
 {
-    m_measures.load(m_ws.session.dataFolder, productName);
+    m_measures.load(m_ws.session().dataFolder, productName);
     const QSignalBlocker block(sComboBox12);
     sComboBox12->clear();
     sComboBox12->addItem(QString());
@@ -306,7 +306,7 @@ void TForm10::refreshGrid()
 void TForm10::peresch3()
 {
     m_mixer.boil = sComboBox2->currentText();
-    m_mixer.recalc(m_ws.productTables.base().prices);
+    m_mixer.recalc(m_ws.productTables().base().prices);
     if (m_mixer.boil != sComboBox2->currentText())
         setComboText(sComboBox2, m_mixer.boil);
     refreshGrid();
@@ -380,21 +380,21 @@ void TForm10::sBitBtn6Click()
 {
     DishInput dish{sComboBox1->currentText(), sEdit1->text(), zametka->text()};
     m_mixer.boil = sComboBox2->currentText();
-    m_mixer.recalc(m_ws.productTables.base().prices);
-    const DishSaveResult r = m_ws.productTables.saveDish(m_mixer, dish);
+    m_mixer.recalc(m_ws.productTables().base().prices);
+    const DishSaveResult r = m_ws.productTables().saveDish(m_mixer, dish);
     switch (r.status) {
     case DishSaveStatus::EmptyName:
     case DishSaveStatus::BaseName:
-        m_ws.services.prompts.message(r.message);
+        m_ws.services().prompts.message(r.message);
         sComboBox1->setFocus();
         return;
     case DishSaveStatus::FolderFailed:
-        m_ws.services.prompts.error(r.message);
+        m_ws.services().prompts.error(r.message);
         close();
         return;
     case DishSaveStatus::RecipeWriteFailed:
     case DishSaveStatus::UserBaseFailed:
-        reportWriteFailure(m_ws.services.prompts, r.path, r.error);
+        reportWriteFailure(m_ws.services().prompts, r.path, r.error);
         return;
     case DishSaveStatus::Saved:
         break;
@@ -442,7 +442,7 @@ void TForm10::editGrams(int row, const QPoint& globalPos)
     m_number->ask(globalPos, grams, [this, row, name](int value) {
         if (!m_mixer.isIngredientRow(row) || m_mixer.grid.at(row, MixCol::Name) != name)
             return;
-        m_mixer.setIngredientGrams(row, value, m_ws.productTables.valuesOf(name), unitGrams());
+        m_mixer.setIngredientGrams(row, value, m_ws.productTables().valuesOf(name), unitGrams());
         peresch3();
     });
 }
@@ -461,8 +461,8 @@ void TForm10::gridPressed(const QPoint& pos, Qt::MouseButton button)
     if (button != Qt::LeftButton || !m_mixer.isIngredientRow(row))
         return;
     if (index.column() == int(MixCol::Delete)) {
-        if (!m_ws.services.prompts.confirm(QStringLiteral("Удалить - ") + m_mixer.grid.at(row, MixCol::Name) +
-                                           QLatin1Char('?')))
+        if (!m_ws.services().prompts.confirm(QStringLiteral("Удалить - ") +
+                                             m_mixer.grid.at(row, MixCol::Name) + QLatin1Char('?')))
             return;
         m_mixer.removeIngredient(row);
         peresch3();

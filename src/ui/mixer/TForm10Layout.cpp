@@ -413,7 +413,7 @@ void TForm10::connectControls()
     connect(sComboBox11, &QComboBox::currentTextChanged, this, &TForm10::sComboBox12Change);
     connect(sBitBtn13, &QPushButton::clicked, this, &TForm10::sBitBtn13Click);
     connect(measuresLink, &QLabel::linkActivated, this,
-            [this] { m_ws.services.opener.openUrl(QLatin1String(kMeasuresHelpPage)); });
+            [this] { m_ws.services().opener.openUrl(QLatin1String(kMeasuresHelpPage)); });
     connect(add_item, &QPushButton::clicked, this, &TForm10::add_itemClick);
     // A typed name loads its recipe while the mixer is empty or still shows the recipe loaded
     // last; typing over a composed or changed dish never replaces its ingredients. A name
@@ -455,7 +455,7 @@ void TForm10::connectControls()
             [this](const QModelIndex& index) { gridDoubleClicked(sg->visualRect(index).center()); });
     connect(&m_ws, &Workspace::settingsChanged, this, &TForm10::applySettings);
 
-    connect(&m_ws.productTables, &ProductTables::changed, this,
+    connect(&m_ws.productTables(), &ProductTables::changed, this,
             [this](ProductChange what, int) { tablesChanged(what); });
 }
 

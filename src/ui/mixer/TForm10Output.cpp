@@ -43,15 +43,15 @@ namespace kk {
 
 void TForm10::R2Click()
 {
-    m_ws.services.clipboard.setText(
-        forumText(m_mixer, sComboBox1->currentText(), siteAddress(m_ws.services.store)));
-    m_ws.services.prompts.message(
+    m_ws.services().clipboard.setText(
+        forumText(m_mixer, sComboBox1->currentText(), siteAddress(m_ws.services().store)));
+    m_ws.services().prompts.message(
         QStringLiteral("Микс скопирован в буфер обмена, теперь его можно вставить в сообщение на форуме."));
 }
 
 void TForm10::r1Click()
 {
-    m_ws.services.clipboard.setText(plainText(m_mixer, sComboBox1->currentText(), zametka->text()));
+    m_ws.services().clipboard.setText(plainText(m_mixer, sComboBox1->currentText(), zametka->text()));
 }
 
 void TForm10::sBitBtn23Click()
@@ -59,18 +59,18 @@ void TForm10::sBitBtn23Click()
     const QStringList lines = exportLines(m_mixer, sComboBox1->currentText(), sEdit1->text());
     if (lines.isEmpty())
         return;
-    const QString path = m_ws.services.prompts.saveFile(
+    const QString path = m_ws.services().prompts.saveFile(
         QStringLiteral("Экспортировать"), cleanRecipeName(sComboBox1->currentText()) + QStringLiteral(".csv"),
         QStringLiteral("Excel CSV (*.csv);;TXT (*.txt)"));
     if (path.isEmpty())
         return;
     QString error;
-    if (!writeExport(path, lines, m_ws.session.settings.csvEncoding == 1, &error)) {
-        reportWriteFailure(m_ws.services.prompts, path, error);
+    if (!writeExport(path, lines, m_ws.settings().csvEncoding == 1, &error)) {
+        reportWriteFailure(m_ws.services().prompts, path, error);
         return;
     }
-    if (m_ws.services.prompts.confirm(QStringLiteral("Экспорт завершен, открыть файл?")))
-        m_ws.services.opener.openFile(path);
+    if (m_ws.services().prompts.confirm(QStringLiteral("Экспорт завершен, открыть файл?")))
+        m_ws.services().opener.openFile(path);
 }
 
 PrintTable TForm10::printTable() const
@@ -94,27 +94,27 @@ PrintTable TForm10::printTable() const
 
 void TForm10::sBitBtn12Click()
 {
-    m_ws.services.printer.preview(printTable());
+    m_ws.services().printer.preview(printTable());
 }
 
 void TForm10::savePdf()
 {
     const QString name = cleanRecipeName(sComboBox1->currentText());
-    const QString path = m_ws.services.prompts.saveFile(QStringLiteral("Сохранить в PDF"),
-                                                        (name.isEmpty() ? QStringLiteral("Микс") : name) +
-                                                            QStringLiteral(".pdf"),
-                                                        QStringLiteral("PDF (*.pdf)"));
+    const QString path = m_ws.services().prompts.saveFile(QStringLiteral("Сохранить в PDF"),
+                                                          (name.isEmpty() ? QStringLiteral("Микс") : name) +
+                                                              QStringLiteral(".pdf"),
+                                                          QStringLiteral("PDF (*.pdf)"));
     if (path.isEmpty())
         return;
-    if (!m_ws.services.printer.savePdf(printTable(), path))
-        m_ws.services.prompts.error(QStringLiteral("Не удалось сохранить файл \"") + path +
-                                    QStringLiteral("\"."));
+    if (!m_ws.services().printer.savePdf(printTable(), path))
+        m_ws.services().prompts.error(QStringLiteral("Не удалось сохранить файл \"") + path +
+                                      QStringLiteral("\"."));
 }
 
 void TForm10::screenshotClick()
 {
-    savePicture(m_ws.services,
-                captionedGrab(*this, screenshotCaption(m_ws.services.store), CaptionPlace::Below),
+    savePicture(m_ws.services(),
+                captionedGrab(*this, screenshotCaption(m_ws.services().store), CaptionPlace::Below),
                 cleanRecipeName(sComboBox1->currentText()), PictureFormat::Jpeg);
 }
 

@@ -125,7 +125,7 @@ TForm30::~TForm30()
 void TForm30::openPrices()
 {
     m_rows.truncate(1);
-    for (const PriceEntry& p : std::as_const(m_ws.productTables.base().prices))
+    for (const PriceEntry& p : std::as_const(m_ws.productTables().base().prices))
         m_rows.appendRow({p.name, p.perKg, QString()});
     m_model->refresh();
     open();
@@ -135,7 +135,7 @@ void TForm30::openPrices()
 void TForm30::Edit2Change()
 {
     const QString text = Edit2->text();
-    const Suggestions s = m_ws.productTables.suggestions(text, m_ws.session.settings.noSharedBase);
+    const Suggestions s = m_ws.productTables().suggestions(text, m_ws.settings().noSharedBase);
     if (!s.ran)
         return;
     ListBox1->fill(s);
@@ -174,8 +174,8 @@ void TForm30::sBitBtn3Click()
     for (int r = 1; r < m_rows.rowCount(); ++r)
         if (!m_rows.cell(r, PriceCol::Name).isEmpty())
             prices.append({m_rows.cell(r, PriceCol::Name), m_rows.cell(r, PriceCol::Price)});
-    if (const OpResult r = m_ws.productTables.setPrices(prices); !r) {
-        m_ws.services.prompts.error(r.message);
+    if (const OpResult r = m_ws.productTables().setPrices(prices); !r) {
+        m_ws.services().prompts.error(r.message);
         return;
     }
     accept();
@@ -196,7 +196,7 @@ void TForm30::gridPressed(const QPoint& pos, Qt::MouseButton button)
     if (button != Qt::LeftButton || name.isEmpty())
         return;
     if (index.column() == PriceCol::Delete) {
-        if (!m_ws.services.prompts.confirm(QStringLiteral("Удалить - ") + name + QLatin1Char('?')))
+        if (!m_ws.services().prompts.confirm(QStringLiteral("Удалить - ") + name + QLatin1Char('?')))
             return;
         m_rows.removeRow(row);
         m_model->refresh();

@@ -185,7 +185,7 @@ TForm17::TForm17(Workspace& ws, std::function<QString()> searchText, QWidget* pa
 
 void TForm17::openFromMeals(const QString& product, QWidget* over)
 {
-    m_editor.openFromFile(m_ws.session.dataFolder);
+    m_editor.openFromFile(m_ws.session().dataFolder);
     m_generalModel->refresh();
     fillProductList();
     {
@@ -199,7 +199,7 @@ void TForm17::openFromMeals(const QString& product, QWidget* over)
 
 void TForm17::openFromMixer(QWidget* over)
 {
-    m_editor.openFrom(m_ws.productTables.base().measures.general);
+    m_editor.openFrom(m_ws.productTables().base().measures.general);
     m_generalModel->refresh();
     fillProductList();
     {
@@ -237,15 +237,15 @@ void TForm17::fillProductList()
     const QString typed = sComboBox1->currentText();
     const QSignalBlocker block(sComboBox1);
     sComboBox1->clear();
-    sComboBox1->addItems(portionProductNames(m_ws.session.dataFolder));
+    sComboBox1->addItems(portionProductNames(m_ws.session().dataFolder));
     sComboBox1->setCurrentIndex(-1);
     sComboBox1->setEditText(typed);
 }
 
 void TForm17::sComboBox1Change()
 {
-    const SetAsideTo aside{&m_ws.session.prompts, m_ws.session.clock.now()};
-    m_editor.chooseProduct(m_ws.session.dataFolder, sComboBox1->currentText(), &aside);
+    const SetAsideTo aside{&m_ws.session().prompts, m_ws.session().clock.now()};
+    m_editor.chooseProduct(m_ws.session().dataFolder, sComboBox1->currentText(), &aside);
     m_portionModel->refresh();
 }
 
@@ -253,7 +253,7 @@ void TForm17::sButton1Click()
 {
     const PortionEditor::AddStatus status = m_editor.addGeneral(sEdit1->text(), gram2->text());
     if (status == PortionEditor::AddStatus::NeedWeight) {
-        m_ws.session.prompts.message(PortionEditor::addStatusText(status));
+        m_ws.session().prompts.message(PortionEditor::addStatusText(status));
         gram2->setFocus();
         return;
     }
@@ -272,7 +272,7 @@ void TForm17::sButton2Click()
     if (status != PortionEditor::AddStatus::Added) {
         const QString text = PortionEditor::addStatusText(status);
         if (!text.isEmpty())
-            m_ws.session.prompts.message(text);
+            m_ws.session().prompts.message(text);
         if (status == PortionEditor::AddStatus::NeedName)
             sEdit3->setFocus();
         else if (status == PortionEditor::AddStatus::NeedProduct ||
@@ -298,12 +298,12 @@ void TForm17::typicalClick()
 
 bool TForm17::Button1Click()
 {
-    const OpResult r = m_ws.productTables.savePortions(m_editor, m_searchText ? m_searchText() : QString());
+    const OpResult r = m_ws.productTables().savePortions(m_editor, m_searchText ? m_searchText() : QString());
     // The files are written quietly: the line beside the button tells it happened.
     savedLabel->setText(r.ok ? QStringLiteral("Сохранено в ") + QTime::currentTime().toString(u"HH:mm:ss")
                              : QString());
     if (!r.ok)
-        m_ws.session.prompts.error(r.message);
+        m_ws.session().prompts.error(r.message);
     fillProductList();
     Q_EMIT measuresSaved();
     return r.ok;
@@ -315,7 +315,7 @@ void TForm17::sgPressed(const QModelIndex& index)
     const QString name = m_editor.general.cell(row, Col::Name);
     if (index.column() != Col::Delete || name.isEmpty())
         return;
-    if (!m_ws.session.prompts.confirm(PortionEditor::removeGeneralQuestion(name)))
+    if (!m_ws.session().prompts.confirm(PortionEditor::removeGeneralQuestion(name)))
         return;
     m_editor.removeGeneral(row);
     m_generalModel->refresh();
@@ -328,7 +328,7 @@ void TForm17::sg2Pressed(const QModelIndex& index)
     const QString name = m_editor.portions.cell(row, Col::Name);
     if (index.column() != Col::Delete || name.isEmpty())
         return;
-    if (!m_ws.session.prompts.confirm(PortionEditor::removePortionQuestion(name)))
+    if (!m_ws.session().prompts.confirm(PortionEditor::removePortionQuestion(name)))
         return;
     m_editor.removePortion(row);
     m_portionModel->refresh();

@@ -85,7 +85,7 @@ ProductsPage::ProductsPage(Workspace& ws, QWidget* parent) : QWidget(parent), m_
         applySettings();
         refill();
     });
-    connect(&ws.productTables, &ProductTables::changed, this, &ProductsPage::tablesChanged);
+    connect(&ws.productTables(), &ProductTables::changed, this, &ProductsPage::tablesChanged);
     connect(&ws, &Workspace::settingsChanged, this, &ProductsPage::applySettings);
     connect(&ws, &Workspace::profileClosed, this, [this] {
         m_baseModel->refresh();
@@ -132,9 +132,9 @@ QWidget* ProductsPage::buildBasePart()
     m_baseModel = new GridModel(&tables().baseTable, true, this);
     m_baseModel->setEditable({1, 2, 3, 4, 5, int(BaseCol::Extra)},
                              [this](int row, int col, const QString& text) {
-                                 const OpResult r = m_ws.productTables.correctBuiltin(row, col, text);
+                                 const OpResult r = m_ws.productTables().correctBuiltin(row, col, text);
                                  if (!r.message.isEmpty())
-                                     m_ws.session.prompts.message(r.message);
+                                     m_ws.session().prompts.message(r.message);
                                  return r.ok;
                              });
     StringGrid1->setModel(m_baseModel);
@@ -254,10 +254,10 @@ QWidget* ProductsPage::buildUserPart()
     m_userModel = new GridModel(&tables().userTable, true, this);
     m_userModel->setEditable({0, 1, 2, 3, 4, 5, int(UserCol::Extra), int(UserCol::Free)},
                              [this](int row, int col, const QString& text) {
-                                 const OpResult r = m_ws.productTables.changeUserCell(row, col, text);
+                                 const OpResult r = m_ws.productTables().changeUserCell(row, col, text);
                                  // A taken name is a hint; a recipe that could not follow is a failure.
                                  if (r.message == productmsg::NameTaken)
-                                     m_ws.session.prompts.message(r.message);
+                                     m_ws.session().prompts.message(r.message);
                                  else
                                      showFailure(r);
                                  return r.ok;
@@ -359,7 +359,7 @@ void ProductsPage::buildMenus()
 
 void ProductsPage::applySettings()
 {
-    const ProfileSettings& s = m_ws.session.settings;
+    const ProfileSettings& s = m_ws.settings();
     ProductGridLook look;
     look.giLow = colorFromText(s.colors[0], defaultDiaryColor(0));
     look.giMid = colorFromText(s.colors[1], defaultDiaryColor(1));
@@ -379,7 +379,7 @@ void ProductsPage::applySettings()
     });
 
     // The additional column: shown with the name the options give it.
-    m_ws.productTables.setExtraColumnName(s.extraColumnName);
+    m_ws.productTables().setExtraColumnName(s.extraColumnName);
     for (int c = 0; c < int(BaseCol::Count); ++c)
         StringGrid1->setColumnHidden(c, (c >= int(BaseCol::Category) && c <= int(BaseCol::Reserved)) ||
                                             (c == int(BaseCol::Extra) && !s.extraColumn));
@@ -441,7 +441,7 @@ void ProductsPage::focusNewProduct()
 
 const ProductBase& ProductsPage::tables() const
 {
-    return m_ws.productTables.base();
+    return m_ws.productTables().base();
 }
 
 void ProductsPage::tablesChanged(ProductChange what, int row)
@@ -471,7 +471,7 @@ void ProductsPage::tablesChanged(ProductChange what, int row)
 void ProductsPage::showFailure(const OpResult& result)
 {
     if (!result.ok && !result.message.isEmpty())
-        m_ws.session.prompts.error(result.message);
+        m_ws.session().prompts.error(result.message);
 }
 
 // --- The base table ---------------------------------------------------------------
@@ -520,8 +520,8 @@ bool ProductsPage::baseGridPressed(int row, int, Qt::MouseButton button)
 
 void ProductsPage::baseHeaderClicked(int col)
 {
-    m_ws.productTables.sortBaseTable(col, m_ws.sortAscending);
-    m_ws.sortAscending = !m_ws.sortAscending;
+    m_ws.productTables().sortBaseTable(col, m_ws.sortAscending());
+    m_ws.setSortAscending(!m_ws.sortAscending());
 }
 
 void ProductsPage::StringGrid1DblClick()
@@ -538,7 +538,7 @@ void ProductsPage::J4Click()
     if (row < 1 || t.at(row, BaseCol::Edited) != QLatin1String("1"))
         return;
     const QString name = t.at(row, BaseCol::Name);
-    showFailure(m_ws.productTables.undoCorrection(name));
+    showFailure(m_ws.productTables().undoCorrection(name));
     // The restored product stays in view.
     const int again = tables().findBaseRow(name);
     if (again >= 1)
@@ -549,7 +549,7 @@ void ProductsPage::N47Click()
 {
     const int row = currentBaseRow();
     if (row >= 1)
-        showFailure(m_ws.productTables.addFavourite(tables().baseTable.at(row, BaseCol::Name)));
+        showFailure(m_ws.productTables().addFavourite(tables().baseTable.at(row, BaseCol::Name)));
 }
 
 // --- The new product ----------------------------------------------------------------
@@ -593,12 +593,12 @@ void ProductsPage::button1Click()
     p.carbs = Edit8->text();
     p.kcal = edit9->text();
     p.gi = sedit9->text();
-    const NewProductEnv env{m_ws.session.prompts, m_ws.services.http,
-                            productServerAddress(m_ws.services.store), m_ws.session.settings.personName};
+    const NewProductEnv env{m_ws.session().prompts, m_ws.services().http,
+                            productServerAddress(m_ws.services().store), m_ws.settings().personName};
     // The report to the server may take a while: the button cannot be pressed twice.
     button1->setEnabled(false);
     NewProductField refusedField = NewProductField::None;
-    const OpResult r = m_ws.productTables.addProduct(p, env, &refusedField);
+    const OpResult r = m_ws.productTables().addProduct(p, env, &refusedField);
     button1->setEnabled(true);
     // Empty values read as "0" from now on, as they were taken.
     const QSignalBlocker blockKcal(edit9);
@@ -685,16 +685,16 @@ bool ProductsPage::userGridPressed(int row, int col, Qt::MouseButton button)
             "Если вы уже использовали этот продукт в приемах пищи или шаблонах,\rего удаление приведет к "
             "невозможности редактирования.\r\rУдалить продукт - ") +
         name + QLatin1Char('?');
-    if (!m_ws.session.prompts.confirm(question))
+    if (!m_ws.session().prompts.confirm(question))
         return true;
-    showFailure(m_ws.productTables.deleteUserProduct(row));
+    showFailure(m_ws.productTables().deleteUserProduct(row));
     return true;
 }
 
 void ProductsPage::userHeaderClicked(int col)
 {
-    if (m_ws.productTables.sortUserTable(col, m_ws.sortAscending))
-        m_ws.sortAscending = !m_ws.sortAscending;
+    if (m_ws.productTables().sortUserTable(col, m_ws.sortAscending()))
+        m_ws.setSortAscending(!m_ws.sortAscending());
 }
 
 void ProductsPage::D4Click()
@@ -718,14 +718,14 @@ void ProductsPage::N56Click()
 {
     const int row = currentUserRow();
     if (row >= 1)
-        showFailure(m_ws.productTables.addFavourite(tables().userTable.at(row, UserCol::Name)));
+        showFailure(m_ws.productTables().addFavourite(tables().userTable.at(row, UserCol::Name)));
 }
 
 void ProductsPage::R2Click()
 {
     const QModelIndex cur = StringGrid4->currentIndex();
     if (cur.isValid())
-        m_ws.services.clipboard.setText(
+        m_ws.services().clipboard.setText(
             tables().userTable.cell(m_userModel->gridRow(cur.row()), cur.column()));
 }
 
@@ -737,23 +737,23 @@ void ProductsPage::MenuItem1Click()
         return;
     QList<int> rows = selectedUserRows();
     if (rows.size() > 1) {
-        if (!m_ws.session.prompts.confirm(QStringLiteral("Удалить выделенные строки?")))
+        if (!m_ws.session().prompts.confirm(QStringLiteral("Удалить выделенные строки?")))
             return;
     } else {
-        if (!m_ws.session.prompts.confirm(QStringLiteral("Удалить - ") + t.at(row, UserCol::Name) +
-                                          QLatin1Char('?')))
+        if (!m_ws.session().prompts.confirm(QStringLiteral("Удалить - ") + t.at(row, UserCol::Name) +
+                                            QLatin1Char('?')))
             return;
         rows = {row};
     }
     StringGrid4->clearSelection();
-    m_ws.productTables.deleteUserRows(rows);
+    m_ws.productTables().deleteUserRows(rows);
 }
 
 void ProductsPage::J3Click()
 {
-    if (!m_ws.session.prompts.confirm(QStringLiteral("Вы уверены что хотите удалить все?")))
+    if (!m_ws.session().prompts.confirm(QStringLiteral("Вы уверены что хотите удалить все?")))
         return;
-    m_ws.productTables.clearUserTable();
+    m_ws.productTables().clearUserTable();
 }
 
 void ProductsPage::V1Click()
@@ -775,12 +775,12 @@ void ProductsPage::BaseDisplayChange()
 
 void ProductsPage::sBitBtn6Click()
 {
-    showFailure(m_ws.productTables.saveUserTable());
+    showFailure(m_ws.productTables().saveUserTable());
 }
 
 void ProductsPage::sBitBtn32Click()
 {
-    m_ws.productTables.reload();
+    m_ws.productTables().reload();
 }
 
 void ProductsPage::L1Click()

@@ -449,7 +449,7 @@ void ProfilePage::showUpdate(const ProfileUpdate& u)
     if (u.limit || u.norms)
         showNorms();
     if (u.profile.outcome == ProfileOutcome::Refused) {
-        m_ws.services.prompts.message(u.profile.message);
+        m_ws.services().prompts.message(u.profile.message);
         (u.profile.focus == ProfileFocus::Age ? sEdit2 : rost)->setFocus();
     }
 }
@@ -524,7 +524,7 @@ void ProfilePage::waterLimitEditChange()
         return;
     // The norm stays as it was; a number below the range is one still being typed.
     if (const auto ml = parseInt(text); !ml || *ml > profileRange(ProfileField::WaterNorm).max)
-        m_ws.services.prompts.balloon(waterLimitEdit, QString(), r.message, 5);
+        m_ws.services().prompts.balloon(waterLimitEdit, QString(), r.message, 5);
 }
 
 void ProfilePage::syncFromNormsWindow()
@@ -543,7 +543,7 @@ void ProfilePage::syncFromNormsWindow()
 void ProfilePage::showDayNorms()
 {
     const QDate open = m_ws.dayDiary().date();
-    const QDate date = open.isValid() ? open : m_ws.services.clock.today();
+    const QDate date = open.isValid() ? open : m_ws.services().clock.today();
     const ShownNorms n = m_profile.shownNorms(date);
     if (!n.fromPlan && !m_planShown)
         return;

@@ -201,10 +201,10 @@ void TForm28::fill()
     sEdit8->setText(card.printHeader);
 
     sComboBox1->clear();
-    sComboBox1->addItems(m_ws.session.profiles);
-    if (m_ws.isOpen() && sComboBox1->findText(m_ws.session.profile) < 0)
-        sComboBox1->addItem(m_ws.session.profile);
-    sComboBox1->setCurrentText(m_ws.session.profile);
+    sComboBox1->addItems(m_ws.session().profiles);
+    if (m_ws.isOpen() && sComboBox1->findText(m_ws.session().profile) < 0)
+        sComboBox1->addItem(m_ws.session().profile);
+    sComboBox1->setCurrentText(m_ws.session().profile);
 
     sBitBtn3->setEnabled(m_ws.isOpen());
     sBitBtn2->setEnabled(m_ws.isOpen());
@@ -245,25 +245,25 @@ void TForm28::sBitBtn3Click()
 {
     const OpResult r = m_ws.questionnaire().save(typedCard());
     if (!r.ok && !r.message.isEmpty())
-        m_ws.session.prompts.error(r.message);
+        m_ws.session().prompts.error(r.message);
 }
 
 void TForm28::sBitBtn2Click()
 {
     const QString name = sComboBox1->currentText();
-    if (!m_ws.isOpen() || name.isEmpty() || name == m_ws.session.profile)
+    if (!m_ws.isOpen() || name.isEmpty() || name == m_ws.session().profile)
         return;
     Q_EMIT otherProfileRequested(name);
 }
 
 void TForm28::sSpeedButton1Click()
 {
-    sDateEdit2->setDate(m_ws.session.clock.today());
+    sDateEdit2->setDate(m_ws.session().clock.today());
 }
 
 void TForm28::copyCard()
 {
-    m_ws.services.clipboard.setText(cardText(typedCard()));
+    m_ws.services().clipboard.setText(cardText(typedCard()));
 }
 
 namespace {
@@ -284,20 +284,20 @@ PrintTable cardTable(const ClientCard& card)
 
 void TForm28::printCard()
 {
-    m_ws.services.printer.preview(cardTable(typedCard()));
+    m_ws.services().printer.preview(cardTable(typedCard()));
 }
 
 void TForm28::savePdf()
 {
     QString path =
-        m_ws.session.prompts.saveFile(QStringLiteral("Сохранить в PDF"), QStringLiteral("Анкета клиента.pdf"),
-                                      QStringLiteral("PDF (*.pdf)"));
+        m_ws.session().prompts.saveFile(QStringLiteral("Сохранить в PDF"),
+                                        QStringLiteral("Анкета клиента.pdf"), QStringLiteral("PDF (*.pdf)"));
     if (path.isEmpty())
         return;
     if (!path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
         path += QStringLiteral(".pdf");
-    if (!m_ws.services.printer.savePdf(cardTable(typedCard()), path))
-        m_ws.session.prompts.error(QStringLiteral("Не удалось сохранить файл ") + path);
+    if (!m_ws.services().printer.savePdf(cardTable(typedCard()), path))
+        m_ws.session().prompts.error(QStringLiteral("Не удалось сохранить файл ") + path);
 }
 
 } // namespace kk

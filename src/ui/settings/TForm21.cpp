@@ -141,7 +141,7 @@ QCheckBox* TForm21::flag(QWidget* page, const char* name, const QString& caption
     if (member) {
         m_flags.emplace_back(box, member);
         connect(box, &QCheckBox::clicked, this,
-                [this, member](bool checked) { m_ws.options.setFlag(member, checked); });
+                [this, member](bool checked) { m_ws.options().setFlag(member, checked); });
     }
     return box;
 }
@@ -186,13 +186,13 @@ QWidget* TForm21::buildGeneral()
     sButton1->setToolTip(QStringLiteral("Выбрать мелодию"));
     sButton1->setFixedWidth(sButton1->fontMetrics().horizontalAdvance(QStringLiteral("...")) + 20);
     layout->addWidget(labelled(page, QStringLiteral("Мелодия для оповещений"), sEdit1, sButton1));
-    connect(sEdit1, &QLineEdit::textEdited, &m_ws.options, &ProfileOptions::setAlarmSound);
+    connect(sEdit1, &QLineEdit::textEdited, &m_ws.options(), &ProfileOptions::setAlarmSound);
     connect(sButton1, &QPushButton::clicked, this, &TForm21::sButton1Click);
 
     settingsCodePageBox =
         makeCombo(page, "settingsCodePageBox", {QStringLiteral("Default"), QStringLiteral("UTF8")}, false);
     layout->addWidget(labelled(page, QStringLiteral("Кодировка экспорта CSV"), settingsCodePageBox));
-    connect(settingsCodePageBox, &QComboBox::currentIndexChanged, &m_ws.options,
+    connect(settingsCodePageBox, &QComboBox::currentIndexChanged, &m_ws.options(),
             &ProfileOptions::setCsvEncoding);
     settingsCodePageUse = makeCombo(page, "settingsCodePageUse",
                                     {QStringLiteral("Windows-1251"), QStringLiteral("Default")}, false);
@@ -376,7 +376,7 @@ QWidget* TForm21::buildServer()
 
 void TForm21::serverFieldDone(QLineEdit* field)
 {
-    OnlineProducts& online = m_ws.online;
+    OnlineProducts& online = m_ws.online();
     OpResult r;
     if (field == serverAddress)
         r = online.setServerAddress(field->text());
@@ -397,8 +397,8 @@ void TForm21::serverFieldDone(QLineEdit* field)
 void TForm21::serverCaButtonClick()
 {
     const QString path =
-        m_ws.session.prompts.openFile(QStringLiteral("CA файл"), serverCaFile->text(),
-                                      QStringLiteral("Сертификаты (*.pem *.crt *.cer *.der)"));
+        m_ws.session().prompts.openFile(QStringLiteral("CA файл"), serverCaFile->text(),
+                                        QStringLiteral("Сертификаты (*.pem *.crt *.cer *.der)"));
     if (path.isEmpty())
         return;
     serverCaFile->setText(path);
@@ -407,7 +407,7 @@ void TForm21::serverCaButtonClick()
 
 void TForm21::prepare()
 {
-    const ProfileOptions& options = m_ws.options;
+    const ProfileOptions& options = m_ws.options();
     const ProfileSettings& s = options.settings();
     for (const auto& [box, member] : m_flags)
         box->setChecked(s.*member);
@@ -428,9 +428,9 @@ void TForm21::prepare()
     sEdit2->setText(s.extraColumnName);
     for (int i = 0; i < 8; ++i)
         showPickerColor(i);
-    setTextQuietly(serverAddress, m_ws.online.server());
-    setTextQuietly(serverCaFile, m_ws.online.caFile());
-    setTextQuietly(serverPin, m_ws.online.pin());
+    setTextQuietly(serverAddress, m_ws.online().server());
+    setTextQuietly(serverCaFile, m_ws.online().caFile());
+    setTextQuietly(serverPin, m_ws.online().pin());
     serverError->clear();
     pageList->setCurrentRow(0);
     pages->setCurrentIndex(0);
@@ -438,51 +438,51 @@ void TForm21::prepare()
 
 void TForm21::sComboBox2Change(const QString& text)
 {
-    m_ws.options.setBreadUnitGrams(text); // a number out of range waits for more typing
+    m_ws.options().setBreadUnitGrams(text); // a number out of range waits for more typing
 }
 
 void TForm21::sComboBox25Change(const QString& text)
 {
-    m_ws.options.setMealGapMinutes(text);
+    m_ws.options().setMealGapMinutes(text);
 }
 
 void TForm21::sCheckBox17Click(bool checked)
 {
-    m_ws.options.setSecondCopyAllowed(checked);
+    m_ws.options().setSecondCopyAllowed(checked);
 }
 
 void TForm21::settingsCodePageUseChange(int index)
 {
-    m_ws.options.setReadEncoding(index);
+    m_ws.options().setReadEncoding(index);
 }
 
 void TForm21::sButton1Click()
 {
-    const QString path = m_ws.session.prompts.openFile(
-        QStringLiteral("Мелодия для оповещений"), m_ws.session.programFolder + QStringLiteral("data"),
+    const QString path = m_ws.session().prompts.openFile(
+        QStringLiteral("Мелодия для оповещений"), m_ws.session().programFolder + QStringLiteral("data"),
         QStringLiteral("Звуки (*.wav *.mp3 *.ogg *.oga *.flac)"));
     if (path.isEmpty())
         return;
     sEdit1->setText(path);
-    m_ws.options.setAlarmSound(path);
+    m_ws.options().setAlarmSound(path);
 }
 
 void TForm21::baseClick()
 {
-    m_ws.options.setBases(base_ru->isChecked(), base_usda->isChecked());
+    m_ws.options().setBases(base_ru->isChecked(), base_usda->isChecked());
     // At least one built-in base is loaded: the Russian one when both are cleared.
-    base_ru->setChecked(m_ws.options.settings().baseRu);
-    base_usda->setChecked(m_ws.options.settings().baseUsda);
+    base_ru->setChecked(m_ws.options().settings().baseRu);
+    base_usda->setChecked(m_ws.options().settings().baseUsda);
 }
 
 void TForm21::sEdit2Change(const QString& text)
 {
-    m_ws.options.setExtraColumnName(text);
+    m_ws.options().setExtraColumnName(text);
 }
 
 QColor TForm21::pickerColor(int picker) const
 {
-    return m_ws.options.colour(picker);
+    return m_ws.options().colour(picker);
 }
 
 void TForm21::showPickerColor(int picker)
@@ -513,7 +513,7 @@ void TForm21::colorChosen(const QColor& color)
 {
     if (m_picker < 0 || !color.isValid())
         return;
-    m_ws.options.setColour(m_picker, color);
+    m_ws.options().setColour(m_picker, color);
     showPickerColor(m_picker);
 }
 
@@ -521,7 +521,7 @@ bool TForm21::eventFilter(QObject* watched, QEvent* event)
 {
     // A number left out of its range shows the value in use again.
     if (event->type() == QEvent::FocusOut) {
-        const ProfileSettings& s = m_ws.options.settings();
+        const ProfileSettings& s = m_ws.options().settings();
         if (watched == sComboBox2 && !isBreadUnitGrams(sComboBox2->currentText())) {
             const QSignalBlocker block(sComboBox2);
             sComboBox2->setCurrentText(s.breadUnitGrams);

@@ -63,7 +63,7 @@ bool StatsGrid::viewportEvent(QEvent* event)
     return QTableView::viewportEvent(event);
 }
 
-StatsPage::StatsPage(Workspace& ws, QWidget* parent) : QWidget(parent), m_ws(ws), m_stats(ws.statistics)
+StatsPage::StatsPage(Workspace& ws, QWidget* parent) : QWidget(parent), m_ws(ws), m_stats(ws.statistics())
 {
     setObjectName(QStringLiteral("StatsPage"));
     m_form19 = new TForm19(this);
@@ -359,7 +359,7 @@ void StatsPage::scanningChanged(bool scanning)
 void StatsPage::applyResult()
 {
     m_model->setGrid(&result().grid);
-    m_charts->showSeries(result().series, profileNorms(m_ws.session.settings));
+    m_charts->showSeries(result().series, profileNorms(m_ws.session().settings));
     if (m_model->rowCount() > 0)
         StringGrid2->setCurrentIndex(m_model->index(0, col(StatCol::Date)));
     StringGrid2SelectCell(1);
@@ -368,7 +368,7 @@ void StatsPage::applyResult()
 void StatsPage::StringGrid2SelectCell(int row)
 {
     m_charts->showPie(
-        pieShares(result().grid, row, KcalFactors::forRounding(m_ws.session.settings.roundEnergyFactors)));
+        pieShares(result().grid, row, KcalFactors::forRounding(m_ws.settings().roundEnergyFactors)));
 }
 
 void StatsPage::StringGrid2MouseDown(int row, int c, Qt::MouseButton button, const QPoint& globalPos)
@@ -390,7 +390,7 @@ void StatsPage::StringGrid2MouseDown(int row, int c, Qt::MouseButton button, con
 void StatsPage::deleteDay(int row)
 {
     const QDate date = rowDate(row);
-    Prompts& prompts = m_ws.session.prompts;
+    Prompts& prompts = m_ws.session().prompts;
     if (!prompts.confirm(QStringLiteral("Удалить без возврата данные за ") + formatDate(date) +
                          QLatin1Char('?')))
         return;
@@ -405,7 +405,7 @@ void StatsPage::editComment(int row, const QPoint& globalPos)
     m_form19->ask(globalPos, result().grid.at(row, col(StatCol::Comment)), [this, date](const QString& text) {
         const OpResult done = m_stats.commentDay(date, text);
         if (!done && !done.message.isEmpty())
-            m_ws.session.prompts.error(done.message);
+            m_ws.session().prompts.error(done.message);
     });
 }
 
@@ -455,7 +455,7 @@ QDate StatsPage::dateField(const QLineEdit* edit) const
 
 void StatsPage::profileOpened()
 {
-    const ProfileSettings& s = m_ws.session.settings;
+    const ProfileSettings& s = m_ws.settings();
     {
         const QSignalBlocker block(sComboBox3);
         m_period =
@@ -479,7 +479,7 @@ void StatsPage::profileOpened()
 
 void StatsPage::storeSettings()
 {
-    ProfileSettings& s = m_ws.session.settings;
+    ProfileSettings& s = m_ws.session().settings;
     // The last period the field held; a period of no days is not kept.
     s.statDays = QString::number(m_period);
     s.statMainOnly = statShowOnlyMainInfo->isChecked();
@@ -491,7 +491,7 @@ void StatsPage::storeSettings()
 void StatsPage::profileClosed()
 {
     m_model->setGrid(&result().grid);
-    m_charts->showSeries(result().series, profileNorms(m_ws.session.settings));
+    m_charts->showSeries(result().series, profileNorms(m_ws.session().settings));
     StringGrid2SelectCell(-1);
 }
 

@@ -210,10 +210,10 @@ void TForm18::open()
         return;
     m_ws.saveProfile(SaveReason::Explicit);
     ProfileExchange& ex = m_ws.exchange();
-    setWindowTitle(QStringLiteral("Синхронизация профиля: ") + m_ws.session.profile);
+    setWindowTitle(QStringLiteral("Синхронизация профиля: ") + m_ws.session().profile);
     setTextQuietly(sEdit1, ex.account());
     setTextQuietly(sEdit2, ex.syncKey());
-    setTextQuietly(sEdit3, m_ws.session.profile);
+    setTextQuietly(sEdit3, m_ws.session().profile);
     setTextQuietly(sMaskEdit2, ex.accountKey());
     {
         const QSignalBlocker b1(sSpinEdit1), b2(sCheckBox2), b3(sCheckBox3);
@@ -237,7 +237,7 @@ bool TForm18::handled(const ExchangeResult& r)
     if (r.cancelled)
         return false;
     if (!r.message.isEmpty())
-        m_ws.services.prompts.message(r.message);
+        m_ws.services().prompts.message(r.message);
     switch (r.focus) {
     case ExchangeResult::Field::Account:
         sEdit1->setFocus();
@@ -317,37 +317,37 @@ void TForm18::sBitBtn2Click()
 
 void TForm18::sBitBtn3Click()
 {
-    const QString proposed = QDir::homePath() + QLatin1Char('/') + m_ws.session.profile + QLatin1Char('_') +
-                             m_ws.session.clock.today().toString(QStringLiteral("dd.MM.yyyy")) +
+    const QString proposed = QDir::homePath() + QLatin1Char('/') + m_ws.session().profile + QLatin1Char('_') +
+                             m_ws.session().clock.today().toString(QStringLiteral("dd.MM.yyyy")) +
                              QStringLiteral(".txt");
-    QString path = m_ws.services.prompts.saveFile(QStringLiteral("Экспорт в файл"), proposed,
-                                                  QStringLiteral("Text (*.txt)"));
+    QString path = m_ws.services().prompts.saveFile(QStringLiteral("Экспорт в файл"), proposed,
+                                                    QStringLiteral("Text (*.txt)"));
     if (path.isEmpty())
         return;
     if (QFileInfo(path).suffix().toLower() != u"txt")
         path += QStringLiteral(".txt");
     const OpResult written = m_ws.sync().writeTransferFile(path);
     if (written && QFile::exists(path))
-        m_ws.services.prompts.message(QStringLiteral("Экспорт успешно завершен."));
+        m_ws.services().prompts.message(QStringLiteral("Экспорт успешно завершен."));
     else
-        m_ws.services.prompts.message(
+        m_ws.services().prompts.message(
             written.message.isEmpty() ? QStringLiteral("Ошибка. Что-то пошло не так!") : written.message);
 }
 
 void TForm18::sBitBtn4Click()
 {
-    const QString path = m_ws.services.prompts.openFile(QStringLiteral("Импорт из файла"), QDir::homePath(),
-                                                        QStringLiteral("Text (*.txt *.bak)"));
+    const QString path = m_ws.services().prompts.openFile(QStringLiteral("Импорт из файла"), QDir::homePath(),
+                                                          QStringLiteral("Text (*.txt *.bak)"));
     if (path.isEmpty())
         return;
     if (!QFile::exists(path)) {
-        m_ws.services.prompts.message(QStringLiteral("Что-то пошло не так!"));
+        m_ws.services().prompts.message(QStringLiteral("Что-то пошло не так!"));
         return;
     }
     const OpResult read = m_ws.sync().readTransferFile(path, true);
     if (!read) {
         if (!read.message.isEmpty())
-            m_ws.services.prompts.message(read.message);
+            m_ws.services().prompts.message(read.message);
         return;
     }
     imported();

@@ -95,7 +95,7 @@ ExerciseCard::ExerciseCard(Workspace& ws, QWidget* parent) : QWidget(parent), m_
     description->setMaximumHeight(140);
     connect(description, &QTextBrowser::anchorClicked, this, [this](const QUrl& url) {
         if (webLink(url.toString()))
-            m_ws.services.opener.openUrl(url.toString());
+            m_ws.services().opener.openUrl(url.toString());
     });
 
     sBitBtn40 = new QPushButton(QStringLiteral("Ссылка"), this);
@@ -186,8 +186,8 @@ void ExerciseCard::openLink()
 {
     if (!webLink(m_link))
         return;
-    if (!m_ws.services.opener.openUrl(QUrl::fromUserInput(m_link).toString()))
-        m_ws.services.prompts.error(QStringLiteral("Не удалось открыть ссылку ") + m_link);
+    if (!m_ws.services().opener.openUrl(QUrl::fromUserInput(m_link).toString()))
+        m_ws.services().prompts.error(QStringLiteral("Не удалось открыть ссылку ") + m_link);
 }
 
 } // namespace kk

@@ -73,7 +73,7 @@ ExerciseGrid::ExerciseGrid(Workspace& ws, const char* name, const QString& capti
     viewport()->installEventFilter(this);
     setContextMenuPolicy(Qt::CustomContextMenu);
 
-    setWindow = new TForm29(ws.session.prompts, this);
+    setWindow = new TForm29(ws.session().prompts, this);
     commentWindow = new TForm19(this);
 
     techniqueBox = new QComboBox(viewport());
@@ -102,7 +102,7 @@ ExerciseGrid::ExerciseGrid(Workspace& ws, const char* name, const QString& capti
         menuAction(menu, this, QStringLiteral("Очистить все"), QKeySequence(Qt::CTRL | Qt::Key_Delete));
     duplicateAction =
         menuAction(menu, this, QStringLiteral("Дублировать"), QKeySequence(Qt::CTRL | Qt::Key_D));
-    Clipboard& clipboard = ws.services.clipboard;
+    Clipboard& clipboard = ws.services().clipboard;
     connect(copyAction, &QAction::triggered, this, [this, &clipboard] {
         if (const QString t = m_ops.copyRow(currentGridRow()); !t.isEmpty())
             clipboard.setText(t);
@@ -139,7 +139,7 @@ void ExerciseGrid::refresh()
     const int row = currentIndex().row();
     const int col = currentIndex().column();
     m_model->refresh();
-    setColumnHidden(kComment, m_ws.session.settings.noExerciseComments);
+    setColumnHidden(kComment, m_ws.settings().noExerciseComments);
     if (row >= 0 && row < m_model->rowCount())
         setCurrentIndex(m_model->index(row, std::max(0, col)));
 }
@@ -153,7 +153,7 @@ int ExerciseGrid::currentGridRow() const
 void ExerciseGrid::show(const OpResult& r)
 {
     if (!r.ok && !r.message.isEmpty())
-        m_ws.session.prompts.error(r.message);
+        m_ws.session().prompts.error(r.message);
 }
 
 void ExerciseGrid::closeTransient()

@@ -221,20 +221,20 @@ void TForm14::gridClicked(int row, int column)
         return;
     const OpResult r = m_ws.exercises().deleteUserExercise(row);
     if (!r.ok && !r.message.isEmpty())
-        m_ws.services.prompts.error(r.message);
+        m_ws.services().prompts.error(r.message);
 }
 
 void TForm14::sSpeedButton1Click()
 {
-    const QString file = m_ws.services.prompts.openFile(QStringLiteral("Картинка упражнения"),
-                                                        exercisePictureFolder(m_ws.session.programFolder),
-                                                        QStringLiteral("Картинки (*.png *.jpg *.jpeg)"));
+    const QString file = m_ws.services().prompts.openFile(QStringLiteral("Картинка упражнения"),
+                                                          exercisePictureFolder(m_ws.session().programFolder),
+                                                          QStringLiteral("Картинки (*.png *.jpg *.jpeg)"));
     if (file.isEmpty())
         return;
     QString name;
     const OpResult r = m_ws.exercises().importPicture(file, &name);
     if (!r.ok) {
-        m_ws.services.prompts.error(r.message);
+        m_ws.services().prompts.error(r.message);
         return;
     }
     sEdit12->setText(name);
@@ -257,14 +257,14 @@ void TForm14::sSpeedButton3Click()
     const OpResult r = m_ws.exercises().addExercise(e);
     if (!r.ok) {
         QWidget* anchor = e.name.trimmed().isEmpty() ? static_cast<QWidget*>(sEdit1) : sSpeedButton3;
-        m_ws.services.prompts.balloon(anchor, QString(), r.message, 10);
+        m_ws.services().prompts.balloon(anchor, QString(), r.message, 10);
         if (anchor == sEdit1)
             sEdit1->setFocus();
         return;
     }
     // The server collects the users' exercises; nothing waits for it.
     if (const QList<Exercise> user = m_ws.exercises().userExercises(); !user.isEmpty())
-        m_ws.online.reportExercise(user.last().line());
+        m_ws.online().reportExercise(user.last().line());
     clearFields();
     sEdit1->setFocus();
 }

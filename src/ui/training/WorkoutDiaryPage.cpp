@@ -142,8 +142,8 @@ WorkoutDiaryPage::WorkoutDiaryPage(Workspace& ws, QWidget* parent) : QWidget(par
     star7->setAccessibleName(QStringLiteral("Оценка дня"));
     star7->setAutoRaise(true);
     connect(star7, &QToolButton::clicked, this, [this] {
-        m_ws.services.clipboard.setText(ratingPlainText(star7->toolTip()));
-        m_ws.session.prompts.message(QStringLiteral("Скопировано в буфер обмена (Ctrl+V для вставки)"));
+        m_ws.services().clipboard.setText(ratingPlainText(star7->toolTip()));
+        m_ws.session().prompts.message(QStringLiteral("Скопировано в буфер обмена (Ctrl+V для вставки)"));
     });
 
     exerciseEdit = makeEdit(this, "exerciseEdit", 240);
@@ -197,7 +197,7 @@ WorkoutDiaryPage::WorkoutDiaryPage(Workspace& ws, QWidget* parent) : QWidget(par
     connect(sBitBtn64, &QPushButton::clicked, this, &WorkoutDiaryPage::copyForum);
     connect(sBitBtn65, &QPushButton::clicked, this, &WorkoutDiaryPage::share);
     connect(sBitBtn66, &QPushButton::clicked, this,
-            [this] { m_ws.services.printer.preview(m_ws.workouts().printTable()); });
+            [this] { m_ws.services().printer.preview(m_ws.workouts().printTable()); });
     connect(pdfButton, &QPushButton::clicked, this, &WorkoutDiaryPage::savePdf);
     connect(sBitBtn68, &QPushButton::clicked, this, &WorkoutDiaryPage::exportWorkout);
     connect(sBitBtn69, &QPushButton::clicked, this, &WorkoutDiaryPage::importWorkout);
@@ -312,7 +312,7 @@ void WorkoutDiaryPage::refreshStar()
 void WorkoutDiaryPage::show(bool ok, const QString& message)
 {
     if (!ok && !message.isEmpty())
-        m_ws.session.prompts.error(message);
+        m_ws.session().prompts.error(message);
 }
 
 bool WorkoutDiaryPage::eventFilter(QObject* watched, QEvent* event)
@@ -346,7 +346,7 @@ void WorkoutDiaryPage::loadProgram()
 {
     const OpResult r = m_ws.workouts().loadProgram(sComboBox33->currentText());
     if (!r.ok && sComboBox33->currentText().trimmed().isEmpty()) {
-        m_ws.session.prompts.balloon(sComboBox33, QStringLiteral("Программа"), r.message, 5);
+        m_ws.session().prompts.balloon(sComboBox33, QStringLiteral("Программа"), r.message, 5);
         sComboBox33->showPopup();
         return;
     }
@@ -358,11 +358,11 @@ void WorkoutDiaryPage::copyForum()
     QString text;
     const OpResult r = m_ws.workouts().forumText(text);
     if (!r.ok) {
-        m_ws.session.prompts.message(r.message);
+        m_ws.session().prompts.message(r.message);
         return;
     }
-    m_ws.services.clipboard.setText(text);
-    m_ws.session.prompts.message(QStringLiteral(
+    m_ws.services().clipboard.setText(text);
+    m_ws.session().prompts.message(QStringLiteral(
         "Тренировка скопирована в буфер обмена, теперь ее можно вставить в сообщение на форуме."));
 }
 
@@ -370,7 +370,7 @@ void WorkoutDiaryPage::share()
 {
     const OpResult r = m_ws.workouts().writeShareFiles();
     if (!r.ok) {
-        m_ws.session.prompts.message(r.message);
+        m_ws.session().prompts.message(r.message);
         return;
     }
     publishWorkoutPage(m_ws);
@@ -378,24 +378,24 @@ void WorkoutDiaryPage::share()
 
 void WorkoutDiaryPage::exportWorkout()
 {
-    const QString path = m_ws.session.prompts.saveFile(
+    const QString path = m_ws.session().prompts.saveFile(
         QStringLiteral("Экспортировать"), formatDate(m_ws.workouts().date()) + QStringLiteral(".csv"),
         QStringLiteral("Excel CSV (*.csv);;TXT (*.txt)"));
     if (path.isEmpty())
         return;
     const OpResult r = m_ws.workouts().exportTo(path);
     if (!r.ok) {
-        m_ws.session.prompts.error(r.message);
+        m_ws.session().prompts.error(r.message);
         return;
     }
-    if (m_ws.session.prompts.confirm(QStringLiteral("Экспорт завершен, открыть файл?")))
-        m_ws.services.opener.openFile(path);
+    if (m_ws.session().prompts.confirm(QStringLiteral("Экспорт завершен, открыть файл?")))
+        m_ws.services().opener.openFile(path);
 }
 
 void WorkoutDiaryPage::importWorkout()
 {
-    const QString path = m_ws.session.prompts.openFile(QStringLiteral("Импортировать"), QString(),
-                                                       QStringLiteral("Файлы базы программы (*.csv)"));
+    const QString path = m_ws.session().prompts.openFile(QStringLiteral("Импортировать"), QString(),
+                                                         QStringLiteral("Файлы базы программы (*.csv)"));
     if (path.isEmpty())
         return;
     const OpResult r = m_ws.workouts().importFrom(path);
@@ -404,14 +404,14 @@ void WorkoutDiaryPage::importWorkout()
 
 void WorkoutDiaryPage::savePdf()
 {
-    const QString path = m_ws.session.prompts.saveFile(
+    const QString path = m_ws.session().prompts.saveFile(
         QStringLiteral("Сохранить в PDF"), formatDate(m_ws.workouts().date()) + QStringLiteral(".pdf"),
         QStringLiteral("PDF (*.pdf)"));
     if (path.isEmpty())
         return;
-    if (!m_ws.services.printer.savePdf(m_ws.workouts().printTable(), path))
-        m_ws.session.prompts.error(QStringLiteral("Не удалось сохранить файл \"") + path +
-                                   QStringLiteral("\"."));
+    if (!m_ws.services().printer.savePdf(m_ws.workouts().printTable(), path))
+        m_ws.session().prompts.error(QStringLiteral("Не удалось сохранить файл \"") + path +
+                                     QStringLiteral("\"."));
 }
 
 } // namespace kk
