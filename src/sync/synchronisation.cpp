@@ -281,38 +281,8 @@ OpResult Synchronisation::mergeDocument(const QString& path, const SyncProgress&
         productsChanged = true;
     }
 
-    if (const SyncNode* templates = profile->child(QStringLiteral("templates"))) {
-        const QString folder = mealTemplatesFolder(m_session);
-        for (const SyncNode& t : templates->children) {
-            if (t.name != QLatin1String("template"))
-                continue;
-            const QString file = templateFile(folder, t.attr(QStringLiteral("n")));
-            if (file.isEmpty() || !isPlainFileName(t.attr(QStringLiteral("n")))) {
-                m_refused.append(t.attr(QStringLiteral("n")));
-                continue;
-            }
-            QStringList lines;
-            for (const SyncNode& r : t.children) {
-                if (r.name != QLatin1String("row"))
-                    continue;
-                lines.append(QStringList{field(r, QStringLiteral("t")), field(r, QStringLiteral("n")),
-                                         comma(r, QStringLiteral("w")), comma(r, QStringLiteral("p")),
-                                         comma(r, QStringLiteral("f")), comma(r, QStringLiteral("c")),
-                                         field(r, QStringLiteral("ca")), field(r, QStringLiteral("gi")),
-                                         comma(r, QStringLiteral("xe")), comma(r, QStringLiteral("gn")),
-                                         QString(), field(r, QStringLiteral("c0")),
-                                         r.attr(QStringLiteral("r")) == QLatin1String("true")
-                                             ? QStringLiteral("1")
-                                             : QStringLiteral("0"),
-                                         field(r, QStringLiteral("c1")), field(r, QStringLiteral("c2")),
-                                         field(r, QStringLiteral("c3")), QString()}
-                                 .join(QLatin1Char(';')));
-            }
-            QString error;
-            if (!writeTextFile(file, lines, &error))
-                note(file, error);
-        }
-    }
+    if (const SyncNode* templates = profile->child(QStringLiteral("templates")))
+        mergeTemplates(*templates, failures);
 
     if (const SyncNode* days = profile->child(QStringLiteral("days"))) {
         const int total = int(days->children.size());
@@ -343,6 +313,43 @@ OpResult Synchronisation::mergeDocument(const QString& path, const SyncProgress&
     if (!failures.isEmpty())
         return OpResult::refused(failures.join(QLatin1Char('\n')));
     return OpResult::done();
+}
+
+// Each meal template is written whole, its rows in the order the document gives.
+void Synchronisation::mergeTemplates(const SyncNode& templates, QStringList& failures)
+{
+    auto note = [&failures](const QString& path, const QString& error) {
+        failures.append(writeFailureText(path, error));
+    };
+    const QString folder = mealTemplatesFolder(m_session);
+    for (const SyncNode& t : templates.children) {
+        if (t.name != QLatin1String("template"))
+            continue;
+        const QString file = templateFile(folder, t.attr(QStringLiteral("n")));
+        if (file.isEmpty() || !isPlainFileName(t.attr(QStringLiteral("n")))) {
+            m_refused.append(t.attr(QStringLiteral("n")));
+            continue;
+        }
+        QStringList lines;
+        for (const SyncNode& r : t.children) {
+            if (r.name != QLatin1String("row"))
+                continue;
+            lines.append(QStringList{
+                field(r, QStringLiteral("t")), field(r, QStringLiteral("n")), comma(r, QStringLiteral("w")),
+                comma(r, QStringLiteral("p")), comma(r, QStringLiteral("f")), comma(r, QStringLiteral("c")),
+                field(r, QStringLiteral("ca")), field(r, QStringLiteral("gi")),
+                comma(r, QStringLiteral("xe")), comma(r, QStringLiteral("gn")), QString(),
+                field(r, QStringLiteral("c0")),
+                r.attr(QStringLiteral("r")) == QLatin1String("true") ? QStringLiteral("1")
+                                                                     : QStringLiteral("0"),
+                field(r, QStringLiteral("c1")), field(r, QStringLiteral("c2")),
+                field(r, QStringLiteral("c3")), QString()}
+                             .join(QLatin1Char(';')));
+        }
+        QString error;
+        if (!writeTextFile(file, lines, &error))
+            note(file, error);
+    }
 }
 
 void Synchronisation::mergeProfileInfo(const SyncNode& profile)

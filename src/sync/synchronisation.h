@@ -91,6 +91,7 @@ Q_SIGNALS:
 private:
     void mergeProfileInfo(const SyncNode& profile);
     bool mergeProducts(const SyncNode& products, const SyncNode* mixs, QStringList& failures);
+    void mergeTemplates(const SyncNode& templates, QStringList& failures);
 
     Session& m_session;
     ProductTables& m_products;

@@ -612,24 +612,6 @@ void TForm1::takeScreenshot()
                 PictureFormat::Png);
 }
 
-TForm10* TForm1::mixerWindow()
-{
-    if (!m_form10) {
-        m_form10 = new TForm10(m_ws, mealsPage()->portionsWindow(), this);
-    }
-    return m_form10;
-}
-
-void TForm1::openMixer(const QString& recipeName)
-{
-    if (!m_ws.isOpen())
-        return;
-    if (recipeName.isEmpty())
-        mixerWindow()->openNew();
-    else
-        mixerWindow()->openRecipe(recipeName);
-}
-
 int TForm1::fontSize() const
 {
     return font().pointSize();

@@ -132,6 +132,33 @@ EntryPanel::EntryPanel(Workspace& ws, SearchPanel* pc2, QWidget* parent)
     sBitBtn13->setStyleSheet(QStringLiteral("padding: 2px 0px;")); // a skin's padding would hide the glyph
     sBitBtn13->setAutoDefault(false);
 
+    layoutFields();
+
+    connect(Edit2, &QLineEdit::textEdited, this, [this] { m_chosenKey.clear(); });
+    connect(Edit2, &QLineEdit::textChanged, this, &EntryPanel::Edit2Change);
+    connect(gram1, &QLineEdit::textChanged, this, &EntryPanel::gram1Change);
+    connect(sComboBox31, &QComboBox::editTextChanged, this,
+            [this](const QString& text) { gram1->setText(text); });
+    for (QLineEdit* typed : {bel1, jir1, ugl1})
+        connect(typed, &QLineEdit::textEdited, this, &EntryPanel::valueTyped);
+    connect(add_item, &QPushButton::clicked, this, &EntryPanel::add_itemClick);
+    connect(m_pc2, &SearchPanel::rowChosen, this, &EntryPanel::choosePoiskRow);
+    connect(m_pc2, &SearchPanel::onlineProductTaken, this, &EntryPanel::chooseProduct);
+    // The online tab searches what the search field holds.
+    connect(m_pc2, &QTabWidget::currentChanged, this, [this](int index) {
+        if (index == 1)
+            m_pc2->enterOnlineTab(Edit2->text());
+    });
+    connect(sComboBox12, &QComboBox::currentTextChanged, this, &EntryPanel::sComboBox12Change);
+    connect(sComboBox11, &QComboBox::currentTextChanged, this, &EntryPanel::sComboBox12Change);
+    connect(sBitBtn13, &QPushButton::clicked, this, &EntryPanel::portionsRequested);
+
+    showValueFields(false);
+    applySettings();
+}
+
+void EntryPanel::layoutFields()
+{
     auto* rows = new QVBoxLayout(this);
     rows->setContentsMargins(0, 0, 0, 0);
     rows->setSpacing(4);
@@ -164,28 +191,6 @@ EntryPanel::EntryPanel(Workspace& ws, SearchPanel* pc2, QWidget* parent)
     measureRow->addSpacing(sTimePicker1->sizeHint().width() + mealTimeButton->sizeHint().width() +
                            add_item->sizeHint().width() + 12);
     rows->addLayout(measureRow);
-
-    connect(Edit2, &QLineEdit::textEdited, this, [this] { m_chosenKey.clear(); });
-    connect(Edit2, &QLineEdit::textChanged, this, &EntryPanel::Edit2Change);
-    connect(gram1, &QLineEdit::textChanged, this, &EntryPanel::gram1Change);
-    connect(sComboBox31, &QComboBox::editTextChanged, this,
-            [this](const QString& text) { gram1->setText(text); });
-    for (QLineEdit* typed : {bel1, jir1, ugl1})
-        connect(typed, &QLineEdit::textEdited, this, &EntryPanel::valueTyped);
-    connect(add_item, &QPushButton::clicked, this, &EntryPanel::add_itemClick);
-    connect(m_pc2, &SearchPanel::rowChosen, this, &EntryPanel::choosePoiskRow);
-    connect(m_pc2, &SearchPanel::onlineProductTaken, this, &EntryPanel::chooseProduct);
-    // The online tab searches what the search field holds.
-    connect(m_pc2, &QTabWidget::currentChanged, this, [this](int index) {
-        if (index == 1)
-            m_pc2->enterOnlineTab(Edit2->text());
-    });
-    connect(sComboBox12, &QComboBox::currentTextChanged, this, &EntryPanel::sComboBox12Change);
-    connect(sComboBox11, &QComboBox::currentTextChanged, this, &EntryPanel::sComboBox12Change);
-    connect(sBitBtn13, &QPushButton::clicked, this, &EntryPanel::portionsRequested);
-
-    showValueFields(false);
-    applySettings();
 }
 
 void EntryPanel::applySettings()

@@ -90,6 +90,7 @@ private:
     void valueTyped();
     void applyChosen(const ChosenProduct& chosen);
     void showValueFields(bool show);
+    void layoutFields(); // the search field and values, with the measure row below
     void readFields();
     void writeValueFields();
     void setGrams(const QString& grams);

@@ -282,15 +282,7 @@ QWidget* ReadingsPage::buildDiary()
     button->addWidget(sBitBtn35);
     entry->addLayout(button);
 
-    med = makeGrid(page, "med", QStringLiteral("Показания за день"));
-    m_medModel = new ReadingsModel(m_ws.readings(), this);
-    med->setModel(m_medModel);
-    med->setItemDelegateForColumn(kDeleteCol,
-                                  new DeleteIconDelegate(static_cast<int>(DayReadingCol::Name), med));
-    new ScaledColumns(med, {55, 338, 87, 134, 28}, QStringLiteral("00:00"), 50);
-    med->horizontalHeader()->setSectionResizeMode(kCommentCol, QHeaderView::Stretch);
-    med->viewport()->installEventFilter(this);
-    connect(med, &QTableView::clicked, this, &ReadingsPage::medClick);
+    buildDayGrid(page);
 
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(2, 2, 2, 2);
@@ -300,6 +292,19 @@ QWidget* ReadingsPage::buildDiary()
     layout->addLayout(entry);
     layout->addWidget(med, 1);
     return page;
+}
+
+void ReadingsPage::buildDayGrid(QWidget* page)
+{
+    med = makeGrid(page, "med", QStringLiteral("Показания за день"));
+    m_medModel = new ReadingsModel(m_ws.readings(), this);
+    med->setModel(m_medModel);
+    med->setItemDelegateForColumn(kDeleteCol,
+                                  new DeleteIconDelegate(static_cast<int>(DayReadingCol::Name), med));
+    new ScaledColumns(med, {55, 338, 87, 134, 28}, QStringLiteral("00:00"), 50);
+    med->horizontalHeader()->setSectionResizeMode(kCommentCol, QHeaderView::Stretch);
+    med->viewport()->installEventFilter(this);
+    connect(med, &QTableView::clicked, this, &ReadingsPage::medClick);
 }
 
 QWidget* ReadingsPage::buildStatistics()

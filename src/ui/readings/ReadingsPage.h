@@ -79,6 +79,7 @@ protected:
 
 private:
     QWidget* buildDiary();
+    void buildDayGrid(QWidget* page); // the day's readings with their delete column
     QWidget* buildStatistics();
     void medClick(const QModelIndex& index);
     void refreshDay();

@@ -90,21 +90,7 @@ TForm14::TForm14(Workspace& ws, QWidget* parent) : QDialog(parent), m_ws(ws)
     connect(sSpeedButton3, &QPushButton::clicked, this, &TForm14::sSpeedButton3Click);
     connect(sEdit1, &QLineEdit::returnPressed, this, &TForm14::sSpeedButton3Click);
 
-    StringGrid5 = new QTableWidget(0, Col::Count, this);
-    StringGrid5->setObjectName(QStringLiteral("StringGrid5"));
-    StringGrid5->setAccessibleName(QStringLiteral("Ваши упражнения"));
-    StringGrid5->setHorizontalHeaderLabels({QStringLiteral("Название"), QStringLiteral("Мышцы"),
-                                            QStringLiteral("Картинка"), QStringLiteral("Описание"),
-                                            QStringLiteral("Ссылка"), QString()});
-    StringGrid5->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    StringGrid5->setSelectionBehavior(QAbstractItemView::SelectRows);
-    StringGrid5->verticalHeader()->hide();
-    StringGrid5->setItemDelegateForColumn(Col::Delete, new DeleteIconDelegate(Col::Name, StringGrid5));
-    const QList<int> widths{200, 160, 90, 220, 120, 24};
-    for (int c = 0; c < widths.size(); ++c)
-        StringGrid5->setColumnWidth(c, widths.at(c));
-    StringGrid5->horizontalHeader()->setSectionResizeMode(Col::Description, QHeaderView::Stretch);
-    connect(StringGrid5, &QTableWidget::cellClicked, this, &TForm14::gridClicked);
+    buildGrid();
 
     closeButton = new QPushButton(QStringLiteral("Закрыть"), this);
     closeButton->setObjectName(QStringLiteral("closeButton"));
@@ -154,6 +140,25 @@ TForm14::TForm14(Workspace& ws, QWidget* parent) : QDialog(parent), m_ws(ws)
 
     connect(&ws.exercises(), &ExerciseBase::changed, this, &TForm14::fillGrid);
     fillGrid();
+}
+
+void TForm14::buildGrid()
+{
+    StringGrid5 = new QTableWidget(0, Col::Count, this);
+    StringGrid5->setObjectName(QStringLiteral("StringGrid5"));
+    StringGrid5->setAccessibleName(QStringLiteral("Ваши упражнения"));
+    StringGrid5->setHorizontalHeaderLabels({QStringLiteral("Название"), QStringLiteral("Мышцы"),
+                                            QStringLiteral("Картинка"), QStringLiteral("Описание"),
+                                            QStringLiteral("Ссылка"), QString()});
+    StringGrid5->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    StringGrid5->setSelectionBehavior(QAbstractItemView::SelectRows);
+    StringGrid5->verticalHeader()->hide();
+    StringGrid5->setItemDelegateForColumn(Col::Delete, new DeleteIconDelegate(Col::Name, StringGrid5));
+    const QList<int> widths{200, 160, 90, 220, 120, 24};
+    for (int c = 0; c < widths.size(); ++c)
+        StringGrid5->setColumnWidth(c, widths.at(c));
+    StringGrid5->horizontalHeader()->setSectionResizeMode(Col::Description, QHeaderView::Stretch);
+    connect(StringGrid5, &QTableWidget::cellClicked, this, &TForm14::gridClicked);
 }
 
 void TForm14::openBase()

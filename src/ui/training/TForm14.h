@@ -43,6 +43,7 @@ public:
     void done(int result) override;
 
 private:
+    void buildGrid(); // the user's exercises with their delete column
     void fillGrid();
     void gridClicked(int row, int column);
     void clearFields();

@@ -156,6 +156,24 @@ WorkoutDiaryPage::WorkoutDiaryPage(Workspace& ws, QWidget* parent) : QWidget(par
     connect(sBitBtn59, &QPushButton::clicked, this, &WorkoutDiaryPage::newExerciseRequested);
     connect(exerciseEdit, &QLineEdit::returnPressed, this, &WorkoutDiaryPage::addExercise);
 
+    buildExerciseGrid(ws, w);
+
+    buildOutputButtons();
+
+    layOut(dateCaption, programCaption, startCaption, endCaption, moodCaption, weightCaption,
+           exerciseCaption);
+
+    connect(&ws, &Workspace::dayEdited, this, &WorkoutDiaryPage::refresh);
+    connect(&ws, &Workspace::dayChanged, this, &WorkoutDiaryPage::refresh);
+    connect(&ws, &Workspace::profileOpened, this, &WorkoutDiaryPage::refresh);
+    connect(&ws, &Workspace::settingsChanged, trenka, &ExerciseGrid::refresh);
+    connect(&ws.programs(), &TrainingPrograms::changed, this, &WorkoutDiaryPage::refreshPrograms);
+    refreshPrograms();
+    refresh();
+}
+
+void WorkoutDiaryPage::buildExerciseGrid(Workspace& ws, Workouts& w)
+{
     ExerciseOps ops;
     ops.grid = [&w]() -> const TextGrid& { return w.grid(); };
     ops.setSet = [&w](int r, int c, const QString& t) { return w.setSet(r, c, t); };
@@ -176,7 +194,10 @@ WorkoutDiaryPage::WorkoutDiaryPage(Workspace& ws, QWidget* parent) : QWidget(par
                          ops, {60, 231, 71, 65, 65, 65, 65, 65, 24, 123, 160}, true, this);
     connect(trenka, &ExerciseGrid::exerciseDoubleClicked, this, &WorkoutDiaryPage::exerciseChosen);
     buildChooser();
+}
 
+void WorkoutDiaryPage::buildOutputButtons()
+{
     sBitBtn67 =
         button(this, "sBitBtn67", QStringLiteral("Очистить"), QStringLiteral("Удалить выбранную тренировку"));
     sBitBtn64 = button(this, "sBitBtn64", QStringLiteral("Для форума"),
@@ -201,7 +222,12 @@ WorkoutDiaryPage::WorkoutDiaryPage(Workspace& ws, QWidget* parent) : QWidget(par
     connect(pdfButton, &QPushButton::clicked, this, &WorkoutDiaryPage::savePdf);
     connect(sBitBtn68, &QPushButton::clicked, this, &WorkoutDiaryPage::exportWorkout);
     connect(sBitBtn69, &QPushButton::clicked, this, &WorkoutDiaryPage::importWorkout);
+}
 
+void WorkoutDiaryPage::layOut(QLabel* dateCaption, QLabel* programCaption, QLabel* startCaption,
+                              QLabel* endCaption, QLabel* moodCaption, QLabel* weightCaption,
+                              QLabel* exerciseCaption)
+{
     auto* row1 = new QHBoxLayout;
     row1->addWidget(dateCaption);
     row1->addWidget(prevDay);
@@ -242,14 +268,6 @@ WorkoutDiaryPage::WorkoutDiaryPage(Workspace& ws, QWidget* parent) : QWidget(par
     lists->addWidget(card, 1);
     lists->addLayout(outputs);
     layout->addLayout(lists);
-
-    connect(&ws, &Workspace::dayEdited, this, &WorkoutDiaryPage::refresh);
-    connect(&ws, &Workspace::dayChanged, this, &WorkoutDiaryPage::refresh);
-    connect(&ws, &Workspace::profileOpened, this, &WorkoutDiaryPage::refresh);
-    connect(&ws, &Workspace::settingsChanged, trenka, &ExerciseGrid::refresh);
-    connect(&ws.programs(), &TrainingPrograms::changed, this, &WorkoutDiaryPage::refreshPrograms);
-    refreshPrograms();
-    refresh();
 }
 
 void WorkoutDiaryPage::refreshPrograms()

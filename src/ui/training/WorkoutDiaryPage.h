@@ -4,6 +4,7 @@
 
 class QComboBox;
 class QDateEdit;
+class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
@@ -15,6 +16,7 @@ namespace kk {
 class ExerciseCard;
 class ExerciseChooser;
 class ExerciseGrid;
+class Workouts;
 class Workspace;
 
 // "Дневник тренировок" (sTabSheet14): the day's workout grid trenka with its date, program,
@@ -68,6 +70,10 @@ private:
     // The chooser and the card show the exercise `name` (when the list has it).
     void showExercise(const QString& name);
     void buildChooser();
+    void buildExerciseGrid(Workspace& ws, Workouts& w); // the day's exercises and their operations
+    void buildOutputButtons();                          // clear, forum, share, print, PDF, export and import
+    void layOut(QLabel* dateCaption, QLabel* programCaption, QLabel* startCaption, QLabel* endCaption,
+                QLabel* moodCaption, QLabel* weightCaption, QLabel* exerciseCaption);
     void refresh();
     void refreshPrograms();
     void refreshStar();
