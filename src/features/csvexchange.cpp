@@ -159,7 +159,9 @@ OpResult writeRation(const TextGrid& sg, const QString& path, int encoding)
     return written(ok, path, error);
 }
 
-RationRead readRation(const QByteArray& bytes)
+namespace {
+
+RationRead readRationRows(const QByteArray& bytes)
 {
     RationRead out;
     const CsvBytes file = csvLines(bytes, kMaxRationImportLines);
@@ -227,6 +229,17 @@ RationRead readRation(const QByteArray& bytes)
     return out;
 }
 
+} // namespace
+
+// A refused file gives no rows, whatever was read before the line at fault.
+RationRead readRation(const QByteArray& bytes)
+{
+    RationRead out = readRationRows(bytes);
+    if (!out.ok())
+        out.grid = RationRead().grid;
+    return out;
+}
+
 RationRead readRationFile(const QString& path)
 {
     QString error;
@@ -287,7 +300,9 @@ OpResult writeMeasurementsCsv(const QStringList& captions, const QList<QStringLi
     return written(ok, path, error);
 }
 
-MeasureCsvRead readMeasurementsCsv(const QByteArray& bytes)
+namespace {
+
+MeasureCsvRead readMeasurementRows(const QByteArray& bytes)
 {
     MeasureCsvRead out;
     const CsvBytes file = csvLines(bytes, kMaxMeasureImportLines + 1);
@@ -339,9 +354,18 @@ MeasureCsvRead readMeasurementsCsv(const QByteArray& bytes)
     return out;
 }
 
-} // namespace kk
+} // namespace
 
-namespace kk {
+// A refused file gives no captions and no rows, whatever was read before the line at fault.
+MeasureCsvRead readMeasurementsCsv(const QByteArray& bytes)
+{
+    MeasureCsvRead out = readMeasurementRows(bytes);
+    if (!out.ok()) {
+        out.captions.clear();
+        out.rows.clear();
+    }
+    return out;
+}
 
 MeasureCsvRead readMeasurementsFile(const QString& path)
 {
