@@ -69,6 +69,9 @@ std::optional<Response> formFields(const Request& r, std::initializer_list<const
     const auto file = r.form.find("DF2SOW");
     if (file != r.form.end() && file->second.content.size() > maxUpload)
         return tooLarge();
+    // An empty file would replace a stored snapshot with nothing.
+    if (file != r.form.end() && file->second.content.empty())
+        return badRequest("пустой файл");
     return std::nullopt;
 }
 
@@ -381,8 +384,9 @@ Response App::phoneUpload(const Request& r)
     const std::string& key = parts[1]->content;
     const std::string profile = text::lower(parts[2]->content);
     const std::string& body = parts[3]->content;
+    // A "/" in the profile would make the download path name another file.
     if (!text::plainField(account, kFieldMax) || text::words(profile).empty() ||
-        !text::plainField(profile, kFieldMax))
+        !text::plainField(profile, kFieldMax) || profile.find('/') != std::string::npos)
         return badRequest("ACC, PROF");
     std::optional<AccountRecord> owner;
     const std::string hash = keyHash(key);
