@@ -24,12 +24,15 @@ constexpr int kJpegQuality = 95;
 
 QIcon screenshotIcon()
 {
-    QPixmap pm(20, 20);
+    // Drawn at twice the size, so it stays sharp at 200 %; a blue body that reads on the light
+    // and the dark skin alike.
+    QPixmap pm(40, 40);
+    pm.setDevicePixelRatio(2.0);
     pm.fill(Qt::transparent);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(60, 60, 70), 1.5));
-    p.setBrush(QColor(120, 130, 150));
+    p.setPen(QPen(QColor(40, 70, 120), 1.5));
+    p.setBrush(QColor(90, 140, 210));
     p.drawRoundedRect(QRectF(2, 6, 16, 11), 2, 2);
     p.drawRect(QRectF(7, 3.5, 6, 3));
     p.setBrush(QColor(220, 230, 245));
