@@ -111,8 +111,8 @@ static void BM_LoginBothBases(benchmark::State& state)
     const kk::AppServices services{store, prompts, clock, clipboard, opener, drives, http, printer, sound};
     for (auto _ : state) {
         kk::Workspace ws(services);
-        ws.session().dataFolder = data;
-        ws.session().profiles = {QStringLiteral("Оля")};
+        ws.mutableSession().dataFolder = data;
+        ws.mutableSession().profiles = {QStringLiteral("Оля")};
         kk::addProfileParts(ws);
         const auto r = ws.login(QStringLiteral("Оля"), QString(), QDate(2026, 12, 5));
         benchmark::DoNotOptimize(r);

@@ -139,8 +139,8 @@ static void BM_WriteDocumentThreeYears(benchmark::State& state)
     NullSound sound;
     const kk::AppServices services{store, prompts, clock, clipboard, opener, drives, http, printer, sound};
     kk::Workspace ws(services);
-    ws.session().dataFolder = data;
-    ws.session().profiles = {QStringLiteral("Оля")};
+    ws.mutableSession().dataFolder = data;
+    ws.mutableSession().profiles = {QStringLiteral("Оля")};
     kk::addProfileParts(ws);
     ws.login(QStringLiteral("Оля"), QString(), kToday);
     const QString path = data + QStringLiteral("data/sync.xml");

@@ -191,6 +191,26 @@ TemplateStatus DayDiary::loadMealTemplate(const QString& name, const QTime& pick
     return status;
 }
 
+QString DayDiary::mealTemplatesFolder() const
+{
+    return kk::mealTemplatesFolder(m_session);
+}
+
+TemplateStatus DayDiary::saveMealTemplate(const QString& name)
+{
+    return kk::saveMealTemplate(m_day, m_session, name);
+}
+
+TemplateStatus DayDiary::deleteMealTemplate(const QString& name)
+{
+    return deleteTemplate(m_session, mealTemplatesFolder(), name);
+}
+
+TemplateStatus DayDiary::renameMealTemplate(const QString& oldName, const QString& typed, QString* newName)
+{
+    return kk::renameMealTemplate(m_session, oldName, typed, newName);
+}
+
 bool DayDiary::fillFrom(const QString& sourcePath, FillSource source)
 {
     if (sourcePath.isEmpty() || (hasDayFile() && QFileInfo(sourcePath) == QFileInfo(m_session.dayPath)))

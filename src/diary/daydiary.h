@@ -108,6 +108,12 @@ public:
     bool cut(int currentRow, Clipboard& clipboard);
     // Adds a meal template's rows after a question.
     TemplateStatus loadMealTemplate(const QString& name, const QTime& picker);
+    // The meal templates' folder, and the day's entries written as template `name` (asks
+    // before replacing one), deleted after a question, renamed to a typed name.
+    QString mealTemplatesFolder() const;
+    TemplateStatus saveMealTemplate(const QString& name);
+    TemplateStatus deleteMealTemplate(const QString& name);
+    TemplateStatus renameMealTemplate(const QString& oldName, const QString& typed, QString* newName);
     // Replaces the entries by another day's food lines after a question. Refused for the
     // open day's own file, which would lose the entries' comments and fields.
     bool fillFrom(const QString& sourcePath, FillSource source);

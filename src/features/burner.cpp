@@ -177,6 +177,21 @@ TemplateStatus Burner::loadTemplate(const QString& name)
     return status;
 }
 
+QString Burner::templatesFolder() const
+{
+    return activityTemplatesFolder(m_session);
+}
+
+TemplateStatus Burner::saveTemplate(const QString& name)
+{
+    return saveActivityTemplate(m_diary.day(), m_session, name);
+}
+
+TemplateStatus Burner::deleteTemplate(const QString& name)
+{
+    return kk::deleteTemplate(m_session, templatesFolder(), name);
+}
+
 OpResult Burner::saveUserActivities(const QList<UserActivity>& rows)
 {
     QString error;

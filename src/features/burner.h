@@ -69,6 +69,11 @@ public:
     OpResult setComment(int row, const QString& text);
     // The activity template `name` appended to the day.
     TemplateStatus loadTemplate(const QString& name);
+    // The activity templates' folder; the day's activities written as template `name`
+    // (asks before replacing one); a template deleted after a question.
+    QString templatesFolder() const;
+    TemplateStatus saveTemplate(const QString& name);
+    TemplateStatus deleteTemplate(const QString& name);
     // Writes the add window's rows as "userburn.csv" and reads the user base again.
     OpResult saveUserActivities(const QList<UserActivity>& rows);
 

@@ -127,4 +127,42 @@ void ProfileOptions::setColour(int picker, const QColor& colour)
     changed();
 }
 
+void ProfileOptions::setMainTab(int index)
+{
+    m_session.settings.mainTab = index;
+}
+
+void ProfileOptions::setSkin(const QString& name)
+{
+    m_session.store.setValue(QString::fromLatin1(store::Skin), name);
+    m_session.settings.skin = name;
+}
+
+void ProfileOptions::setDiaryColumnWidths(const QList<int>& stored)
+{
+    m_session.settings.diaryColumnWidths = stored;
+}
+
+void ProfileOptions::setStatisticsView(const QString& days, bool mainOnly, const QList<int>& columnWidths,
+                                       const bool (&curves)[3])
+{
+    ProfileSettings& s = m_session.settings;
+    s.statDays = days;
+    s.statMainOnly = mainOnly;
+    s.statColumnWidths = columnWidths;
+    for (int i = 0; i < 3; ++i)
+        s.weightSeries[i] = curves[i];
+}
+
+void ProfileOptions::storeColumnWidths(const std::function<void(ColumnWidths&)>& change)
+{
+    if (change)
+        change(m_session.widths);
+}
+
+const ColumnWidths& ProfileOptions::columnWidths() const
+{
+    return m_session.widths;
+}
+
 } // namespace kk

@@ -6,6 +6,8 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
+
 namespace kk {
 
 struct Session;
@@ -44,6 +46,19 @@ public:
     static constexpr int kColours = 8;
     QColor colour(int picker) const;
     void setColour(int picker, const QColor& colour);
+
+    // The view the windows keep with the profile: the open tab, the skin, the column
+    // widths and the statistics view. Kept here, written with the profile's next save;
+    // no recalculation follows, so no signal.
+    void setMainTab(int index);
+    // The skin's name, kept by the machine too (the next start's look).
+    void setSkin(const QString& name);
+    void setDiaryColumnWidths(const QList<int>& stored);
+    void setStatisticsView(const QString& days, bool mainOnly, const QList<int>& columnWidths,
+                           const bool (&curves)[3]);
+    // The grids' widths of "ColWidths2.ini", changed by `change`.
+    void storeColumnWidths(const std::function<void(ColumnWidths&)>& change);
+    const ColumnWidths& columnWidths() const;
 
 Q_SIGNALS:
     void settingsChanged();

@@ -9,7 +9,7 @@ namespace kk {
 std::unique_ptr<Workspace> composeWorkspace(const AppServices& services, const ProgramFolders& folders)
 {
     auto ws = std::make_unique<Workspace>(services);
-    Session& s = ws->session();
+    Session& s = ws->mutableSession();
     s.programFolder = folders.program;
     s.appDataFolder = folders.appData;
     s.dataFolder = folders.data;

@@ -29,7 +29,7 @@ public:
 
 protected:
     Workspace& m_ws;
-    Session& session() { return m_ws.session(); }
+    Session& session() { return m_ws.mutableSession(); }
     // A file whose reader left `dropped` lines out is kept whole beside it (and the user
     // told) before the part's owner saves it without them.
     void keepDropped(const QString& path, int dropped)

@@ -51,9 +51,10 @@ public:
 
     // The program's services: prompts, clock, clipboard, printer ...
     const AppServices& services() const { return m_services; }
-    // The profile's folders and settings.
-    Session& session() { return m_session; }
+    // The profile's folders and settings, read by the windows; changed only by the owners
+    // and by the composition (and test fixtures) through mutableSession().
     const Session& session() const { return m_session; }
+    Session& mutableSession() { return m_session; }
     // The open profile's settings, for the windows that only read them.
     const ProfileSettings& settings() const { return m_session.settings; }
     ProductTables& productTables() { return m_productTables; }

@@ -20,7 +20,7 @@ namespace kk::test {
 struct DayFixture : FakeServices {
     TempData data;
     Workspace ws{services};
-    Session& session = ws.session();
+    Session& session = ws.mutableSession();
     std::unique_ptr<QSignalSpy> edited;
 
     explicit DayFixture(const QStringList& food = {}, const QStringList& activities = {}, int waterMl = 0,

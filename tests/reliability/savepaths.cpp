@@ -324,8 +324,8 @@ struct OpenProfile {
 
     explicit OpenProfile(const QString& folder)
     {
-        ws.session().dataFolder = folder;
-        ws.session().profiles = {QStringLiteral("p")};
+        ws.mutableSession().dataFolder = folder;
+        ws.mutableSession().profiles = {QStringLiteral("p")};
         QDir().mkpath(folder + kProfile);
         addProfileParts(ws);
         ws.login(QStringLiteral("p"), QString(), QDate(2026, 12, 12));
@@ -529,8 +529,8 @@ QList<SavePath> makeSavePaths()
                       static std::unique_ptr<OpenProfile> open;
                       if (!open || open->ws.session().dataFolder != folder)
                           open = std::make_unique<OpenProfile>(folder);
-                      open->ws.session().settings = settingsOf(v);
-                      open->ws.session().widths = widthsOf(v);
+                      open->ws.mutableSession().settings = settingsOf(v);
+                      open->ws.mutableSession().widths = widthsOf(v);
                       open->ws.products().baseEdits = editsOf(v);
                       return open->ws.saveProfile(SaveReason::Close);
                   },

@@ -13,7 +13,7 @@ namespace kk::test {
 struct WorkspaceFixture : FakeServices {
     TempData dir;
     Workspace ws{services};
-    Session& session = ws.session();
+    Session& session = ws.mutableSession();
 
     explicit WorkspaceFixture(bool withParts = true)
     {

@@ -55,7 +55,7 @@ struct Profile : FakeServices {
 
     Profile()
     {
-        ws.session().dataFolder = outer.path() + u"/data folder/"_s;
+        ws.mutableSession().dataFolder = outer.path() + u"/data folder/"_s;
         QDir().mkpath(ws.session().dataFolder + u"data"_s);
         addProfileParts(ws);
     }
@@ -75,7 +75,7 @@ struct Profile : FakeServices {
         s.personName = u"Ольга"_s;
         s.limitText = u"1800"_s;
         savesettings(folder() + kProfile, s, ColumnWidths());
-        ws.session().profiles = {kProfile};
+        ws.mutableSession().profiles = {kProfile};
         QCOMPARE(ws.login(kProfile, QString(), kToday), LoginResult::LoggedIn);
     }
     QString exportText(int days = 0)

@@ -42,7 +42,7 @@ inline QByteArray dayFile(const QString& comment, const QStringList& food, const
 struct MealsFixture : FakeServices {
     TempData data;
     Workspace ws{services};
-    Session& session = ws.session();
+    Session& session = ws.mutableSession();
     std::unique_ptr<MealsPage> page;
 
     MealsFixture()

@@ -82,7 +82,7 @@ void TestAccessibility::everyFieldAndIconButtonHasAName()
     QVERIFY(form.isVisible());
 
     // The measure chooser and its count show with the portions option.
-    f.ws().session().settings.portions = true;
+    f.ws().mutableSession().settings.portions = true;
     f.ws().settingsWereChanged();
     for (int page : {0, 1, 2, 3, 4}) {
         form.sPageControl1->setCurrentIndex(page);

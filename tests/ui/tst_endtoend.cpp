@@ -55,7 +55,7 @@ void TestEndToEnd::createEatEditSwitchAndClose()
                            d.path(QStringLiteral("nk/"))};
     MainComposition program = composeProgram(services, folders);
     Workspace& ws = *program.workspace;
-    Session& session = ws.session();
+    Session& session = ws.mutableSession();
     TForm1& form = *program.window;
     auto* progressBar = form.loadingWindow()->findChild<QProgressBar*>();
     QVERIFY(progressBar);

@@ -47,8 +47,8 @@ struct ShareFixture : MainFixture {
         compose();
         form().show();
         login(u"Оля"_s);
-        ws().session().settings.noGlycIndex = false;
-        ws().session().settings.noBreadUnits = false;
+        ws().mutableSession().settings.noGlycIndex = false;
+        ws().mutableSession().settings.noBreadUnits = false;
         openPage(tab);
         prompts.calls.clear();
     }

@@ -183,7 +183,7 @@ void TestTemplateBars::sharedFolderOption()
     f.login(u"Оля"_s);
     QComboBox* box = f.form().mealsPage()->templates->nameBox;
     QCOMPARE(items(box), QStringList{u"Свой"_s});
-    f.ws().session().settings.sharedTemplates = true;
+    f.ws().mutableSession().settings.sharedTemplates = true;
     f.ws().settingsWereChanged();
     QCOMPARE(items(box), QStringList{u"Общий"_s});
     QCOMPARE(items(f.form().burnerPage()->templates->nameBox), QStringList());

@@ -157,7 +157,7 @@ void TestTForm1::closeWithoutProfileWritesNoProfileFile()
     TempData d;
     MainFixture f;
     f.compose();
-    f.ws().session().animalFats = {QStringLiteral("Сало")};
+    f.ws().mutableSession().animalFats = {QStringLiteral("Сало")};
     f.form().show();
     f.form().close();
     QVERIFY(QDir(f.dir.folder()).isEmpty());
@@ -170,7 +170,7 @@ void TestTForm1::minimiseToTray()
     TForm1& form = f.form();
     form.show();
     f.login(QStringLiteral("Вера"));
-    Session& session = f.ws().session();
+    Session& session = f.ws().mutableSession();
     form.showMinimized();
     QTest::qWait(50);
     QVERIFY(form.isVisible()); // without the option a plain minimise
@@ -194,7 +194,7 @@ void TestTForm1::skinsFromStyleSheets()
     f.compose();
     TForm1& form = f.form();
     FakeStore& store = f.store;
-    Session& session = f.ws().session();
+    Session& session = f.ws().mutableSession();
     QStringList items;
     for (int i = 0; i < form.sComboBox2->count(); ++i)
         items << form.sComboBox2->itemText(i);

@@ -534,7 +534,7 @@ void TestTForm10::breadUnitsFollowTheSettings()
 {
     MixerFixture f;
     TForm10* w = f.w;
-    f.ws().session().settings.breadUnitGrams = u"10"_s;
+    f.ws().mutableSession().settings.breadUnitGrams = u"10"_s;
     f.ws().settingsWereChanged();
     QVERIFY(!f.chooseWithKeys(u"гречн"_s, 0, u"100"_s).isEmpty());
     const double carbs = toNumber(w->ugl1->text());
@@ -542,7 +542,7 @@ void TestTForm10::breadUnitsFollowTheSettings()
     QCOMPARE(w->sEdit25->text(), truncDigits(1, carbs / 10));
     QVERIFY(w->sEdit25->isVisible());
 
-    f.ws().session().settings.noBreadUnits = true;
+    f.ws().mutableSession().settings.noBreadUnits = true;
     f.ws().settingsWereChanged();
     QVERIFY(!w->sEdit25->isVisible());
     QVERIFY(!w->sEdit7->isVisible());

@@ -120,9 +120,9 @@ BurnerPage::BurnerPage(Workspace& ws, QWidget* parent) : QWidget(parent), m_ws(w
     // The profile's widths from the log-in on, kept at each save; they grow with the font.
     keepProfileWidths(
         new ScaledColumns(StringGrid3, activityDefaultWidths()), ws,
-        [&ws] { return activityWidths(ws.session().widths); },
+        [&ws] { return activityWidths(ws.options().columnWidths()); },
         [&ws](const QList<int>& w, const QList<bool>& hidden) {
-            storeActivityWidths(ws.session().widths, w, hidden);
+            ws.options().storeColumnWidths([&](ColumnWidths& all) { storeActivityWidths(all, w, hidden); });
         });
     // The comment takes the width the page has to spare.
     StringGrid3->horizontalHeader()->setSectionResizeMode(int(Col::Comment), QHeaderView::Stretch);
@@ -187,7 +187,7 @@ QWidget* BurnerPage::buildEntryRow()
     sDateEdit4->setCalendarPopup(true);
     sDateEdit4->setToolTip(QStringLiteral("Выбрать другой день"));
     nameField(sDateEdit4, QStringLiteral("День"));
-    sDateEdit4->setDate(m_ws.session().clock.today());
+    sDateEdit4->setDate(m_ws.services().clock.today());
     sBitBtn46 = iconButton("sBitBtn46", QStringLiteral("▶"), QStringLiteral("Следующий день"), this);
 
     sEdit1 = makeEdit(row, "sEdit1", 16777215);
@@ -295,7 +295,7 @@ void BurnerPage::buildMenu()
         m_ws.burner().paste(clipboard.text(), qMax(1, currentGridRow()));
     });
     deleteAction = add("deleteAction", QStringLiteral("Удалить"), [this] {
-        Prompts& prompts = m_ws.session().prompts;
+        Prompts& prompts = m_ws.services().prompts;
         Burner& burner = m_ws.burner();
         const int row = currentGridRow();
         if (burner.hasMarks()) {
@@ -308,7 +308,7 @@ void BurnerPage::buildMenu()
         }
     });
     deleteAllAction = add("deleteAllAction", QStringLiteral("Удалить все"), [this] {
-        if (m_ws.session().prompts.confirm(QStringLiteral("Вы уверены что хотите удалить всё?")))
+        if (m_ws.services().prompts.confirm(QStringLiteral("Вы уверены что хотите удалить всё?")))
             m_ws.burner().deleteAll();
     });
     StringGrid3->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -364,7 +364,7 @@ void BurnerPage::showDay()
         m_filling = true;
         const QSignalBlocker block(sDateEdit4);
         const QDate date = m_ws.dayDiary().date();
-        sDateEdit4->setDate(date.isValid() ? date : m_ws.session().clock.today());
+        sDateEdit4->setDate(date.isValid() ? date : m_ws.services().clock.today());
         m_filling = false;
     }
     m_form15->hide();
@@ -485,7 +485,7 @@ void BurnerPage::sbutton4Click()
 {
     if (!m_ws.isOpen())
         return;
-    Prompts& prompts = m_ws.session().prompts;
+    Prompts& prompts = m_ws.services().prompts;
     const BurnInput in{sEdit1->text(), sSpinEdit7->text(), sSpinEdit8->text(), sEdit11->text(), m_id};
     const BurnReply r = m_ws.burner().burn(in);
     switch (r.status) {
@@ -558,7 +558,7 @@ void BurnerPage::StringGrid3MouseDown(int row, int col, Qt::MouseButton button, 
     };
     switch (static_cast<Col>(col)) {
     case Col::Delete:
-        if (m_ws.session().prompts.confirm(QStringLiteral("Удалить - ") + name + QLatin1Char('?')))
+        if (m_ws.services().prompts.confirm(QStringLiteral("Удалить - ") + name + QLatin1Char('?')))
             burner.deleteRow(row);
         break;
     case Col::Comment:

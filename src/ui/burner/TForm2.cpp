@@ -155,14 +155,14 @@ void TForm2::sButton1Click()
     const QString name = storableField(sEdit1->text().trimmed());
     const QString rate = sEdit2->text().trimmed();
     if (rate.isEmpty() || rate == QLatin1String("0")) {
-        m_ws.session().prompts.message(QStringLiteral(
+        m_ws.services().prompts.message(QStringLiteral(
             "Сперва нужно заполнить, сколько калорий в час на килограмм веса вы сожжете на этом "
             "виде деятельности."));
         sEdit2->setFocus();
         return;
     }
     if (!activityRateValue(rate)) {
-        m_ws.session().prompts.message(activityRateRangeText());
+        m_ws.services().prompts.message(activityRateRangeText());
         sEdit2->setFocus();
         return;
     }
@@ -184,8 +184,8 @@ void TForm2::gridPressed(const QModelIndex& index)
     const int row = m_model->gridRow(index.row());
     if (index.column() != UserActivityCol::Delete || m_rows.cell(row, UserActivityCol::Name).isEmpty())
         return;
-    if (!m_ws.session().prompts.confirm(QStringLiteral("Удалить - ") +
-                                        m_rows.cell(row, UserActivityCol::Name) + QLatin1Char('?')))
+    if (!m_ws.services().prompts.confirm(QStringLiteral("Удалить - ") +
+                                         m_rows.cell(row, UserActivityCol::Name) + QLatin1Char('?')))
         return;
     m_rows.removeRow(row);
     m_changed = true;
@@ -198,7 +198,7 @@ bool TForm2::save()
     for (int r = 1; r < m_rows.rowCount(); ++r)
         rows.append({m_rows.cell(r, UserActivityCol::Name), m_rows.cell(r, UserActivityCol::Rate)});
     if (const OpResult r = m_ws.burner().saveUserActivities(rows); !r) {
-        m_ws.session().prompts.error(r.message);
+        m_ws.services().prompts.error(r.message);
         return false;
     }
     m_changed = false;
@@ -209,7 +209,7 @@ bool TForm2::saveAndTell()
 {
     if (!save())
         return false;
-    m_ws.session().prompts.message(QStringLiteral("База сохранена. Все последние изменения внесены."));
+    m_ws.services().prompts.message(QStringLiteral("База сохранена. Все последние изменения внесены."));
     return true;
 }
 
@@ -226,7 +226,7 @@ bool TForm2::confirmClose()
 {
     if (m_closing || !m_changed)
         return true;
-    if (m_ws.session().prompts.confirm(
+    if (m_ws.services().prompts.confirm(
             QStringLiteral("Вы не сохранили внесенные изменения в базу сжигателя калорий, сохранить?")))
         return saveAndTell();
     m_changed = false;

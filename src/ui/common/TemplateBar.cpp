@@ -96,8 +96,8 @@ TemplateBar::TemplateBar(Workspace& ws, TemplateKind kind, TForm19* rename, std:
 
 QString TemplateBar::folder() const
 {
-    return m_kind == TemplateKind::Meals ? mealTemplatesFolder(m_ws.session())
-                                         : activityTemplatesFolder(m_ws.session());
+    return m_kind == TemplateKind::Meals ? m_ws.dayDiary().mealTemplatesFolder()
+                                         : m_ws.burner().templatesFolder();
 }
 
 QString TemplateBar::name() const
@@ -146,7 +146,7 @@ void TemplateBar::loadClick()
             ? m_ws.dayDiary().loadMealTemplate(name(), m_picker ? m_picker() : QTime(0, 0))
             : m_ws.burner().loadTemplate(name());
     if (status == TemplateStatus::NeedName) {
-        m_ws.session().prompts.balloon(nameBox, QString(), chooseTemplateHint(), kHintSeconds);
+        m_ws.services().prompts.balloon(nameBox, QString(), chooseTemplateHint(), kHintSeconds);
         nameBox->showPopup();
         return;
     }
@@ -157,11 +157,10 @@ void TemplateBar::saveClick()
     if (!m_ws.isOpen())
         return;
     const QString n = name();
-    const TemplateStatus status = m_kind == TemplateKind::Meals
-                                      ? saveMealTemplate(m_ws.dayDiary().day(), m_ws.session(), n)
-                                      : saveActivityTemplate(m_ws.dayDiary().day(), m_ws.session(), n);
+    const TemplateStatus status =
+        m_kind == TemplateKind::Meals ? m_ws.dayDiary().saveMealTemplate(n) : m_ws.burner().saveTemplate(n);
     if (status == TemplateStatus::NeedName) {
-        m_ws.session().prompts.balloon(nameBox, QString(), nameTemplateHint(), kHintSeconds);
+        m_ws.services().prompts.balloon(nameBox, QString(), nameTemplateHint(), kHintSeconds);
         nameBox->setFocus();
         return;
     }
@@ -169,7 +168,7 @@ void TemplateBar::saveClick()
         return;
     addName(n);
     if (m_kind == TemplateKind::Meals)
-        m_ws.session().prompts.message(mealTemplateSavedText());
+        m_ws.services().prompts.message(mealTemplateSavedText());
 }
 
 void TemplateBar::deleteClick()
@@ -177,7 +176,9 @@ void TemplateBar::deleteClick()
     const QString n = name();
     if (!m_ws.isOpen() || n.isEmpty())
         return;
-    if (deleteTemplate(m_ws.session(), folder(), n) == TemplateStatus::Done)
+    const TemplateStatus status = m_kind == TemplateKind::Meals ? m_ws.dayDiary().deleteMealTemplate(n)
+                                                                : m_ws.burner().deleteTemplate(n);
+    if (status == TemplateStatus::Done)
         removeName(n);
 }
 
@@ -189,7 +190,7 @@ void TemplateBar::renameClick()
     m_rename->ask(QCursor::pos() + QPoint(m_rename->sizeHint().width(), 0), old,
                   [this, old](const QString& typed) {
                       QString renamed;
-                      if (renameMealTemplate(m_ws.session(), old, typed, &renamed) != TemplateStatus::Done)
+                      if (m_ws.dayDiary().renameMealTemplate(old, typed, &renamed) != TemplateStatus::Done)
                           return;
                       removeName(old);
                       addName(renamed);

@@ -103,9 +103,9 @@ void ForumPage::refresh()
     if (products) {
         const QString site = siteAddress(m_ws.services().store);
         forumPreview->setHtml(
-            bbCodeToHtml(forumTable(reportDay(m_ws.dayDiary(), m_ws.session().settings, site, true))));
+            bbCodeToHtml(forumTable(reportDay(m_ws.dayDiary(), m_ws.settings(), site, true))));
         // The copied table has no border attribute; the preview draws the grid lines.
-        QString html = htmlTable(reportDay(m_ws.dayDiary(), m_ws.session().settings, site, false));
+        QString html = htmlTable(reportDay(m_ws.dayDiary(), m_ws.settings(), site, false));
         html.replace(QStringLiteral("<table borer=\"1\">"),
                      QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\">"));
         htmlPreview->setHtml(html);

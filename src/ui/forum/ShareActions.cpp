@@ -20,7 +20,7 @@ namespace {
 
 ReportDay openDay(Workspace& ws, bool timeOrdered)
 {
-    return reportDay(ws.dayDiary(), ws.session().settings, siteAddress(ws.services().store), timeOrdered);
+    return reportDay(ws.dayDiary(), ws.settings(), siteAddress(ws.services().store), timeOrdered);
 }
 
 // The diary has a product; otherwise "Список продуктов пуст!".
@@ -28,13 +28,13 @@ bool diaryHasProducts(Workspace& ws)
 {
     if (hasProducts(ws.dayDiary().entries()))
         return true;
-    ws.session().prompts.message(kEmptyDiaryMessage);
+    ws.services().prompts.message(kEmptyDiaryMessage);
     return false;
 }
 
 void offerToOpen(Workspace& ws, const QString& path)
 {
-    if (ws.session().prompts.confirm(kExportDoneQuestion))
+    if (ws.services().prompts.confirm(kExportDoneQuestion))
         ws.services().opener.openFile(path);
 }
 
@@ -51,7 +51,7 @@ void copyForumTable(Workspace& ws)
     if (!ws.isOpen() || !diaryHasProducts(ws))
         return;
     ws.services().clipboard.setText(forumTable(openDay(ws, true)));
-    ws.session().prompts.message(kForumCopiedMessage);
+    ws.services().prompts.message(kForumCopiedMessage);
 }
 
 void copyHtmlTable(Workspace& ws)
@@ -59,7 +59,7 @@ void copyHtmlTable(Workspace& ws)
     if (!ws.isOpen() || !diaryHasProducts(ws))
         return;
     ws.services().clipboard.setText(htmlTable(openDay(ws, false)));
-    ws.session().prompts.message(kHtmlCopiedMessage);
+    ws.services().prompts.message(kHtmlCopiedMessage);
 }
 
 OpResult uploadShareFiles(Workspace& ws, const QString& page, const QString& table, QString* link)
@@ -80,7 +80,7 @@ namespace {
 void handOverLink(Workspace& ws, const QString& link)
 {
     ws.services().clipboard.setText(link);
-    if (ws.session().prompts.confirm(
+    if (ws.services().prompts.confirm(
             QStringLiteral("Ссылка скопирована в буфер обмена (CTRL+V для вставки).\r"
                            "Открыть страницу в браузере?")))
         ws.services().opener.openUrl(link);
@@ -92,7 +92,7 @@ void publishWorkoutPage(Workspace& ws)
 {
     const QString page = ws.session().dataFile(QStringLiteral("share.htm"));
     if (productServerAddress(ws.services().store).isEmpty()) {
-        if (ws.session().prompts.confirm(
+        if (ws.services().prompts.confirm(
                 QStringLiteral("Страница тренировки готова. Открыть ее в браузере?")))
             ws.services().opener.openFile(page);
         return;
@@ -101,7 +101,7 @@ void publishWorkoutPage(Workspace& ws)
     if (const OpResult sent =
             uploadShareFiles(ws, page, ws.session().dataFile(QStringLiteral("share.csv")), &link);
         !sent) {
-        ws.session().prompts.message(sent.message);
+        ws.services().prompts.message(sent.message);
         return;
     }
     handOverLink(ws, link);
@@ -115,12 +115,12 @@ QString shareRation(Workspace& ws)
     const OpResult written =
         writeShareFiles(openDay(ws, true), ws.session().dataFolder, ws.settings().csvEncoding, &files);
     if (!written) {
-        ws.session().prompts.error(written.message);
+        ws.services().prompts.error(written.message);
         return {};
     }
     QString link;
     if (const OpResult sent = uploadShareFiles(ws, files.page, files.csv, &link); !sent) {
-        ws.session().prompts.message(sent.message);
+        ws.services().prompts.message(sent.message);
         return {};
     }
     handOverLink(ws, link);
@@ -133,11 +133,11 @@ void copyWorkoutForum(Workspace& ws)
         return;
     QString text;
     if (const OpResult r = ws.workouts().forumText(text); !r) {
-        ws.session().prompts.message(r.message);
+        ws.services().prompts.message(r.message);
         return;
     }
     ws.services().clipboard.setText(text);
-    ws.session().prompts.message(
+    ws.services().prompts.message(
         QStringLiteral("Тренировка скопирована в буфер обмена (CTRL+V для вставки)."));
 }
 
@@ -145,13 +145,13 @@ void exportMeals(Workspace& ws)
 {
     if (!ws.isOpen() || !canExportRation(ws.dayDiary().entries()))
         return;
-    const QString path = ws.session().prompts.saveFile(
+    const QString path = ws.services().prompts.saveFile(
         QStringLiteral("Экспортировать приемы пищи"),
         ws.dayDiary().date().toString(QStringLiteral("dd.MM.yyyy")) + QStringLiteral(".csv"), kCsvSaveFilter);
     if (path.isEmpty())
         return;
     if (const OpResult r = writeRation(ws.dayDiary().entries(), path, ws.settings().csvEncoding); !r) {
-        ws.session().prompts.error(r.message);
+        ws.services().prompts.error(r.message);
         return;
     }
     offerToOpen(ws, path);
@@ -161,17 +161,17 @@ void importMeals(Workspace& ws)
 {
     if (!ws.isOpen())
         return;
-    const QString path =
-        ws.session().prompts.openFile(QStringLiteral("Импортировать приемы пищи"), QString(), kCsvOpenFilter);
+    const QString path = ws.services().prompts.openFile(QStringLiteral("Импортировать приемы пищи"),
+                                                        QString(), kCsvOpenFilter);
     if (path.isEmpty())
         return;
     const RationRead read = readRationFile(path);
     if (!read.ok()) {
-        ws.session().prompts.error(importFailure(path, read.error));
+        ws.services().prompts.error(importFailure(path, read.error));
         return;
     }
     if (const OpResult r = ws.dayDiary().replaceGrid(read.grid); !r && !r.message.isEmpty())
-        ws.session().prompts.error(r.message);
+        ws.services().prompts.error(r.message);
 }
 
 void exportStatistics(Workspace& ws)
@@ -181,12 +181,12 @@ void exportStatistics(Workspace& ws)
     const TextGrid& grid = ws.statistics().result().grid;
     if (grid.rowCount() <= 1)
         return;
-    const QString path = ws.session().prompts.saveFile(QStringLiteral("Экспортировать статистику"),
-                                                       QStringLiteral("stat.csv"), kCsvSaveFilter);
+    const QString path = ws.services().prompts.saveFile(QStringLiteral("Экспортировать статистику"),
+                                                        QStringLiteral("stat.csv"), kCsvSaveFilter);
     if (path.isEmpty())
         return;
     if (const OpResult r = writeStatistics(grid, path); !r) {
-        ws.session().prompts.error(r.message);
+        ws.services().prompts.error(r.message);
         return;
     }
     offerToOpen(ws, path);
@@ -196,14 +196,14 @@ void exportMeasurements(Workspace& ws)
 {
     if (!ws.isOpen())
         return;
-    const QString path = ws.session().prompts.saveFile(QStringLiteral("Экспортировать замеры"),
-                                                       QStringLiteral("zamer.csv"), kCsvSaveFilter);
+    const QString path = ws.services().prompts.saveFile(QStringLiteral("Экспортировать замеры"),
+                                                        QStringLiteral("zamer.csv"), kCsvSaveFilter);
     if (path.isEmpty())
         return;
     Measurements& m = ws.measurements();
     // The safe writer replaces an existing file only once the new one is whole.
     if (const OpResult r = writeMeasurementsCsv(m.captions(), m.rows(), path); !r) {
-        ws.session().prompts.error(r.message);
+        ws.services().prompts.error(r.message);
         return;
     }
     offerToOpen(ws, path);
@@ -214,16 +214,16 @@ void importMeasurements(Workspace& ws)
     if (!ws.isOpen())
         return;
     const QString path =
-        ws.session().prompts.openFile(QStringLiteral("Импортировать замеры"), QString(), kCsvOpenFilter);
+        ws.services().prompts.openFile(QStringLiteral("Импортировать замеры"), QString(), kCsvOpenFilter);
     if (path.isEmpty())
         return;
     const MeasureCsvRead read = readMeasurementsFile(path);
     if (!read.ok()) {
-        ws.session().prompts.error(importFailure(path, read.error));
+        ws.services().prompts.error(importFailure(path, read.error));
         return;
     }
     if (const OpResult r = ws.measurements().replaceAll(read.captions, read.rows); !r && !r.message.isEmpty())
-        ws.session().prompts.error(r.message);
+        ws.services().prompts.error(r.message);
 }
 
 } // namespace kk

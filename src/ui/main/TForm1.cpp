@@ -86,8 +86,7 @@ QPixmap onlinePixmap(int size)
 
 } // namespace
 
-TForm1::TForm1(Workspace& workspace, QWidget* parent)
-    : QMainWindow(parent), m_ws(workspace), m_session(workspace.session())
+TForm1::TForm1(Workspace& workspace, QWidget* parent) : QMainWindow(parent), m_ws(workspace)
 {
     setObjectName(QStringLiteral("TForm1"));
     setWindowTitle(QStringLiteral("Калькулятор калорий Маво"));
@@ -117,7 +116,7 @@ TForm1::TForm1(Workspace& workspace, QWidget* parent)
         applyTabSettings();
     });
     connect(&m_ws, &Workspace::aboutToSave, this,
-            [this] { m_session.settings.mainTab = sPageControl1->currentIndex(); });
+            [this] { m_ws.options().setMainTab(sPageControl1->currentIndex()); });
     // Every exchange with the server shows its progress here, the automatic one too.
     m_form34 = new TForm34(m_ws.exchange(), this);
 
@@ -189,7 +188,7 @@ TForm1::TForm1(Workspace& workspace, QWidget* parent)
     buildCornerSelectors();
 
     // Without a stored size the grids still get their row height from the font.
-    const int stored = m_session.store.integer(QString::fromLatin1(store::FontSize), 0);
+    const int stored = m_ws.services().store.integer(QString::fromLatin1(store::FontSize), 0);
     setFontSize(stored > 0 ? stored : fontSize());
     applyTabSettings();
     sPageControl1->setCurrentIndex(1);
@@ -197,7 +196,7 @@ TForm1::TForm1(Workspace& workspace, QWidget* parent)
         // Unsaved products of the user table are settled whenever the page changes.
         if (m_ws.isOpen())
             if (const OpResult r = m_ws.productTables().settleUnsaved(true); !r.message.isEmpty())
-                m_session.prompts.error(r.message);
+                m_ws.services().prompts.error(r.message);
         buildPage(index);
     });
 }
@@ -224,7 +223,7 @@ void TForm1::buildTray()
 void TForm1::Timer2Timer()
 {
     // The diary's marks ring on the day they belong to, not on another day left open.
-    const QDateTime now = m_session.clock.now();
+    const QDateTime now = m_ws.services().clock.now();
     static const TextGrid noEntries;
     const DayDiary& diary = m_ws.dayDiary();
     const std::optional<Alarm> alarm = m_alarmCheck.tick(
@@ -233,7 +232,7 @@ void TForm1::Timer2Timer()
         return;
     if (!m_form33)
         m_form33 = new TForm33(m_ws.services().sound, this);
-    m_form33->ring(*alarm, alarmSoundFile(m_session.settings.alarmSound, m_session.programFolder));
+    m_form33->ring(*alarm, alarmSoundFile(m_ws.settings().alarmSound, m_ws.session().programFolder));
     // Hidden in the tray, the window is not seen: the tray tells too.
     if (isHidden() && TrayIcon1->isVisible())
         TrayIcon1->showMessage(QStringLiteral("Сработал таймер"),
@@ -262,7 +261,7 @@ void TForm1::buildCornerSelectors()
     sComboBox2->setAccessibleName(QStringLiteral("Оформление"));
     auto* skinCaption = new QLabel(QStringLiteral("Оформление:"), corner);
     skinCaption->setBuddy(sComboBox2);
-    sComboBox2->addItems(listSkins(m_session.programFolder));
+    sComboBox2->addItems(listSkins(m_ws.session().programFolder));
     sComboBox2->setCurrentIndex(-1);
     cornerLayout->addWidget(profileCaption);
     cornerLayout->addWidget(sComboBox30);
@@ -272,7 +271,7 @@ void TForm1::buildCornerSelectors()
     menuBar()->setCornerWidget(corner);
     connect(sComboBox2, &QComboBox::currentTextChanged, this, [this] { sComboBox2Change(); });
     // The stored skin, or at the first start the first one, so the box shows the skin in use.
-    const QString storedSkin = m_session.store.text(QString::fromLatin1(store::Skin));
+    const QString storedSkin = m_ws.services().store.text(QString::fromLatin1(store::Skin));
     if (!storedSkin.isEmpty() && sComboBox2->findText(storedSkin) >= 0)
         sComboBox2->setCurrentText(storedSkin);
     else if (sComboBox2->count() > 0)
@@ -284,7 +283,7 @@ void TForm1::takeScreenshot()
     const auto tab = MainTab(sPageControl1->currentIndex());
     const auto trainingTab =
         m_trainingPage ? TrainingTab(m_trainingPage->sPageControl3->currentIndex()) : TrainingTab::Programs;
-    const QString name = screenshotName(tab, trainingTab, m_session.profile, m_ws.dayDiary().date(),
+    const QString name = screenshotName(tab, trainingTab, m_ws.session().profile, m_ws.dayDiary().date(),
                                         m_ws.programs().current());
     savePicture(m_ws.services(),
                 captionedGrab(*this, screenshotCaption(m_ws.services().store), CaptionPlace::Over), name,
@@ -332,7 +331,7 @@ QRect TForm1::correctedGeometry(QRect r, const QRect& screen)
 
 void TForm1::applyStoredGeometry()
 {
-    MachineStore& st = m_session.store;
+    MachineStore& st = m_ws.services().store;
     const bool maximise = st.integer(QString::fromLatin1(store::FullScreen), 0) == 1;
     QRect r = geometry();
     r.setWidth(st.integer(QString::fromLatin1(store::Width), r.width()));
@@ -348,10 +347,10 @@ void TForm1::applyStoredGeometry()
 
 void TForm1::Timer8Timer()
 {
-    const QTime last = m_session.settings.lastFoodTime;
-    if (m_session.profile.isEmpty() || !last.isValid())
+    const QTime last = m_ws.settings().lastFoodTime;
+    if (m_ws.session().profile.isEmpty() || !last.isValid())
         return;
-    const QString elapsed = elapsedSinceLastFood(last, m_session.clock.now().time());
+    const QString elapsed = elapsedSinceLastFood(last, m_ws.services().clock.now().time());
     Label44->setToolTip(QStringLiteral("Показывает сколько времени прошло с последнего добавления еды (") +
                         elapsed + QLatin1Char(')'));
     if (sPageControl1->currentIndex() == 1)
@@ -365,9 +364,8 @@ void TForm1::sComboBox2Change()
     const QString name = sComboBox2->currentText();
     if (!sComboBox2->isEnabled() || name.isEmpty() || name == m_activeSkin)
         return;
-    m_session.store.setValue(QString::fromLatin1(store::Skin), name);
-    m_session.settings.skin = name;
-    const std::optional<QString> sheet = readSkin(m_session.programFolder, name);
+    m_ws.options().setSkin(name);
+    const std::optional<QString> sheet = readSkin(m_ws.session().programFolder, name);
     if (!sheet)
         return; // a missing skin file leaves the look as it is
     qApp->setStyleSheet(*sheet);
@@ -376,7 +374,7 @@ void TForm1::sComboBox2Change()
 
 void TForm1::applySkinSettings()
 {
-    if (m_session.settings.noSkins) {
+    if (m_ws.settings().noSkins) {
         sComboBox2->setEnabled(false);
         if (!qApp->styleSheet().isEmpty())
             qApp->setStyleSheet(QString());
@@ -384,8 +382,8 @@ void TForm1::applySkinSettings()
         return;
     }
     sComboBox2->setEnabled(true);
-    if (!m_session.settings.skin.isEmpty())
-        sComboBox2->setCurrentText(m_session.settings.skin);
+    if (!m_ws.settings().skin.isEmpty())
+        sComboBox2->setCurrentText(m_ws.settings().skin);
     sComboBox2Change(); // the same name again after skins were off: applied once more
 }
 
@@ -396,7 +394,7 @@ void TForm1::applyTabSettings()
                                       QStringLiteral("☰"), QStringLiteral("♨"), QStringLiteral("⚑"),
                                       QStringLiteral("⚖"), QStringLiteral("◙"), QStringLiteral("⚕"),
                                       QStringLiteral("✉"), QStringLiteral("ℹ")};
-    const ProfileSettings& s = m_session.settings;
+    const ProfileSettings& s = m_ws.settings();
     const bool top = s.tabsOnTop;
     sPageControl1->setTabPosition(top ? QTabWidget::North : QTabWidget::West);
     for (int i = 0; i < sPageControl1->count() && i < pageCaptions().size(); ++i) {
@@ -422,7 +420,7 @@ void TForm1::applyTabFont()
     // Pictures half as large again as the text, so they read at a glance; captions in the
     // window's font.
     QFont f;
-    if (m_session.settings.tabsWithoutCaptions) {
+    if (m_ws.settings().tabsWithoutCaptions) {
         f = font();
         f.setPointSizeF(f.pointSizeF() * 1.5);
     }
@@ -456,7 +454,7 @@ void TForm1::setVisible(bool visible)
 
 void TForm1::sComboBox30Select(const QString& name)
 {
-    if (!m_ws.isOpen() || name == m_session.profile)
+    if (!m_ws.isOpen() || name == m_ws.session().profile)
         return;
     // Another profile: the open one is saved and closed, and the profile window opens on
     // the chosen name (its password, if any, is asked there).
@@ -468,10 +466,10 @@ void TForm1::fillProfileSelector()
 {
     const QSignalBlocker block(sComboBox30);
     sComboBox30->clear();
-    sComboBox30->addItems(m_session.profiles);
-    if (sComboBox30->findText(m_session.profile) < 0)
-        sComboBox30->addItem(m_session.profile);
-    sComboBox30->setCurrentText(m_session.profile);
+    sComboBox30->addItems(m_ws.session().profiles);
+    if (sComboBox30->findText(m_ws.session().profile) < 0)
+        sComboBox30->addItem(m_ws.session().profile);
+    sComboBox30->setCurrentText(m_ws.session().profile);
 }
 
 void TForm1::profileOpened()
@@ -479,14 +477,14 @@ void TForm1::profileOpened()
     // The Profile page keeps the profile's weight, limit and norms in step with the day from
     // the first log-in on, also while another page is shown.
     profilePage();
-    setWindowTitle(QStringLiteral("Калькулятор калорий Маво - ") + m_session.profile);
+    setWindowTitle(QStringLiteral("Калькулятор калорий Маво - ") + m_ws.session().profile);
     fillProfileSelector();
     applySkinSettings();
     applyTabSettings();
     m_form35->hide();
     Label44->clear();
-    if (m_session.settings.mainTab >= 0 && m_session.settings.mainTab < sPageControl1->count())
-        sPageControl1->setCurrentIndex(m_session.settings.mainTab);
+    if (m_ws.settings().mainTab >= 0 && m_ws.settings().mainTab < sPageControl1->count())
+        sPageControl1->setCurrentIndex(m_ws.settings().mainTab);
     buildPage(sPageControl1->currentIndex());
     showGoalText(); // the log-in's scan has composed it
     if (isHidden())
@@ -514,7 +512,7 @@ void TForm1::N12Click()
 {
     if (!m_ws.isOpen())
         return;
-    const QString name = m_session.profile;
+    const QString name = m_ws.session().profile;
     if (!m_ws.deleteOpenProfile() && m_ws.isOpen())
         return; // cancelled
     Label44->clear();
@@ -536,7 +534,7 @@ void TForm1::changeEvent(QEvent* event)
 {
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMinimized) &&
-        m_session.settings.tray && !m_session.profile.isEmpty()) {
+        m_ws.settings().tray && !m_ws.session().profile.isEmpty()) {
         // Minimising with the tray option hides the window and shows the tray icon.
         QTimer::singleShot(0, this, [this] {
             hide();
@@ -548,7 +546,7 @@ void TForm1::changeEvent(QEvent* event)
 
 void TForm1::saveAll()
 {
-    MachineStore& st = m_session.store;
+    MachineStore& st = m_ws.services().store;
     if (isMaximized()) {
         st.setValue(QString::fromLatin1(store::FullScreen), 1);
     } else {
@@ -565,7 +563,7 @@ void TForm1::saveAll()
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::ToolTip && m_session.settings.noHints)
+    if (event->type() == QEvent::ToolTip && m_ws.settings().noHints)
         return true;
     // A click on the status label shows the statistics page.
     if (watched == Label44 && event->type() == QEvent::MouseButtonRelease)

@@ -162,7 +162,6 @@ private:
     void applyTabFont();
 
     Workspace& m_ws;
-    Session& m_session;
     ProfilePage* m_profilePage = nullptr;
     MealsPage* m_mealsPage = nullptr;
     BurnerPage* m_burnerPage = nullptr;

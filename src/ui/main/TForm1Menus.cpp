@@ -34,7 +34,7 @@ void TForm1::buildMenus()
     QAction* n59 = menu->addAction(QStringLiteral("Установить пароль"));
     n59->setObjectName(QStringLiteral("N59"));
     connect(n59, &QAction::triggered, this, [this] {
-        if (m_session.profile.isEmpty())
+        if (m_ws.session().profile.isEmpty())
             return;
         m_form31->prepare();
         m_form31->exec();

@@ -193,10 +193,10 @@ void TForm1::transferImported(bool openProfile, const QString& message)
 {
     if (m_mealsPage)
         m_mealsPage->hideTransient();
-    const QString name = m_session.profile;
+    const QString name = m_ws.session().profile;
     m_ws.closeWithoutSaving();
     Label44->clear();
-    if (openProfile || m_ws.login(name, QString(), m_session.clock.today()) != LoginResult::LoggedIn) {
+    if (openProfile || m_ws.login(name, QString(), m_ws.services().clock.today()) != LoginResult::LoggedIn) {
         m_form3->setLoginRequired(true);
         hide();
         m_form3->show();
@@ -213,9 +213,9 @@ void TForm1::openQuestionnaire()
 
 void TForm1::openOtherProfile(const QString& name)
 {
-    if (!m_ws.isOpen() || name.trimmed().isEmpty() || name == m_session.profile)
+    if (!m_ws.isOpen() || name.trimmed().isEmpty() || name == m_ws.session().profile)
         return;
-    if (!storedPassword(m_session.dataFolder, name).isEmpty()) {
+    if (!storedPassword(m_ws.session().dataFolder, name).isEmpty()) {
         // Its password is asked in the profile window, as for any other log-in.
         sComboBox30Select(name);
         return;
@@ -224,7 +224,7 @@ void TForm1::openOtherProfile(const QString& name)
         m_mealsPage->hideTransient();
     m_ws.switchProfile();
     Label44->clear();
-    if (m_ws.login(name, QString(), m_session.clock.today()) == LoginResult::LoggedIn)
+    if (m_ws.login(name, QString(), m_ws.services().clock.today()) == LoginResult::LoggedIn)
         return;
     // Not opened (cancelled or refused): the profile window takes over.
     m_form3->setLoginRequired(true);

@@ -134,7 +134,7 @@ void DayStars::checkStars()
 void DayStars::starClick(const QToolButton* b)
 {
     m_ws.services().clipboard.setText(ratingPlainText(b->toolTip()));
-    m_ws.session().prompts.message(QStringLiteral("Скопировано в буфер обмена (Ctrl+V для вставки)"));
+    m_ws.services().prompts.message(QStringLiteral("Скопировано в буфер обмена (Ctrl+V для вставки)"));
 }
 
 } // namespace kk

@@ -116,7 +116,7 @@ DiaryGrid::DiaryGrid(Workspace& ws, Clipboard& clipboard, TForm15* form15, TForm
 {
     setObjectName(QStringLiteral("sg"));
     setAccessibleName(QStringLiteral("Дневник питания"));
-    m_model = new DiaryModel(&m_ws.dayDiary().entries(), m_ws.session().settings, this);
+    m_model = new DiaryModel(&m_ws.dayDiary().entries(), m_ws.settings(), this);
     m_model->setStyle(
         [this](int row, int col) { return diaryCellStyle(m_ws.dayDiary().entries(), row, col, m_look); });
     setModel(m_model);
@@ -214,7 +214,7 @@ void DiaryGrid::setLastFilledDay(const QDate& date)
 {
     // Today is never the source: copying it would replace the day by itself.
     const bool known =
-        date.isValid() && !m_ws.session().profile.isEmpty() && date != m_ws.session().clock.today();
+        date.isValid() && !m_ws.session().profile.isEmpty() && date != m_ws.services().clock.today();
     m_lastFilledPath = known ? dayFilePath(m_ws.session().profileFolder(), date) : QString();
     N11->setText(known ? QStringLiteral("Заполнить рационом из (") + formatDate(date) + QLatin1Char(')')
                        : QStringLiteral("Заполнить рационом из"));
@@ -274,7 +274,7 @@ void DiaryGrid::storeColumnWidths()
         widths.append(qRound(columnWidth(c) / m_widthScale));
         hidden.append(isColumnHidden(c));
     }
-    m_ws.session().settings.diaryColumnWidths = storedDiaryWidths(widths, hidden);
+    m_ws.options().setDiaryColumnWidths(storedDiaryWidths(widths, hidden));
 }
 
 double DiaryGrid::fontScale() const
@@ -288,7 +288,7 @@ void DiaryGrid::changeEvent(QEvent* event)
     QTableView::changeEvent(event);
     if (event->type() == QEvent::StyleChange || event->type() == QEvent::PaletteChange) {
         // A new skin brings new row colours.
-        m_look = DiaryLook::from(m_ws.session().settings, palette().color(QPalette::AlternateBase),
+        m_look = DiaryLook::from(m_ws.settings(), palette().color(QPalette::AlternateBase),
                                  palette().color(QPalette::WindowText));
         viewport()->update();
         return;

@@ -49,7 +49,7 @@ MealsPage::MealsPage(Workspace& ws, QWidget* parent) : QWidget(parent), m_ws(ws)
 {
     setObjectName(QStringLiteral("MealsPage"));
     m_form15 = new TForm15(this);
-    m_form16 = new TForm16(ws.session().clock, this);
+    m_form16 = new TForm16(ws.services().clock, this);
     m_form19 = new TForm19(this);
     m_form5 = new TForm5(ws, this);
     stars = new DayStars(ws, this);
@@ -173,7 +173,7 @@ QWidget* MealsPage::buildDayRow()
     sDateEdit1->setCalendarPopup(true);
     sDateEdit1->setToolTip(QStringLiteral("Выбрать другой день"));
     nameField(sDateEdit1, QStringLiteral("День"));
-    sDateEdit1->setDate(m_ws.session().clock.today());
+    sDateEdit1->setDate(m_ws.services().clock.today());
     sBitBtn45 = new QPushButton(QStringLiteral("▶"), row);
     sBitBtn45->setObjectName(QStringLiteral("sBitBtn45"));
     sBitBtn45->setToolTip(QStringLiteral("Следующий день"));
@@ -301,7 +301,7 @@ void MealsPage::profileOpened()
         m_filling = true;
         const QSignalBlocker block(sDateEdit1);
         const QDate date = m_ws.dayDiary().date();
-        sDateEdit1->setDate(date.isValid() ? date : m_ws.session().clock.today());
+        sDateEdit1->setDate(date.isValid() ? date : m_ws.services().clock.today());
         m_filling = false;
     }
     entry->clearEntry();
@@ -350,7 +350,7 @@ void MealsPage::refreshDay()
 {
     sg->refresh();
     const DayDiary& diary = m_ws.dayDiary();
-    summary->applyNorms(diary.norms(), m_ws.settings().waterNorm, m_ws.session().settings);
+    summary->applyNorms(diary.norms(), m_ws.settings().waterNorm, m_ws.settings());
     summary->showSummary(diary.summary(), diary.waterMl());
 }
 

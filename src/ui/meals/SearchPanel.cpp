@@ -309,7 +309,7 @@ void SearchPanel::onlineSearchFinished(const OnlineSearchResult& result)
     case Status::HttpError:
         return; // the tab says it, or nothing is said; the previous results stay
     case Status::NoAnswer:
-        m_ws.session().prompts.error(onlinemsg::Failed);
+        m_ws.services().prompts.error(onlinemsg::Failed);
         return;
     case Status::NothingFound:
     case Status::Found:
@@ -318,7 +318,7 @@ void SearchPanel::onlineSearchFinished(const OnlineSearchResult& result)
     m_online = onlineGrid(result.products);
     m_onlineModel->refresh();
     if (result.status == Status::NothingFound) {
-        m_ws.session().prompts.message(onlinemsg::NothingFound);
+        m_ws.services().prompts.message(onlinemsg::NothingFound);
         return;
     }
     poisk2->setCurrentIndex(m_onlineModel->index(0, 0));
@@ -329,7 +329,7 @@ void SearchPanel::sBitBtn9Click()
     if (sEdit32->text().trimmed().isEmpty())
         return;
     if (!m_ws.services().opener.openUrl(webSearchUrl(sEdit32->text()).toString(QUrl::FullyEncoded)))
-        m_ws.session().prompts.error(QStringLiteral("Не удалось открыть браузер."));
+        m_ws.services().prompts.error(QStringLiteral("Не удалось открыть браузер."));
 }
 
 void SearchPanel::enterOnlineTab(const QString& searchText)
@@ -346,11 +346,11 @@ void SearchPanel::poisk2Click(int gridRow)
     const std::optional<OnlineProduct> product = onlineRowProduct(m_online, gridRow);
     if (!product)
         return;
-    if (!m_ws.session().prompts.confirm(onlinemsg::takeQuestion(product->name)))
+    if (!m_ws.services().prompts.confirm(onlinemsg::takeQuestion(product->name)))
         return;
     m_ws.online().rate(product->id);
     if (const OpResult r = m_ws.productTables().addOnlineProduct(*product); !r)
-        m_ws.session().prompts.error(r.message); // the product is in the table all the same
+        m_ws.services().prompts.error(r.message); // the product is in the table all the same
     setCurrentIndex(0);
     Q_EMIT onlineProductTaken(product->name, antiDrob(product->kcal));
 }
@@ -416,14 +416,15 @@ void SearchPanel::moveSelection(int delta)
 
 void SearchPanel::applySettings()
 {
-    m_poiskColumns->setWidths(poiskWidths(m_ws.session().widths));
-    sSplitter1->setSizes({poiskGridWidth(m_ws.session().widths), 170});
+    m_poiskColumns->setWidths(poiskWidths(m_ws.options().columnWidths()));
+    sSplitter1->setSizes({poiskGridWidth(m_ws.options().columnWidths()), 170});
 }
 
 void SearchPanel::storeColumnWidths()
 {
-    storePoiskWidths(m_ws.session().widths, m_poiskColumns->widths(), m_poiskColumns->hidden(),
-                     poisk->width());
+    m_ws.options().storeColumnWidths([&](ColumnWidths& w) {
+        storePoiskWidths(w, m_poiskColumns->widths(), m_poiskColumns->hidden(), poisk->width());
+    });
 }
 
 void SearchPanel::poiskMouseDown(int row, Qt::MouseButton button)
@@ -478,7 +479,7 @@ void SearchPanel::N55Click()
 void SearchPanel::reportFavourites(const FavouritesSaved& saved)
 {
     if (saved.done && !saved.written)
-        reportWriteFailure(m_ws.session().prompts, saved.path, saved.error);
+        reportWriteFailure(m_ws.services().prompts, saved.path, saved.error);
 }
 
 void SearchPanel::wheelMoved(int delta)

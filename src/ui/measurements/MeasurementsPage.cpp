@@ -123,7 +123,7 @@ MeasurementsPage::MeasurementsPage(Workspace& ws, QWidget* parent) : QWidget(par
             QTimer::singleShot(0, this, &MeasurementsPage::saveEdits);
     });
     connect(&ws, &Workspace::profileOpened, this,
-            [this] { sDateEdit2->setDate(m_ws.session().clock.today()); });
+            [this] { sDateEdit2->setDate(m_ws.services().clock.today()); });
     refresh();
 }
 
@@ -163,7 +163,7 @@ QWidget* MeasurementsPage::buildInput()
     sDateEdit2->setLocale(QLocale(QLocale::Russian, QLocale::Russia));
     sDateEdit2->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
     sDateEdit2->setCalendarPopup(true);
-    sDateEdit2->setDate(m_ws.session().clock.today());
+    sDateEdit2->setDate(m_ws.services().clock.today());
     QLabel* dateCaption = makeCaption(QStringLiteral("Дата замера"), sDateEdit2, page);
     sCheckBox4 = new QCheckBox(QStringLiteral("Добавлять в начало списка"), page);
     sCheckBox4->setObjectName(QStringLiteral("sCheckBox4"));
@@ -223,7 +223,7 @@ void MeasurementsPage::buildGrid()
         const OpResult r = m_ws.measurements().editCell(row, col, text);
         m_inEdit = false;
         if (!r.ok && !r.message.isEmpty())
-            m_ws.session().prompts.balloon(StringGrid6, QStringLiteral("Замеры"), r.message, 3);
+            m_ws.services().prompts.balloon(StringGrid6, QStringLiteral("Замеры"), r.message, 3);
         if (r.ok)
             redrawChart();
         return r.ok;
@@ -331,13 +331,13 @@ void MeasurementsPage::StringGrid6Click(const QModelIndex& index)
 void MeasurementsPage::saveEdits()
 {
     if (const std::optional<QString> error = m_ws.measurements().saveIfEdited())
-        m_ws.session().prompts.error(*error);
+        m_ws.services().prompts.error(*error);
 }
 
 void MeasurementsPage::showResult(bool ok, const QString& message)
 {
     if (!ok && !message.isEmpty())
-        m_ws.session().prompts.error(message);
+        m_ws.services().prompts.error(message);
 }
 
 void MeasurementsPage::hideEvent(QHideEvent* event)

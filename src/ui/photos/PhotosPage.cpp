@@ -46,7 +46,7 @@ PhotosPage::PhotosPage(Workspace& ws, QWidget* parent) : QWidget(parent), m_ws(w
     sDateEdit3->setLocale(QLocale(QLocale::Russian, QLocale::Russia));
     sDateEdit3->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
     sDateEdit3->setCalendarPopup(true);
-    sDateEdit3->setDate(ws.session().clock.today());
+    sDateEdit3->setDate(ws.services().clock.today());
     QLabel* dateCaption = makeCaption(QStringLiteral("Дата фото"), sDateEdit3, this);
 
     sBitBtn15 = new QPushButton(QStringLiteral("Добавить фото"), this);
@@ -120,7 +120,7 @@ PhotosPage::PhotosPage(Workspace& ws, QWidget* parent) : QWidget(parent), m_ws(w
 
     connect(&ws.photos(), &Photos::changed, this, &PhotosPage::refresh);
     connect(&ws, &Workspace::profileOpened, this,
-            [this] { sDateEdit3->setDate(m_ws.session().clock.today()); });
+            [this] { sDateEdit3->setDate(m_ws.services().clock.today()); });
     refresh();
 }
 
@@ -294,8 +294,8 @@ void PhotosPage::cellDoubleClicked(const QModelIndex& index)
 void PhotosPage::addPhoto()
 {
     const QString source =
-        m_ws.session().prompts.openFile(QStringLiteral("Добавить фото"), QString(),
-                                        QStringLiteral("Фото (*.jpg *.png *.jpeg);;Все файлы (*)"));
+        m_ws.services().prompts.openFile(QStringLiteral("Добавить фото"), QString(),
+                                         QStringLiteral("Фото (*.jpg *.png *.jpeg);;Все файлы (*)"));
     if (source.isEmpty())
         return;
     const OpResult r = m_ws.photos().add(source, sDateEdit3->date());
@@ -315,7 +315,7 @@ void PhotosPage::saveAs(int row)
     if (row < 0)
         return;
     const QString name = m_ws.photos().photos().at(row).name;
-    const QString chosen = m_ws.session().prompts.saveFile(
+    const QString chosen = m_ws.services().prompts.saveFile(
         QStringLiteral("Сохранить как"), name,
         QStringLiteral("Фото (*%1);;Все файлы (*)")
             .arg(QFileInfo(name).suffix().isEmpty() ? QString()
@@ -330,7 +330,7 @@ void PhotosPage::openFolder()
 {
     const QString folder = m_ws.photos().folderPath();
     if (!QFileInfo(folder).isDir()) {
-        m_ws.session().prompts.message(
+        m_ws.services().prompts.message(
             QStringLiteral("Папка фото появится, когда будет добавлено первое фото"));
         return;
     }
@@ -340,7 +340,7 @@ void PhotosPage::openFolder()
 void PhotosPage::showResult(bool ok, const QString& message)
 {
     if (!ok && !message.isEmpty())
-        m_ws.session().prompts.error(message);
+        m_ws.services().prompts.error(message);
 }
 
 } // namespace kk

@@ -244,7 +244,7 @@ void TForm17::fillProductList()
 
 void TForm17::sComboBox1Change()
 {
-    const SetAsideTo aside{&m_ws.session().prompts, m_ws.session().clock.now()};
+    const SetAsideTo aside{&m_ws.services().prompts, m_ws.services().clock.now()};
     m_editor.chooseProduct(m_ws.session().dataFolder, sComboBox1->currentText(), &aside);
     m_portionModel->refresh();
 }
@@ -253,7 +253,7 @@ void TForm17::sButton1Click()
 {
     const PortionEditor::AddStatus status = m_editor.addGeneral(sEdit1->text(), gram2->text());
     if (status == PortionEditor::AddStatus::NeedWeight) {
-        m_ws.session().prompts.message(PortionEditor::addStatusText(status));
+        m_ws.services().prompts.message(PortionEditor::addStatusText(status));
         gram2->setFocus();
         return;
     }
@@ -272,7 +272,7 @@ void TForm17::sButton2Click()
     if (status != PortionEditor::AddStatus::Added) {
         const QString text = PortionEditor::addStatusText(status);
         if (!text.isEmpty())
-            m_ws.session().prompts.message(text);
+            m_ws.services().prompts.message(text);
         if (status == PortionEditor::AddStatus::NeedName)
             sEdit3->setFocus();
         else if (status == PortionEditor::AddStatus::NeedProduct ||
@@ -303,7 +303,7 @@ bool TForm17::Button1Click()
     savedLabel->setText(r.ok ? QStringLiteral("Сохранено в ") + QTime::currentTime().toString(u"HH:mm:ss")
                              : QString());
     if (!r.ok)
-        m_ws.session().prompts.error(r.message);
+        m_ws.services().prompts.error(r.message);
     fillProductList();
     Q_EMIT measuresSaved();
     return r.ok;
@@ -315,7 +315,7 @@ void TForm17::sgPressed(const QModelIndex& index)
     const QString name = m_editor.general.cell(row, Col::Name);
     if (index.column() != Col::Delete || name.isEmpty())
         return;
-    if (!m_ws.session().prompts.confirm(PortionEditor::removeGeneralQuestion(name)))
+    if (!m_ws.services().prompts.confirm(PortionEditor::removeGeneralQuestion(name)))
         return;
     m_editor.removeGeneral(row);
     m_generalModel->refresh();
@@ -328,7 +328,7 @@ void TForm17::sg2Pressed(const QModelIndex& index)
     const QString name = m_editor.portions.cell(row, Col::Name);
     if (index.column() != Col::Delete || name.isEmpty())
         return;
-    if (!m_ws.session().prompts.confirm(PortionEditor::removePortionQuestion(name)))
+    if (!m_ws.services().prompts.confirm(PortionEditor::removePortionQuestion(name)))
         return;
     m_editor.removePortion(row);
     m_portionModel->refresh();

@@ -13,7 +13,7 @@ void importProductBase(Workspace& ws)
 {
     if (!ws.isOpen())
         return;
-    Prompts& prompts = ws.session().prompts;
+    Prompts& prompts = ws.services().prompts;
     const QString file =
         prompts.openFile(QStringLiteral("Импортировать базу продуктов"), ws.session().dataFolder,
                          QStringLiteral("Файлы базы программы (*.csv)"));
@@ -30,7 +30,7 @@ void exportProductBase(Workspace& ws)
 {
     if (!ws.isOpen())
         return;
-    Prompts& prompts = ws.session().prompts;
+    Prompts& prompts = ws.services().prompts;
     // Unsaved products are written first; nothing is offered when that fails.
     if (ws.productTables().userTableUnsaved())
         if (const OpResult saved = ws.productTables().saveUserTable(); !saved) {

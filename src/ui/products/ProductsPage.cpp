@@ -134,7 +134,7 @@ QWidget* ProductsPage::buildBasePart()
                              [this](int row, int col, const QString& text) {
                                  const OpResult r = m_ws.productTables().correctBuiltin(row, col, text);
                                  if (!r.message.isEmpty())
-                                     m_ws.session().prompts.message(r.message);
+                                     m_ws.services().prompts.message(r.message);
                                  return r.ok;
                              });
     StringGrid1->setModel(m_baseModel);
@@ -257,7 +257,7 @@ QWidget* ProductsPage::buildUserPart()
                                  const OpResult r = m_ws.productTables().changeUserCell(row, col, text);
                                  // A taken name is a hint; a recipe that could not follow is a failure.
                                  if (r.message == productmsg::NameTaken)
-                                     m_ws.session().prompts.message(r.message);
+                                     m_ws.services().prompts.message(r.message);
                                  else
                                      showFailure(r);
                                  return r.ok;
@@ -471,7 +471,7 @@ void ProductsPage::tablesChanged(ProductChange what, int row)
 void ProductsPage::showFailure(const OpResult& result)
 {
     if (!result.ok && !result.message.isEmpty())
-        m_ws.session().prompts.error(result.message);
+        m_ws.services().prompts.error(result.message);
 }
 
 // --- The base table ---------------------------------------------------------------
@@ -593,7 +593,7 @@ void ProductsPage::button1Click()
     p.carbs = Edit8->text();
     p.kcal = edit9->text();
     p.gi = sedit9->text();
-    const NewProductEnv env{m_ws.session().prompts, m_ws.services().http,
+    const NewProductEnv env{m_ws.services().prompts, m_ws.services().http,
                             productServerAddress(m_ws.services().store), m_ws.settings().personName};
     // The report to the server may take a while: the button cannot be pressed twice.
     button1->setEnabled(false);

@@ -87,7 +87,7 @@ bool ProductsPage::userGridPressed(int row, int col, Qt::MouseButton button)
             "Если вы уже использовали этот продукт в приемах пищи или шаблонах,\rего удаление приведет к "
             "невозможности редактирования.\r\rУдалить продукт - ") +
         name + QLatin1Char('?');
-    if (!m_ws.session().prompts.confirm(question))
+    if (!m_ws.services().prompts.confirm(question))
         return true;
     showFailure(m_ws.productTables().deleteUserProduct(row));
     return true;
@@ -139,11 +139,11 @@ void ProductsPage::MenuItem1Click()
         return;
     QList<int> rows = selectedUserRows();
     if (rows.size() > 1) {
-        if (!m_ws.session().prompts.confirm(QStringLiteral("Удалить выделенные строки?")))
+        if (!m_ws.services().prompts.confirm(QStringLiteral("Удалить выделенные строки?")))
             return;
     } else {
-        if (!m_ws.session().prompts.confirm(QStringLiteral("Удалить - ") + t.at(row, UserCol::Name) +
-                                            QLatin1Char('?')))
+        if (!m_ws.services().prompts.confirm(QStringLiteral("Удалить - ") + t.at(row, UserCol::Name) +
+                                             QLatin1Char('?')))
             return;
         rows = {row};
     }
@@ -153,7 +153,7 @@ void ProductsPage::MenuItem1Click()
 
 void ProductsPage::J3Click()
 {
-    if (!m_ws.session().prompts.confirm(QStringLiteral("Вы уверены что хотите удалить все?")))
+    if (!m_ws.services().prompts.confirm(QStringLiteral("Вы уверены что хотите удалить все?")))
         return;
     m_ws.productTables().clearUserTable();
 }

@@ -245,7 +245,7 @@ void TForm28::sBitBtn3Click()
 {
     const OpResult r = m_ws.questionnaire().save(typedCard());
     if (!r.ok && !r.message.isEmpty())
-        m_ws.session().prompts.error(r.message);
+        m_ws.services().prompts.error(r.message);
 }
 
 void TForm28::sBitBtn2Click()
@@ -258,7 +258,7 @@ void TForm28::sBitBtn2Click()
 
 void TForm28::sSpeedButton1Click()
 {
-    sDateEdit2->setDate(m_ws.session().clock.today());
+    sDateEdit2->setDate(m_ws.services().clock.today());
 }
 
 void TForm28::copyCard()
@@ -290,14 +290,14 @@ void TForm28::printCard()
 void TForm28::savePdf()
 {
     QString path =
-        m_ws.session().prompts.saveFile(QStringLiteral("Сохранить в PDF"),
-                                        QStringLiteral("Анкета клиента.pdf"), QStringLiteral("PDF (*.pdf)"));
+        m_ws.services().prompts.saveFile(QStringLiteral("Сохранить в PDF"),
+                                         QStringLiteral("Анкета клиента.pdf"), QStringLiteral("PDF (*.pdf)"));
     if (path.isEmpty())
         return;
     if (!path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
         path += QStringLiteral(".pdf");
     if (!m_ws.services().printer.savePdf(cardTable(typedCard()), path))
-        m_ws.session().prompts.error(QStringLiteral("Не удалось сохранить файл ") + path);
+        m_ws.services().prompts.error(QStringLiteral("Не удалось сохранить файл ") + path);
 }
 
 } // namespace kk

@@ -123,7 +123,7 @@ QVBoxLayout* captioned(const QString& text, QWidget* field, QWidget* parent)
 ReadingsPage::ReadingsPage(Workspace& ws, QWidget* parent) : QWidget(parent), m_ws(ws)
 {
     setObjectName(QStringLiteral("ReadingsPage"));
-    m_form16 = new TForm16(ws.session().clock, this);
+    m_form16 = new TForm16(ws.services().clock, this);
     m_form16->sCheckBox1->hide(); // a reading has no meal
     m_form19 = new TForm19(this);
     m_form22 = new TForm22(ws, this);
@@ -379,7 +379,7 @@ void ReadingsPage::addLowerPanel(QWidget* panel)
 
 void ReadingsPage::resetPeriod()
 {
-    const QDate today = m_ws.session().clock.today();
+    const QDate today = m_ws.services().clock.today();
     const QSignalBlocker quiet9(sDateEdit9);
     const QSignalBlocker quiet10(sDateEdit10);
     sDateEdit9->setDate(today.addMonths(-1));
@@ -435,7 +435,7 @@ void ReadingsPage::sBitBtn35Click()
         m_ws.readings().record(sTimePicker2->time(), lekar->text(), znach->text(), sedit31->text());
     if (!r.ok) {
         if (!r.message.isEmpty())
-            m_ws.session().prompts.message(r.message);
+            m_ws.services().prompts.message(r.message);
         lekar->setFocus();
         return;
     }
@@ -500,16 +500,16 @@ void ReadingsPage::exportTo(const QString& title, bool statistics)
                                           : QStringLiteral("Показания ") +
                                                 formatDate(m_ws.dayDiary().date()) + QStringLiteral(".csv"));
     const QString path =
-        m_ws.session().prompts.saveFile(title, suggested, QStringLiteral("Excel CSV (*.csv);;TXT (*.txt)"));
+        m_ws.services().prompts.saveFile(title, suggested, QStringLiteral("Excel CSV (*.csv);;TXT (*.txt)"));
     if (path.isEmpty())
         return;
     Readings& r = m_ws.readings();
     const OpResult done = statistics ? r.exportStatistics(path) : r.exportDay(path);
     if (!done.ok) {
-        m_ws.session().prompts.error(done.message);
+        m_ws.services().prompts.error(done.message);
         return;
     }
-    if (m_ws.session().prompts.confirm(QStringLiteral("Экспорт завершен, открыть файл?")))
+    if (m_ws.services().prompts.confirm(QStringLiteral("Экспорт завершен, открыть файл?")))
         m_ws.services().opener.openFile(path);
 }
 
@@ -518,13 +518,13 @@ void ReadingsPage::savePdf()
     closeSmallWindows();
     const QString suggested = m_ws.session().profileFolder() + QStringLiteral("Показания ") +
                               formatDate(m_ws.dayDiary().date()) + QStringLiteral(".pdf");
-    const QString path = m_ws.session().prompts.saveFile(QStringLiteral("Сохранить в PDF"), suggested,
-                                                         QStringLiteral("PDF (*.pdf)"));
+    const QString path = m_ws.services().prompts.saveFile(QStringLiteral("Сохранить в PDF"), suggested,
+                                                          QStringLiteral("PDF (*.pdf)"));
     if (path.isEmpty())
         return;
     if (!m_ws.services().printer.savePdf(m_ws.readings().printTable(), path))
-        m_ws.session().prompts.error(QStringLiteral("Не удалось сохранить файл \"") + path +
-                                     QStringLiteral("\"."));
+        m_ws.services().prompts.error(QStringLiteral("Не удалось сохранить файл \"") + path +
+                                      QStringLiteral("\"."));
 }
 
 void ReadingsPage::closeSmallWindows()
@@ -538,7 +538,7 @@ bool ReadingsPage::eventFilter(QObject* watched, QEvent* event)
     if (watched == med->viewport() && event->type() == QEvent::MouseButtonPress)
         m_pressAt = static_cast<QMouseEvent*>(event)->globalPosition().toPoint();
     if (event->type() == QEvent::MouseButtonDblClick && watched == sTimePicker2->findChild<QLineEdit*>()) {
-        sTimePicker2->setTime(m_ws.session().clock.now().time());
+        sTimePicker2->setTime(m_ws.services().clock.now().time());
         return true;
     }
     return QWidget::eventFilter(watched, event);

@@ -131,7 +131,7 @@ void TForm22::sgClick(const QModelIndex& index)
     const int row = m_model->gridRow(index.row());
     if (index.column() != 1 || row < 1 || row >= m_rows.rowCount() || m_rows.cell(row, 0).isEmpty())
         return;
-    if (!m_ws.session().prompts.confirm(deleteReadingQuestion(m_rows.cell(row, 0))))
+    if (!m_ws.services().prompts.confirm(deleteReadingQuestion(m_rows.cell(row, 0))))
         return;
     m_rows.removeRow(row);
     if (m_rows.rowCount() == 1)
@@ -144,7 +144,7 @@ void TForm22::done(int result)
     if (isVisible()) {
         const OpResult r = m_ws.readings().saveUserNames(names());
         if (!r.ok && !r.message.isEmpty())
-            m_ws.session().prompts.error(r.message);
+            m_ws.services().prompts.error(r.message);
     }
     QDialog::done(result);
 }

@@ -195,7 +195,7 @@ RemindersPanel::RemindersPanel(Workspace& ws, QWidget* parent)
     layout->addLayout(entry);
     layout->addWidget(memory, 1);
 
-    timeWindow = new TForm16(ws.session().clock, this);
+    timeWindow = new TForm16(ws.services().clock, this);
     timeWindow->sCheckBox1->hide(); // a reminder has no meal
     textWindow = new TForm19(this);
 
@@ -229,7 +229,7 @@ void RemindersPanel::sBitBtn37Click()
     const OpResult r = m_ws.reminders().add(sTimePicker3->time(), napom->text(), sedit30->text());
     if (!r.ok) {
         if (!r.message.isEmpty())
-            m_ws.session().prompts.message(r.message);
+            m_ws.services().prompts.message(r.message);
         napom->setFocus();
         return;
     }
@@ -291,7 +291,7 @@ bool RemindersPanel::eventFilter(QObject* watched, QEvent* event)
         return me->button() != Qt::LeftButton; // a left press still selects the row
     }
     if (watched != memory->viewport() && event->type() == QEvent::MouseButtonDblClick) {
-        const QTime now = m_ws.session().clock.now().time();
+        const QTime now = m_ws.services().clock.now().time();
         sTimePicker3->setTime(QTime(now.hour(), now.minute()));
         return true;
     }
@@ -301,7 +301,7 @@ bool RemindersPanel::eventFilter(QObject* watched, QEvent* event)
 void RemindersPanel::showResult(bool ok, const QString& message)
 {
     if (!ok && !message.isEmpty())
-        m_ws.session().prompts.error(message);
+        m_ws.services().prompts.error(message);
 }
 
 } // namespace kk

@@ -116,7 +116,7 @@ TForm32::TForm32(Workspace& ws, QWidget* parent)
     clock->setToolTip(QStringLiteral("Клик по часикам установит текущее время"));
     nameField(clock, QStringLiteral("Текущее время"));
     connect(clock, &QToolButton::clicked, this, [this] {
-        const QTime now = m_ws.session().clock.now().time();
+        const QTime now = m_ws.services().clock.now().time();
         choose(QTime(now.hour(), now.minute()));
     });
     note = new QLabel(QStringLiteral("Время можно изменять на свой вкус, оно сохранится."), frame);
@@ -165,7 +165,7 @@ void TForm32::readTimes()
 {
     const OpResult r = m_ws.mealTimes().read();
     if (!r.ok && !r.message.isEmpty()) {
-        m_ws.session().prompts.error(r.message);
+        m_ws.services().prompts.error(r.message);
         return; // the pickers stay as they are
     }
     const QList<QTime>& times = m_ws.mealTimes().times();
@@ -182,7 +182,7 @@ void TForm32::storeTimes()
     }
     const OpResult r = m_ws.mealTimes().setTimes(times);
     if (!r.ok && !r.message.isEmpty())
-        m_ws.session().prompts.error(r.message);
+        m_ws.services().prompts.error(r.message);
 }
 
 void TForm32::hideEvent(QHideEvent* event)

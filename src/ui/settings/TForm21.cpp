@@ -397,8 +397,8 @@ void TForm21::serverFieldDone(QLineEdit* field)
 void TForm21::serverCaButtonClick()
 {
     const QString path =
-        m_ws.session().prompts.openFile(QStringLiteral("CA файл"), serverCaFile->text(),
-                                        QStringLiteral("Сертификаты (*.pem *.crt *.cer *.der)"));
+        m_ws.services().prompts.openFile(QStringLiteral("CA файл"), serverCaFile->text(),
+                                         QStringLiteral("Сертификаты (*.pem *.crt *.cer *.der)"));
     if (path.isEmpty())
         return;
     serverCaFile->setText(path);
@@ -458,7 +458,7 @@ void TForm21::settingsCodePageUseChange(int index)
 
 void TForm21::sButton1Click()
 {
-    const QString path = m_ws.session().prompts.openFile(
+    const QString path = m_ws.services().prompts.openFile(
         QStringLiteral("Мелодия для оповещений"), m_ws.session().programFolder + QStringLiteral("data"),
         QStringLiteral("Звуки (*.wav *.mp3 *.ogg *.oga *.flac)"));
     if (path.isEmpty())

@@ -359,7 +359,7 @@ void StatsPage::scanningChanged(bool scanning)
 void StatsPage::applyResult()
 {
     m_model->setGrid(&result().grid);
-    m_charts->showSeries(result().series, profileNorms(m_ws.session().settings));
+    m_charts->showSeries(result().series, profileNorms(m_ws.settings()));
     if (m_model->rowCount() > 0)
         StringGrid2->setCurrentIndex(m_model->index(0, col(StatCol::Date)));
     StringGrid2SelectCell(1);
@@ -390,7 +390,7 @@ void StatsPage::StringGrid2MouseDown(int row, int c, Qt::MouseButton button, con
 void StatsPage::deleteDay(int row)
 {
     const QDate date = rowDate(row);
-    Prompts& prompts = m_ws.session().prompts;
+    Prompts& prompts = m_ws.services().prompts;
     if (!prompts.confirm(QStringLiteral("Удалить без возврата данные за ") + formatDate(date) +
                          QLatin1Char('?')))
         return;
@@ -405,7 +405,7 @@ void StatsPage::editComment(int row, const QPoint& globalPos)
     m_form19->ask(globalPos, result().grid.at(row, col(StatCol::Comment)), [this, date](const QString& text) {
         const OpResult done = m_stats.commentDay(date, text);
         if (!done && !done.message.isEmpty())
-            m_ws.session().prompts.error(done.message);
+            m_ws.services().prompts.error(done.message);
     });
 }
 
@@ -479,19 +479,18 @@ void StatsPage::profileOpened()
 
 void StatsPage::storeSettings()
 {
-    ProfileSettings& s = m_ws.session().settings;
-    // The last period the field held; a period of no days is not kept.
-    s.statDays = QString::number(m_period);
-    s.statMainOnly = statShowOnlyMainInfo->isChecked();
-    s.statColumnWidths = storedStatWidths(m_columns->widths(), m_columns->hidden());
+    bool curves[3];
     for (int i = 0; i < 3; ++i)
-        s.weightSeries[i] = m_charts->isMainCurveShown(i);
+        curves[i] = m_charts->isMainCurveShown(i);
+    // The last period the field held; a period of no days is not kept.
+    m_ws.options().setStatisticsView(QString::number(m_period), statShowOnlyMainInfo->isChecked(),
+                                     storedStatWidths(m_columns->widths(), m_columns->hidden()), curves);
 }
 
 void StatsPage::profileClosed()
 {
     m_model->setGrid(&result().grid);
-    m_charts->showSeries(result().series, profileNorms(m_ws.session().settings));
+    m_charts->showSeries(result().series, profileNorms(m_ws.settings()));
     StringGrid2SelectCell(-1);
 }
 

@@ -318,7 +318,7 @@ void TForm18::sBitBtn2Click()
 void TForm18::sBitBtn3Click()
 {
     const QString proposed = QDir::homePath() + QLatin1Char('/') + m_ws.session().profile + QLatin1Char('_') +
-                             m_ws.session().clock.today().toString(QStringLiteral("dd.MM.yyyy")) +
+                             m_ws.services().clock.today().toString(QStringLiteral("dd.MM.yyyy")) +
                              QStringLiteral(".txt");
     QString path = m_ws.services().prompts.saveFile(QStringLiteral("Экспорт в файл"), proposed,
                                                     QStringLiteral("Text (*.txt)"));

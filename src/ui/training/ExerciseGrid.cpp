@@ -73,7 +73,7 @@ ExerciseGrid::ExerciseGrid(Workspace& ws, const char* name, const QString& capti
     viewport()->installEventFilter(this);
     setContextMenuPolicy(Qt::CustomContextMenu);
 
-    setWindow = new TForm29(ws.session().prompts, this);
+    setWindow = new TForm29(ws.services().prompts, this);
     commentWindow = new TForm19(this);
 
     techniqueBox = new QComboBox(viewport());
@@ -153,7 +153,7 @@ int ExerciseGrid::currentGridRow() const
 void ExerciseGrid::show(const OpResult& r)
 {
     if (!r.ok && !r.message.isEmpty())
-        m_ws.session().prompts.error(r.message);
+        m_ws.services().prompts.error(r.message);
 }
 
 void ExerciseGrid::closeTransient()

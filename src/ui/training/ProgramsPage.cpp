@@ -192,7 +192,7 @@ void ProgramsPage::refresh()
 void ProgramsPage::show(bool ok, const QString& message)
 {
     if (!ok && !message.isEmpty())
-        m_ws.session().prompts.error(message);
+        m_ws.services().prompts.error(message);
 }
 
 void ProgramsPage::addExercise()
@@ -212,7 +212,7 @@ void ProgramsPage::newProgram()
     m_ws.programs().newProgram();
     sComboBox7->setEditText(QString());
     sComboBox7->setFocus();
-    m_ws.session().prompts.balloon(sComboBox7, QStringLiteral("Новая программа"), kNewHint, 5);
+    m_ws.services().prompts.balloon(sComboBox7, QStringLiteral("Новая программа"), kNewHint, 5);
 }
 
 void ProgramsPage::copyForum()
@@ -220,11 +220,11 @@ void ProgramsPage::copyForum()
     QString text;
     const OpResult r = m_ws.programs().forumText(text);
     if (!r.ok) {
-        m_ws.session().prompts.message(r.message);
+        m_ws.services().prompts.message(r.message);
         return;
     }
     m_ws.services().clipboard.setText(text);
-    m_ws.session().prompts.message(
+    m_ws.services().prompts.message(
         QStringLiteral("Тренировка скопирована в буфер обмена (CTRL+V для вставки)."));
 }
 
@@ -232,7 +232,7 @@ void ProgramsPage::share()
 {
     const OpResult r = m_ws.programs().writeShareFiles();
     if (!r.ok) {
-        m_ws.session().prompts.message(r.message);
+        m_ws.services().prompts.message(r.message);
         return;
     }
     publishWorkoutPage(m_ws);
@@ -240,24 +240,24 @@ void ProgramsPage::share()
 
 void ProgramsPage::exportProgram()
 {
-    const QString path = m_ws.session().prompts.saveFile(QStringLiteral("Экспортировать"),
-                                                         m_ws.programs().current() + QStringLiteral(".csv"),
-                                                         QStringLiteral("Excel CSV (*.csv);;TXT (*.txt)"));
+    const QString path = m_ws.services().prompts.saveFile(QStringLiteral("Экспортировать"),
+                                                          m_ws.programs().current() + QStringLiteral(".csv"),
+                                                          QStringLiteral("Excel CSV (*.csv);;TXT (*.txt)"));
     if (path.isEmpty())
         return;
     const OpResult r = m_ws.programs().exportTo(path);
     if (!r.ok) {
-        m_ws.session().prompts.error(r.message);
+        m_ws.services().prompts.error(r.message);
         return;
     }
-    if (m_ws.session().prompts.confirm(QStringLiteral("Экспорт завершен, открыть файл?")))
+    if (m_ws.services().prompts.confirm(QStringLiteral("Экспорт завершен, открыть файл?")))
         m_ws.services().opener.openFile(path);
 }
 
 void ProgramsPage::importProgram()
 {
-    const QString path = m_ws.session().prompts.openFile(QStringLiteral("Импортировать"), QString(),
-                                                         QStringLiteral("Файлы базы программы (*.csv)"));
+    const QString path = m_ws.services().prompts.openFile(QStringLiteral("Импортировать"), QString(),
+                                                          QStringLiteral("Файлы базы программы (*.csv)"));
     if (path.isEmpty())
         return;
     const OpResult r = m_ws.programs().importFrom(path);
@@ -266,14 +266,14 @@ void ProgramsPage::importProgram()
 
 void ProgramsPage::savePdf()
 {
-    const QString path = m_ws.session().prompts.saveFile(QStringLiteral("Сохранить в PDF"),
-                                                         m_ws.programs().current() + QStringLiteral(".pdf"),
-                                                         QStringLiteral("PDF (*.pdf)"));
+    const QString path = m_ws.services().prompts.saveFile(QStringLiteral("Сохранить в PDF"),
+                                                          m_ws.programs().current() + QStringLiteral(".pdf"),
+                                                          QStringLiteral("PDF (*.pdf)"));
     if (path.isEmpty())
         return;
     if (!m_ws.services().printer.savePdf(m_ws.programs().printTable(), path))
-        m_ws.session().prompts.error(QStringLiteral("Не удалось сохранить файл \"") + path +
-                                     QStringLiteral("\"."));
+        m_ws.services().prompts.error(QStringLiteral("Не удалось сохранить файл \"") + path +
+                                      QStringLiteral("\"."));
 }
 
 } // namespace kk

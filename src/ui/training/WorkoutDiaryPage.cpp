@@ -143,7 +143,7 @@ WorkoutDiaryPage::WorkoutDiaryPage(Workspace& ws, QWidget* parent) : QWidget(par
     star7->setAutoRaise(true);
     connect(star7, &QToolButton::clicked, this, [this] {
         m_ws.services().clipboard.setText(ratingPlainText(star7->toolTip()));
-        m_ws.session().prompts.message(QStringLiteral("Скопировано в буфер обмена (Ctrl+V для вставки)"));
+        m_ws.services().prompts.message(QStringLiteral("Скопировано в буфер обмена (Ctrl+V для вставки)"));
     });
 
     exerciseEdit = makeEdit(this, "exerciseEdit", 240);
@@ -330,7 +330,7 @@ void WorkoutDiaryPage::refreshStar()
 void WorkoutDiaryPage::show(bool ok, const QString& message)
 {
     if (!ok && !message.isEmpty())
-        m_ws.session().prompts.error(message);
+        m_ws.services().prompts.error(message);
 }
 
 bool WorkoutDiaryPage::eventFilter(QObject* watched, QEvent* event)
@@ -364,7 +364,7 @@ void WorkoutDiaryPage::loadProgram()
 {
     const OpResult r = m_ws.workouts().loadProgram(sComboBox33->currentText());
     if (!r.ok && sComboBox33->currentText().trimmed().isEmpty()) {
-        m_ws.session().prompts.balloon(sComboBox33, QStringLiteral("Программа"), r.message, 5);
+        m_ws.services().prompts.balloon(sComboBox33, QStringLiteral("Программа"), r.message, 5);
         sComboBox33->showPopup();
         return;
     }
@@ -376,11 +376,11 @@ void WorkoutDiaryPage::copyForum()
     QString text;
     const OpResult r = m_ws.workouts().forumText(text);
     if (!r.ok) {
-        m_ws.session().prompts.message(r.message);
+        m_ws.services().prompts.message(r.message);
         return;
     }
     m_ws.services().clipboard.setText(text);
-    m_ws.session().prompts.message(QStringLiteral(
+    m_ws.services().prompts.message(QStringLiteral(
         "Тренировка скопирована в буфер обмена, теперь ее можно вставить в сообщение на форуме."));
 }
 
@@ -388,7 +388,7 @@ void WorkoutDiaryPage::share()
 {
     const OpResult r = m_ws.workouts().writeShareFiles();
     if (!r.ok) {
-        m_ws.session().prompts.message(r.message);
+        m_ws.services().prompts.message(r.message);
         return;
     }
     publishWorkoutPage(m_ws);
@@ -396,24 +396,24 @@ void WorkoutDiaryPage::share()
 
 void WorkoutDiaryPage::exportWorkout()
 {
-    const QString path = m_ws.session().prompts.saveFile(
+    const QString path = m_ws.services().prompts.saveFile(
         QStringLiteral("Экспортировать"), formatDate(m_ws.workouts().date()) + QStringLiteral(".csv"),
         QStringLiteral("Excel CSV (*.csv);;TXT (*.txt)"));
     if (path.isEmpty())
         return;
     const OpResult r = m_ws.workouts().exportTo(path);
     if (!r.ok) {
-        m_ws.session().prompts.error(r.message);
+        m_ws.services().prompts.error(r.message);
         return;
     }
-    if (m_ws.session().prompts.confirm(QStringLiteral("Экспорт завершен, открыть файл?")))
+    if (m_ws.services().prompts.confirm(QStringLiteral("Экспорт завершен, открыть файл?")))
         m_ws.services().opener.openFile(path);
 }
 
 void WorkoutDiaryPage::importWorkout()
 {
-    const QString path = m_ws.session().prompts.openFile(QStringLiteral("Импортировать"), QString(),
-                                                         QStringLiteral("Файлы базы программы (*.csv)"));
+    const QString path = m_ws.services().prompts.openFile(QStringLiteral("Импортировать"), QString(),
+                                                          QStringLiteral("Файлы базы программы (*.csv)"));
     if (path.isEmpty())
         return;
     const OpResult r = m_ws.workouts().importFrom(path);
@@ -422,14 +422,14 @@ void WorkoutDiaryPage::importWorkout()
 
 void WorkoutDiaryPage::savePdf()
 {
-    const QString path = m_ws.session().prompts.saveFile(
+    const QString path = m_ws.services().prompts.saveFile(
         QStringLiteral("Сохранить в PDF"), formatDate(m_ws.workouts().date()) + QStringLiteral(".pdf"),
         QStringLiteral("PDF (*.pdf)"));
     if (path.isEmpty())
         return;
     if (!m_ws.services().printer.savePdf(m_ws.workouts().printTable(), path))
-        m_ws.session().prompts.error(QStringLiteral("Не удалось сохранить файл \"") + path +
-                                     QStringLiteral("\"."));
+        m_ws.services().prompts.error(QStringLiteral("Не удалось сохранить файл \"") + path +
+                                      QStringLiteral("\"."));
 }
 
 } // namespace kk

@@ -489,14 +489,14 @@ void WorkoutStatsPage::workoutClicked(const QModelIndex& index, bool filtered)
         return;
     const OpResult r = m_ws.workoutStatistics().deleteWorkout(index.row(), filtered);
     if (!r.ok && !r.message.isEmpty())
-        m_ws.session().prompts.error(r.message);
+        m_ws.services().prompts.error(r.message);
 }
 
 void WorkoutStatsPage::print()
 {
     const WorkoutStatistics& owner = m_ws.workoutStatistics();
     if (owner.chosen().isEmpty()) {
-        m_ws.session().prompts.message(QStringLiteral("Сначала выберите упражнение в списке."));
+        m_ws.services().prompts.message(QStringLiteral("Сначала выберите упражнение в списке."));
         return;
     }
     m_ws.services().printer.preview(owner.historyTable());
@@ -506,18 +506,18 @@ void WorkoutStatsPage::savePdf()
 {
     const WorkoutStatistics& owner = m_ws.workoutStatistics();
     if (owner.chosen().isEmpty()) {
-        m_ws.session().prompts.message(QStringLiteral("Сначала выберите упражнение в списке."));
+        m_ws.services().prompts.message(QStringLiteral("Сначала выберите упражнение в списке."));
         return;
     }
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    const QString path = m_ws.session().prompts.saveFile(QStringLiteral("Сохранить в PDF"),
-                                                         folder + QLatin1Char('/') + pdfName(owner.chosen()),
-                                                         QStringLiteral("PDF (*.pdf)"));
+    const QString path = m_ws.services().prompts.saveFile(QStringLiteral("Сохранить в PDF"),
+                                                          folder + QLatin1Char('/') + pdfName(owner.chosen()),
+                                                          QStringLiteral("PDF (*.pdf)"));
     if (path.isEmpty())
         return;
     if (!m_ws.services().printer.savePdf(owner.historyTable(), path))
-        m_ws.session().prompts.error(QStringLiteral("Не удалось сохранить файл \"") +
-                                     QDir::toNativeSeparators(path) + QStringLiteral("\"."));
+        m_ws.services().prompts.error(QStringLiteral("Не удалось сохранить файл \"") +
+                                      QDir::toNativeSeparators(path) + QStringLiteral("\"."));
 }
 
 } // namespace kk

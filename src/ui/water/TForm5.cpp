@@ -194,7 +194,7 @@ void TForm5::storeAmounts()
 void TForm5::tell(const OpResult& result)
 {
     if (!result.ok && !result.message.isEmpty())
-        m_ws.session().prompts.message(result.message);
+        m_ws.services().prompts.message(result.message);
 }
 
 void TForm5::drink(WaterAmount which, AmountSpinBox* field)
@@ -207,7 +207,7 @@ void TForm5::watersgMouseDown(int row, int col)
     if (col != static_cast<int>(DayWaterCol::Delete))
         return;
     const QString question = m_ws.water().deleteQuestion(row);
-    if (question.isEmpty() || !m_ws.session().prompts.confirm(question))
+    if (question.isEmpty() || !m_ws.services().prompts.confirm(question))
         return;
     tell(m_ws.water().deleteRow(row));
 }
