@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 namespace kk {
@@ -26,7 +27,51 @@ QString execLine(const QString& path)
     return {};
 }
 
+const QString kDesktopFileName = QStringLiteral("ru.mavo_kk.kalkulyator.desktop");
+
 } // namespace
+
+QString installedDesktopEntry(const QString& programPath)
+{
+    const QString besideInstall =
+        QFileInfo(programPath).absolutePath() + QStringLiteral("/../share/applications/") + kDesktopFileName;
+    if (QFileInfo(besideInstall).isFile())
+        return QDir::cleanPath(besideInstall);
+    return QStandardPaths::locate(QStandardPaths::ApplicationsLocation, kDesktopFileName);
+}
+
+QStringList autostartLines(const QString& exec, const QStringList& installedEntry)
+{
+    const QString autostartKey = QStringLiteral("X-GNOME-Autostart-enabled=true");
+    QStringList lines;
+    bool inMainGroup = false;
+    for (const QString& line : installedEntry) {
+        const QString t = line.trimmed();
+        if (t.startsWith(QLatin1Char('['))) {
+            inMainGroup = t == QLatin1String("[Desktop Entry]");
+            if (inMainGroup && lines.isEmpty())
+                lines.append(t);
+            continue;
+        }
+        if (!inMainGroup)
+            continue;
+        // The program is started by its path; what checks or replaces that goes.
+        if (t.startsWith(QLatin1String("Exec=")) || t.startsWith(QLatin1String("TryExec=")) ||
+            t.startsWith(QLatin1String("DBusActivatable=")) || t.startsWith(QLatin1String("Actions=")) ||
+            t.startsWith(QLatin1String("X-GNOME-Autostart-enabled=")))
+            continue;
+        lines.append(line);
+    }
+    if (lines.isEmpty())
+        return {QStringLiteral("[Desktop Entry]"), QStringLiteral("Type=Application"),
+                QStringLiteral("Name=Калькулятор калорий Маво"), QStringLiteral("Exec=") + exec,
+                autostartKey};
+    while (lines.size() > 1 && lines.last().trimmed().isEmpty())
+        lines.removeLast();
+    lines.append(QStringLiteral("Exec=") + exec);
+    lines.append(autostartKey);
+    return lines;
+}
 
 QString autostartFile()
 {
@@ -58,11 +103,9 @@ bool writeAutostart(const QString& programPath, bool enabled, bool withProfile, 
     QString exec = quoted(programPath);
     if (withProfile && !profile.isEmpty())
         exec += QLatin1Char(' ') + quoted(profile);
-    const QStringList lines = {QStringLiteral("[Desktop Entry]"), QStringLiteral("Type=Application"),
-                               QStringLiteral("Name=Калькулятор калорий Маво"),
-                               QStringLiteral("Exec=") + exec,
-                               QStringLiteral("X-GNOME-Autostart-enabled=true")};
-    return writeTextFile(file, lines, error, {false, false});
+    const QString installed = installedDesktopEntry(programPath);
+    const QStringList entry = installed.isEmpty() ? QStringList() : TryToLoadFile(installed);
+    return writeTextFile(file, autostartLines(exec, entry), error, {false, false});
 }
 
 } // namespace kk
