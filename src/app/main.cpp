@@ -39,18 +39,17 @@ void print(std::FILE* to, const QString& text)
     std::fflush(to);
 }
 
-} // namespace
-
-int main(int argc, char** argv)
+// Answers --help, --version and a command line that cannot be understood (the exit code
+// is returned), or keeps what the run needs: the profile and the portable data folder.
+std::optional<int> readCommandLine(int argc, char** argv, kk::CommandLine& commandLine,
+                                   std::optional<QString>& portableData)
 {
     using namespace kk;
-
-    // Read before QApplication: --help and --version need no display.
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
     const QString programName = QStringLiteral("mavo-kk");
-    const CommandLine commandLine = parseCommandLine(arguments);
+    commandLine = parseCommandLine(arguments);
     switch (commandLine.action) {
     case CommandLine::Action::Help:
         print(stdout, commandLineHelp(programName));
@@ -65,7 +64,6 @@ int main(int argc, char** argv)
     case CommandLine::Action::Run:
         break;
     }
-    std::optional<QString> portableData;
     if (!commandLine.dataDir.isEmpty()) {
         QString error;
         portableData = portableDataFolder(commandLine.dataDir, QDir::currentPath(), &error);
@@ -74,6 +72,20 @@ int main(int argc, char** argv)
             return 1;
         }
     }
+    return std::nullopt;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    using namespace kk;
+
+    // Read before QApplication: --help and --version need no display.
+    kk::CommandLine commandLine;
+    std::optional<QString> portableData;
+    if (const std::optional<int> exitCode = readCommandLine(argc, argv, commandLine, portableData))
+        return *exitCode;
 
     // The machine store needs the organisation names before QApplication exists.
     QCoreApplication::setOrganizationName(QStringLiteral("mavo-soft"));
