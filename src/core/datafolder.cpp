@@ -26,6 +26,9 @@ bool isInstalledProgramFolder(const QString& programFolder)
     if (p == QLatin1String("/usr") || p.startsWith(QLatin1String("/usr/")) || p == QLatin1String("/opt") ||
         p.startsWith(QLatin1String("/opt/")))
         return true;
+    // Installed under any other prefix (e.g. ~/.local): the profiles do not go in there.
+    if (p.endsWith(QLatin1String("/share/mavo-kk")))
+        return true;
     return !QFileInfo(p).isWritable();
 }
 

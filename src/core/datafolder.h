@@ -18,7 +18,8 @@ inline const QString kBadDriveMessage =
 QString withSlash(QString folder);
 
 // The program lies where the user may not write: under /usr or /opt, or a folder that is
-// not writable (the "Program Files" of the Windows copies).
+// not writable (the "Program Files" of the Windows copies); or its files were installed
+// into "<prefix>/share/mavo-kk".
 bool isInstalledProgramFolder(const QString& programFolder);
 
 // The folder of the files shipped with the program (skins/, data/): beside the binary in

@@ -4,6 +4,8 @@
 #include "core/autostart.h"
 #include "core/datafolder.h"
 #include "core/files.h"
+#include "support/fakeprompts.h"
+#include "support/fakes.h"
 #include "support/tempprofile.h"
 #include "support/testregistry.h"
 
@@ -24,6 +26,8 @@ private Q_SLOTS:
     void parsesTheCommandLine();
     void findsShippedFiles_data();
     void findsShippedFiles();
+    void installedCopyKeepsProfilesInTheUserFolder_data();
+    void installedCopyKeepsProfilesInTheUserFolder();
     void portableDataFolderIsCreated();
     void portableDataFolderThatCannotBeMadeIsRefused();
     void autostartCopiesTheInstalledEntry();
@@ -118,6 +122,33 @@ void TestStartup::findsShippedFiles()
     // Without an installed place only the binary's folder is left.
     QCOMPARE(shippedFilesFolder(root.path(QStringLiteral("bin")), QString()),
              root.path(QStringLiteral("bin/")));
+}
+
+void TestStartup::installedCopyKeepsProfilesInTheUserFolder_data()
+{
+    QTest::addColumn<QString>("program"); // the shipped-files folder, under the temporary root
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("installed under a user prefix")
+        << QStringLiteral("prefix/share/mavo-kk/") << QStringLiteral("appdata/Mavo-Soft/nk/");
+    QTest::newRow("portable copy") << QStringLiteral("stick/kk/") << QStringLiteral("stick/kk/nk/");
+}
+
+// A copy installed into a writable prefix is still an installed copy: its profiles go to
+// the per-user folder, not into the installed files.
+void TestStartup::installedCopyKeepsProfilesInTheUserFolder()
+{
+    QFETCH(QString, program);
+    QFETCH(QString, expected);
+    TempData root;
+    QVERIFY(QDir().mkpath(root.path(program + QStringLiteral("skins"))));
+    FakeStore store;
+    FakeDrives drives;
+    FakePrompts prompts;
+    DataFolderContext ctx{root.path(program), root.path(QStringLiteral("appdata/")), store, drives, prompts};
+    const auto data = resolveDataFolder(ctx);
+    QVERIFY(data);
+    QCOMPARE(*data, root.path(expected));
+    QVERIFY(QFileInfo(*data).isDir());
 }
 
 void TestStartup::portableDataFolderIsCreated()
