@@ -40,34 +40,43 @@ QString installedDesktopEntry(const QString& programPath)
     return QStandardPaths::locate(QStandardPaths::ApplicationsLocation, kDesktopFileName);
 }
 
+QString desktopEntryKey(const QString& line)
+{
+    const qsizetype eq = line.indexOf(QLatin1Char('='));
+    const QString t = line.trimmed();
+    if (eq < 0 || t.startsWith(QLatin1Char('#')) || t.startsWith(QLatin1Char('[')))
+        return {};
+    return line.left(eq).trimmed();
+}
+
 QStringList autostartLines(const QString& exec, const QStringList& installedEntry)
 {
     const QString autostartKey = QStringLiteral("X-GNOME-Autostart-enabled=true");
-    QStringList lines;
+    // The program is started by its path; what checks or replaces that is not copied.
+    static const QStringList dropped = {QStringLiteral("Exec"), QStringLiteral("TryExec"),
+                                        QStringLiteral("DBusActivatable"), QStringLiteral("Actions"),
+                                        QStringLiteral("X-GNOME-Autostart-enabled")};
+    QStringList lines{QStringLiteral("[Desktop Entry]")};
     bool inMainGroup = false;
+    bool hasType = false;
+    bool hasName = false;
     for (const QString& line : installedEntry) {
         const QString t = line.trimmed();
         if (t.startsWith(QLatin1Char('['))) {
             inMainGroup = t == QLatin1String("[Desktop Entry]");
-            if (inMainGroup && lines.isEmpty())
-                lines.append(t);
             continue;
         }
-        if (!inMainGroup)
+        const QString key = desktopEntryKey(line);
+        if (!inMainGroup || key.isEmpty() || dropped.contains(key))
             continue;
-        // The program is started by its path; what checks or replaces that goes.
-        if (t.startsWith(QLatin1String("Exec=")) || t.startsWith(QLatin1String("TryExec=")) ||
-            t.startsWith(QLatin1String("DBusActivatable=")) || t.startsWith(QLatin1String("Actions=")) ||
-            t.startsWith(QLatin1String("X-GNOME-Autostart-enabled=")))
-            continue;
+        hasType = hasType || key == QLatin1String("Type");
+        hasName = hasName || key == QLatin1String("Name");
         lines.append(line);
     }
-    if (lines.isEmpty())
-        return {QStringLiteral("[Desktop Entry]"), QStringLiteral("Type=Application"),
-                QStringLiteral("Name=Калькулятор калорий Маво"), QStringLiteral("Exec=") + exec,
-                autostartKey};
-    while (lines.size() > 1 && lines.last().trimmed().isEmpty())
-        lines.removeLast();
+    // Without its type and name the copy would be no entry: the minimal one instead.
+    if (!hasType || !hasName)
+        lines = QStringList{QStringLiteral("[Desktop Entry]"), QStringLiteral("Type=Application"),
+                            QStringLiteral("Name=Калькулятор калорий Маво")};
     lines.append(QStringLiteral("Exec=") + exec);
     lines.append(autostartKey);
     return lines;

@@ -31,7 +31,8 @@ private Q_SLOTS:
     void portableDataFolderIsCreated();
     void portableDataFolderThatCannotBeMadeIsRefused();
     void autostartCopiesTheInstalledEntry();
-    void autostartWithoutInstalledEntryIsMinimal();
+    void autostartLinesFromEntry_data();
+    void autostartLinesFromEntry();
 };
 
 void TestStartup::parsesTheCommandLine_data()
@@ -216,16 +217,38 @@ void TestStartup::autostartCopiesTheInstalledEntry()
     QVERIFY(!QFileInfo::exists(autostartFile()));
 }
 
-void TestStartup::autostartWithoutInstalledEntryIsMinimal()
+void TestStartup::autostartLinesFromEntry_data()
 {
-    const QStringList lines = autostartLines(QStringLiteral("\"/home/u/kk/mavo-kk\""), {});
-    QCOMPARE(lines, (QStringList{QStringLiteral("[Desktop Entry]"), QStringLiteral("Type=Application"),
-                                 QStringLiteral("Name=Калькулятор калорий Маво"),
-                                 QStringLiteral("Exec=\"/home/u/kk/mavo-kk\""),
-                                 QStringLiteral("X-GNOME-Autostart-enabled=true")}));
-    // An entry without its main group gives the minimal one too.
-    QCOMPARE(
-        autostartLines(QStringLiteral("x"), {QStringLiteral("[Other]"), QStringLiteral("Name=y")}).size(), 5);
+    QTest::addColumn<QStringList>("installed");
+    QTest::addColumn<QStringList>("expected"); // before the Exec line and the autostart key
+    const QStringList minimal{QStringLiteral("[Desktop Entry]"), QStringLiteral("Type=Application"),
+                              QStringLiteral("Name=Калькулятор калорий Маво")};
+    QTest::newRow("no installed entry") << QStringList{} << minimal;
+    QTest::newRow("main group missing")
+        << QStringList{QStringLiteral("[Other]"), QStringLiteral("Type=Application"),
+                       QStringLiteral("Name=y")}
+        << minimal;
+    QTest::newRow("no name") << QStringList{QStringLiteral("[Desktop Entry]"),
+                                            QStringLiteral("Type=Application")}
+                             << minimal;
+    QTest::newRow("spaces around =, comments, a repeated group")
+        << QStringList{QStringLiteral("# made by hand"),     QStringLiteral("[Desktop Entry]"),
+                       QStringLiteral("Type=Application"),   QStringLiteral("Exec = other-program"),
+                       QStringLiteral("Name=Калькулятор"),   QStringLiteral(""),
+                       QStringLiteral("[Desktop Action a]"), QStringLiteral("Exec=x"),
+                       QStringLiteral("[Desktop Entry]"),    QStringLiteral("Icon=i"),
+                       QStringLiteral("TryExec =mavo-kk")}
+        << QStringList{QStringLiteral("[Desktop Entry]"), QStringLiteral("Type=Application"),
+                       QStringLiteral("Name=Калькулятор"), QStringLiteral("Icon=i")};
+}
+
+void TestStartup::autostartLinesFromEntry()
+{
+    QFETCH(QStringList, installed);
+    QFETCH(QStringList, expected);
+    const QString exec = QStringLiteral("\"/home/u/kk/mavo-kk\"");
+    const QStringList tail{QStringLiteral("Exec=") + exec, QStringLiteral("X-GNOME-Autostart-enabled=true")};
+    QCOMPARE(autostartLines(exec, installed), expected + tail);
 }
 
 KK_TEST(TestStartup)
