@@ -19,6 +19,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QSessionManager>
@@ -98,6 +99,12 @@ int main(int argc, char** argv)
 
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(true);
+    // The menu entry's name lets the desktop match the windows to it; its icon is theirs.
+    QGuiApplication::setDesktopFileName(QStringLiteral("ru.mavo_kk.kalkulyator"));
+    QIcon icon;
+    for (const int size : {16, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/icon/%1.png").arg(size), QSize(size, size));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("ru.mavo_kk.kalkulyator"), icon));
     // Qt's own texts (the text fields' menu, dialog buttons) in Russian, like the rest.
     QTranslator qtTexts;
     if (qtTexts.load(QLocale(QLocale::Russian, QLocale::Russia), QStringLiteral("qtbase"),
