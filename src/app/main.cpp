@@ -1,4 +1,5 @@
-// Program entry: single instance, fixed formats, the data folder and the main window.
+// Program entry: command line, single instance, fixed formats, the data folder and the main window.
+#include "app/commandline.h"
 #include "app/quitsignals.h"
 #include "app/singleinstance.h"
 #include "app/soundplayer.h"
@@ -17,18 +18,75 @@
 #include "ui/main/compositionroot.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QSessionManager>
 #include <QStandardPaths>
 #include <QTranslator>
 
+#include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <unistd.h>
+
+namespace {
+
+void print(std::FILE* to, const QString& text)
+{
+    const QByteArray bytes = text.toLocal8Bit();
+    std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), to);
+    std::fflush(to);
+}
+
+// Answers --help, --version and a command line that cannot be understood (the exit code
+// is returned), or keeps what the run needs: the profile and the portable data folder.
+std::optional<int> readCommandLine(int argc, char** argv, kk::CommandLine& commandLine,
+                                   std::optional<QString>& portableData)
+{
+    using namespace kk;
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    const QString programName = QStringLiteral("mavo-kk");
+    commandLine = parseCommandLine(arguments);
+    switch (commandLine.action) {
+    case CommandLine::Action::Help:
+        print(stdout, commandLineHelp(programName));
+        return 0;
+    case CommandLine::Action::Version:
+        print(stdout, versionText(programName));
+        return 0;
+    case CommandLine::Action::Error:
+        print(stderr, programName + QStringLiteral(": ") + commandLine.error +
+                          QStringLiteral("\nСправка: %1 --help\n").arg(programName));
+        return kUsageExitCode;
+    case CommandLine::Action::Run:
+        break;
+    }
+    if (!commandLine.dataDir.isEmpty()) {
+        QString error;
+        portableData = portableDataFolder(commandLine.dataDir, QDir::currentPath(), &error);
+        if (!portableData) {
+            print(stderr, programName + QStringLiteral(": ") + error + QLatin1Char('\n'));
+            return 1;
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
     using namespace kk;
+
+    // Read before QApplication: --help and --version need no display.
+    kk::CommandLine commandLine;
+    std::optional<QString> portableData;
+    if (const std::optional<int> exitCode = readCommandLine(argc, argv, commandLine, portableData))
+        return *exitCode;
 
     // The machine store needs the organisation names before QApplication exists.
     QCoreApplication::setOrganizationName(QStringLiteral("mavo-soft"));
@@ -41,6 +99,12 @@ int main(int argc, char** argv)
 
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(true);
+    // The menu entry's name lets the desktop match the windows to it; its icon is theirs.
+    QGuiApplication::setDesktopFileName(QStringLiteral("ru.mavo_kk.kalkulyator"));
+    QIcon icon;
+    for (const int size : {16, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/icon/%1.png").arg(size), QSize(size, size));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("ru.mavo_kk.kalkulyator"), icon));
     // Qt's own texts (the text fields' menu, dialog buttons) in Russian, like the rest.
     QTranslator qtTexts;
     if (qtTexts.load(QLocale(QLocale::Russian, QLocale::Russia), QStringLiteral("qtbase"),
@@ -67,13 +131,19 @@ int main(int argc, char** argv)
     const AppServices services{*store, prompts, clock, *clipboard, *opener, *drives, *http, *printer, *sound};
 
     ProgramFolders folders;
-    folders.program = withSlash(QCoreApplication::applicationDirPath());
+    // Skins and data files: beside the binary, or where the installation put them.
+    folders.program =
+        shippedFilesFolder(QCoreApplication::applicationDirPath(), QStringLiteral(KK_SHIPPED_RELATIVE));
     folders.appData = withSlash(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
-    DataFolderContext ctx{folders.program, folders.appData, *store, *drives, prompts};
-    const auto data = resolveDataFolder(ctx);
-    if (!data)
-        return 1;
-    folders.data = *data;
+    if (portableData) {
+        folders.data = *portableData;
+    } else {
+        DataFolderContext ctx{folders.program, folders.appData, *store, *drives, prompts};
+        const auto data = resolveDataFolder(ctx);
+        if (!data)
+            return 1;
+        folders.data = *data;
+    }
 
     MainComposition program = composeProgram(services, folders);
     TForm1& form = *program.window;
@@ -84,9 +154,8 @@ int main(int argc, char** argv)
                      [&] { instance.setState(QStringLiteral("SELECTING")); });
 
     // A profile named on the command line is logged into once the profile window shows.
-    const QStringList args = QCoreApplication::arguments();
-    if (args.size() > 1)
-        form.profileWindow()->setCommandLineProfile(args.at(1));
+    if (!commandLine.profile.isEmpty())
+        form.profileWindow()->setCommandLineProfile(commandLine.profile);
 
     QObject::connect(&instance, &SingleInstance::handOverRequested, &form, [&] {
         form.saveForHandOver();

@@ -26,7 +26,40 @@ bool isInstalledProgramFolder(const QString& programFolder)
     if (p == QLatin1String("/usr") || p.startsWith(QLatin1String("/usr/")) || p == QLatin1String("/opt") ||
         p.startsWith(QLatin1String("/opt/")))
         return true;
+    // Installed under any other prefix (e.g. ~/.local): the profiles do not go in there.
+    if (p.endsWith(QLatin1String("/share/mavo-kk")))
+        return true;
     return !QFileInfo(p).isWritable();
+}
+
+QString shippedFilesFolder(const QString& binaryFolder, const QString& installedRelative)
+{
+    const QString beside = withSlash(binaryFolder);
+    const auto holdsShippedFiles = [](const QString& folder) {
+        return QFileInfo(folder + QStringLiteral("skins")).isDir() ||
+               QFileInfo(folder + QStringLiteral("data")).isDir();
+    };
+    if (holdsShippedFiles(beside) || installedRelative.isEmpty())
+        return beside;
+    const QString installed = withSlash(QDir::cleanPath(beside + installedRelative));
+    return holdsShippedFiles(installed) ? installed : beside;
+}
+
+std::optional<QString> portableDataFolder(const QString& path, const QString& currentFolder, QString* error)
+{
+    if (path.trimmed().isEmpty()) {
+        if (error)
+            *error = QStringLiteral("не указана папка с профилями");
+        return std::nullopt;
+    }
+    const QString folder = withSlash(QDir::cleanPath(QDir(currentFolder).absoluteFilePath(path)));
+    if (!QDir().mkpath(folder + QStringLiteral("data")) || !QFileInfo(folder).isWritable()) {
+        if (error)
+            *error = QStringLiteral("не удалось создать папку \"%1\" или записать в неё")
+                         .arg(QDir::toNativeSeparators(folder));
+        return std::nullopt;
+    }
+    return folder;
 }
 
 namespace {

@@ -18,8 +18,20 @@ inline const QString kBadDriveMessage =
 QString withSlash(QString folder);
 
 // The program lies where the user may not write: under /usr or /opt, or a folder that is
-// not writable (the "Program Files" of the Windows copies).
+// not writable (the "Program Files" of the Windows copies); or its files were installed
+// into "<prefix>/share/mavo-kk".
 bool isInstalledProgramFolder(const QString& programFolder);
+
+// The folder of the files shipped with the program (skins/, data/): beside the binary in
+// the build tree and in a portable copy, else `installedRelative` (e.g. "../share/mavo-kk")
+// from the binary's folder when an installed copy keeps them there. With a trailing "/".
+QString shippedFilesFolder(const QString& binaryFolder, const QString& installedRelative);
+
+// The data folder named on the command line for one run: made absolute against
+// `currentFolder`, created with its "data" sub-folder. Nothing is written to the machine
+// store. nullopt with `error` when it cannot be created.
+std::optional<QString> portableDataFolder(const QString& path, const QString& currentFolder,
+                                          QString* error = nullptr);
 
 struct DataFolderContext {
     QString programFolder; // with trailing "/"
