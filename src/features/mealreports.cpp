@@ -2,6 +2,7 @@
 
 #include "core/files.h"
 #include "core/profilesettings.h"
+#include "core/sharefiles.h"
 #include "core/text.h"
 #include "diary/daydiary.h"
 #include "diary/diarycolumns.h"
@@ -298,12 +299,12 @@ OpResult writeShareFiles(const ReportDay& day, const QString& dataFolder, int cs
 {
     if (!hasProducts(day.sg))
         return OpResult::refused(kEmptyDiaryMessage);
-    const QString page = dataFolder + QStringLiteral("data/share.htm");
+    const QString page = sharePagePath(dataFolder);
     QString error;
     if (!writeTextFile(page, reportPageLines(day), &error, TextWriteOptions{false, true}))
         return OpResult::refused(QStringLiteral("Не удалось записать файл ") +
                                  QDir::toNativeSeparators(page) + QStringLiteral(": ") + error);
-    QString csv = dataFolder + QStringLiteral("data/share.csv");
+    QString csv = shareTablePath(dataFolder);
     if (canExportRation(day.sg)) {
         if (const OpResult r = writeRation(day.sg, csv, csvEncoding); !r)
             return r;

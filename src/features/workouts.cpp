@@ -7,6 +7,7 @@
 #include "core/platform/prompts.h"
 #include "core/session.h"
 #include "core/setaside.h"
+#include "core/sharefiles.h"
 #include "core/text.h"
 #include "diary/daydiary.h"
 #include "diary/dayfile.h"
@@ -341,8 +342,8 @@ OpResult Workouts::writeShareFiles() const
 {
     if (!hasExercise(grid(), 1))
         return OpResult::refused(QStringLiteral("Список упражнений пуст!"));
-    const QString htm = m_session.dataFile(QStringLiteral("share.htm"));
-    const QString csv = m_session.dataFile(QStringLiteral("share.csv"));
+    const QString htm = sharePagePath(m_session.dataFolder);
+    const QString csv = shareTablePath(m_session.dataFolder);
     QString error;
     const QString table = shareTable(grid(), formatDate(date()), m_session.settings.noExerciseComments);
     if (!writeTextFile(htm, shareFileLines(table), &error, {false, true}))

@@ -3,6 +3,7 @@
 #include "core/platform/clock.h"
 #include "core/platform/machinestore.h"
 #include "core/session.h"
+#include "core/sharefiles.h"
 #include "core/text.h"
 #include "sync/synchronisation.h"
 
@@ -382,7 +383,7 @@ PublishResult ProfileExchange::sharePage(const QString& path)
     request.path = QStringLiteral("/share33/upload2.php");
     request.fields = {{kMaxFileSize, kMaxFileSizeValue}};
     request.fileField = QByteArrayLiteral("DF2SOW");
-    request.fileName = QStringLiteral("share.htm");
+    request.fileName = sharePageName();
     request.fileContent = f.readAll();
     const ExchangeReply reply = m_client.run(request);
     const QString link = reply.text().trimmed();
@@ -411,7 +412,7 @@ PublishResult ProfileExchange::shareTable(const QString& path)
     request.path = QStringLiteral("/share33/upload3.php");
     request.fields = {{kMaxFileSize, kMaxFileSizeValue}};
     request.fileField = QByteArrayLiteral("DF2SOW");
-    request.fileName = QStringLiteral("share.csv");
+    request.fileName = shareTableName();
     request.fileContent = f.readAll();
     const ExchangeReply reply = m_client.run(request);
     if (!reply.ok())

@@ -8,6 +8,7 @@
 #include "core/platform/prompts.h"
 #include "core/session.h"
 #include "core/setaside.h"
+#include "core/sharefiles.h"
 #include "training/program.h"
 #include "training/workout.h"
 
@@ -349,8 +350,8 @@ OpResult TrainingPrograms::writeShareFiles() const
 {
     if (emptyList())
         return emptyListRefusal();
-    const QString htm = m_session.dataFile(QStringLiteral("share.htm"));
-    const QString csv = m_session.dataFile(QStringLiteral("share.csv"));
+    const QString htm = sharePagePath(m_session.dataFolder);
+    const QString csv = shareTablePath(m_session.dataFolder);
     QString error;
     if (!writeTextFile(htm,
                        shareFileLines(shareTable(m_grid, QString(), m_session.settings.noExerciseComments)),

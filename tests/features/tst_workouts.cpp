@@ -1,6 +1,7 @@
 // The open day's workout: what "training2/<date>.txt" holds after each operation, that the
 // file goes with the last exercise, that notes with line breaks come back with the day, and
 // how a program is loaded into the day.
+#include "core/sharefiles.h"
 #include "dayfixture.h"
 #include "features/workouts.h"
 #include "support/testregistry.h"
@@ -140,7 +141,7 @@ private Q_SLOTS:
         QCOMPARE(f.lines().mid(1), QStringList{u"1;Жим;12;;;;;;;;"_s});
 
         QVERIFY(f.workouts.writeShareFiles());
-        const QStringList share = TryToLoadFile(f.session.dataFile(u"share.htm"_s));
+        const QStringList share = TryToLoadFile(sharePagePath(f.session.dataFolder));
         QCOMPARE(share.size(), 3);
         QVERIFY(share.at(1).startsWith(u"<div class=\"date-div\">12.12.2026</div>"_s));
     }

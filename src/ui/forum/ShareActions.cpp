@@ -5,6 +5,7 @@
 #include "core/platform/machinestore.h"
 #include "core/platform/opener.h"
 #include "core/platform/prompts.h"
+#include "core/sharefiles.h"
 #include "features/csvexchange.h"
 #include "features/mealreports.h"
 #include "session/workspace.h"
@@ -90,7 +91,7 @@ void handOverLink(Workspace& ws, const QString& link)
 
 void publishWorkoutPage(Workspace& ws)
 {
-    const QString page = ws.session().dataFile(QStringLiteral("share.htm"));
+    const QString page = sharePagePath(ws.session().dataFolder);
     if (productServerAddress(ws.services().store).isEmpty()) {
         if (ws.services().prompts.confirm(
                 QStringLiteral("Страница тренировки готова. Открыть ее в браузере?")))
@@ -98,8 +99,7 @@ void publishWorkoutPage(Workspace& ws)
         return;
     }
     QString link;
-    if (const OpResult sent =
-            uploadShareFiles(ws, page, ws.session().dataFile(QStringLiteral("share.csv")), &link);
+    if (const OpResult sent = uploadShareFiles(ws, page, shareTablePath(ws.session().dataFolder), &link);
         !sent) {
         ws.services().prompts.message(sent.message);
         return;
