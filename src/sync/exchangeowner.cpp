@@ -367,7 +367,8 @@ ExchangeResult ProfileExchange::downloadComputer()
     return ExchangeResult::done(m_sync.transferDoneMessage());
 }
 
-PublishResult ProfileExchange::sharePage(const QString& path)
+PublishResult ProfileExchange::publish(const QString& path, const QString& uploadPath,
+                                       const QString& fileName, ExchangeReply* reply)
 {
     PublishResult out;
     if (server().isEmpty()) {
@@ -380,45 +381,34 @@ PublishResult ProfileExchange::sharePage(const QString& path)
         return out;
     }
     ExchangeRequest request;
-    request.path = QStringLiteral("/share33/upload2.php");
+    request.path = uploadPath;
     request.fields = {{kMaxFileSize, kMaxFileSizeValue}};
     request.fileField = QByteArrayLiteral("DF2SOW");
-    request.fileName = sharePageName();
+    request.fileName = fileName;
     request.fileContent = f.readAll();
-    const ExchangeReply reply = m_client.run(request);
-    const QString link = reply.text().trimmed();
+    *reply = m_client.run(request);
+    if (!reply->ok())
+        out.result = OpResult::refused(replyShown(*reply));
+    out.link = reply->text().trimmed();
+    return out;
+}
+
+PublishResult ProfileExchange::sharePage(const QString& path)
+{
+    ExchangeReply reply;
+    PublishResult out = publish(path, QStringLiteral("/share33/upload2.php"), sharePageName(), &reply);
     // Only a web address is handed on as a link: anything else is shown as it came.
-    if (!reply.ok() || !(link.startsWith(u"http://") || link.startsWith(u"https://"))) {
+    if (out.result && !(out.link.startsWith(u"http://") || out.link.startsWith(u"https://")))
         out.result = OpResult::refused(replyShown(reply));
-        return out;
-    }
-    out.link = link;
+    if (!out.result)
+        out.link.clear();
     return out;
 }
 
 PublishResult ProfileExchange::shareTable(const QString& path)
 {
-    PublishResult out;
-    if (server().isEmpty()) {
-        out.result = OpResult::refused(ServerExchange::noServerMessage());
-        return out;
-    }
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) {
-        out.result = OpResult::refused(QStringLiteral("Что-то пошло не так!"));
-        return out;
-    }
-    ExchangeRequest request;
-    request.path = QStringLiteral("/share33/upload3.php");
-    request.fields = {{kMaxFileSize, kMaxFileSizeValue}};
-    request.fileField = QByteArrayLiteral("DF2SOW");
-    request.fileName = shareTableName();
-    request.fileContent = f.readAll();
-    const ExchangeReply reply = m_client.run(request);
-    if (!reply.ok())
-        out.result = OpResult::refused(replyShown(reply));
-    out.link = reply.text().trimmed();
-    return out;
+    ExchangeReply reply;
+    return publish(path, QStringLiteral("/share33/upload3.php"), shareTableName(), &reply);
 }
 
 ExchangeResult ProfileExchange::uploadBeforeSwitch()

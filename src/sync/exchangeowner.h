@@ -111,6 +111,9 @@ Q_SIGNALS:
     void changed();
 
 private:
+    // Uploads the file at `path` to `uploadPath`; the reply's text is the link.
+    PublishResult publish(const QString& path, const QString& uploadPath, const QString& fileName,
+                          ExchangeReply* reply);
     ExchangeReply send(const ExchangeRequest& request);
     QString server() const;
     bool stillRunning(int done, int total);

@@ -239,6 +239,15 @@ void writeActivities(Writer& w, const ActivityBases& bases)
     w.end();
 }
 
+// A portion or measure line ("name;grams") as an element with its name and weight.
+void nameWeight(Writer& w, const QString& tag, const QString& line)
+{
+    w.start(tag);
+    w.attr(QStringLiteral("n"), getparam(line, 0));
+    w.attr(QStringLiteral("w"), toDot(getnum(line, 1)));
+    w.end();
+}
+
 void writePortions(Writer& w, const SyncSources& src)
 {
     w.start(QStringLiteral("portions"));
@@ -255,10 +264,7 @@ void writePortions(Writer& w, const SyncSources& src)
         for (const QString& line : lines) {
             if (getparam(line, 0).isEmpty() || !isWhole(getparam(line, 1)))
                 continue;
-            w.start(QStringLiteral("portion"));
-            w.attr(QStringLiteral("n"), getparam(line, 0));
-            w.attr(QStringLiteral("w"), toDot(getnum(line, 1)));
-            w.end();
+            nameWeight(w, QStringLiteral("portion"), line);
         }
         w.end();
     }
@@ -274,10 +280,7 @@ void writeMeasures(Writer& w, const SyncSources& src)
     for (const QString& line : lines) {
         if (getparam(line, 0).isEmpty() || !isNumber(getparam(line, 1)))
             continue;
-        w.start(QStringLiteral("measure"));
-        w.attr(QStringLiteral("n"), getparam(line, 0));
-        w.attr(QStringLiteral("w"), toDot(getnum(line, 1)));
-        w.end();
+        nameWeight(w, QStringLiteral("measure"), line);
     }
     w.end();
 }
