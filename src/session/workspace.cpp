@@ -87,8 +87,8 @@ LoginResult Workspace::login(const QString& typedName, const QString& typedPassw
     return loginUpTo(typedName, typedPassword, date, LoginStage::Activities);
 }
 
-LoginResult Workspace::loginForReading(const QString& typedName, const QString& typedPassword, const QDate& date,
-                                       LoginStage lastStage)
+LoginResult Workspace::loginForReading(const QString& typedName, const QString& typedPassword,
+                                       const QDate& date, LoginStage lastStage)
 {
     m_session.resetColumnWidths = false;
     m_readingOnly = true;
