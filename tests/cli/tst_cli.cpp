@@ -1,5 +1,6 @@
 // mavo-kk-cli run as a user runs it: the real executable on throw-away data folders.
 #include "core/instancestate.h"
+#include "core/profilesettings.h"
 #include "support/tempprofile.h"
 #include "support/testregistry.h"
 
@@ -70,6 +71,8 @@ private Q_SLOTS:
     void missingThingsExit1_data();
     void missingThingsExit1();
     void profilesSortAsNames();
+    void passwordOpensTheProfile_data();
+    void passwordOpensTheProfile();
     void exportThenImportGivesTheSameDays();
     void hostileTransferFileWritesNothingOutsideTheProfile();
     void transferFileOfAnotherProfileIsRefused();
@@ -88,12 +91,14 @@ private:
 
     std::unique_ptr<TempData> m_data;
     std::unique_ptr<TempData> m_env; // HOME, TMPDIR (the program's socket), config
+    QString m_envPassword;           // MAVO_KK_PASSWORD of the runs; unset when empty
 };
 
 void TestCli::init()
 {
     m_data = std::make_unique<TempData>();
     m_env = std::make_unique<TempData>();
+    m_envPassword.clear();
     QDir().mkpath(m_env->path(QStringLiteral("tmp")));
     QDir().mkpath(m_env->path(QStringLiteral("home")));
     newProfile(data());
@@ -119,6 +124,8 @@ Run TestCli::cli(const QStringList& args, const QString& dataFolder)
     env.insert(QStringLiteral("XDG_DATA_HOME"), m_env->path(QStringLiteral("home/.local/share")));
     env.insert(QStringLiteral("TMPDIR"), m_env->path(QStringLiteral("tmp")));
     env.remove(QStringLiteral("MAVO_KK_PASSWORD"));
+    if (!m_envPassword.isEmpty())
+        env.insert(QStringLiteral("MAVO_KK_PASSWORD"), m_envPassword);
     p.setProcessEnvironment(env);
     QStringList all{QStringLiteral("--data-dir"), dataFolder.isEmpty() ? data() : dataFolder};
     all += args;
@@ -335,6 +342,40 @@ void TestCli::profilesSortAsNames()
     const Run r = cli({QStringLiteral("profiles")});
     QCOMPARE(r.status, 0);
     QCOMPARE(r.out, QStringLiteral("Анна\nЁлка\nЖанна\nТест\nяна\n"));
+}
+
+void TestCli::passwordOpensTheProfile_data()
+{
+    QTest::addColumn<QStringList>("option");
+    QTest::addColumn<QString>("environment");
+    QTest::addColumn<int>("status");
+    QTest::newRow("none") << QStringList{} << QString() << 1;
+    QTest::newRow("wrong") << QStringList{u"--password"_s, u"тайна"_s} << QString() << 1;
+    QTest::newRow("right") << QStringList{u"--password"_s, u"секрет"_s} << QString() << 0;
+    QTest::newRow("right, from the environment") << QStringList{} << u"секрет"_s << 0;
+    QTest::newRow("the option before the environment")
+        << QStringList{u"--password"_s, u"тайна"_s} << u"секрет"_s << 1;
+}
+
+void TestCli::passwordOpensTheProfile()
+{
+    QFETCH(QStringList, option);
+    QFETCH(QString, environment);
+    QFETCH(int, status);
+    ProfileSettings s;
+    s.password = scramblePassword(QStringLiteral("секрет"));
+    savesettings(profileFolder(), s, ColumnWidths());
+    m_envPassword = environment;
+    const QMap<QString, QByteArray> before = tree(data());
+    for (const QStringList& command : {QStringList{u"day"_s, kProfile, u"--totals"_s},
+                                       QStringList{u"eat"_s, kProfile, kBuckwheat, u"50"_s}}) {
+        const Run r = cli(option + command);
+        QCOMPARE(r.status, status);
+        if (status == 1)
+            QVERIFY2(r.err.contains(QStringLiteral("--password")), qPrintable(r.err));
+    }
+    if (status == 1)
+        QCOMPARE(tree(data()), before);
 }
 
 void TestCli::exportThenImportGivesTheSameDays()
