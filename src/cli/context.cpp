@@ -42,10 +42,14 @@ QString Context::dataFolder()
         m_dataFolder = withSlash(QFileInfo(*m_dataDir).absoluteFilePath());
         return *m_dataFolder;
     }
+    // Found as the program finds it, but never created: a command run before the program
+    // would otherwise leave an empty folder where the program's data is meant to appear.
     DataFolderContext ctx{withSlash(m_programFolder), appDataFolder(), m_store, *m_drives, m_prompts};
-    const std::optional<QString> found = resolveDataFolder(ctx);
+    const std::optional<QString> found = findDataFolder(ctx);
     if (!found)
-        dataProblem(QStringLiteral("папка с профилями недоступна"));
+        dataProblem(kBadDriveMessage);
+    if (!QFileInfo(*found).isDir())
+        dataProblem(QStringLiteral("папки с профилями нет: %1 (задайте --data-dir)").arg(*found));
     m_dataFolder = *found;
     return *m_dataFolder;
 }

@@ -4,6 +4,8 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QLocale>
 
 #include <cstdio>
@@ -107,6 +109,18 @@ QString parserError(const QCommandLineParser& parser)
     return QStringLiteral("ошибка в параметрах: ") + parser.errorText();
 }
 
+// The program's folder, where the default data folder is looked for: this one when the
+// program lies beside the command (installed together), else the program's own folder of
+// the build tree ("src/app" beside "src/cli").
+QString programFolder()
+{
+    const QDir here(QCoreApplication::applicationDirPath());
+    const QString sibling = here.filePath(QStringLiteral("../app/mavo-kk"));
+    if (!here.exists(QStringLiteral("mavo-kk")) && QFileInfo(sibling).isExecutable())
+        return QFileInfo(sibling).absolutePath();
+    return here.absolutePath();
+}
+
 int run(const QStringList& arguments)
 {
     // The command is the first argument that is neither an option nor an option's value.
@@ -166,7 +180,7 @@ int run(const QStringList& arguments)
     const QString password = parser.isSet(QStringLiteral("password"))
                                  ? parser.value(QStringLiteral("password"))
                                  : qEnvironmentVariable("MAVO_KK_PASSWORD");
-    Context ctx(dataDir, password, QCoreApplication::applicationDirPath());
+    Context ctx(dataDir, password, programFolder());
     const Invocation in{args, [&parser](const QString& name) { return parser.isSet(name); },
                         [&parser](const QString& name) { return parser.value(name); }};
     return command->run(ctx, in);

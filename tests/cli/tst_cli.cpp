@@ -21,6 +21,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QString kProfile = QStringLiteral("Тест");
+const QString kStoreFolder = QStringLiteral("store"); // cli(): no --data-dir, the machine store's
 const QString kBuckwheat = QStringLiteral("Гречка (ядрица) сухая"); // 308 kcal per 100 g
 
 struct Run {
@@ -71,6 +72,7 @@ private Q_SLOTS:
     void missingThingsExit1_data();
     void missingThingsExit1();
     void profilesSortAsNames();
+    void dataFolderOfTheMachineStoreStaysAsItIs();
     void passwordOpensTheProfile_data();
     void passwordOpensTheProfile();
     void exportThenImportGivesTheSameDays();
@@ -127,8 +129,9 @@ Run TestCli::cli(const QStringList& args, const QString& dataFolder)
     if (!m_envPassword.isEmpty())
         env.insert(QStringLiteral("MAVO_KK_PASSWORD"), m_envPassword);
     p.setProcessEnvironment(env);
-    QStringList all{QStringLiteral("--data-dir"), dataFolder.isEmpty() ? data() : dataFolder};
-    all += args;
+    QStringList all = args;
+    if (dataFolder != kStoreFolder)
+        all = QStringList{QStringLiteral("--data-dir"), dataFolder.isEmpty() ? data() : dataFolder} + args;
     // The event loop runs meanwhile: a local server of the test answers the command.
     QEventLoop loop;
     connect(&p, &QProcess::finished, &loop, &QEventLoop::quit);
@@ -342,6 +345,22 @@ void TestCli::profilesSortAsNames()
     const Run r = cli({QStringLiteral("profiles")});
     QCOMPARE(r.status, 0);
     QCOMPARE(r.out, QStringLiteral("Анна\nЁлка\nЖанна\nТест\nяна\n"));
+}
+
+// Without --data-dir the folder is the program's ("userdata" of its machine store), and a
+// command leaves the store as the program left it: the program opens the same profile next.
+void TestCli::dataFolderOfTheMachineStoreStaysAsItIs()
+{
+    const QString conf = QStringLiteral("home/.config/mavo-soft/mavo kk.conf");
+    const QByteArray store = "[General]\nuserdata=" + data().toUtf8() + "\nprofile=Другой\n";
+    m_env->put(conf, store);
+    const Run list = cli({QStringLiteral("profiles")}, kStoreFolder);
+    QCOMPARE(list.status, 0);
+    QCOMPARE(list.out, kProfile + QLatin1Char('\n'));
+    QCOMPARE(cli({QStringLiteral("eat"), kProfile, kBuckwheat, QStringLiteral("50")}, kStoreFolder).status,
+             0);
+    QCOMPARE(dayFiles(profileFolder()).size(), 1);
+    QCOMPARE(m_env->bytes(conf), store);
 }
 
 void TestCli::passwordOpensTheProfile_data()
