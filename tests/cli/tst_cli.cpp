@@ -69,6 +69,7 @@ private Q_SLOTS:
     void eatThenDayShowsEntryAndMealTotal();
     void waterGoesToTheWaterLog();
     void unknownProductExits1WithCloseNames();
+    void searchPutsTheProfilesEatenProductsFirst();
     void missingThingsExit1_data();
     void missingThingsExit1();
     void profilesSortAsNames();
@@ -303,6 +304,37 @@ void TestCli::unknownProductExits1WithCloseNames()
     QVERIFY2(r.err.contains(QStringLiteral("Гречка ядрица")) && r.err.contains(kBuckwheat),
              qPrintable(r.err));
     QCOMPARE(tree(data()), before);
+}
+
+void TestCli::searchPutsTheProfilesEatenProductsFirst()
+{
+    const QString green = QStringLiteral("Гречка зелёная отварная");
+    const auto names = [](const Run& r) {
+        QStringList out;
+        for (const QString& line : r.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+            out << line.section(QLatin1Char(';'), 0, 0) + QLatin1Char(';') +
+                       line.section(QLatin1Char(';'), -1);
+        return out;
+    };
+    const Run before =
+        cli({QStringLiteral("search"), QStringLiteral("гречка"), QStringLiteral("--profile"), kProfile});
+    QCOMPARE(before.status, 0);
+    QVERIFY(names(before).size() > 2);
+    QVERIFY(names(before).first() != green + QStringLiteral(";общая"));
+
+    QCOMPARE(cli({QStringLiteral("eat"), kProfile, green, QStringLiteral("200"), QStringLiteral("--date"),
+                  QStringLiteral("01.12.2026")})
+                 .status,
+             0);
+    const Run after = cli({QStringLiteral("search"), QStringLiteral("гречка"), QStringLiteral("--profile"),
+                           kProfile, QStringLiteral("--limit"), QStringLiteral("2")});
+    QCOMPARE(after.status, 0);
+    QCOMPARE(names(after).size(), 2);
+    QCOMPARE(names(after).first(), green + QStringLiteral(";общая"));
+    // The same search of another profile, or of none, knows nothing of it.
+    QCOMPARE(names(cli({QStringLiteral("search"), QStringLiteral("гречка")})), names(before));
+    const Run used = cli({QStringLiteral("search"), QString(), QStringLiteral("--profile"), kProfile});
+    QCOMPARE(names(used), QStringList{green + QStringLiteral(";недавние")});
 }
 
 void TestCli::missingThingsExit1_data()
