@@ -1,9 +1,9 @@
 #include "app/singleinstance.h"
 
+#include "core/instancestate.h"
+
 #include <QLocalServer>
 #include <QLocalSocket>
-
-#include <unistd.h>
 
 namespace kk {
 
@@ -16,9 +16,7 @@ SingleInstance::SingleInstance(QObject* parent) : QObject(parent), m_server(new 
 
 QString SingleInstance::serverName()
 {
-    // The user id: names from the environment (USER, the home folder's last part) can be
-    // missing or the same for two users, whose copies would then close each other.
-    return QStringLiteral("MavoMutex-") + QString::number(::getuid());
+    return instanceServerName();
 }
 
 bool SingleInstance::requestHandOver(const QString& name, int timeoutMs)

@@ -83,29 +83,34 @@ QString commonTail(DataFolderContext& ctx, const QString& chosen)
 
 } // namespace
 
-std::optional<QString> resolveDataFolder(DataFolderContext& ctx)
+std::optional<QString> findDataFolder(const DataFolderContext& ctx)
 {
-    const QString userDataName = QString::fromLatin1(store::UserData);
-    const QString userData = ctx.store.text(userDataName);
-    QString data;
-    if (!userData.isEmpty() && QFileInfo(userData).isDir())
-        data = withSlash(userData);
-    else
-        data = defaultFolder(ctx);
-
     switch (ctx.drives.driveType(ctx.programFolder)) {
     case DriveType::Removable:
-        data = ctx.programFolder + QStringLiteral("nk/");
-        QDir().mkpath(data);
-        break;
+        return ctx.programFolder + QStringLiteral("nk/");
     case DriveType::Optical:
     case DriveType::RamDisk:
     case DriveType::Network:
-        ctx.prompts.error(kBadDriveMessage);
         return std::nullopt;
     case DriveType::Fixed:
         break;
     }
+    const QString userData = ctx.store.text(QString::fromLatin1(store::UserData));
+    if (!userData.isEmpty() && QFileInfo(userData).isDir())
+        return withSlash(userData);
+    return defaultFolder(ctx);
+}
+
+std::optional<QString> resolveDataFolder(DataFolderContext& ctx)
+{
+    const QString userDataName = QString::fromLatin1(store::UserData);
+    const QString userData = ctx.store.text(userDataName);
+    const std::optional<QString> found = findDataFolder(ctx);
+    if (!found) {
+        ctx.prompts.error(kBadDriveMessage);
+        return std::nullopt;
+    }
+    QString data = *found;
 
     if (ctx.store.contains(userDataName) && userData.isEmpty())
         ctx.store.remove(userDataName);

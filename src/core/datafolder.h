@@ -41,6 +41,10 @@ struct DataFolderContext {
     Prompts& prompts;
 };
 
+// The data folder resolveDataFolder settles on, found without creating it or changing the
+// store; nullopt on an optical, RAM or network drive.
+std::optional<QString> findDataFolder(const DataFolderContext& ctx);
+
 // Finds the data folder at start; nullopt when the program runs from an optical,
 // RAM or network drive (the message is shown and the process must end).
 std::optional<QString> resolveDataFolder(DataFolderContext& ctx);

@@ -8,6 +8,7 @@
 #include "diary/diarycolumns.h"
 #include "diary/diaryenv.h"
 #include "diary/waterlink.h"
+#include "foods/productsearch.h"
 #include "foods/usedproducts.h"
 #include "health/roundint.h"
 
@@ -70,6 +71,20 @@ void clearEntry(ProductEntry& e, EntryProduct& p)
 }
 
 } // namespace
+
+EntryProduct entryProductOf(const ChosenProduct& chosen, bool byKey)
+{
+    EntryProduct p;
+    p.chosen = byKey;
+    p.protein = chosen.protein;
+    p.fat = chosen.fat;
+    p.carbs = chosen.carbs;
+    p.kcal = chosen.kcal;
+    p.extra = chosen.extra;
+    p.gi = chosen.gi;
+    p.id = chosen.id;
+    return p;
+}
 
 void entryForWeight(ProductEntry& e, const EntryProduct& p, const QString& breadUnitSetting)
 {

@@ -6,6 +6,7 @@
 namespace kk {
 
 class UsedProducts;
+struct ChosenProduct;
 struct DiaryEnv;
 struct OpenDay;
 
@@ -33,6 +34,10 @@ struct ProductEntry {
     QString extra;                         // additional column value for the weight
     QTime picker = QTime(0, 0);            // sTimePicker1; 00:00 means now
 };
+
+// The product the search chose, as the entry takes it; `byKey`: it was chosen from the
+// results (the search's chosen key is not empty).
+EntryProduct entryProductOf(const ChosenProduct& chosen, bool byKey);
 
 // The entry's values for the weight in `grams` (while a product is chosen).
 void entryForWeight(ProductEntry& entry, const EntryProduct& product, const QString& breadUnitSetting);

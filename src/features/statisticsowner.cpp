@@ -55,10 +55,10 @@ StatsRequest Statistics::request(int period, const QDate& from, const QDate& to)
     return r;
 }
 
-void Statistics::scanNow(int period)
+void Statistics::scanNow(int period, const QDate& from, const QDate& to)
 {
-    m_period = {period, {}, {}};
-    take(buildStatistics(request(period)));
+    m_period = {period, from, to};
+    take(buildStatistics(request(period, from, to)));
 }
 
 void Statistics::rebuild(int period, const QDate& from, const QDate& to)

@@ -32,8 +32,9 @@ public:
     // A scan of the newest `period` days with the profile's current weight and daily norm.
     StatsRequest request(int period, const QDate& from = {}, const QDate& to = {}) const;
 
-    // Scans on this thread and takes the result (the log-in scan).
-    void scanNow(int period);
+    // Scans on this thread and takes the result (the log-in scan, a program without a
+    // display).
+    void scanNow(int period, const QDate& from = {}, const QDate& to = {});
     // Starts a scan off the thread; a running one is cancelled and this request follows it.
     void rebuild(int period, const QDate& from = {}, const QDate& to = {});
     // From a started scan until its result is taken or dropped.

@@ -83,6 +83,21 @@ LoginResult Workspace::login(const QString& typedName, const QString& typedPassw
                              bool resetWidths)
 {
     m_session.resetColumnWidths = resetWidths;
+    m_readingOnly = false;
+    return loginUpTo(typedName, typedPassword, date, LoginStage::Activities);
+}
+
+LoginResult Workspace::loginForReading(const QString& typedName, const QString& typedPassword,
+                                       const QDate& date, LoginStage lastStage)
+{
+    m_session.resetColumnWidths = false;
+    m_readingOnly = true;
+    return loginUpTo(typedName, typedPassword, date, lastStage);
+}
+
+LoginResult Workspace::loginUpTo(const QString& typedName, const QString& typedPassword, const QDate& date,
+                                 LoginStage lastStage)
+{
     const LoginChoice choice = chooseProfile(m_session, typedName, typedPassword);
     if (choice.result != LoginResult::LoggedIn)
         return choice.result;
@@ -94,7 +109,8 @@ LoginResult Workspace::login(const QString& typedName, const QString& typedPassw
     // Parts load by stage; within a stage, in the order they were added.
     std::vector<ProfilePart*> order;
     for (const auto& p : m_parts)
-        order.push_back(p.get());
+        if (p->stage() <= lastStage)
+            order.push_back(p.get());
     std::stable_sort(order.begin(), order.end(),
                      [](const ProfilePart* a, const ProfilePart* b) { return a->stage() < b->stage(); });
     const LoginContext ctx{choice.name, date, choice.created};
@@ -108,6 +124,9 @@ bool Workspace::saveProfile(SaveReason reason)
 {
     if (!isOpen())
         return true;
+    // Parts that were never loaded would write their empty state over the files.
+    if (m_readingOnly)
+        return false;
     Q_EMIT aboutToSave();
     bool ok = true;
     for (const auto& part : m_parts) {

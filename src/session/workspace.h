@@ -123,6 +123,11 @@ public:
     // `resetWidths`: the profile's column widths start from the defaults.
     LoginResult login(const QString& typedName, const QString& typedPassword, const QDate& date,
                       bool resetWidths = false);
+    // The same log-in for reading only: the parts of the stages up to `lastStage` load (one
+    // day needs neither the product bases nor the statistics scan), and saveProfile writes
+    // nothing and fails while the profile is so open.
+    LoginResult loginForReading(const QString& typedName, const QString& typedPassword, const QDate& date,
+                                LoginStage lastStage);
     // The profiles of the data folder, read again.
     const QStringList& readProfileList();
     // "Папка с профилями": the chosen folder becomes the data folder (asks, may create it).
@@ -185,6 +190,8 @@ Q_SIGNALS:
 
 private:
     void closeParts();
+    LoginResult loginUpTo(const QString& typedName, const QString& typedPassword, const QDate& date,
+                          LoginStage lastStage);
 
     AppServices m_services;
     Session m_session;
@@ -199,6 +206,7 @@ private:
     ProfileOptions m_options{m_session};
     OnlineProducts m_online{m_services.store, m_services.http};
     bool m_sortAscending = true;
+    bool m_readingOnly = false; // loginForReading: some parts are not loaded
 
     std::vector<std::unique_ptr<ProfilePart>> m_parts;
     Measurements m_measurements{m_session};

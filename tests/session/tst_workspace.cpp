@@ -58,6 +58,8 @@ class TestWorkspace : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void partsLoadByStageAndSaveInOrder();
+    void readingLoginLoadsEarlyStagesAndSavesNothing_data();
+    void readingLoginLoadsEarlyStagesAndSavesNothing();
     void failedSavesAreReported();
     void loginLoadsProductsAndDay();
     void dayChangesReachThePagesOnce();
@@ -109,6 +111,49 @@ void TestWorkspace::partsLoadByStageAndSaveInOrder()
     QVERIFY(f.ws.saveProfile(SaveReason::Close));
     QVERIFY(log.isEmpty());
     QCOMPARE(opened, 1);
+}
+
+void TestWorkspace::readingLoginLoadsEarlyStagesAndSavesNothing_data()
+{
+    QTest::addColumn<int>("lastStage");
+    QTest::addColumn<QStringList>("loaded");
+    QTest::newRow("up to the day") << int(LoginStage::Day)
+                                   << QStringList{u"plan load"_s, u"settings load"_s, u"day load"_s};
+    QTest::newRow("every stage") << int(LoginStage::Activities)
+                                 << QStringList{u"plan load"_s, u"settings load"_s, u"day load"_s,
+                                                u"products load"_s};
+}
+
+// A program without a display reads one day without the product bases, and a save of the
+// half-loaded profile would write the empty parts over their files.
+void TestWorkspace::readingLoginLoadsEarlyStagesAndSavesNothing()
+{
+    QFETCH(int, lastStage);
+    QFETCH(QStringList, loaded);
+    WorkspaceFixture f(false);
+    f.addProfile(QStringLiteral("Оля"));
+    QStringList log;
+    f.ws.addPart(std::make_unique<RecordingPart>(QStringLiteral("day"), LoginStage::Day, log));
+    f.ws.addPart(std::make_unique<RecordingPart>(QStringLiteral("settings"), LoginStage::Settings, log));
+    f.ws.addPart(std::make_unique<RecordingPart>(QStringLiteral("products"), LoginStage::Products, log));
+    f.ws.addPart(std::make_unique<RecordingPart>(QStringLiteral("plan"), LoginStage::WeekdayPlan, log));
+
+    QCOMPARE(f.ws.loginForReading(QStringLiteral("Оля"), QString(), QDate(2026, 3, 5), LoginStage(lastStage)),
+             LoginResult::LoggedIn);
+    for (QString& line : log)
+        line.chop(QStringLiteral(" Оля 05.03.2026").size());
+    QCOMPARE(log, loaded);
+
+    log.clear();
+    QVERIFY(!f.ws.saveProfile(SaveReason::Explicit));
+    QVERIFY(log.isEmpty());
+    QVERIFY(f.prompts.texts(QStringLiteral("error")).isEmpty());
+
+    // A full log-in afterwards saves again.
+    QCOMPARE(f.ws.login(QStringLiteral("Оля"), QString(), QDate(2026, 3, 5)), LoginResult::LoggedIn);
+    log.clear();
+    QVERIFY(f.ws.saveProfile(SaveReason::Explicit));
+    QCOMPARE(log.size(), 4);
 }
 
 void TestWorkspace::failedSavesAreReported()

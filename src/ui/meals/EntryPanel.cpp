@@ -321,14 +321,7 @@ void EntryPanel::Edit2Change()
 
 void EntryPanel::applyChosen(const ChosenProduct& chosen)
 {
-    m_product.chosen = !m_chosenKey.isEmpty();
-    m_product.protein = chosen.protein;
-    m_product.fat = chosen.fat;
-    m_product.carbs = chosen.carbs;
-    m_product.kcal = chosen.kcal;
-    m_product.extra = chosen.extra;
-    m_product.gi = chosen.gi;
-    m_product.id = chosen.id;
+    m_product = entryProductOf(chosen, !m_chosenKey.isEmpty());
     gram1->setEnabled(true);
     sComboBox31->setEnabled(true);
     // loadmeri: the product's own portions join the general measures.
