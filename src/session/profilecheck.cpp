@@ -75,6 +75,11 @@ public:
         const QFileInfo info(path);
         if (!info.exists() && !info.isSymLink())
             return std::nullopt;
+        // A pipe or device would block the reading or never end; the check only looks at it.
+        if (info.exists() && !info.isFile() && !info.isDir()) {
+            add(path, 0, QStringLiteral("на месте файла не обычный файл: программа не сможет его прочитать"));
+            return std::nullopt;
+        }
         QByteArray bytes;
         if (const QString reason = unreadableReason(path, &bytes); !reason.isEmpty()) {
             add(path, 0,
@@ -252,8 +257,8 @@ void checkDaySections(Checker& c, const QString& path, const QStringList& lines)
                            : indexOfMarker(lines, s.marker, from);
         if (at < 0) {
             c.add(path, expectedAt(previous),
-                  QStringLiteral("нет раздела «%1» (%2): день откроется без него, и при следующем сохранении "
-                                 "его данные будут потеряны")
+                  QStringLiteral("нет раздела «%1» (%2): файл оборван или повреждён, день откроется без "
+                                 "этих данных")
                       .arg(marker, QString::fromUtf8(s.holds)));
             continue;
         }
