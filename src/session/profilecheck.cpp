@@ -51,9 +51,15 @@ struct Reader {
     QString whenRefused;
     // The lines the owner's reader leaves out, so that its next save no longer writes them.
     std::function<int(const QStringList&)> leftOut;
+    // The reader judges every line by itself, whatever stands around it.
+    bool eachLineAlone = false;
     // Lines never blanked while the dropped ones are searched: they give the file its shape.
     std::function<bool(const QString&)> keepsShape;
 };
+
+// Beyond this many line readings the dropped lines of a file whose lines depend on each
+// other are only counted: a huge damaged file must not keep the check busy for hours.
+constexpr qint64 kSearchBudget = 50'000'000;
 
 bool isDayMarker(const QString& line)
 {
@@ -159,6 +165,16 @@ private:
             if (!lines.at(i).trimmed().isEmpty() && !(reader.keepsShape && reader.keepsShape(lines.at(i))))
                 candidates.append(i);
         QList<int> found;
+        if (reader.eachLineAlone) {
+            for (int i : std::as_const(candidates))
+                if (reader.leftOut({lines.at(i)}) > 0)
+                    found.append(i);
+        }
+        // Each step reads the whole file; about total * log2(n) steps find the lines.
+        qint64 steps = 1;
+        for (qsizetype n = candidates.size(); n > 1; n /= 2)
+            ++steps;
+        const bool searchable = static_cast<qint64>(total) * steps * lines.size() <= kSearchBudget;
         const std::function<void(int, int)> search = [&](int from, int to) {
             if (from >= to)
                 return;
@@ -175,7 +191,8 @@ private:
             search(from, middle);
             search(middle, to);
         };
-        search(0, static_cast<int>(candidates.size()));
+        if (!reader.eachLineAlone && searchable)
+            search(0, static_cast<int>(candidates.size()));
         for (int i : std::as_const(found))
             add(path, i + 1,
                 QStringLiteral(
@@ -205,10 +222,12 @@ Reader setAsideWhole()
     return r;
 }
 
-Reader countedBy(std::function<int(const QStringList&)> leftOut, bool setsAside = true)
+Reader countedBy(std::function<int(const QStringList&)> leftOut, bool setsAside = true,
+                 bool eachLineAlone = false)
 {
     Reader r;
     r.setsAside = setsAside;
+    r.eachLineAlone = eachLineAlone;
     r.leftOut = std::move(leftOut);
     return r;
 }
@@ -295,7 +314,7 @@ Reader userBaseReader()
         base.userLines = lines;
         return refillUserTable(base);
     };
-    Reader r = countedBy(skipped);
+    Reader r = countedBy(skipped, true, true);
     r.refuse = [skipped](const QStringList& lines) {
         return skipped(lines) >= contentLines(lines)
                    ? QStringLiteral("ни одна строка не читается как продукт")
@@ -313,10 +332,12 @@ void checkProfileFolder(Checker& c, const QString& profile)
         checkDay(c, folder, path);
     for (const QString& path : Checker::entries(folder + QStringLiteral("med/"),
                                                 [](const QString& n) { return isDateFile(n, ".txt"); }))
-        c.check(path, countedBy([](const QStringList& l) {
-                    TextGrid readings = makeReadingsGrid();
-                    return readReadingsLines(l, readings);
-                }));
+        c.check(path, countedBy(
+                          [](const QStringList& l) {
+                              TextGrid readings = makeReadingsGrid();
+                              return readReadingsLines(l, readings);
+                          },
+                          true, true));
     const QString training = TrainingPrograms::userFolder(folder);
     for (const QString& path :
          Checker::entries(training, [](const QString& n) { return isDateFile(n, ".txt"); }))
@@ -327,21 +348,23 @@ void checkProfileFolder(Checker& c, const QString& profile)
                 }));
     for (const QString& path :
          Checker::entries(training, [](const QString& n) { return n.endsWith(QLatin1String(".csv")); }))
-        c.check(path, countedBy([](const QStringList& l) {
-                    TextGrid plan = makeExerciseGrid();
-                    return readProgramLines(l, plan, false);
-                }));
+        c.check(path, countedBy(
+                          [](const QStringList& l) {
+                              TextGrid plan = makeExerciseGrid();
+                              return readProgramLines(l, plan, false);
+                          },
+                          true, true));
 
     Reader settings = setAsideWhole();
     settings.refuse = unplacedSettingsLines;
     c.check(folder + QStringLiteral("settings.ini"), settings);
     c.check(folder + QStringLiteral("ColWidths2.ini"), countedBy(widthLinesLeftOut));
     c.check(Measurements::path(folder),
-            countedBy([](const QStringList& l) { return readMeasureLines(l).leftOut; }));
+            countedBy([](const QStringList& l) { return readMeasureLines(l).leftOut; }, true, true));
     c.check(Reminders::path(folder),
-            countedBy([](const QStringList& l) { return readReminderLines(l).leftOut; }));
+            countedBy([](const QStringList& l) { return readReminderLines(l).leftOut; }, true, true));
     c.check(Photos::listPath(folder),
-            countedBy([](const QStringList& l) { return readPhotoList(l).leftOut; }));
+            countedBy([](const QStringList& l) { return readPhotoList(l).leftOut; }, true, true));
     c.check(Questionnaire::path(folder),
             countedBy([](const QStringList& l) { return readClientCard(l).leftOut; }));
     Reader times = setAsideWhole();
@@ -364,26 +387,15 @@ void checkSharedFiles(Checker& c)
     const QString data = c.folder();
     c.check(userBasePath(data), userBaseReader());
     c.check(baseEditsPath(data), setAsideWhole());
-    c.check(userBurnPath(data), countedBy(
-                                    [](const QStringList& l) {
-                                        int named = 0;
-                                        for (const UserActivity& a : userActivities(l))
-                                            named += !a.name.trimmed().isEmpty();
-                                        return contentLines(l) - named;
-                                    },
-                                    false));
+    c.check(userBurnPath(data), countedBy(userActivityLinesLeftOut, false, true));
     c.check(userExercisesPath(data),
-            countedBy([](const QStringList& l) { return readUserExerciseLines(l).leftOut; }));
+            countedBy([](const QStringList& l) { return readUserExerciseLines(l).leftOut; }, true, true));
     c.check(userReadingNamesPath(data), readableOnly());
-    c.check(generalMeasuresPath(data), countedBy(measureLinesLeftOut, false));
+    c.check(generalMeasuresPath(data), countedBy(measureLinesLeftOut, false, true));
     for (const QString& path : Checker::entries(
              portionsFolder(data), [](const QString& n) { return n.endsWith(QLatin1String(".csv")); }))
-        c.check(path, countedBy(measureLinesLeftOut, false));
-    c.check(pricesPath(data), countedBy(
-                                  [](const QStringList& l) {
-                                      return contentLines(l) - static_cast<int>(parsePrices(l).size());
-                                  },
-                                  false));
+        c.check(path, countedBy(measureLinesLeftOut, false, true));
+    c.check(pricesPath(data), countedBy(priceLinesLeftOut, false, true));
     c.check(data + QStringLiteral("data/fats.ini"), readableOnly());
     c.check(data + QStringLiteral("data/profile.ini"), readableOnly());
     for (const QString& path : Checker::entries(data + QStringLiteral("recipes/"), [](const QString& n) {

@@ -252,6 +252,28 @@ void TestProfileCheck::damageIsFoundAtItsLine_data()
         << "data/prices.ini" << QByteArray("Молоко;80\r\n;45\r\n") << QStringList{at(2, dropped)};
     QTest::newRow("user activity without a name")
         << "userburn.csv" << QByteArray(";12,9\r\nБег;10\r\n") << QStringList{at(1, dropped)};
+    QTest::newRow("workout row without its exercise")
+        << "Анна/training2/12.12.2026.txt" << QByteArray("Сила;10:00;11:00;;\r\n1;Жим;3;10\r\n2;;3;10\r\n")
+        << QStringList{at(3, dropped)};
+    QTest::newRow("program row without its exercise")
+        << "Анна/training2/Сила.csv" << QByteArray("1;;3x10\r\n2;Присед;3x8\r\n")
+        << QStringList{at(1, dropped)};
+    QTest::newRow("reminder without a time, one with more fields")
+        << "Анна/memo.ini" << QByteArray(";Таблетка;;1;\r\n08:00;Вода;;1;;лишнее\r\n09:00;Зарядка;;1;\r\n")
+        << QStringList{at(1, dropped), at(2, dropped)};
+    QTest::newRow("photo whose name leaves the photo folder")
+        << "Анна/photo/list.txt" << QByteArray("1.jpg;до;\r\n../../settings.ini;после;\r\n")
+        << QStringList{at(2, dropped)};
+    QTest::newRow("client card with lines after its last field")
+        << "Анна/anketa.ini" << QByteArray("Анна\r\n") + QByteArray("\r\n").repeated(13) + "лишнее\r\n"
+        << QStringList{at(15, dropped)};
+    QTest::newRow("user exercise without a name")
+        << "userex2.csv" << QByteArray("Жим;Грудь;;;;\r\n;Спина;;;;\r\n") << QStringList{at(2, dropped)};
+    QTest::newRow("portion without a name")
+        << "porcii/Гречка.csv" << QByteArray("Ложка;15\r\n;200\r\n") << QStringList{at(2, dropped)};
+    QTest::newRow("recipe with binary junk")
+        << "recipes/Омлет.txt" << withNul("Яйцо;100;12;11;1;157\r\n")
+        << QStringList{at(0, QStringLiteral("программа продолжит без него"))};
     QTest::newRow("column width that is not a number")
         << "Анна/ColWidths2.ini" << QByteArray("268;47;50;47;51;3;25\r\n64;64;широко;64\r\n")
         << QStringList{at(2, dropped)};
