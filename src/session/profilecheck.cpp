@@ -237,9 +237,14 @@ bool readable(const QString& path)
     return QFileInfo::exists(path) && unreadableReason(path).isEmpty();
 }
 
+// The name the program gives the file of a date: "dd.mm.yyyy" and the suffix.
 bool isDateFile(const QString& name, const char* suffix)
 {
-    return name.endsWith(QLatin1String(suffix)) && parseDate(QFileInfo(name).completeBaseName()).has_value();
+    if (!name.endsWith(QLatin1String(suffix)))
+        return false;
+    const QString base = name.chopped(static_cast<int>(qstrlen(suffix)));
+    const std::optional<QDate> date = parseDate(base);
+    return date && dayFileDate(*date) == base;
 }
 
 // The sections after the food lines that the day's readers would not find.
@@ -414,6 +419,17 @@ void checkSharedFiles(Checker& c)
 QList<ProfileFinding> checkProfile(const QString& dataFolder, const QString& profile)
 {
     Checker c(dataFolder);
+    // A profile is a folder right inside the data folder: a name that leads elsewhere is none.
+    if (profile.isEmpty() || profile == QLatin1String(".") || profile == QLatin1String("..") ||
+        profile.contains(QLatin1Char('/')) || profile.contains(QLatin1Char('\\'))) {
+        c.add(c.folder() + profile, 0,
+              QStringLiteral("это не имя профиля: папка профиля лежит прямо в папке данных"));
+        return c.sorted();
+    }
+    if (!QFileInfo(c.folder() + profile).isDir()) {
+        c.add(c.folder() + profile, 0, QStringLiteral("папки профиля нет"));
+        return c.sorted();
+    }
     checkProfileFolder(c, profile);
     return c.sorted();
 }

@@ -152,6 +152,8 @@ private Q_SLOTS:
     void damageIsFoundAtItsLine();
     void droppedLinesAreThoseTheProgramKeepsAside_data();
     void droppedLinesAreThoseTheProgramKeepsAside();
+    void profileThatIsNoFolderOfTheDataFolder_data();
+    void profileThatIsNoFolderOfTheDataFolder();
     void fileWithoutPermissionIsFound();
     void pipeInPlaceOfAFileDoesNotBlock();
     void checkChangesNothing();
@@ -368,6 +370,40 @@ void TestProfileCheck::droppedLinesAreThoseTheProgramKeepsAside()
     QCOMPARE(errors.size(), 1);
     QVERIFY2(errors.first().contains(QStringLiteral("строк: %1.").arg(lines.size())),
              qPrintable(errors.first() + QLatin1Char('\n') + lines.join(QLatin1Char('\n'))));
+}
+
+void TestProfileCheck::profileThatIsNoFolderOfTheDataFolder_data()
+{
+    QTest::addColumn<QString>("profile");
+    QTest::addColumn<QString>("problem");
+
+    QTest::newRow("missing") << "Борис"
+                             << "папки профиля нет";
+    QTest::newRow("a file of the data folder") << "userbase.csv"
+                                               << "папки профиля нет";
+    QTest::newRow("empty") << ""
+                           << "это не имя профиля";
+    QTest::newRow("the parent folder") << ".."
+                                       << "это не имя профиля";
+    QTest::newRow("a path into another profile") << "Анна/med"
+                                                 << "это не имя профиля";
+    QTest::newRow("a path out of the data folder") << "../Анна"
+                                                   << "это не имя профиля";
+}
+
+void TestProfileCheck::profileThatIsNoFolderOfTheDataFolder()
+{
+    QFETCH(QString, profile);
+    QFETCH(QString, problem);
+    NewProfile p;
+    // Damage that a check reaching beyond the named profile would report.
+    p.put(QStringLiteral("Анна/med/12.12.2026.txt"), withNul("08:00;Пульс;70;;\r\n"));
+
+    const QList<ProfileFinding> findings = checkProfile(p.data(), profile);
+    QCOMPARE(findings.size(), 1);
+    QCOMPARE(findings.first().file, profile);
+    QCOMPARE(findings.first().line, 0);
+    QVERIFY2(findings.first().problem.startsWith(problem), qPrintable(findings.first().problem));
 }
 
 void TestProfileCheck::fileWithoutPermissionIsFound()
