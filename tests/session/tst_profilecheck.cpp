@@ -148,6 +148,8 @@ class TestProfileCheck : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void newProfileHasNoFindings();
+    void storedFilesOfThePast_data();
+    void storedFilesOfThePast();
     void damageIsFoundAtItsLine_data();
     void damageIsFoundAtItsLine();
     void droppedLinesAreThoseTheProgramKeepsAside_data();
@@ -169,6 +171,49 @@ void TestProfileCheck::newProfileHasNoFindings()
     QString bare = p.data();
     bare.chop(1);
     QCOMPARE(shown(checkDataFolder(bare)), QStringList());
+}
+
+// Files the program and its earlier versions wrote: only what their readers really leave out
+// is listed.
+void TestProfileCheck::storedFilesOfThePast_data()
+{
+    QTest::addColumn<QString>("fixture");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QList<int>>("dropped"); // lines
+
+    QTest::newRow("a full day") << "diary/full_day.txt" << kDay << QList<int>();
+    QTest::newRow("a day with every section") << "diary/every_section.txt" << kDay << QList<int>();
+    QTest::newRow("a day in Windows-1251") << "diary/cp1251.txt" << kDay << QList<int>();
+    QTest::newRow("a day with its readings in its section")
+        << "diary/old_readings.txt" << kDay << QList<int>();
+    QTest::newRow("a readings file") << "diary/every_section_med.txt"
+                                     << "Анна/med/12.12.2026.txt" << QList<int>();
+    QTest::newRow("full settings") << "core/settings_full.ini"
+                                   << "Анна/settings.ini" << QList<int>();
+    QTest::newRow("settings in Windows-1251") << "core/settings_1251.ini"
+                                              << "Анна/settings.ini" << QList<int>();
+    QTest::newRow("settings of a new profile") << "core/settings_new.ini"
+                                               << "Анна/settings.ini" << QList<int>();
+    QTest::newRow("column widths") << "core/widths.ini"
+                                   << "Анна/ColWidths2.ini" << QList<int>();
+    QTest::newRow("weekday plan with a line past Sunday") << "health/chered.ini"
+                                                          << "Анна/chered.ini" << QList<int>{8};
+}
+
+void TestProfileCheck::storedFilesOfThePast()
+{
+    QFETCH(QString, fixture);
+    QFETCH(QString, file);
+    QFETCH(QList<int>, dropped);
+    NewProfile p;
+    p.put(file, fixtureBytes(fixture));
+    QStringList expected;
+    for (int line : dropped)
+        expected.append(QStringLiteral("%1:%2: строка не читается: программа её пропустит, и при следующем "
+                                       "сохранении файла её не будет")
+                            .arg(file)
+                            .arg(line));
+    QCOMPARE(shown(checkDataFolder(p.data())), expected);
 }
 
 void TestProfileCheck::damageIsFoundAtItsLine_data()
