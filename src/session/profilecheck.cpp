@@ -16,6 +16,7 @@
 #include "foods/measures.h"
 #include "foods/prices.h"
 #include "foods/productbase.h"
+#include "foods/recipes.h"
 #include "foods/userbase.h"
 #include "health/mealtimes.h"
 #include "health/measurements.h"
@@ -111,6 +112,15 @@ public:
         if (reader.leftOut)
             reportLeftOut(path, lines, reader);
         return lines;
+    }
+
+    // False, with a finding, when there is no data folder to check.
+    bool dataFolderFound()
+    {
+        if (QFileInfo(m_data).isDir())
+            return true;
+        m_found.append({m_data, 0, QStringLiteral("папки данных нет")});
+        return false;
     }
 
     void add(const QString& path, int line, const QString& problem)
@@ -403,9 +413,8 @@ void checkSharedFiles(Checker& c)
     c.check(pricesPath(data), countedBy(priceLinesLeftOut, false, true));
     c.check(data + QStringLiteral("data/fats.ini"), readableOnly());
     c.check(data + QStringLiteral("data/profile.ini"), readableOnly());
-    for (const QString& path : Checker::entries(data + QStringLiteral("recipes/"), [](const QString& n) {
-             return n.endsWith(QLatin1String(".txt"));
-         }))
+    for (const QString& path : Checker::entries(
+             recipesFolder(data), [](const QString& n) { return n.endsWith(QLatin1String(".txt")); }))
         c.check(path, readableOnly());
     for (const char* sub : {"data/template/", "data/template2/"})
         for (const QString& path : Checker::entries(data + QLatin1String(sub), [](const QString& n) {
@@ -419,6 +428,8 @@ void checkSharedFiles(Checker& c)
 QList<ProfileFinding> checkProfile(const QString& dataFolder, const QString& profile)
 {
     Checker c(dataFolder);
+    if (!c.dataFolderFound())
+        return c.sorted();
     // A profile is a folder right inside the data folder: a name that leads elsewhere is none.
     if (profile.isEmpty() || profile == QLatin1String(".") || profile == QLatin1String("..") ||
         profile.contains(QLatin1Char('/')) || profile.contains(QLatin1Char('\\'))) {
@@ -437,6 +448,8 @@ QList<ProfileFinding> checkProfile(const QString& dataFolder, const QString& pro
 QList<ProfileFinding> checkDataFolder(const QString& dataFolder)
 {
     Checker c(dataFolder);
+    if (!c.dataFolderFound())
+        return c.sorted();
     for (const QString& profile : listProfiles(c.folder()))
         checkProfileFolder(c, profile);
     checkSharedFiles(c);

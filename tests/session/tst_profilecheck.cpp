@@ -156,6 +156,7 @@ private Q_SLOTS:
     void droppedLinesAreThoseTheProgramKeepsAside();
     void profileThatIsNoFolderOfTheDataFolder_data();
     void profileThatIsNoFolderOfTheDataFolder();
+    void missingDataFolderIsFound();
     void fileWithoutPermissionIsFound();
     void pipeInPlaceOfAFileDoesNotBlock();
     void checkChangesNothing();
@@ -449,6 +450,15 @@ void TestProfileCheck::profileThatIsNoFolderOfTheDataFolder()
     QCOMPARE(findings.first().file, profile);
     QCOMPARE(findings.first().line, 0);
     QVERIFY2(findings.first().problem.startsWith(problem), qPrintable(findings.first().problem));
+}
+
+void TestProfileCheck::missingDataFolderIsFound()
+{
+    TempData d;
+    const QString missing = d.path(QStringLiteral("нет/"));
+    const QList<ProfileFinding> expected{{missing, 0, QStringLiteral("папки данных нет")}};
+    QCOMPARE(checkDataFolder(missing), expected);
+    QCOMPARE(checkProfile(missing, kProfile), expected);
 }
 
 void TestProfileCheck::fileWithoutPermissionIsFound()
