@@ -152,6 +152,8 @@ private Q_SLOTS:
     void storedFilesOfThePast();
     void damageIsFoundAtItsLine_data();
     void damageIsFoundAtItsLine();
+    void largeFilesAreCheckedInFull_data();
+    void largeFilesAreCheckedInFull();
     void droppedLinesAreThoseTheProgramKeepsAside_data();
     void droppedLinesAreThoseTheProgramKeepsAside();
     void profileThatIsNoFolderOfTheDataFolder_data();
@@ -354,6 +356,56 @@ void TestProfileCheck::damageIsFoundAtItsLine()
     // The profile alone: its own files only.
     const QList<ProfileFinding> own = checkProfile(p.data(), kProfile);
     QCOMPARE(own.size(), file.startsWith(kProfile + QLatin1Char('/')) ? got.size() : 0);
+}
+
+// Every dropped line of a large file is listed, or counted where finding each would take
+// too long; the check still ends.
+void TestProfileCheck::largeFilesAreCheckedInFull_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("dropped");
+
+    QByteArray userBase;
+    QByteArray measurements;
+    for (int i = 0; i < 20000; ++i) {
+        userBase +=
+            i % 2 ? QByteArray("junk\r\n") : "Продукт " + QByteArray::number(i) + ";10;12;2;160;;0;;;;;;\r\n";
+        measurements += i % 4 ? QByteArray("01.12.2026;80\r\n") : QByteArray(";79\r\n");
+    }
+    QByteArray food;
+    for (int i = 0; i < 4000; ++i)
+        food += "Чай " + QByteArray::number(i) + ";200;0;0;0;2;;0;;;;;;;;;;\r\n";
+    QTest::newRow("user base, every other line junk") << "userbase.csv" << userBase << 10000;
+    QTest::newRow("measurements, every fourth row without its date")
+        << "Анна/zamer.ini" << measurements << 5000;
+    QTest::newRow("day file of food without times") << kDay << dayFile(food + kCheese) << 4000;
+}
+
+void TestProfileCheck::largeFilesAreCheckedInFull()
+{
+    QFETCH(QString, file);
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, dropped);
+    NewProfile p;
+    p.put(file, bytes);
+
+    const QList<ProfileFinding> findings = checkDataFolder(p.data());
+    int listed = 0;
+    int counted = 0;
+    for (const ProfileFinding& f : findings) {
+        QCOMPARE(f.file, file);
+        if (f.line > 0) {
+            ++listed;
+            QVERIFY2(f.problem.startsWith(QStringLiteral("строка не читается")), qPrintable(f.problem));
+        } else {
+            counted += f.problem.section(QLatin1Char(' '), 4, 4).toInt();
+        }
+    }
+    QCOMPARE(listed + counted, dropped);
+    // Files whose lines are read one by one have each line listed.
+    if (file != kDay)
+        QCOMPARE(listed, dropped);
 }
 
 void TestProfileCheck::droppedLinesAreThoseTheProgramKeepsAside_data()
