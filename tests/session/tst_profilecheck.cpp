@@ -1,4 +1,5 @@
 #include "core/datafolder.h"
+#include "core/files.h"
 #include "diary/dayfile.h"
 #include "diary/daystore.h"
 #include "diary/recalculation.h"
@@ -159,6 +160,7 @@ private Q_SLOTS:
     void profileThatIsNoFolderOfTheDataFolder_data();
     void profileThatIsNoFolderOfTheDataFolder();
     void missingDataFolderIsFound();
+    void oversizedFileIsFoundWithoutReadingIt();
     void fileWithoutPermissionIsFound();
     void pipeInPlaceOfAFileDoesNotBlock();
     void checkChangesNothing();
@@ -511,6 +513,21 @@ void TestProfileCheck::missingDataFolderIsFound()
     const QList<ProfileFinding> expected{{missing, 0, QStringLiteral("папки данных нет")}};
     QCOMPARE(checkDataFolder(missing), expected);
     QCOMPARE(checkProfile(missing, kProfile), expected);
+}
+
+void TestProfileCheck::oversizedFileIsFoundWithoutReadingIt()
+{
+    NewProfile p;
+    QFile file(p.f.dir.path(kDay));
+    // Sparse: the size is there without the bytes.
+    QVERIFY(file.resize(kMaxTextFileSize + 1));
+    const QList<ProfileFinding> findings = checkProfile(p.data(), kProfile);
+    QFile::remove(file.fileName());
+    QCOMPARE(findings.size(), 1);
+    QCOMPARE(findings.first().file, kDay);
+    QCOMPARE(findings.first().line, 0);
+    QVERIFY2(findings.first().problem.contains(QStringLiteral("файл слишком большой")),
+             qPrintable(findings.first().problem));
 }
 
 void TestProfileCheck::fileWithoutPermissionIsFound()
