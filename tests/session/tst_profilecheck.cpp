@@ -263,6 +263,8 @@ void TestProfileCheck::damageIsFoundAtItsLine_data()
     QTest::newRow("day file with lines after the last section")
         << kDay << dayFile(kCheese) + "лишнее\r\n\r\nещё\r\n"
         << QStringList{at(16, dropped), at(18, dropped)};
+    QTest::newRow("day file emptied by a crash")
+        << kDay << QByteArray("\r\n\r\n") << QStringList{at(0, QStringLiteral("файл дня пуст"))};
     QTest::newRow("day file with binary junk")
         << kDay << withNul("\r\nСыр;30;7;9;0;110;;0;;07:00;;;;;;;;\r\n1%%\r\n")
         << QStringList{at(0, QStringLiteral("двоичные данные"))};
