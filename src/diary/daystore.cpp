@@ -137,6 +137,20 @@ DayLoadResult loaddata(OpenDay& day, const QString& path, const DayLoadInput& in
     return result;
 }
 
+int dayFileLinesLeftOut(const QStringList& lines, bool readingsFileFound)
+{
+    OpenDay day;
+    day.reset(QTime(0, 0));
+    int inSections = 0;
+    const int foodLines = readDayFileLines(lines, day, &inSections);
+    if (readingsFileFound)
+        for (int r = 1; r < day.readings.rowCount(); ++r)
+            inSections += !day.readings.at(r, DayReadingCol::Time).isEmpty();
+    day.burned = burnedTotal(day.activities);
+    peresch1(day.sg, TotalsOptions(), DayNorms(), day.burned, day.waterMl);
+    return foodLines - entryCount(day.sg) + inSections + linesAfterTheSections(lines);
+}
+
 DaySaveResult saveOpenDay(Session& session, OpenDay& day)
 {
     if (session.dayPath.isEmpty())

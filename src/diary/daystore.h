@@ -55,6 +55,12 @@ struct DayLoadResult {
 // training-plan numbering and the day rating.
 DayLoadResult loaddata(OpenDay& day, const QString& path, const DayLoadInput& in);
 
+// The lines of a day file the day's next save would not write, counted as loaddata counts
+// them before it keeps the file beside the day: food lines the recalculation finds no entry
+// in, section lines no reader takes, lines after "6%%", and the readings of the day file's
+// section when the day has a readings file (`readingsFileFound`). Reads nothing from disk.
+int dayFileLinesLeftOut(const QStringList& lines, bool readingsFileFound);
+
 // The sum of the burned kcal of the activity rows.
 double burnedTotal(const TextGrid& activities);
 

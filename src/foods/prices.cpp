@@ -1,5 +1,6 @@
 #include "foods/prices.h"
 
+#include "core/setaside.h"
 #include "core/text.h"
 
 namespace kk {
@@ -19,6 +20,11 @@ PriceList parsePrices(const QStringList& lines)
         prices.append({f.at(0), f.at(1)});
     }
     return prices;
+}
+
+int priceLinesLeftOut(const QStringList& lines)
+{
+    return contentLines(lines) - static_cast<int>(parsePrices(lines).size());
 }
 
 PriceList readPrices(const QString& dataFolder, FallbackCodepage fallback)

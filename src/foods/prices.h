@@ -24,6 +24,8 @@ QString pricesPath(const QString& dataFolder); // "data/prices.ini"
 // Lines without a name are skipped. A missing file gives an empty list.
 PriceList readPrices(const QString& dataFolder, FallbackCodepage fallback = FallbackCodepage::Windows1251);
 PriceList parsePrices(const QStringList& lines);
+// The lines parsePrices takes no price from (without a name): the next save leaves them out.
+int priceLinesLeftOut(const QStringList& lines);
 // One line per entry with a name, UTF-8 with byte-order mark.
 bool savePrices(const QString& dataFolder, const PriceList& prices, QString* error = nullptr);
 

@@ -181,11 +181,7 @@ public:
         m_ws.burner().loadBases();
         // The add window saves only the activities with a name.
         const QString path = userBurnPath(session().dataFolder);
-        const QStringList lines = TryToLoadFile(path, fallbackCodepage(session()));
-        int named = 0;
-        for (const UserActivity& a : userActivities(lines))
-            named += !a.name.trimmed().isEmpty();
-        keepDropped(path, contentLines(lines) - named);
+        keepDropped(path, userActivityLinesLeftOut(TryToLoadFile(path, fallbackCodepage(session()))));
     }
     std::optional<QString> save(SaveReason) override { return std::nullopt; } // saved on every change
     void close() override { m_ws.burner().closeBases(); }
@@ -238,8 +234,7 @@ public:
             TryToLoadFile(pricesPath(session().dataFolder), fallbackCodepage(session()));
         m_ws.products().prices = parsePrices(lines);
         // A price without a name is not read, and the prices window saves without it.
-        keepDropped(pricesPath(session().dataFolder),
-                    contentLines(lines) - static_cast<int>(m_ws.products().prices.size()));
+        keepDropped(pricesPath(session().dataFolder), priceLinesLeftOut(lines));
     }
     std::optional<QString> save(SaveReason) override { return std::nullopt; } // saved by its window
     void close() override { m_ws.products().prices.clear(); }

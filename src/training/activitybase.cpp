@@ -2,6 +2,7 @@
 
 #include "core/files.h"
 #include "core/scramble.h"
+#include "core/setaside.h"
 #include "core/text.h"
 #include "foods/localeorder.h"
 
@@ -222,6 +223,14 @@ QList<UserActivity> userActivities(const QStringList& fileLines)
     for (const QString& line : fileLines)
         out.append({getparam(line, 0), storableRate(getparam(line, 1))});
     return out;
+}
+
+int userActivityLinesLeftOut(const QStringList& fileLines)
+{
+    int named = 0;
+    for (const UserActivity& a : userActivities(fileLines))
+        named += !a.name.trimmed().isEmpty();
+    return contentLines(fileLines) - named;
 }
 
 QStringList userActivityLines(const QList<UserActivity>& rows)

@@ -111,6 +111,8 @@ struct UserActivity {
     QString rate;
 };
 QList<UserActivity> userActivities(const QStringList& fileLines);
+// The lines of "userburn.csv" the add window does not save again: those without a name.
+int userActivityLinesLeftOut(const QStringList& fileLines);
 // The lines the add window writes: "name;rate", sorted case-insensitively; a rate out of
 // bounds is written empty.
 QStringList userActivityLines(const QList<UserActivity>& rows);
