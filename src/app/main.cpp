@@ -39,6 +39,10 @@ int main(int argc, char** argv)
     // conversions independent of the user's regional settings.
     QLocale::setDefault(QLocale::c());
 
+    // The desktop's own file dialogs through its portal where one runs; chosen before the
+    // application reads its platform theme.
+    const bool desktopFileDialogs = preferDesktopFileDialogs();
+
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(true);
     // Qt's own texts (the text fields' menu, dialog buttons) in Russian, like the rest.
@@ -56,7 +60,7 @@ int main(int argc, char** argv)
     if (!severalCopies)
         instance.listen(SingleInstance::serverName());
 
-    QtPrompts prompts;
+    QtPrompts prompts(desktopFileDialogs);
     SystemClock clock;
     auto drives = makeSystemDriveProbe();
     auto opener = makeDesktopOpener();
