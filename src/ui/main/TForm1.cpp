@@ -1,6 +1,7 @@
 #include "ui/main/TForm1.h"
 
 #include "ui/burner/BurnerPage.h"
+#include "ui/common/PaintedIcon.h"
 #include "ui/common/Screenshot.h"
 #include "ui/common/widgets.h"
 #include "ui/forum/ForumPage.h"
@@ -72,16 +73,13 @@ const QStringList& TForm1::pageCaptions()
 namespace {
 
 // A green dot: the program reaches its server.
-QPixmap onlinePixmap(int size)
+QIcon onlineIcon()
 {
-    QPixmap pixmap(size, size);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(27, 94, 32), 1));
-    p.setBrush(QColor(67, 160, 71));
-    p.drawEllipse(QRectF(2.5, 2.5, size - 5, size - 5));
-    return pixmap;
+    return paintedIcon(QSizeF(16, 16), [](QPainter& p) {
+        p.setPen(QPen(QColor(27, 94, 32), 1));
+        p.setBrush(QColor(67, 160, 71));
+        p.drawEllipse(QRectF(2.5, 2.5, 11, 11));
+    });
 }
 
 } // namespace
@@ -139,7 +137,7 @@ TForm1::TForm1(Workspace& workspace, QWidget* parent)
     connect(sBitBtn86, &QPushButton::clicked, this, &TForm1::takeScreenshot);
     onlineImage = new QLabel(this);
     onlineImage->setObjectName(QStringLiteral("onlineImage"));
-    onlineImage->setPixmap(onlinePixmap(16));
+    onlineImage->setPixmap(onlineIcon().pixmap(QSize(16, 16), onlineImage->devicePixelRatioF()));
     onlineImage->setToolTip(QStringLiteral("Онлайн"));
     onlineImage->setAccessibleName(QStringLiteral("Онлайн"));
     onlineImage->setVisible(m_ws.online().online());
