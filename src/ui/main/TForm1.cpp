@@ -3,6 +3,7 @@
 #include "ui/burner/BurnerPage.h"
 #include "ui/common/PaintedIcon.h"
 #include "ui/common/Screenshot.h"
+#include "ui/common/SkinPalette.h"
 #include "ui/common/widgets.h"
 #include "ui/forum/ForumPage.h"
 #include "ui/forum/ShareActions.h"
@@ -368,6 +369,9 @@ void TForm1::sComboBox2Change()
     const std::optional<QString> sheet = readSkin(m_session.programFolder, name);
     if (!sheet)
         return; // a missing skin file leaves the look as it is
+    // The palette first: the sheet's colours then apply over it.
+    qApp->setPalette(skinPalette(*sheet));
+    m_skinPalette = true;
     qApp->setStyleSheet(*sheet);
     m_activeSkin = name;
 }
@@ -378,6 +382,10 @@ void TForm1::applySkinSettings()
         sComboBox2->setEnabled(false);
         if (!qApp->styleSheet().isEmpty())
             qApp->setStyleSheet(QString());
+        // Without a skin the desktop's own palette again.
+        if (m_skinPalette)
+            qApp->setPalette(QPalette());
+        m_skinPalette = false;
         m_activeSkin.clear();
         return;
     }

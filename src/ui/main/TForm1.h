@@ -200,6 +200,7 @@ private:
     bool m_showPending = false; // a first showing waits for the event loop
     QStringList m_phrases;
     QString m_activeSkin;
+    bool m_skinPalette = false; // the application's palette is the skin's
 };
 
 } // namespace kk
