@@ -174,7 +174,8 @@ void TForm3::buildLayout()
     sBitBtn4->setIcon(folderIcon());
     Image2 = new QLabel(this);
     Image2->setObjectName(QStringLiteral("Image2"));
-    Image2->setPixmap(style()->standardIcon(QStyle::SP_DriveFDIcon).pixmap(16, 16));
+    Image2->setPixmap(
+        style()->standardIcon(QStyle::SP_DriveFDIcon).pixmap(QSize(16, 16), devicePixelRatioF()));
     Image2->setToolTip(QStringLiteral("Данный значек означает что программа работает с съемного носителя"));
     auto* folderRow = new QHBoxLayout;
     folderRow->addWidget(sedit1, 1);
