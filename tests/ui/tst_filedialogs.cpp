@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -164,6 +165,26 @@ private Q_SLOTS:
         QCOMPARE(proposed, u"дневник.pdf"_s);
         QCOMPARE(acceptText, u"Сохранить"_s);
         QCOMPARE(chosen, dir.filePath(u"дневник.pdf"_s));
+    }
+
+    void folderDialogChoosesTheTypedFolder()
+    {
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir(u"Фото"_s));
+        QString nameCaption, acceptText;
+        whenDialogShows(1, [&](QFileDialog& dialog, QTreeView&) {
+            nameCaption = dialog.findChild<QLabel*>(u"fileNameLabel"_s)->text();
+            auto* accept =
+                dialog.findChild<QDialogButtonBox*>(u"buttonBox"_s)->button(QDialogButtonBox::Open);
+            acceptText = accept->text();
+            kk::test::retype(dialog.findChild<QLineEdit*>(u"fileNameEdit"_s), u"Фото"_s);
+            QTest::mouseClick(accept, Qt::LeftButton);
+        });
+        QtPrompts prompts;
+        const QString chosen = prompts.chooseFolder(u"Папка с фото"_s, dir.path());
+        QCOMPARE(nameCaption, u"Имя папки:"_s);
+        QCOMPARE(acceptText, u"Выбрать"_s);
+        QCOMPARE(chosen, dir.filePath(u"Фото"_s));
     }
 };
 

@@ -206,7 +206,9 @@ void QtPrompts::prepare(QFileDialog& dialog) const
     dialog.setProxyModel(new RussianFileColumns(&dialog));
     dialog.setViewMode(QFileDialog::Detail);
     dialog.setLabelText(QFileDialog::LookIn, QStringLiteral("Папка:"));
-    dialog.setLabelText(QFileDialog::FileName, QStringLiteral("Имя файла:"));
+    dialog.setLabelText(QFileDialog::FileName, dialog.fileMode() == QFileDialog::Directory
+                                                   ? QStringLiteral("Имя папки:")
+                                                   : QStringLiteral("Имя файла:"));
     dialog.setLabelText(QFileDialog::FileType, QStringLiteral("Тип файлов:"));
     dialog.setLabelText(QFileDialog::Reject, QStringLiteral("Отмена"));
     if (dialog.acceptMode() == QFileDialog::AcceptSave)
