@@ -4,7 +4,9 @@
 #include "support/testregistry.h"
 #include "ui/info/InfoPage.h"
 
+#include <QAction>
 #include <QDir>
+#include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -102,6 +104,23 @@ private Q_SLOTS:
         QTest::mouseClick(f.page()->openProfileFolder, Qt::LeftButton);
         QCOMPARE(f.prompts.texts(u"error"_s),
                  QStringList{u"Не удалось открыть папку:\n"_s + f.dir.path(u"Оля/"_s)});
+    }
+
+    // "Размер шрифта +" from the Options menu: the help text and the title grow with it.
+    void textFollowsTheFontSize()
+    {
+        InfoFixture f;
+        f.openPage(10);
+        InfoPage* page = f.page();
+        const int help = QFontInfo(page->helpText->font()).pixelSize();
+        const int title = QFontInfo(page->titleLabel->font()).pixelSize();
+        for (int i = 0; i < 4; ++i)
+            f.form().findChild<QAction*>(u"N26"_s)->trigger();
+        QVERIFY(QFontInfo(page->helpText->font()).pixelSize() > help);
+        QVERIFY(QFontInfo(page->titleLabel->font()).pixelSize() > title);
+        QVERIFY(page->titleLabel->font().bold());
+        QVERIFY(QFontInfo(page->titleLabel->font()).pixelSize() >
+                QFontInfo(page->helpText->font()).pixelSize());
     }
 
     void closedProfileLeavesNoProfileFolder()

@@ -60,17 +60,14 @@ InfoPage::InfoPage(Workspace& ws, QWidget* parent) : QWidget(parent), m_ws(ws)
     setObjectName(QStringLiteral("InfoPage"));
 
     auto* layout = new QVBoxLayout(this);
-    auto* title = new QLabel(QStringLiteral("Калькулятор калорий Маво"), this);
-    title->setObjectName(QStringLiteral("infoTitle"));
-    QFont titleFont = title->font();
-    titleFont.setBold(true);
-    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.3);
-    title->setFont(titleFont);
+    titleLabel = new QLabel(QStringLiteral("Калькулятор калорий Маво"), this);
+    titleLabel->setObjectName(QStringLiteral("infoTitle"));
+    applyTitleFont();
     versionLabel = new QLabel(QStringLiteral("Версия ") + QLatin1String(domainVersion()), this);
     versionLabel->setObjectName(QStringLiteral("versionLabel"));
     versionLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
     auto* heading = new QHBoxLayout;
-    heading->addWidget(title);
+    heading->addWidget(titleLabel);
     heading->addSpacing(12);
     heading->addWidget(versionLabel);
     heading->addStretch(1);
@@ -173,6 +170,17 @@ void InfoPage::changeEvent(QEvent* event)
     // A new skin reaches the browser after this page; the links follow once it has.
     if (event->type() == QEvent::StyleChange || event->type() == QEvent::PaletteChange)
         QTimer::singleShot(0, this, &InfoPage::applyLinkColour);
+    // "Размер шрифта": the title grows with the page.
+    if (event->type() == QEvent::FontChange)
+        applyTitleFont();
+}
+
+void InfoPage::applyTitleFont()
+{
+    QFont f = font();
+    f.setBold(true);
+    f.setPointSizeF(f.pointSizeF() * 1.3);
+    titleLabel->setFont(f);
 }
 
 void InfoPage::applyLinkColour()

@@ -19,6 +19,7 @@ class InfoPage : public QWidget {
 public:
     explicit InfoPage(Workspace& ws, QWidget* parent = nullptr);
 
+    QLabel* titleLabel = nullptr;
     QLabel* versionLabel = nullptr;
     QLineEdit* dataFolderField = nullptr;
     QLineEdit* profileFolderField = nullptr;
@@ -40,6 +41,8 @@ protected:
 
 private:
     void showFolders();
+    // The title a third larger than the page's font, in bold.
+    void applyTitleFont();
     void openFolder(const QString& path);
     // Links in the colour the skin's background reads best with.
     void applyLinkColour();
