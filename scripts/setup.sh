@@ -7,7 +7,7 @@ KK_PACKAGES=(build-essential cmake ninja-build ccache qt6-base-dev qt6-charts-de
              qt6-multimedia-dev libssl-dev libcpp-httplib-dev libsqlite3-dev pkg-config libbenchmark-dev
              gstreamer1.0-plugins-base gstreamer1.0-plugins-good
              fonts-dejavu-core qt6-translations-l10n clang-format poppler-utils
-             libpqxx-dev postgresql postgresql-common
+             libpqxx-dev postgresql postgresql-common qt6-xdgdesktopportal-platformtheme
              desktop-file-utils appstream dpkg-dev file)
 
 kk_install_packages() {

@@ -97,6 +97,10 @@ int main(int argc, char** argv)
     // conversions independent of the user's regional settings.
     QLocale::setDefault(QLocale::c());
 
+    // The desktop's own file dialogs through its portal where one runs; chosen before the
+    // application reads its platform theme.
+    const bool desktopFileDialogs = preferDesktopFileDialogs();
+
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(true);
     // The menu entry's name lets the desktop match the windows to it; its icon is theirs.
@@ -120,7 +124,7 @@ int main(int argc, char** argv)
     if (!severalCopies)
         instance.listen(SingleInstance::serverName());
 
-    QtPrompts prompts;
+    QtPrompts prompts(desktopFileDialogs);
     SystemClock clock;
     auto drives = makeSystemDriveProbe();
     auto opener = makeDesktopOpener();

@@ -55,7 +55,7 @@ public:
     bool openFolder(const QString& p) override
     {
         opened.append(QStringLiteral("folder:") + p);
-        return true;
+        return !failFolders;
     }
     bool openUrl(const QString& u) override
     {
@@ -69,6 +69,7 @@ public:
         return calculator;
     }
     bool calculator = true;
+    bool failFolders = false; // the desktop cannot open folders
     QStringList opened;
 };
 

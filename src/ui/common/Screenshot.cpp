@@ -7,6 +7,7 @@
 #include "core/platform/prompts.h"
 #include "core/text.h"
 #include "session/appservices.h"
+#include "ui/common/PaintedIcon.h"
 
 #include <QPainter>
 #include <QPixmap>
@@ -24,20 +25,16 @@ constexpr int kJpegQuality = 95;
 
 QIcon screenshotIcon()
 {
-    // Drawn at twice the size, so it stays sharp at 200 %; a blue body that reads on the light
-    // and the dark skin alike.
-    QPixmap pm(40, 40);
-    pm.setDevicePixelRatio(2.0);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(40, 70, 120), 1.5));
-    p.setBrush(QColor(90, 140, 210));
-    p.drawRoundedRect(QRectF(2, 6, 16, 11), 2, 2);
-    p.drawRect(QRectF(7, 3.5, 6, 3));
-    p.setBrush(QColor(220, 230, 245));
-    p.drawEllipse(QPointF(10, 11.5), 3.5, 3.5);
-    return QIcon(pm);
+    // Drawn at the size and pixel ratio shown, so it stays sharp at any scaling; a blue body
+    // that reads on the light and the dark skin alike.
+    return paintedIcon(QSizeF(20, 20), [](QPainter& p) {
+        p.setPen(QPen(QColor(40, 70, 120), 1.5));
+        p.setBrush(QColor(90, 140, 210));
+        p.drawRoundedRect(QRectF(2, 6, 16, 11), 2, 2);
+        p.drawRect(QRectF(7, 3.5, 6, 3));
+        p.setBrush(QColor(220, 230, 245));
+        p.drawEllipse(QPointF(10, 11.5), 3.5, 3.5);
+    });
 }
 
 QString screenshotCaption(const MachineStore& store)

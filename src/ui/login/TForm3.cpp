@@ -1,6 +1,7 @@
 #include "ui/login/TForm3.h"
 
 #include "session/workspace.h"
+#include "ui/common/PaintedIcon.h"
 
 #include "core/autostart.h"
 #include "core/datafolder.h"
@@ -170,10 +171,11 @@ void TForm3::buildLayout()
     sBitBtn3 = makeButton("sBitBtn3", QStringLiteral("!"),
                           QStringLiteral("Восстановить стандартный путь к папке с профилями"));
     sBitBtn4 = makeButton("sBitBtn4", QString(), QStringLiteral("Открыть папку"));
-    sBitBtn4->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
+    sBitBtn4->setIcon(folderIcon());
     Image2 = new QLabel(this);
     Image2->setObjectName(QStringLiteral("Image2"));
-    Image2->setPixmap(style()->standardIcon(QStyle::SP_DriveFDIcon).pixmap(16, 16));
+    Image2->setPixmap(
+        style()->standardIcon(QStyle::SP_DriveFDIcon).pixmap(QSize(16, 16), devicePixelRatioF()));
     Image2->setToolTip(QStringLiteral("Данный значек означает что программа работает с съемного носителя"));
     auto* folderRow = new QHBoxLayout;
     folderRow->addWidget(sedit1, 1);

@@ -1,7 +1,9 @@
 #include "ui/main/TForm1.h"
 
 #include "ui/burner/BurnerPage.h"
+#include "ui/common/PaintedIcon.h"
 #include "ui/common/Screenshot.h"
+#include "ui/common/SkinPalette.h"
 #include "ui/common/widgets.h"
 #include "ui/forum/ForumPage.h"
 #include "ui/forum/ShareActions.h"
@@ -72,16 +74,13 @@ const QStringList& TForm1::pageCaptions()
 namespace {
 
 // A green dot: the program reaches its server.
-QPixmap onlinePixmap(int size)
+QIcon onlineIcon()
 {
-    QPixmap pixmap(size, size);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(27, 94, 32), 1));
-    p.setBrush(QColor(67, 160, 71));
-    p.drawEllipse(QRectF(2.5, 2.5, size - 5, size - 5));
-    return pixmap;
+    return paintedIcon(QSizeF(16, 16), [](QPainter& p) {
+        p.setPen(QPen(QColor(27, 94, 32), 1));
+        p.setBrush(QColor(67, 160, 71));
+        p.drawEllipse(QRectF(2.5, 2.5, 11, 11));
+    });
 }
 
 } // namespace
@@ -138,7 +137,7 @@ TForm1::TForm1(Workspace& workspace, QWidget* parent) : QMainWindow(parent), m_w
     connect(sBitBtn86, &QPushButton::clicked, this, &TForm1::takeScreenshot);
     onlineImage = new QLabel(this);
     onlineImage->setObjectName(QStringLiteral("onlineImage"));
-    onlineImage->setPixmap(onlinePixmap(16));
+    onlineImage->setPixmap(onlineIcon().pixmap(QSize(16, 16), onlineImage->devicePixelRatioF()));
     onlineImage->setToolTip(QStringLiteral("Онлайн"));
     onlineImage->setAccessibleName(QStringLiteral("Онлайн"));
     onlineImage->setVisible(m_ws.online().online());
@@ -368,6 +367,9 @@ void TForm1::sComboBox2Change()
     const std::optional<QString> sheet = readSkin(m_ws.session().programFolder, name);
     if (!sheet)
         return; // a missing skin file leaves the look as it is
+    // The palette first: the sheet's colours then apply over it.
+    qApp->setPalette(skinPalette(*sheet));
+    m_skinPalette = true;
     qApp->setStyleSheet(*sheet);
     m_activeSkin = name;
 }
@@ -378,6 +380,10 @@ void TForm1::applySkinSettings()
         sComboBox2->setEnabled(false);
         if (!qApp->styleSheet().isEmpty())
             qApp->setStyleSheet(QString());
+        // Without a skin the desktop's own palette again.
+        if (m_skinPalette)
+            qApp->setPalette(QPalette());
+        m_skinPalette = false;
         m_activeSkin.clear();
         return;
     }

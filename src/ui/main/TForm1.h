@@ -25,6 +25,7 @@ class StatsPage;
 class MeasurementsPage;
 class ReadingsPage;
 class ForumPage;
+class InfoPage;
 class PhotosPage;
 class TForm28;
 class TrainingPage;
@@ -60,6 +61,7 @@ public:
     MeasurementsPage* measurementsPage();
     ReadingsPage* readingsPage();
     ForumPage* forumPage();
+    InfoPage* infoPage();
     PhotosPage* photosPage();
     // "Анкета клиента", created at its first opening.
     TForm28* questionnaireWindow();
@@ -169,6 +171,7 @@ private:
     MeasurementsPage* m_measurementsPage = nullptr;
     ReadingsPage* m_readingsPage = nullptr;
     ForumPage* m_forumPage = nullptr;
+    InfoPage* m_infoPage = nullptr;
     PhotosPage* m_photosPage = nullptr;
     TForm28* m_form28 = nullptr;
     TrainingPage* m_trainingPage = nullptr;
@@ -196,6 +199,7 @@ private:
     bool m_showPending = false; // a first showing waits for the event loop
     QStringList m_phrases;
     QString m_activeSkin;
+    bool m_skinPalette = false; // the application's palette is the skin's
 };
 
 } // namespace kk

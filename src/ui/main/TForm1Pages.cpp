@@ -2,6 +2,7 @@
 
 #include "ui/burner/BurnerPage.h"
 #include "ui/forum/ForumPage.h"
+#include "ui/info/InfoPage.h"
 #include "ui/login/TForm3.h"
 #include "ui/login/TForm31.h"
 #include "ui/login/TForm35.h"
@@ -76,6 +77,9 @@ void TForm1::buildPage(int index)
     case 9:
         forumPage();
         break;
+    case 10:
+        infoPage();
+        break;
     default:
         break; // pages not built yet stay empty
     }
@@ -146,6 +150,13 @@ ForumPage* TForm1::forumPage()
     if (!m_forumPage)
         placePage(m_forumPage = new ForumPage(m_ws, sPageControl1->widget(9)), 9);
     return m_forumPage;
+}
+
+InfoPage* TForm1::infoPage()
+{
+    if (!m_infoPage)
+        placePage(m_infoPage = new InfoPage(m_ws, sPageControl1->widget(10)), 10);
+    return m_infoPage;
 }
 
 ReadingsPage* TForm1::readingsPage()

@@ -3,6 +3,7 @@
 #include "core/platform/clipboard.h"
 #include "core/platform/prompts.h"
 #include "session/workspace.h"
+#include "ui/common/PaintedIcon.h"
 
 #include <QGridLayout>
 #include <QPainter>
@@ -15,27 +16,24 @@ namespace kk {
 
 namespace {
 
-QPixmap starPicture(bool filled, int size, qreal dpr)
+QIcon starIcon(bool filled, int size)
 {
-    QPixmap pm(QSize(size, size) * dpr);
-    pm.setDevicePixelRatio(dpr);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    QPainterPath star;
-    const QPointF c(size / 2.0, size / 2.0 + size * 0.04);
-    const qreal outer = size * 0.47, inner = outer * 0.45;
-    for (int i = 0; i < 10; ++i) {
-        const qreal a = M_PI / 5 * i - M_PI / 2;
-        const qreal r = i % 2 ? inner : outer;
-        const QPointF pt(c.x() + r * std::cos(a), c.y() + r * std::sin(a));
-        i ? star.lineTo(pt) : star.moveTo(pt);
-    }
-    star.closeSubpath();
-    p.setPen(QPen(QColor(200, 140, 0), qMax(1.0, size / 16.0), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.setBrush(filled ? QColor(255, 196, 30) : QColor(0, 0, 0, 0));
-    p.drawPath(star);
-    return pm;
+    return paintedIcon(QSizeF(size, size), [filled, size](QPainter& p) {
+        QPainterPath star;
+        const QPointF c(size / 2.0, size / 2.0 + size * 0.04);
+        const qreal outer = size * 0.47, inner = outer * 0.45;
+        for (int i = 0; i < 10; ++i) {
+            const qreal a = M_PI / 5 * i - M_PI / 2;
+            const qreal r = i % 2 ? inner : outer;
+            const QPointF pt(c.x() + r * std::cos(a), c.y() + r * std::sin(a));
+            i ? star.lineTo(pt) : star.moveTo(pt);
+        }
+        star.closeSubpath();
+        p.setPen(
+            QPen(QColor(200, 140, 0), qMax(1.0, size / 16.0), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setBrush(filled ? QColor(255, 196, 30) : QColor(0, 0, 0, 0));
+        p.drawPath(star);
+    });
 }
 
 QToolButton* star(const char* name, bool filled, QWidget* parent)
@@ -45,7 +43,7 @@ QToolButton* star(const char* name, bool filled, QWidget* parent)
     b->setAutoRaise(true);
     b->setCursor(Qt::PointingHandCursor);
     const int size = parent->fontMetrics().height() + 6;
-    b->setIcon(QIcon(starPicture(filled, size, parent->devicePixelRatioF())));
+    b->setIcon(starIcon(filled, size));
     b->setIconSize(QSize(size, size));
     b->setAccessibleName(QStringLiteral("Оценка дня"));
     b->setStyleSheet(QStringLiteral("QToolButton { border: none; padding: 0px; background: transparent; }"));

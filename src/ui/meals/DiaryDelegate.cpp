@@ -2,6 +2,7 @@
 
 #include "ui/common/GridModel.h"
 
+#include <QApplication>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -12,9 +13,12 @@ DiaryDelegate::DiaryDelegate(const GridModel* model, LookFn look, QObject* paren
 {
 }
 
-QPixmap DiaryDelegate::picture(DiaryPicture kind, int size)
+QPixmap DiaryDelegate::picture(DiaryPicture kind, int size, qreal ratio)
 {
-    QPixmap pm(size, size);
+    if (ratio <= 0)
+        ratio = qApp->devicePixelRatio();
+    QPixmap pm(QSize(size, size) * ratio);
+    pm.setDevicePixelRatio(ratio);
     pm.fill(Qt::transparent);
     if (kind == DiaryPicture::None)
         return pm;
@@ -74,7 +78,7 @@ void DiaryDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
     const int size = qMin(16, qMin(option.rect.width(), option.rect.height()) - 2);
     if (size < 6)
         return;
-    const QPixmap pm = picture(kind, size);
+    const QPixmap pm = picture(kind, size, painter->device()->devicePixelRatioF());
     const QPoint at(option.rect.center().x() - size / 2 + 1, option.rect.center().y() - size / 2 + 1);
     painter->drawPixmap(at, pm);
 }

@@ -20,7 +20,8 @@ public:
     using LookFn = std::function<const DiaryLook&()>;
     DiaryDelegate(const GridModel* model, LookFn look, QObject* parent = nullptr);
 
-    static QPixmap picture(DiaryPicture kind, int size);
+    // Drawn for `ratio` device pixels a pixel (the screen's when not given), so it stays sharp.
+    static QPixmap picture(DiaryPicture kind, int size, qreal ratio = 0);
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;

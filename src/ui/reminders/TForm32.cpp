@@ -5,6 +5,7 @@
 #include "core/platform/prompts.h"
 #include "health/mealtimes.h"
 #include "session/workspace.h"
+#include "ui/common/PaintedIcon.h"
 #include "ui/common/widgets.h"
 
 #include <QEvent>
@@ -29,26 +30,25 @@ namespace kk {
 // A small clock face showing ten past ten, drawn in the palette's colours.
 QIcon clockIcon(const QPalette& palette, int size)
 {
-    QPixmap pm(size * 2, size * 2);
-    pm.setDevicePixelRatio(2);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    const QRectF face(1.5, 1.5, size - 3.0, size - 3.0);
-    p.setPen(QPen(palette.color(QPalette::WindowText), 2));
-    p.setBrush(palette.color(QPalette::Base));
-    p.drawEllipse(face);
-    const QPointF c = face.center();
-    const double r = face.width() / 2;
-    for (int h = 0; h < 12; ++h) {
-        const double a = h * M_PI / 6;
-        p.drawPoint(QPointF(c.x() + std::sin(a) * r * 0.8, c.y() - std::cos(a) * r * 0.8));
-    }
-    p.setPen(QPen(palette.color(QPalette::WindowText), 2.2, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(c, QPointF(c.x() - r * 0.45, c.y() - r * 0.25));
-    p.setPen(QPen(palette.color(QPalette::Highlight), 1.8, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(c, QPointF(c.x() + r * 0.45, c.y() - r * 0.55));
-    return QIcon(pm);
+    const QColor hands = palette.color(QPalette::WindowText);
+    const QColor face = palette.color(QPalette::Base);
+    const QColor minute = palette.color(QPalette::Highlight);
+    return paintedIcon(QSizeF(size, size), [=](QPainter& p) {
+        const QRectF dial(1.5, 1.5, size - 3.0, size - 3.0);
+        p.setPen(QPen(hands, 2));
+        p.setBrush(face);
+        p.drawEllipse(dial);
+        const QPointF c = dial.center();
+        const double r = dial.width() / 2;
+        for (int h = 0; h < 12; ++h) {
+            const double a = h * M_PI / 6;
+            p.drawPoint(QPointF(c.x() + std::sin(a) * r * 0.8, c.y() - std::cos(a) * r * 0.8));
+        }
+        p.setPen(QPen(hands, 2.2, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(c, QPointF(c.x() - r * 0.45, c.y() - r * 0.25));
+        p.setPen(QPen(minute, 1.8, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(c, QPointF(c.x() + r * 0.45, c.y() - r * 0.55));
+    });
 }
 
 TForm32::TForm32(Workspace& ws, QWidget* parent)
