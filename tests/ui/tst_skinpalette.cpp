@@ -131,7 +131,7 @@ private Q_SLOTS:
         f.login(u"Оля"_s);
         f.openPage(10);
         if (skin.isEmpty()) {
-            f.ws().session().settings.noSkins = true;
+            f.ws().mutableSession().settings.noSkins = true;
             f.form().applySkinSettings();
         } else {
             f.form().sComboBox2->setCurrentText(skin);
@@ -170,7 +170,7 @@ private Q_SLOTS:
         f.login(u"Оля"_s);
         f.form().sComboBox2->setCurrentText(u"Тёмная"_s);
         QVERIFY(qApp->palette().color(QPalette::Window).lightness() < 128);
-        f.ws().session().settings.noSkins = true;
+        f.ws().mutableSession().settings.noSkins = true;
         f.form().applySkinSettings();
         for (const QPalette::ColorRole role : {QPalette::Window, QPalette::WindowText, QPalette::Base,
                                                QPalette::Text, QPalette::ToolTipBase, QPalette::Highlight})
