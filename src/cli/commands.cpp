@@ -17,6 +17,7 @@
 #include "foods/foldednames.h"
 #include "foods/poiskgrid.h"
 #include "foods/productsearch.h"
+#include "session/profilecheck.h"
 #include "session/workspace.h"
 #include "sync/synchronisation.h"
 #include "sync/transferfile.h"
@@ -93,6 +94,23 @@ int profiles(Context& ctx, const Invocation&)
     for (const QString& name : names)
         printLine(name);
     return kDone;
+}
+
+// Reads the files of one profile, or of every profile and the shared files, as the
+// program would; one ";"-separated line per problem: file, line (0: the whole file), text.
+int check(Context& ctx, const Invocation& in)
+{
+    const QString folder = ctx.dataFolder();
+    const QList<ProfileFinding> found =
+        in.args.isEmpty() ? checkDataFolder(folder) : checkProfile(folder, in.args.first());
+    for (const ProfileFinding& f : found)
+        printLine(f.file + QLatin1Char(';') + QString::number(f.line) + QLatin1Char(';') + f.problem);
+    if (found.isEmpty())
+        return kDone;
+    std::fflush(stdout);
+    const QByteArray summary = QStringLiteral("Найдено проблем: %1\n").arg(found.size()).toUtf8();
+    std::fwrite(summary.constData(), 1, size_t(summary.size()), stderr);
+    return kDataProblem;
 }
 
 // ---- products
@@ -532,6 +550,18 @@ const QList<Command>& commands()
          2,
          2,
          report},
+        {QStringLiteral("check"),
+         QStringLiteral("[ПРОФИЛЬ]"),
+         QStringLiteral("проверить файлы профиля или всех профилей"),
+         QStringLiteral("Читает все файлы ПРОФИЛЯ (без имени — всех профилей и общие файлы папки данных)\n"
+                        "так же, как программа, и ничего не меняет. Для каждого файла, который не\n"
+                        "читается, потерял разделы или содержит строки, которые программа отбросит,\n"
+                        "выводит строку через \";\": файл (от папки данных);номер строки (0 — весь файл);\n"
+                        "что не так. Код выхода 0 — всё в порядке, 1 — найдены проблемы."),
+         {},
+         0,
+         1,
+         check},
     };
     return list;
 }

@@ -20,7 +20,7 @@ _mavo_kk_cli()
         cur=${COMP_WORDS[COMP_CWORD]} prev=${COMP_WORDS[COMP_CWORD - 1]} words=("${COMP_WORDS[@]}") cword=$COMP_CWORD
     fi
 
-    local commands="profiles search day eat stats export import sync-xml csv report"
+    local commands="profiles search day eat stats export import sync-xml csv report check"
     local global="--data-dir --password --help --version"
 
     case $prev in

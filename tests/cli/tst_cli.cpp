@@ -83,6 +83,7 @@ private Q_SLOTS:
     void writesRefusedWhileTheProgramHoldsTheProfile();
     void csvOutThenInCopiesTheMeals();
     void statsAndReportsReadTheDays();
+    void checkFindsADamagedDayFileAndChangesNothing();
 
 private:
     Run cli(const QStringList& args, const QString& dataFolder = {});
@@ -156,8 +157,8 @@ Run TestCli::cli(const QStringList& args, const QString& dataFolder)
 void TestCli::helpOfEveryCommand_data()
 {
     QTest::addColumn<QString>("command");
-    for (const char* c :
-         {"profiles", "search", "day", "eat", "stats", "export", "import", "sync-xml", "csv", "report"})
+    for (const char* c : {"profiles", "search", "day", "eat", "stats", "export", "import", "sync-xml", "csv",
+                          "report", "check"})
         QTest::newRow(c) << QString::fromLatin1(c);
 }
 
@@ -594,6 +595,48 @@ void TestCli::statsAndReportsReadTheDays()
     QCOMPARE(html.status, 0);
     QVERIFY(html.out.contains(QStringLiteral("<table")) && html.out.contains(kBuckwheat));
     // Reading writes nothing.
+    QCOMPARE(tree(data()), before);
+}
+
+void TestCli::checkFindsADamagedDayFileAndChangesNothing()
+{
+    QCOMPARE(cli({QStringLiteral("eat"), kProfile, kBuckwheat, QStringLiteral("150"),
+                  QStringLiteral("--date"), QStringLiteral("01.12.2026")})
+                 .status,
+             0);
+    for (const QStringList& args :
+         {QStringList{QStringLiteral("check")}, QStringList{QStringLiteral("check"), kProfile}}) {
+        const Run clean = cli(args);
+        QVERIFY2(clean.status == 0 && clean.out.isEmpty(), qPrintable(clean.out + clean.err));
+    }
+
+    // The day file loses its second half: its later sections are gone.
+    const QString path = profileFolder() + QStringLiteral("01.12.2026.txt");
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = f.readAll().split('\n');
+    f.close();
+    QVERIFY(lines.size() > 4);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(lines.mid(0, lines.size() / 2).join('\n') + "\n\x01\x02 junk ;;;\n");
+    f.close();
+
+    const QMap<QString, QByteArray> before = tree(data());
+    for (const QStringList& args :
+         {QStringList{QStringLiteral("check")}, QStringList{QStringLiteral("check"), kProfile}}) {
+        const Run damaged = cli(args);
+        QCOMPARE(damaged.status, 1);
+        const QStringList found = damaged.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QVERIFY2(!found.isEmpty(), qPrintable(damaged.err));
+        for (const QString& line : found) {
+            const QStringList fields = line.split(QLatin1Char(';'));
+            QVERIFY2(fields.size() >= 3, qPrintable(line));
+            QCOMPARE(fields.at(0), kProfile + QStringLiteral("/01.12.2026.txt"));
+            bool number = false;
+            QVERIFY(fields.at(1).toInt(&number) > 0 && number);
+        }
+        QVERIFY(damaged.err.contains(QStringLiteral("Найдено проблем: ")));
+    }
     QCOMPARE(tree(data()), before);
 }
 
