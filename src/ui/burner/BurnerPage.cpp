@@ -284,6 +284,8 @@ void BurnerPage::buildMenu()
     };
     Clipboard& clipboard = m_ws.services().clipboard;
     copyAction = add("copyAction", QStringLiteral("Копировать"), [this, &clipboard] {
+        if (!m_ws.burner().rowHasName(currentGridRow()))
+            return;
         clipboard.setText(m_ws.burner().copy(currentGridRow()));
         m_model->refresh();
     });
@@ -311,12 +313,29 @@ void BurnerPage::buildMenu()
         if (m_ws.services().prompts.confirm(QStringLiteral("Вы уверены что хотите удалить всё?")))
             m_ws.burner().deleteAll();
     });
+    // The grid's keys, shown in the menu.
+    const std::pair<QAction*, QKeySequence> keys[] = {
+        {copyAction, QKeySequence(QKeySequence::Copy)},
+        {pasteAction, QKeySequence(QKeySequence::Paste)},
+        {deleteAction, QKeySequence(QKeySequence::Delete)},
+        {deleteAllAction, QKeySequence(Qt::CTRL | Qt::Key_Delete)}};
+    for (const auto& [action, key] : keys) {
+        action->setShortcut(key);
+        action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        action->setShortcutVisibleInContextMenu(true);
+        StringGrid3->addAction(action);
+    }
     StringGrid3->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(StringGrid3, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
         const bool named = m_ws.burner().rowHasName(currentGridRow());
         copyAction->setEnabled(named);
         deleteAction->setEnabled(named);
         PopupMenu12->popup(StringGrid3->viewport()->mapToGlobal(pos));
+    });
+    // A row left unnamed by the menu does not block the keys on the next row.
+    connect(PopupMenu12, &QMenu::aboutToHide, this, [this] {
+        copyAction->setEnabled(true);
+        deleteAction->setEnabled(true);
     });
 }
 

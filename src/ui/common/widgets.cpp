@@ -56,4 +56,16 @@ int gridRowHeight(const QFont& font)
     return 14 + QFontMetrics(font).height();
 }
 
+void setReadingOrder(const QList<QWidget*>& widgets)
+{
+    QWidget* previous = nullptr;
+    for (QWidget* w : widgets) {
+        if (!w)
+            continue;
+        if (previous)
+            QWidget::setTabOrder(previous, w);
+        previous = w;
+    }
+}
+
 } // namespace kk

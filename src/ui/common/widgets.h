@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 class QFont;
@@ -25,5 +26,7 @@ void nameField(QWidget* field, const QString& name);
 int gridRowHeight(const QFont& font);
 // Sets the text without running the edit's change handlers.
 void setTextQuietly(QLineEdit* edit, const QString& text);
+// Tab moves through `widgets` in this order (the order a user reads them); nulls are skipped.
+void setReadingOrder(const QList<QWidget*>& widgets);
 
 } // namespace kk

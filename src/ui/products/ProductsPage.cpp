@@ -326,6 +326,10 @@ void ProductsPage::buildMenus()
     J4 = menuAction(baseMenu, "J4", QStringLiteral("Отменить редактирование"));
     N47->setEnabled(false);
     J4->setEnabled(false);
+    J4->setShortcut(QKeySequence::Undo);
+    J4->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    J4->setShortcutVisibleInContextMenu(true);
+    StringGrid1->addAction(J4);
     connect(N47, &QAction::triggered, this, &ProductsPage::N47Click);
     connect(J4, &QAction::triggered, this, &ProductsPage::J4Click);
     connect(StringGrid1, &QWidget::customContextMenuRequested, this,
@@ -343,6 +347,7 @@ void ProductsPage::buildMenus()
     V1 = menuAction(userMenu, "V1", QStringLiteral("Редактировать рецепт"));
     for (QAction* a : {R2, MenuItem1}) {
         a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        a->setShortcutVisibleInContextMenu(true);
         StringGrid4->addAction(a);
     }
     enableUserRowActions(false);

@@ -267,6 +267,10 @@ void StatsPage::buildMenu()
         if (isStatsDayRow(result().grid, row))
             deleteDay(row);
     });
+    E2->setShortcut(QKeySequence::Delete);
+    E2->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    E2->setShortcutVisibleInContextMenu(true);
+    StringGrid2->addAction(E2);
     PopupMenu->addSeparator();
     p1 = PopupMenu->addAction(QStringLiteral("Заполнить приемы пищи из выбранного дня"));
     p1->setObjectName(QStringLiteral("p1"));
