@@ -287,11 +287,11 @@ void BurnerPage::buildMenu()
         if (!m_ws.burner().rowHasName(currentGridRow()))
             return;
         clipboard.setText(m_ws.burner().copy(currentGridRow()));
-        m_model->refresh();
+        refreshGrid();
     });
     copyAllAction = add("copyAllAction", QStringLiteral("Копировать все"), [this, &clipboard] {
         clipboard.setText(m_ws.burner().copyAll());
-        m_model->refresh();
+        refreshGrid();
     });
     pasteAction = add("pasteAction", QStringLiteral("Вставить"), [this, &clipboard] {
         m_ws.burner().paste(clipboard.text(), qMax(1, currentGridRow()));
@@ -391,10 +391,19 @@ void BurnerPage::showDay()
     showLabels();
 }
 
+void BurnerPage::refreshGrid()
+{
+    // The cursor stays on its cell, so the keys go on from there.
+    const QModelIndex cur = StringGrid3->currentIndex();
+    m_model->refresh();
+    if (cur.isValid() && m_model->rowCount() > 0)
+        StringGrid3->setCurrentIndex(m_model->index(qMin(cur.row(), m_model->rowCount() - 1), cur.column()));
+}
+
 void BurnerPage::showLabels()
 {
     const BurnerLabels l = m_ws.burner().labels();
-    m_model->refresh();
+    refreshGrid();
     Label38->setText(l.summary);
     Label15->setText(l.weightNote);
     const DaySummary& s = m_ws.dayDiary().summary();
@@ -561,11 +570,11 @@ void BurnerPage::StringGrid3MouseDown(int row, int col, Qt::MouseButton button, 
         return;
     if (mods & (Qt::ControlModifier | Qt::ShiftModifier)) {
         burner.toggleMark(row);
-        m_model->refresh();
+        refreshGrid();
         return;
     }
     burner.clearMarks();
-    m_model->refresh();
+    refreshGrid();
     if (!burner.rowHasName(row)) {
         showLabels();
         return;
