@@ -7,14 +7,18 @@
 #include "session/workspace.h"
 #include "support/testregistry.h"
 #include "ui/burner/BurnerPage.h"
+#include "ui/burner/TForm2.h"
 #include "ui/login/TForm3.h"
+#include "ui/login/TForm31.h"
 #include "ui/meals/DiaryGrid.h"
 #include "ui/meals/EntryPanel.h"
 #include "ui/meals/MealsPage.h"
 #include "ui/products/ProductsPage.h"
+#include "ui/settings/TForm21.h"
 #include "ui/sync/TForm18.h"
 #include "ui/training/ProgramsPage.h"
 #include "ui/training/TrainingPage.h"
+#include "ui/water/TForm5.h"
 
 #include <QAction>
 #include <QApplication>
@@ -92,6 +96,8 @@ private Q_SLOTS:
     void keysShowInMenusAndHints();
     void diaryRowKeysThroughTheWindow();
     void loginWindowTabsInReadingOrder();
+    void dialogsTabInReadingOrder_data();
+    void dialogsTabInReadingOrder();
 };
 
 void TestShortcuts::daysStepWithAltArrows_data()
@@ -332,6 +338,107 @@ void TestShortcuts::loginWindowTabsInReadingOrder()
     expected << u"sCheckBox3"_s << u"sedit1"_s << u"sBitBtn5"_s << u"sBitBtn3"_s << u"sBitBtn4"_s
              << u"sButton1"_s << u"sComboBox1"_s; // and round again: no trap
     QCOMPARE(visited.mid(0, expected.size()), expected);
+}
+
+namespace {
+
+// The control a focused part belongs to: the widget itself, or the combo or spin box around
+// an edit.
+QWidget* focusOwner(QWidget* w)
+{
+    QWidget* p = w ? w->parentWidget() : nullptr;
+    return p && (p->focusProxy() == w || p->inherits("QAbstractSpinBox") || p->inherits("QComboBox")) ? p : w;
+}
+
+// Each stop of the Tab chain from the first focusable control of `window` until the chain
+// comes back, at most twice as many stops as the window has controls.
+QList<QWidget*> tabChain(QWidget* window)
+{
+    QList<QWidget*> focusable;
+    for (QWidget* w : window->findChildren<QWidget*>())
+        if (w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy())
+            focusable << w;
+    QList<QWidget*> chain;
+    if (focusable.isEmpty())
+        return chain;
+    focusable.first()->setFocus(Qt::TabFocusReason);
+    QWidget* start = focusOwner(QApplication::focusWidget());
+    chain << start;
+    for (qsizetype i = 0; i < 2 * focusable.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget* now = focusOwner(QApplication::focusWidget());
+        if (now == start && chain.size() > 1)
+            return chain;
+        if (now != chain.last())
+            chain << now;
+    }
+    chain << nullptr; // never came back: a trap
+    return chain;
+}
+
+QString describe(QWidget* w)
+{
+    if (!w)
+        return u"(no way back)"_s;
+    const QPoint at = w->mapTo(w->window(), QPoint(0, 0));
+    return u"%1 %2 (%3,%4)"_s.arg(QString::fromLatin1(w->metaObject()->className()), w->objectName())
+        .arg(at.x())
+        .arg(at.y());
+}
+
+} // namespace
+
+void TestShortcuts::dialogsTabInReadingOrder_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::newRow("water") << u"water"_s;
+    QTest::newRow("own activities") << u"activities"_s;
+    QTest::newRow("password") << u"password"_s;
+    QTest::newRow("settings") << u"settings"_s;
+}
+
+void TestShortcuts::dialogsTabInReadingOrder()
+{
+    QFETCH(QString, window);
+    KeysFixture f;
+    QWidget* w = nullptr;
+    if (window == u"water"_s) {
+        f.openPage(1);
+        TForm5* water = f.form().mealsPage()->waterWindow();
+        water->showCounter();
+        w = water;
+    } else if (window == u"activities"_s) {
+        f.openPage(4);
+        TForm2* own = f.form().burnerPage()->addWindow();
+        own->openBase();
+        w = own;
+    } else if (window == u"settings"_s) {
+        f.action("Y1")->trigger();
+        w = f.form().settingsWindow();
+    } else {
+        f.form().passwordWindow()->show();
+        w = f.form().passwordWindow();
+    }
+    QApplication::setActiveWindow(w);
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    const QList<QWidget*> chain = tabChain(w);
+    QStringList seen;
+    for (QWidget* c : chain)
+        seen << describe(c);
+    QVERIFY2(!chain.contains(nullptr), qPrintable(seen.join(u"\n"_s)));
+    // Every control is on the way.
+    for (QWidget* c : w->findChildren<QWidget*>())
+        if (c->isVisible() && c->isEnabled() && (c->focusPolicy() & Qt::TabFocus) && !c->focusProxy())
+            QVERIFY2(chain.contains(focusOwner(c)),
+                     qPrintable(describe(c) + u" is never reached:\n"_s + seen.join(u"\n"_s)));
+    // Each next stop lies lower, or on the same line further right.
+    for (qsizetype i = 1; i < chain.size(); ++i) {
+        const QRect a(chain[i - 1]->mapTo(w, QPoint(0, 0)), chain[i - 1]->size());
+        const QRect b(chain[i]->mapTo(w, QPoint(0, 0)), chain[i]->size());
+        const bool sameLine = b.top() < a.bottom() && a.top() < b.bottom();
+        const bool readsOn = sameLine ? b.left() >= a.left() : b.top() >= a.top();
+        QVERIFY2(readsOn, qPrintable(seen.join(u"\n"_s)));
+    }
 }
 
 KK_TEST(TestShortcuts)

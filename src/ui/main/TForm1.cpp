@@ -36,6 +36,7 @@
 #include "core/skins.h"
 #include "session/workspace.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -569,6 +570,11 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::ToolTip && m_ws.settings().noHints)
         return true;
+    // Tab leaves a grid for the next control (the arrows move between its cells), so a long
+    // grid never holds the keyboard.
+    if (event->type() == QEvent::Polish)
+        if (auto* view = qobject_cast<QAbstractItemView*>(watched))
+            view->setTabKeyNavigation(false);
     // A click on the status label shows the statistics page.
     if (watched == Label44 && event->type() == QEvent::MouseButtonRelease)
         sPageControl1->setCurrentIndex(2);
