@@ -351,7 +351,7 @@ QWidget* focusOwner(QWidget* w)
 }
 
 // Each stop of the Tab chain from the first focusable control of `window` until the chain
-// comes back, at most twice as many stops as the window has controls.
+// comes back, at most twice as many stops as its window has widgets.
 QList<QWidget*> tabChain(QWidget* window)
 {
     QList<QWidget*> focusable;
@@ -364,11 +364,14 @@ QList<QWidget*> tabChain(QWidget* window)
     focusable.first()->setFocus(Qt::TabFocusReason);
     QWidget* start = focusOwner(QApplication::focusWidget());
     chain << start;
-    for (qsizetype i = 0; i < 2 * focusable.size(); ++i) {
+    const qsizetype around = window->window()->findChildren<QWidget*>().size(); // stops outside `window` too
+    for (qsizetype i = 0; i < 2 * focusable.size() + around; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QWidget* now = focusOwner(QApplication::focusWidget());
         if (now == start && chain.size() > 1)
             return chain;
+        if (!window->isAncestorOf(now))
+            continue; // the menu bar's selectors and the tabs around a page
         if (now != chain.last())
             chain << now;
     }
@@ -395,6 +398,8 @@ void TestShortcuts::dialogsTabInReadingOrder_data()
     QTest::newRow("own activities") << u"activities"_s;
     QTest::newRow("password") << u"password"_s;
     QTest::newRow("settings") << u"settings"_s;
+    for (int page = 0; page < 10; ++page)
+        QTest::addRow("page %d", page) << u"page %1"_s.arg(page);
 }
 
 void TestShortcuts::dialogsTabInReadingOrder()
@@ -412,6 +417,9 @@ void TestShortcuts::dialogsTabInReadingOrder()
         TForm2* own = f.form().burnerPage()->addWindow();
         own->openBase();
         w = own;
+    } else if (window.startsWith(u"page"_s)) {
+        f.openPage(window.section(u' ', 1).toInt());
+        w = f.form().sPageControl1->currentWidget();
     } else if (window == u"settings"_s) {
         f.action("Y1")->trigger();
         w = f.form().settingsWindow();
@@ -419,8 +427,8 @@ void TestShortcuts::dialogsTabInReadingOrder()
         f.form().passwordWindow()->show();
         w = f.form().passwordWindow();
     }
-    QApplication::setActiveWindow(w);
-    QVERIFY(QTest::qWaitForWindowActive(w));
+    QApplication::setActiveWindow(w->window());
+    QVERIFY(QTest::qWaitForWindowActive(w->window()));
     const QList<QWidget*> chain = tabChain(w);
     QStringList seen;
     for (QWidget* c : chain)
@@ -431,14 +439,20 @@ void TestShortcuts::dialogsTabInReadingOrder()
         if (c->isVisible() && c->isEnabled() && (c->focusPolicy() & Qt::TabFocus) && !c->focusProxy())
             QVERIFY2(chain.contains(focusOwner(c)),
                      qPrintable(describe(c) + u" is never reached:\n"_s + seen.join(u"\n"_s)));
-    // Each next stop lies lower, or on the same line further right.
-    for (qsizetype i = 1; i < chain.size(); ++i) {
-        const QRect a(chain[i - 1]->mapTo(w, QPoint(0, 0)), chain[i - 1]->size());
-        const QRect b(chain[i]->mapTo(w, QPoint(0, 0)), chain[i]->size());
+    // Round the chain, each next stop lies lower, or on the same line further right, or starts
+    // a column to the right; once only it goes back up to the left: from the last to the first.
+    QStringList backwards;
+    for (qsizetype i = 0; i < chain.size(); ++i) {
+        QWidget* from = chain[i];
+        QWidget* to = chain[(i + 1) % chain.size()];
+        const QRect a(from->mapTo(w, QPoint(0, 0)), from->size());
+        const QRect b(to->mapTo(w, QPoint(0, 0)), to->size());
         const bool sameLine = b.top() < a.bottom() && a.top() < b.bottom();
-        const bool readsOn = sameLine ? b.left() >= a.left() : b.top() >= a.top();
-        QVERIFY2(readsOn, qPrintable(seen.join(u"\n"_s)));
+        const bool readsOn = sameLine ? b.left() >= a.left() : b.top() >= a.top() || b.left() >= a.right();
+        if (!readsOn)
+            backwards << describe(from) + u" -> "_s + describe(to);
     }
+    QVERIFY2(backwards.size() <= 1, qPrintable(backwards.join(u"\n"_s)));
 }
 
 KK_TEST(TestShortcuts)

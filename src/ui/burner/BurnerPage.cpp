@@ -171,6 +171,12 @@ BurnerPage::BurnerPage(Workspace& ws, QWidget* parent) : QWidget(parent), m_ws(w
     // Every change of the day, the burner's own included, is shown from the day's owner.
     connect(&ws, &Workspace::dayEdited, this, &BurnerPage::showLabels);
     connect(&ws, &Workspace::normsChanged, this, &BurnerPage::showLabels);
+    // Tab reads the page: the day, the entry row with its chooser, the templates, the grid.
+    using namespace Qt::Literals::StringLiterals;
+    setReadingOrder(this, {u"sBitBtn47"_s, u"sDateEdit4"_s, u"sBitBtn46"_s, u"sEdit1"_s, u"sListBox2"_s,
+                           u"sBitBtn5"_s, u"sBitBtn16"_s, u"sSpinEdit7"_s, u"sSpinEdit8"_s, u"sEdit11"_s,
+                           u"sbutton4"_s, u"sComboBox32"_s, u"sBitBtn43"_s, u"sBitBtn81"_s, u"sBitBtn82"_s,
+                           u"StringGrid3"_s});
     // A page made while a profile is open shows it at once.
     if (ws.isOpen())
         profileOpened();

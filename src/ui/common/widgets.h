@@ -28,5 +28,9 @@ int gridRowHeight(const QFont& font);
 void setTextQuietly(QLineEdit* edit, const QString& text);
 // Tab moves through `widgets` in this order (the order a user reads them); nulls are skipped.
 void setReadingOrder(const QList<QWidget*>& widgets);
+// ... through the children of `root` of these names (a tab widget: its tabs), missing ones skipped.
+void setReadingOrder(QWidget* root, const QStringList& names);
+// Tab reaches `w` just before `next`.
+void placeBefore(QWidget* w, QWidget* next);
 
 } // namespace kk

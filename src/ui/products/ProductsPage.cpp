@@ -92,6 +92,12 @@ ProductsPage::ProductsPage(Workspace& ws, QWidget* parent) : QWidget(parent), m_
         m_userModel->refresh();
         resetNewProduct();
     });
+    // Tab reads the page: the search and the bases, then the user's table with its fields.
+    using namespace Qt::Literals::StringLiterals;
+    setReadingOrder(this, {u"sedit5"_s, u"sBitBtn2"_s, u"sCheckBox1"_s, u"sBitBtn10"_s, u"StringGrid1"_s,
+                           u"Edit5"_s, u"edt1"_s, u"edit6"_s, u"Edit7"_s, u"Edit8"_s, u"edit9"_s, u"sedit9"_s,
+                           u"StringGrid4"_s, u"BaseDisplay"_s, u"sBitBtn23"_s, u"sBitBtn24"_s, u"sBitBtn32"_s,
+                           u"sBitBtn6"_s});
     // A page made while a profile is open shows it at once.
     if (ws.isOpen()) {
         applySettings();

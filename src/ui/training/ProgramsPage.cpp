@@ -25,6 +25,7 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QSignalBlocker>
+#include <QTextBrowser>
 #include <QVBoxLayout>
 
 namespace kk {
@@ -165,7 +166,17 @@ ProgramsPage::ProgramsPage(Workspace& ws, QWidget* parent) : QWidget(parent), m_
 
     connect(&programs, &TrainingPrograms::changed, this, &ProgramsPage::refresh);
     connect(&ws, &Workspace::settingsChanged, TrenPlan, &ExerciseGrid::refresh);
+    applyReadingOrder();
+    connect(card, &ExerciseCard::musclesShown, this, &ProgramsPage::applyReadingOrder);
     refresh();
+}
+
+void ProgramsPage::applyReadingOrder()
+{
+    setReadingOrder(QList<QWidget*>{sComboBox7, sBitBtn34, sBitBtn79, sBitBtn20, exerciseEdit, addButton,
+                                    sBitBtn57, TrenPlan, chooser->categories, chooser->exercises} +
+                    card->readingOrder() +
+                    QList<QWidget*>{sBitBtn19, pdfButton, sBitBtn52, sBitBtn56, sBitBtn22, sBitBtn21});
 }
 
 void ProgramsPage::refresh()

@@ -54,6 +54,9 @@ private:
     // The chooser and the card show the exercise `name` (when the list has it).
     void showExercise(const QString& name);
     void buildChooser();
+    // Tab reads the page: the program row, the exercise row, the grid, the lists, the card,
+    // then the buttons at the right.
+    void applyReadingOrder();
     void refresh();
     void show(bool ok, const QString& message);
     void copyForum();
