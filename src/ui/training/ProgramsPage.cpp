@@ -166,8 +166,6 @@ ProgramsPage::ProgramsPage(Workspace& ws, QWidget* parent) : QWidget(parent), m_
 
     connect(&programs, &TrainingPrograms::changed, this, &ProgramsPage::refresh);
     connect(&ws, &Workspace::settingsChanged, TrenPlan, &ExerciseGrid::refresh);
-    applyReadingOrder();
-    connect(card, &ExerciseCard::musclesShown, this, &ProgramsPage::applyReadingOrder);
     refresh();
 }
 
@@ -301,6 +299,7 @@ void ProgramsPage::buildChooser()
     chooser->setFixedHeight(300);
     card->setFixedHeight(300);
     bindExercisePicker(exerciseEdit, chooser, card, m_ws.exercises(), [this] { addExercise(); });
+    connect(card, &ExerciseCard::musclesShown, this, &ProgramsPage::applyReadingOrder);
 }
 
 void ProgramsPage::showExercise(const QString& name)

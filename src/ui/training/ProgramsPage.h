@@ -22,6 +22,9 @@ class ProgramsPage : public QWidget {
     Q_OBJECT
 public:
     explicit ProgramsPage(Workspace& ws, QWidget* parent = nullptr);
+    // Tab reads the page: the program row, the exercise row, the grid, the lists, the card,
+    // then the buttons at the right.
+    void applyReadingOrder();
 
     QComboBox* sComboBox7 = nullptr;   // program name and list
     QLineEdit* exerciseEdit = nullptr; // the exercise to add
@@ -54,9 +57,6 @@ private:
     // The chooser and the card show the exercise `name` (when the list has it).
     void showExercise(const QString& name);
     void buildChooser();
-    // Tab reads the page: the program row, the exercise row, the grid, the lists, the card,
-    // then the buttons at the right.
-    void applyReadingOrder();
     void refresh();
     void show(bool ok, const QString& message);
     void copyForum();

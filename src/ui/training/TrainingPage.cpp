@@ -37,6 +37,7 @@ TrainingPage::TrainingPage(Workspace& ws, QWidget* parent) : QWidget(parent), m_
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(sPageControl3);
+    programs->applyReadingOrder();
     placeBefore(sPageControl3->tabBar(), programs->sComboBox7); // the tabs above the pages
 }
 
