@@ -329,7 +329,7 @@ private Q_SLOTS:
         f.w->close();
         f.openPage(1);
         QPushButton* button = f.form().mealsPage()->findChild<QPushButton*>(u"sBitBtnSync"_s);
-        QCOMPARE(button->text(), u"Синхронизация (Ctrl+S)"_s);
+        QCOMPARE(button->text(), u"Синхронизация (Ctrl+Shift+S)"_s);
         QTest::mouseClick(button, Qt::LeftButton);
         QVERIFY(f.w->isVisible());
     }

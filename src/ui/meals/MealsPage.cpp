@@ -65,11 +65,11 @@ MealsPage::MealsPage(Workspace& ws, QWidget* parent) : QWidget(parent), m_ws(ws)
     m_layout->setSpacing(6);
     m_layout->addWidget(buildDayRow());
     m_layout->addWidget(summary);
-    // The entry row ends with "Синхронизация (Ctrl+S)".
+    // The entry row ends with "Синхронизация (Ctrl+Shift+S)".
     auto* entryRow = new QHBoxLayout;
     entryRow->setSpacing(12);
     entryRow->addWidget(entry, 1);
-    auto* sync = new QPushButton(QStringLiteral("Синхронизация (Ctrl+S)"), this);
+    auto* sync = new QPushButton(QStringLiteral("Синхронизация (Ctrl+Shift+S)"), this);
     sync->setObjectName(QStringLiteral("sBitBtnSync"));
     connect(sync, &QPushButton::clicked, this, &MealsPage::syncRequested);
     entryRow->addWidget(sync);
