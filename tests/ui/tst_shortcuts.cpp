@@ -13,7 +13,12 @@
 #include "ui/meals/DiaryGrid.h"
 #include "ui/meals/EntryPanel.h"
 #include "ui/meals/MealsPage.h"
+#include "ui/mixer/TForm10.h"
+#include "ui/portions/TForm17.h"
 #include "ui/products/ProductsPage.h"
+#include "ui/profile/ProfilePage.h"
+#include "ui/profile/TForm7.h"
+#include "ui/questionnaire/TForm28.h"
 #include "ui/settings/TForm21.h"
 #include "ui/sync/TForm18.h"
 #include "ui/training/ProgramsPage.h"
@@ -398,6 +403,10 @@ void TestShortcuts::dialogsTabInReadingOrder_data()
     QTest::newRow("own activities") << u"activities"_s;
     QTest::newRow("password") << u"password"_s;
     QTest::newRow("settings") << u"settings"_s;
+    QTest::newRow("questionnaire") << u"questionnaire"_s;
+    QTest::newRow("mixer") << u"mixer"_s;
+    QTest::newRow("portions") << u"portions"_s;
+    QTest::newRow("own norms") << u"norms"_s;
     for (int page = 0; page < 10; ++page)
         QTest::addRow("page %d", page) << u"page %1"_s.arg(page);
 }
@@ -420,6 +429,22 @@ void TestShortcuts::dialogsTabInReadingOrder()
     } else if (window.startsWith(u"page"_s)) {
         f.openPage(window.section(u' ', 1).toInt());
         w = f.form().sPageControl1->currentWidget();
+    } else if (window == u"questionnaire"_s) {
+        f.form().openQuestionnaire();
+        w = f.form().questionnaireWindow();
+    } else if (window == u"mixer"_s) {
+        f.form().openMixer(QString());
+        w = f.form().mixerWindow();
+    } else if (window == u"portions"_s) {
+        f.openPage(1);
+        TForm17* portions = f.form().mealsPage()->portionsWindow();
+        portions->openFromMeals(u"Сырник"_s);
+        w = portions;
+    } else if (window == u"norms"_s) {
+        f.openPage(0);
+        TForm7* norms = f.form().profilePage()->customNormsWindow();
+        norms->show();
+        w = norms;
     } else if (window == u"settings"_s) {
         f.action("Y1")->trigger();
         w = f.form().settingsWindow();
@@ -433,7 +458,7 @@ void TestShortcuts::dialogsTabInReadingOrder()
     QStringList seen;
     for (QWidget* c : chain)
         seen << describe(c);
-    QVERIFY2(!chain.contains(nullptr), qPrintable(seen.join(u"\n"_s)));
+    QVERIFY2(!chain.contains(nullptr), qPrintable(seen.mid(qMax(0, int(seen.size()) - 4)).join(u"\n"_s)));
     // Every control is on the way.
     for (QWidget* c : w->findChildren<QWidget*>())
         if (c->isVisible() && c->isEnabled() && (c->focusPolicy() & Qt::TabFocus) && !c->focusProxy())
@@ -452,7 +477,7 @@ void TestShortcuts::dialogsTabInReadingOrder()
         if (!readsOn)
             backwards << describe(from) + u" -> "_s + describe(to);
     }
-    QVERIFY2(backwards.size() <= 1, qPrintable(backwards.join(u"\n"_s)));
+    QVERIFY2(backwards.size() <= 1, qPrintable(backwards.join(u"\n"_s) + u"\n"_s + seen.join(u", "_s)));
 }
 
 KK_TEST(TestShortcuts)
