@@ -31,6 +31,7 @@
 #include <QDateEdit>
 #include <QFile>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -396,6 +397,36 @@ QString describe(QWidget* w)
 
 } // namespace
 
+// What is wrong with the Tab order of `w`, or nothing: a control Tab never leaves or never
+// reaches, or a step back up to the left other than the one from the last stop to the first.
+static QString tabOrderFault(QWidget* w)
+{
+    const QList<QWidget*> chain = tabChain(w);
+    QStringList seen;
+    for (QWidget* c : chain)
+        seen << describe(c);
+    if (chain.contains(nullptr))
+        return seen.mid(qMax(0, int(seen.size()) - 4)).join(u"\n"_s);
+    for (QWidget* c : w->findChildren<QWidget*>())
+        if (c->isVisible() && c->isEnabled() && (c->focusPolicy() & Qt::TabFocus) && !c->focusProxy() &&
+            !chain.contains(focusOwner(c)))
+            return describe(c) + u" is never reached:\n"_s + seen.join(u"\n"_s);
+    // Round the chain, each next stop lies lower, or on the same line further right, or starts
+    // a column to the right.
+    QStringList backwards;
+    for (qsizetype i = 0; i < chain.size(); ++i) {
+        QWidget* from = chain[i];
+        QWidget* to = chain[(i + 1) % chain.size()];
+        const QRect a(from->mapTo(w, QPoint(0, 0)), from->size());
+        const QRect b(to->mapTo(w, QPoint(0, 0)), to->size());
+        const bool sameLine = b.top() < a.bottom() && a.top() < b.bottom();
+        const bool readsOn = sameLine ? b.left() >= a.left() : b.top() >= a.top() || b.left() >= a.right();
+        if (!readsOn)
+            backwards << describe(from) + u" -> "_s + describe(to);
+    }
+    return backwards.size() <= 1 ? QString() : backwards.join(u"\n"_s) + u"\n"_s + seen.join(u", "_s);
+}
+
 void TestShortcuts::dialogsTabInReadingOrder_data()
 {
     QTest::addColumn<QString>("window");
@@ -454,30 +485,16 @@ void TestShortcuts::dialogsTabInReadingOrder()
     }
     QApplication::setActiveWindow(w->window());
     QVERIFY(QTest::qWaitForWindowActive(w->window()));
-    const QList<QWidget*> chain = tabChain(w);
-    QStringList seen;
-    for (QWidget* c : chain)
-        seen << describe(c);
-    QVERIFY2(!chain.contains(nullptr), qPrintable(seen.mid(qMax(0, int(seen.size()) - 4)).join(u"\n"_s)));
-    // Every control is on the way.
-    for (QWidget* c : w->findChildren<QWidget*>())
-        if (c->isVisible() && c->isEnabled() && (c->focusPolicy() & Qt::TabFocus) && !c->focusProxy())
-            QVERIFY2(chain.contains(focusOwner(c)),
-                     qPrintable(describe(c) + u" is never reached:\n"_s + seen.join(u"\n"_s)));
-    // Round the chain, each next stop lies lower, or on the same line further right, or starts
-    // a column to the right; once only it goes back up to the left: from the last to the first.
-    QStringList backwards;
-    for (qsizetype i = 0; i < chain.size(); ++i) {
-        QWidget* from = chain[i];
-        QWidget* to = chain[(i + 1) % chain.size()];
-        const QRect a(from->mapTo(w, QPoint(0, 0)), from->size());
-        const QRect b(to->mapTo(w, QPoint(0, 0)), to->size());
-        const bool sameLine = b.top() < a.bottom() && a.top() < b.bottom();
-        const bool readsOn = sameLine ? b.left() >= a.left() : b.top() >= a.top() || b.left() >= a.right();
-        if (!readsOn)
-            backwards << describe(from) + u" -> "_s + describe(to);
-    }
-    QVERIFY2(backwards.size() <= 1, qPrintable(backwards.join(u"\n"_s) + u"\n"_s + seen.join(u", "_s)));
+    const QString fault = tabOrderFault(w);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    // The settings window: each of its pages too.
+    if (auto* settings = qobject_cast<TForm21*>(w))
+        for (int page = 1; page < settings->pageList->count(); ++page) {
+            settings->pageList->setCurrentRow(page);
+            const QString pageFault = tabOrderFault(w);
+            QVERIFY2(pageFault.isEmpty(),
+                     qPrintable(settings->pageList->item(page)->text() + u": "_s + pageFault));
+        }
 }
 
 KK_TEST(TestShortcuts)
