@@ -487,6 +487,14 @@ void TestShortcuts::dialogsTabInReadingOrder()
     QVERIFY(QTest::qWaitForWindowActive(w->window()));
     const QString fault = tabOrderFault(w);
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    // A page's inner tabs, each in view in turn.
+    if (window.startsWith(u"page"_s))
+        for (QTabWidget* inner : w->findChildren<QTabWidget*>())
+            for (int tab = 0; tab < inner->count(); ++tab) {
+                inner->setCurrentIndex(tab);
+                const QString tabFault = tabOrderFault(w);
+                QVERIFY2(tabFault.isEmpty(), qPrintable(inner->tabText(tab) + u": "_s + tabFault));
+            }
     // The settings window: each of its pages too.
     if (auto* settings = qobject_cast<TForm21*>(w))
         for (int page = 1; page < settings->pageList->count(); ++page) {

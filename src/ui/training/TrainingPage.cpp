@@ -38,6 +38,7 @@ TrainingPage::TrainingPage(Workspace& ws, QWidget* parent) : QWidget(parent), m_
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(sPageControl3);
     programs->applyReadingOrder();
+    diary->applyReadingOrder();
     placeBefore(sPageControl3->tabBar(), programs->sComboBox7); // the tabs above the pages
 }
 
