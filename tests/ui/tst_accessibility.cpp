@@ -24,6 +24,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTest>
 
@@ -43,7 +44,8 @@ QStringList unnamedControls(QWidget* root)
 {
     QStringList missing;
     for (QWidget* w : root->findChildren<QWidget*>()) {
-        if (!w->isVisibleTo(root) || w->objectName().startsWith(QLatin1String("qt_")))
+        if (!w->isVisibleTo(root) || w->objectName().startsWith(QLatin1String("qt_")) ||
+            w->inherits("QTableCornerButton"))
             continue; // hidden, or a part Qt builds into its own widgets
         bool needsName = false;
         if (auto* edit = qobject_cast<QLineEdit*>(w))
@@ -84,10 +86,17 @@ void TestAccessibility::everyFieldAndIconButtonHasAName()
     // The measure chooser and its count show with the portions option.
     f.ws().mutableSession().settings.portions = true;
     f.ws().settingsWereChanged();
-    for (int page : {0, 1, 2, 3, 4}) {
+    // Every page, and on it every inner tab.
+    for (int page = 0; page < form.sPageControl1->count(); ++page) {
         form.sPageControl1->setCurrentIndex(page);
         missing += unnamedControls(&form);
+        for (QTabWidget* inner : form.sPageControl1->widget(page)->findChildren<QTabWidget*>())
+            for (int tab = 0; tab < inner->count(); ++tab) {
+                inner->setCurrentIndex(tab);
+                missing += unnamedControls(&form);
+            }
     }
+    missing.removeDuplicates();
     TForm2* ownActivities = form.burnerPage()->addWindow();
     ownActivities->openBase();
     missing += unnamedControls(ownActivities);

@@ -114,6 +114,7 @@ private Q_SLOTS:
     void chooserStaysClosedAfterBurning();
     void addWindowBlankName();
     void addWindowClosingSaves();
+    void gridKeysAndDayKeys();
 };
 
 void TestBurnerPage::burnByTyping()
@@ -493,6 +494,47 @@ void TestBurnerPage::addWindowClosingSaves()
     f.chooseAndType(u"колка л"_s, u"60"_s);
     QCOMPARE(p->sEdit1->text(), u"Колка льда"_s);
     QCOMPARE(p->sEdit11->text(), u"520"_s);
+}
+
+void TestBurnerPage::gridKeysAndDayKeys()
+{
+    BurnerFixture f;
+    BurnerPage* p = f.page;
+    f.chooseAndType(u"трусц"_s, u"30"_s);
+    QTest::mouseClick(p->sbutton4, Qt::LeftButton);
+    const std::pair<QAction*, QKeySequence> shown[] = {
+        {p->copyAction, QKeySequence(QKeySequence::Copy)},
+        {p->pasteAction, QKeySequence(QKeySequence::Paste)},
+        {p->deleteAction, QKeySequence(QKeySequence::Delete)},
+        {p->deleteAllAction, QKeySequence(Qt::CTRL | Qt::Key_Delete)}};
+    for (const auto& [action, keys] : shown) {
+        QCOMPARE(action->shortcut(), keys);
+        QVERIFY(action->isShortcutVisibleInContextMenu());
+    }
+
+    // The first row by keyboard; copy, paste below it, delete the pasted one.
+    QTableView* g = p->StringGrid3;
+    g->setFocus();
+    QTest::keyClick(g, Qt::Key_Home, Qt::ControlModifier);
+    QCOMPARE(g->currentIndex().row(), 0);
+    QTest::keyClick(g, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(f.clipboard.content, u"Бег трусцой;30;280;;201"_s);
+    QTest::keyClick(g, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(f.gridRows(), QStringList({u"Бег трусцой | 30 | 280"_s, u"Бег трусцой | 30 | 280"_s}));
+    QCOMPARE(f.activitySection().last(), u"560"_s);
+    f.prompts.answers = {true};
+    QTest::keyClick(g, Qt::Key_Delete);
+    QCOMPARE(f.prompts.lastText(), u"Удалить - Бег трусцой?"_s);
+    QCOMPARE(f.gridRows(), QStringList{u"Бег трусцой | 30 | 280"_s});
+    QCOMPARE(f.activitySection().last(), u"280"_s);
+
+    // Alt+Left and Alt+Right step the day the page shows.
+    QTest::keyClick(g, Qt::Key_Left, Qt::AltModifier);
+    QCOMPARE(p->sDateEdit4->date(), QDate(2026, 12, 11));
+    QVERIFY(f.gridRows().isEmpty());
+    QTest::keyClick(p->sEdit1, Qt::Key_Right, Qt::AltModifier);
+    QCOMPARE(p->sDateEdit4->date(), QDate(2026, 12, 12));
+    QCOMPARE(f.gridRows(), QStringList{u"Бег трусцой | 30 | 280"_s});
 }
 
 KK_TEST(TestBurnerPage)

@@ -60,7 +60,7 @@ QStringList asTheDiaryReadsIt(const QString& path)
     return dayFileLines(day);
 }
 
-// "Оля" logged in with the synchronisation window opened by Ctrl+S.
+// "Оля" logged in with the synchronisation window opened by Ctrl+Shift+S.
 struct SyncFixture : MainFixture {
     TForm18* w = nullptr;
 
@@ -75,7 +75,7 @@ struct SyncFixture : MainFixture {
         login(kProfile);
         QApplication::setActiveWindow(&form());
         QVERIFY(QTest::qWaitForWindowActive(&form()));
-        QTest::keyClick(&form(), Qt::Key_S, Qt::ControlModifier);
+        QTest::keyClick(&form(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
         w = form().syncWindow();
         QVERIFY(w->isVisible());
         prompts.calls.clear();
@@ -329,7 +329,7 @@ private Q_SLOTS:
         f.w->close();
         f.openPage(1);
         QPushButton* button = f.form().mealsPage()->findChild<QPushButton*>(u"sBitBtnSync"_s);
-        QCOMPARE(button->text(), u"Синхронизация (Ctrl+S)"_s);
+        QCOMPARE(button->text(), u"Синхронизация (Ctrl+Shift+S)"_s);
         QTest::mouseClick(button, Qt::LeftButton);
         QVERIFY(f.w->isVisible());
     }

@@ -469,7 +469,7 @@ void TestTForm21::hintsOff()
         QApplication::sendEvent(button, &e);
         return QToolTip::isVisible() ? QToolTip::text() : QString();
     };
-    QCOMPARE(hover(), u"Предыдущий день"_s);
+    QCOMPARE(hover(), u"Предыдущий день (Alt+Left)"_s); // the hint names its key
     TForm21& w = p.openSettings();
     p.click(w, "sCheckBox11");
     p.closeSettings(w);

@@ -171,6 +171,12 @@ BurnerPage::BurnerPage(Workspace& ws, QWidget* parent) : QWidget(parent), m_ws(w
     // Every change of the day, the burner's own included, is shown from the day's owner.
     connect(&ws, &Workspace::dayEdited, this, &BurnerPage::showLabels);
     connect(&ws, &Workspace::normsChanged, this, &BurnerPage::showLabels);
+    // Tab reads the page: the day, the entry row with its chooser, the templates, the grid.
+    using namespace Qt::Literals::StringLiterals;
+    setReadingOrder(this, {u"sBitBtn47"_s, u"sDateEdit4"_s, u"sBitBtn46"_s, u"sEdit1"_s, u"sListBox2"_s,
+                           u"sBitBtn5"_s, u"sBitBtn16"_s, u"sSpinEdit7"_s, u"sSpinEdit8"_s, u"sEdit11"_s,
+                           u"sbutton4"_s, u"sComboBox32"_s, u"sBitBtn43"_s, u"sBitBtn81"_s, u"sBitBtn82"_s,
+                           u"StringGrid3"_s});
     // A page made while a profile is open shows it at once.
     if (ws.isOpen())
         profileOpened();
@@ -284,12 +290,14 @@ void BurnerPage::buildMenu()
     };
     Clipboard& clipboard = m_ws.services().clipboard;
     copyAction = add("copyAction", QStringLiteral("Копировать"), [this, &clipboard] {
+        if (!m_ws.burner().rowHasName(currentGridRow()))
+            return;
         clipboard.setText(m_ws.burner().copy(currentGridRow()));
-        m_model->refresh();
+        refreshGrid();
     });
     copyAllAction = add("copyAllAction", QStringLiteral("Копировать все"), [this, &clipboard] {
         clipboard.setText(m_ws.burner().copyAll());
-        m_model->refresh();
+        refreshGrid();
     });
     pasteAction = add("pasteAction", QStringLiteral("Вставить"), [this, &clipboard] {
         m_ws.burner().paste(clipboard.text(), qMax(1, currentGridRow()));
@@ -311,12 +319,29 @@ void BurnerPage::buildMenu()
         if (m_ws.services().prompts.confirm(QStringLiteral("Вы уверены что хотите удалить всё?")))
             m_ws.burner().deleteAll();
     });
+    // The grid's keys, shown in the menu.
+    const std::pair<QAction*, QKeySequence> keys[] = {
+        {copyAction, QKeySequence(QKeySequence::Copy)},
+        {pasteAction, QKeySequence(QKeySequence::Paste)},
+        {deleteAction, QKeySequence(QKeySequence::Delete)},
+        {deleteAllAction, QKeySequence(Qt::CTRL | Qt::Key_Delete)}};
+    for (const auto& [action, key] : keys) {
+        action->setShortcut(key);
+        action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        action->setShortcutVisibleInContextMenu(true);
+        StringGrid3->addAction(action);
+    }
     StringGrid3->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(StringGrid3, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
         const bool named = m_ws.burner().rowHasName(currentGridRow());
         copyAction->setEnabled(named);
         deleteAction->setEnabled(named);
         PopupMenu12->popup(StringGrid3->viewport()->mapToGlobal(pos));
+    });
+    // A row left unnamed by the menu does not block the keys on the next row.
+    connect(PopupMenu12, &QMenu::aboutToHide, this, [this] {
+        copyAction->setEnabled(true);
+        deleteAction->setEnabled(true);
     });
 }
 
@@ -372,10 +397,19 @@ void BurnerPage::showDay()
     showLabels();
 }
 
+void BurnerPage::refreshGrid()
+{
+    // The cursor stays on its cell, so the keys go on from there.
+    const QModelIndex cur = StringGrid3->currentIndex();
+    m_model->refresh();
+    if (cur.isValid() && m_model->rowCount() > 0)
+        StringGrid3->setCurrentIndex(m_model->index(qMin(cur.row(), m_model->rowCount() - 1), cur.column()));
+}
+
 void BurnerPage::showLabels()
 {
     const BurnerLabels l = m_ws.burner().labels();
-    m_model->refresh();
+    refreshGrid();
     Label38->setText(l.summary);
     Label15->setText(l.weightNote);
     const DaySummary& s = m_ws.dayDiary().summary();
@@ -542,11 +576,11 @@ void BurnerPage::StringGrid3MouseDown(int row, int col, Qt::MouseButton button, 
         return;
     if (mods & (Qt::ControlModifier | Qt::ShiftModifier)) {
         burner.toggleMark(row);
-        m_model->refresh();
+        refreshGrid();
         return;
     }
     burner.clearMarks();
-    m_model->refresh();
+    refreshGrid();
     if (!burner.rowHasName(row)) {
         showLabels();
         return;

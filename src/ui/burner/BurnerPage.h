@@ -102,6 +102,8 @@ private:
     void showDay();
     // The rows, the burned labels and the day's balance as the owners hold them.
     void showLabels();
+    // The grid drawn again from the owners, the cursor kept.
+    void refreshGrid();
     void resetEntry();
     void placeChooser();
     void showChooser(bool selectFirst = true);

@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalBlocker>
+#include <QTabBar>
+#include <QTabWidget>
 
 namespace kk {
 
@@ -54,6 +56,39 @@ void setTextQuietly(QLineEdit* edit, const QString& text)
 int gridRowHeight(const QFont& font)
 {
     return 14 + QFontMetrics(font).height();
+}
+
+void setReadingOrder(QWidget* root, const QStringList& names)
+{
+    QList<QWidget*> widgets;
+    for (const QString& name : names) {
+        QWidget* w = root->findChild<QWidget*>(name);
+        if (auto* tabs = qobject_cast<QTabWidget*>(w))
+            w = tabs->tabBar();
+        widgets << w;
+    }
+    setReadingOrder(widgets);
+}
+
+void placeBefore(QWidget* w, QWidget* next)
+{
+    if (!w || !next)
+        return;
+    QWidget* previous = next->previousInFocusChain();
+    if (previous != w)
+        QWidget::setTabOrder(previous, w);
+}
+
+void setReadingOrder(const QList<QWidget*>& widgets)
+{
+    QWidget* previous = nullptr;
+    for (QWidget* w : widgets) {
+        if (!w)
+            continue;
+        if (previous)
+            QWidget::setTabOrder(previous, w);
+        previous = w;
+    }
 }
 
 } // namespace kk

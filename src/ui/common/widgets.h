@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 class QFont;
@@ -25,5 +26,11 @@ void nameField(QWidget* field, const QString& name);
 int gridRowHeight(const QFont& font);
 // Sets the text without running the edit's change handlers.
 void setTextQuietly(QLineEdit* edit, const QString& text);
+// Tab moves through `widgets` in this order (the order a user reads them); nulls are skipped.
+void setReadingOrder(const QList<QWidget*>& widgets);
+// ... through the children of `root` of these names (a tab widget: its tabs), missing ones skipped.
+void setReadingOrder(QWidget* root, const QStringList& names);
+// Tab reaches `w` just before `next`.
+void placeBefore(QWidget* w, QWidget* next);
 
 } // namespace kk

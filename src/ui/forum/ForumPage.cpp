@@ -69,6 +69,10 @@ ForumPage::ForumPage(Workspace& ws, QWidget* parent) : QWidget(parent), m_ws(ws)
     for (auto signal : {&Workspace::dayEdited, &Workspace::dayChanged, &Workspace::normsChanged,
                         &Workspace::settingsChanged, &Workspace::profileOpened, &Workspace::profileClosed})
         connect(&ws, signal, this, &ForumPage::refresh);
+    // Tab reads the page: each button, then what it copies.
+    using namespace Qt::Literals::StringLiterals;
+    setReadingOrder(this, {u"sBitBtn44"_s, u"sBitBtn44Preview"_s, u"copyHtml"_s, u"copyHtmlPreview"_s,
+                           u"copyWorkoutPreview"_s, u"sBitBtn11"_s, u"Edit1"_s});
     refresh();
 }
 

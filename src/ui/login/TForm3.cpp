@@ -1,5 +1,7 @@
 #include "ui/login/TForm3.h"
 
+#include "ui/common/widgets.h"
+
 #include "session/workspace.h"
 #include "ui/common/PaintedIcon.h"
 
@@ -188,6 +190,8 @@ void TForm3::buildLayout()
 
     grid->addWidget(sButton1, 7, 0, 1, 2);
     setLayout(grid);
+    setReadingOrder({sComboBox1, sBitBtn34, sMaskEdit1, sCheckBox2, sMonthCalendar1, CheckBox1, sCheckBox1,
+                     sCheckBox3, sedit1, sBitBtn5, sBitBtn3, sBitBtn4, sButton1});
 }
 
 void TForm3::refresh()

@@ -38,6 +38,7 @@
 #include "core/skins.h"
 #include "session/workspace.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -187,8 +188,10 @@ TForm1::TForm1(Workspace& workspace, QWidget* parent) : QMainWindow(parent), m_w
     buildCornerSelectors();
 
     // Without a stored size the grids still get their row height from the font.
+    // A stored size outside the zoom's range is not taken.
+    m_standardFontSize = fontSize();
     const int stored = m_ws.services().store.integer(QString::fromLatin1(store::FontSize), 0);
-    setFontSize(stored > 0 ? stored : fontSize());
+    setFontSize(stored >= kMinFontSize && stored <= kMaxFontSize ? stored : fontSize());
     applyTabSettings();
     sPageControl1->setCurrentIndex(1);
     connect(sPageControl1, &QTabWidget::currentChanged, this, [this](int index) {
@@ -197,6 +200,7 @@ TForm1::TForm1(Workspace& workspace, QWidget* parent) : QMainWindow(parent), m_w
             if (const OpResult r = m_ws.productTables().settleUnsaved(true); !r.message.isEmpty())
                 m_ws.services().prompts.error(r.message);
         buildPage(index);
+        showKeysInHints();
     });
 }
 
@@ -492,6 +496,7 @@ void TForm1::profileOpened()
     if (m_ws.settings().mainTab >= 0 && m_ws.settings().mainTab < sPageControl1->count())
         sPageControl1->setCurrentIndex(m_ws.settings().mainTab);
     buildPage(sPageControl1->currentIndex());
+    showKeysInHints();
     showGoalText(); // the log-in's scan has composed it
     if (isHidden())
         show();
@@ -571,6 +576,11 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::ToolTip && m_ws.settings().noHints)
         return true;
+    // Tab leaves a grid for the next control (the arrows move between its cells), so a long
+    // grid never holds the keyboard.
+    if (event->type() == QEvent::Polish)
+        if (auto* view = qobject_cast<QAbstractItemView*>(watched))
+            view->setTabKeyNavigation(false);
     // A click on the status label shows the statistics page.
     if (watched == Label44 && event->type() == QEvent::MouseButtonRelease)
         sPageControl1->setCurrentIndex(2);

@@ -133,9 +133,21 @@ public:
     TForm33* alarmWindow() const { return m_form33; }
     QSystemTrayIcon* TrayIcon1 = nullptr;
 
-    // Point size of the window and its grids; no bounds.
+    // Point size of the window and its grids (at least 1).
     void setFontSize(int points);
     int fontSize() const;
+    // "Размер шрифта +/-" and Ctrl++/Ctrl+-/Ctrl+0: the size by `step` points within
+    // kMinFontSize..kMaxFontSize, step 0 the standard size; kept in the machine store at once.
+    void zoomFont(int step);
+    static constexpr int kMinFontSize = 6;
+    static constexpr int kMaxFontSize = 32;
+
+    // Alt+Left/Alt+Right: opens the day `days` before or after the open one.
+    void stepDay(int days);
+    // Ctrl+F: the cursor into the search field of the open page, when it has one.
+    void focusSearch();
+    // Ctrl+P: presses the open page's shown "Печать".
+    void printPage();
 
     // Shows the window again from the tray.
     void restoreFromTray();
@@ -161,6 +173,12 @@ private:
     void buildPage(int index);
     QWidget* placePage(QWidget* page, int index);
     static void applyGridFont(QWidget* root, const QFont& f);
+    // The window-wide keys with their menu items.
+    void buildKeys();
+    // The search field of the open page, or null.
+    QWidget* searchField();
+    // The buttons of the built pages name their keys in their hints.
+    void showKeysInHints();
     void applyTabFont();
 
     Workspace& m_ws;
@@ -200,6 +218,7 @@ private:
     QStringList m_phrases;
     QString m_activeSkin;
     bool m_skinPalette = false; // the application's palette is the skin's
+    int m_standardFontSize = 0; // the application's, before a stored size is applied
 };
 
 } // namespace kk

@@ -65,11 +65,11 @@ MealsPage::MealsPage(Workspace& ws, QWidget* parent) : QWidget(parent), m_ws(ws)
     m_layout->setSpacing(6);
     m_layout->addWidget(buildDayRow());
     m_layout->addWidget(summary);
-    // The entry row ends with "Синхронизация (Ctrl+S)".
+    // The entry row ends with "Синхронизация (Ctrl+Shift+S)".
     auto* entryRow = new QHBoxLayout;
     entryRow->setSpacing(12);
     entryRow->addWidget(entry, 1);
-    auto* sync = new QPushButton(QStringLiteral("Синхронизация (Ctrl+S)"), this);
+    auto* sync = new QPushButton(QStringLiteral("Синхронизация (Ctrl+Shift+S)"), this);
     sync->setObjectName(QStringLiteral("sBitBtnSync"));
     connect(sync, &QPushButton::clicked, this, &MealsPage::syncRequested);
     entryRow->addWidget(sync);
@@ -108,6 +108,15 @@ MealsPage::MealsPage(Workspace& ws, QWidget* parent) : QWidget(parent), m_ws(ws)
             [this] { sg->setLastFilledDay(m_ws.lastFilledDay()); });
     // The Profile page's weight became the day's; the day's change already redrew the page.
     connect(&ws, &Workspace::dayWeightChanged, sEdit6, &QLineEdit::setText);
+    // Tab reads the page: the day row, the entry row, the diary, the buttons below it.
+    using namespace Qt::Literals::StringLiterals;
+    setReadingOrder(this,
+                    {u"sBitBtn30"_s,    u"sDateEdit1"_s,     u"sBitBtn45"_s, u"sEdit6"_s,      u"sBitBtn85"_s,
+                     u"sComboBox8"_s,   u"sBitBtn71"_s,      u"sBitBtn72"_s, u"sBitBtn73"_s,   u"sBitBtn89"_s,
+                     u"star1"_s,        u"star2"_s,          u"star3"_s,     u"Edit2"_s,       u"gram1"_s,
+                     u"sTimePicker1"_s, u"mealTimeButton"_s, u"add_item"_s,  u"sBitBtnSync"_s, u"sg"_s,
+                     u"sBitBtn44"_s,    u"sBitBtn11"_s,      u"sBitBtn74"_s, u"sBitBtn75"_s,   u"sBitBtn12"_s,
+                     u"sBitBtnPdf"_s,   u"sBitBtn78"_s});
     // A page made while a profile is open shows it at once.
     if (ws.isOpen())
         profileOpened();

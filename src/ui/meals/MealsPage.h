@@ -107,7 +107,7 @@ Q_SIGNALS:
     void newProductRequested();
     // The screenshot button: the main window takes the picture of the shown tab.
     void screenshotRequested();
-    // "Синхронизация (Ctrl+S)": the synchronisation window opens.
+    // "Синхронизация (Ctrl+Shift+S)": the synchronisation window opens.
     void syncRequested();
 
 protected:

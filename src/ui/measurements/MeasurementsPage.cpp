@@ -25,6 +25,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QStyledItemDelegate>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTimer>
@@ -124,6 +125,7 @@ MeasurementsPage::MeasurementsPage(Workspace& ws, QWidget* parent) : QWidget(par
     });
     connect(&ws, &Workspace::profileOpened, this,
             [this] { sDateEdit2->setDate(m_ws.services().clock.today()); });
+    placeBefore(sPageControl4->tabBar(), captionBoxes.value(0)); // the tabs above the fields
     refresh();
 }
 

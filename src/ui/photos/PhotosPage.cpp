@@ -183,6 +183,10 @@ void PhotosPage::buildMenu()
     deleteItem = PopupMenu->addAction(QStringLiteral("Удалить"));
     deleteItem->setObjectName(QStringLiteral("N_deletePhoto"));
     connect(deleteItem, &QAction::triggered, this, [this] { deleteRow(currentRow()); });
+    deleteItem->setShortcut(QKeySequence::Delete);
+    deleteItem->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    deleteItem->setShortcutVisibleInContextMenu(true);
+    StringGrid7->addAction(deleteItem);
     saveAsItem = PopupMenu->addAction(QStringLiteral("Сохранить как"));
     saveAsItem->setObjectName(QStringLiteral("N_savePhotoAs"));
     connect(saveAsItem, &QAction::triggered, this, [this] { saveAs(currentRow()); });

@@ -92,6 +92,12 @@ ProductsPage::ProductsPage(Workspace& ws, QWidget* parent) : QWidget(parent), m_
         m_userModel->refresh();
         resetNewProduct();
     });
+    // Tab reads the page: the search and the bases, then the user's table with its fields.
+    using namespace Qt::Literals::StringLiterals;
+    setReadingOrder(this, {u"sedit5"_s, u"sBitBtn2"_s, u"sCheckBox1"_s, u"sBitBtn10"_s, u"StringGrid1"_s,
+                           u"Edit5"_s, u"edt1"_s, u"edit6"_s, u"Edit7"_s, u"Edit8"_s, u"edit9"_s, u"sedit9"_s,
+                           u"StringGrid4"_s, u"BaseDisplay"_s, u"sBitBtn23"_s, u"sBitBtn24"_s, u"sBitBtn32"_s,
+                           u"sBitBtn6"_s});
     // A page made while a profile is open shows it at once.
     if (ws.isOpen()) {
         applySettings();
@@ -326,6 +332,10 @@ void ProductsPage::buildMenus()
     J4 = menuAction(baseMenu, "J4", QStringLiteral("Отменить редактирование"));
     N47->setEnabled(false);
     J4->setEnabled(false);
+    J4->setShortcut(QKeySequence::Undo);
+    J4->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    J4->setShortcutVisibleInContextMenu(true);
+    StringGrid1->addAction(J4);
     connect(N47, &QAction::triggered, this, &ProductsPage::N47Click);
     connect(J4, &QAction::triggered, this, &ProductsPage::J4Click);
     connect(StringGrid1, &QWidget::customContextMenuRequested, this,
@@ -343,6 +353,7 @@ void ProductsPage::buildMenus()
     V1 = menuAction(userMenu, "V1", QStringLiteral("Редактировать рецепт"));
     for (QAction* a : {R2, MenuItem1}) {
         a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        a->setShortcutVisibleInContextMenu(true);
         StringGrid4->addAction(a);
     }
     enableUserRowActions(false);

@@ -29,9 +29,24 @@ namespace {
 
 const QDate kNoDate(1900, 1, 1); // shown as an empty field
 
+// A date field that may stay empty. Tab leaves it also while it is empty: the plain field
+// keeps the focus then, moving between the sections it does not show.
+class OptionalDateEdit final : public QDateEdit {
+public:
+    using QDateEdit::QDateEdit;
+
+protected:
+    bool focusNextPrevChild(bool next) override
+    {
+        if (date() == minimumDate() && !specialValueText().isEmpty())
+            return QWidget::focusNextPrevChild(next);
+        return QDateEdit::focusNextPrevChild(next);
+    }
+};
+
 QDateEdit* makeDate(QWidget* parent, const char* name)
 {
-    auto* edit = new QDateEdit(parent);
+    auto* edit = new OptionalDateEdit(parent);
     edit->setObjectName(QLatin1String(name));
     edit->setLocale(QLocale(QLocale::Russian, QLocale::Russia));
     edit->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
@@ -58,6 +73,14 @@ TForm28::TForm28(Workspace& ws, QWidget* parent) : QDialog(parent), m_ws(ws)
     setWindowTitle(QStringLiteral("Анкета клиента"));
     setModal(false);
     build();
+    // Tab reads the card: the fields, the photo button beside the dates, the notes, the buttons.
+    using namespace Qt::Literals::StringLiterals;
+    setReadingOrder(this,
+                    {u"sEdit1"_s,     u"sEdit2"_s,     u"sEdit3"_s,        u"sEdit7"_s,      u"sEdit4"_s,
+                     u"sEdit5"_s,     u"sEdit6"_s,     u"sSpinEdit1"_s,    u"sSpinEdit2"_s,  u"sSpinEdit3"_s,
+                     u"sDateEdit1"_s, u"sDateEdit2"_s, u"sSpeedButton1"_s, u"sMemo1"_s,      u"sEdit8"_s,
+                     u"sComboBox1"_s, u"sBitBtn2"_s,   u"copyButton"_s,    u"printButton"_s, u"pdfButton"_s,
+                     u"sBitBtn3"_s,   u"sBitBtn1"_s});
     connect(&ws.questionnaire(), &Questionnaire::changed, this, &TForm28::fill);
     connect(&ws.photos(), &Photos::changed, this, &TForm28::showPicture);
     connect(&ws, &Workspace::profileOpened, this, &TForm28::fill);

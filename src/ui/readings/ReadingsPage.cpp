@@ -174,6 +174,12 @@ ReadingsPage::ReadingsPage(Workspace& ws, QWidget* parent) : QWidget(parent), m_
     refreshNames();
     refreshDay();
     refreshStatistics();
+    // Tab reads the page: the tabs, the day's readings, then the reminders below.
+    using namespace Qt::Literals::StringLiterals;
+    setReadingOrder(this, {u"sPageControl6"_s, u"sBitBtn48"_s, u"sBitBtn49"_s, u"sBitBtn53"_s,
+                           u"sBitBtnPdf"_s, u"sBitBtn38"_s, u"sTimePicker2"_s, u"lekar"_s, u"sBitBtn17"_s,
+                           u"znach"_s, u"sedit31"_s, u"sBitBtn35"_s, u"med"_s, u"sTimePicker3"_s, u"napom"_s,
+                           u"sedit30"_s, u"sBitBtn37"_s, u"memory"_s});
 }
 
 QWidget* ReadingsPage::buildDiary()

@@ -16,6 +16,7 @@
 #include "ui/forum/ShareActions.h"
 #include "ui/stats/StatsCharts.h"
 
+#include <QChartView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -88,6 +89,10 @@ StatsPage::StatsPage(Workspace& ws, QWidget* parent) : QWidget(parent), m_ws(ws)
     layout->setContentsMargins(6, 6, 6, 6);
     layout->addLayout(topRow());
     layout->addWidget(split, 1);
+    // Tab reads the page: the period row, the grid, the charts.
+    setReadingOrder({sComboBox3, sDateEdit6, sDateEdit7,
+                     findChild<QWidget*>(QStringLiteral("statShowOnlyMainInfo")), sBitBtn14, StringGrid2,
+                     sCheckBox5, Chart2, Chart3});
 
     connect(&m_stats, &Statistics::scanningChanged, this, &StatsPage::scanningChanged);
     connect(&m_stats, &Statistics::progress, this, [this](int done, int total) {
@@ -267,6 +272,10 @@ void StatsPage::buildMenu()
         if (isStatsDayRow(result().grid, row))
             deleteDay(row);
     });
+    E2->setShortcut(QKeySequence::Delete);
+    E2->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    E2->setShortcutVisibleInContextMenu(true);
+    StringGrid2->addAction(E2);
     PopupMenu->addSeparator();
     p1 = PopupMenu->addAction(QStringLiteral("Заполнить приемы пищи из выбранного дня"));
     p1->setObjectName(QStringLiteral("p1"));

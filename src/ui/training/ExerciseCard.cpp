@@ -1,5 +1,7 @@
 #include "ui/training/ExerciseCard.h"
 
+#include "ui/common/widgets.h"
+
 #include "core/platform/opener.h"
 #include "core/platform/prompts.h"
 #include "session/workspace.h"
@@ -173,6 +175,7 @@ void ExerciseCard::showExercise(int position)
         m_muscleRows->addWidget(row);
     }
     muscleList->setVisible(!muscles.isEmpty());
+    Q_EMIT musclesShown();
 
     // Descriptions hold simple HTML ("<br>").
     description->setHtml(e.description);
@@ -188,6 +191,14 @@ void ExerciseCard::openLink()
         return;
     if (!m_ws.services().opener.openUrl(QUrl::fromUserInput(m_link).toString()))
         m_ws.services().prompts.error(QStringLiteral("Не удалось открыть ссылку ") + m_link);
+}
+
+QList<QWidget*> ExerciseCard::readingOrder() const
+{
+    QList<QWidget*> order;
+    for (QToolButton* muscle : muscleList->findChildren<QToolButton*>())
+        order << muscle;
+    return order << description << sBitBtn40;
 }
 
 } // namespace kk

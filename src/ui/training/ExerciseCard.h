@@ -32,10 +32,14 @@ public:
     QWidget* muscleList = nullptr;
     QTextBrowser* description = nullptr;
     QPushButton* sBitBtn40 = nullptr; // "Ссылка"
+    // The card's controls as Tab reaches them: the muscles, the description, the link.
+    QList<QWidget*> readingOrder() const;
 
 Q_SIGNALS:
     // A muscle line was clicked: its text (the group, or "group : muscle").
     void muscleClicked(const QString& text);
+    // The muscle buttons were made anew (their place in the Tab order with them).
+    void musclesShown();
 
 private:
     void openLink();

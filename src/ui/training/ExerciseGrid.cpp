@@ -35,6 +35,7 @@ QAction* menuAction(QMenu* menu, QWidget* owner, const QString& text, const QKey
     if (!keys.isEmpty()) {
         a->setShortcut(keys);
         a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        a->setShortcutVisibleInContextMenu(true);
         owner->addAction(a);
     }
     return a;

@@ -25,6 +25,7 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QSignalBlocker>
+#include <QTextBrowser>
 #include <QVBoxLayout>
 
 namespace kk {
@@ -168,6 +169,14 @@ ProgramsPage::ProgramsPage(Workspace& ws, QWidget* parent) : QWidget(parent), m_
     refresh();
 }
 
+void ProgramsPage::applyReadingOrder()
+{
+    setReadingOrder(QList<QWidget*>{sComboBox7, sBitBtn34, sBitBtn79, sBitBtn20, exerciseEdit, addButton,
+                                    sBitBtn57, TrenPlan, chooser->categories, chooser->exercises} +
+                    card->readingOrder() +
+                    QList<QWidget*>{sBitBtn19, pdfButton, sBitBtn52, sBitBtn56, sBitBtn22, sBitBtn21});
+}
+
 void ProgramsPage::refresh()
 {
     const TrainingPrograms& p = m_ws.programs();
@@ -290,6 +299,7 @@ void ProgramsPage::buildChooser()
     chooser->setFixedHeight(300);
     card->setFixedHeight(300);
     bindExercisePicker(exerciseEdit, chooser, card, m_ws.exercises(), [this] { addExercise(); });
+    connect(card, &ExerciseCard::musclesShown, this, &ProgramsPage::applyReadingOrder);
 }
 
 void ProgramsPage::showExercise(const QString& name)

@@ -22,6 +22,9 @@ class ProgramsPage : public QWidget {
     Q_OBJECT
 public:
     explicit ProgramsPage(Workspace& ws, QWidget* parent = nullptr);
+    // Tab reads the page: the program row, the exercise row, the grid, the lists, the card,
+    // then the buttons at the right.
+    void applyReadingOrder();
 
     QComboBox* sComboBox7 = nullptr;   // program name and list
     QLineEdit* exerciseEdit = nullptr; // the exercise to add

@@ -1,11 +1,14 @@
 #include "ui/training/TrainingPage.h"
 
 #include "session/workspace.h"
+#include "ui/common/widgets.h"
 #include "ui/training/ProgramsPage.h"
 #include "ui/training/TForm14.h"
 #include "ui/training/WorkoutDiaryPage.h"
 #include "ui/training/WorkoutStatsPage.h"
 
+#include <QComboBox>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -34,6 +37,9 @@ TrainingPage::TrainingPage(Workspace& ws, QWidget* parent) : QWidget(parent), m_
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(sPageControl3);
+    programs->applyReadingOrder();
+    diary->applyReadingOrder();
+    placeBefore(sPageControl3->tabBar(), programs->sComboBox7); // the tabs above the pages
 }
 
 void TrainingPage::showExercise(const QString& name)

@@ -28,6 +28,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QTextBrowser>
 #include <QTimeEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -127,6 +128,7 @@ WorkoutDiaryPage::WorkoutDiaryPage(Workspace& ws, QWidget* parent) : QWidget(par
     sMemo1->setPlaceholderText(QStringLiteral("Поле для заметок"));
     sMemo1->setAccessibleName(QStringLiteral("Поле для заметок"));
     sMemo1->setMaximumHeight(70);
+    sMemo1->setTabChangesFocus(true); // Tab goes on to the next control, as in every field
     sMemo1->installEventFilter(this);
 
     sEdit13 = makeEdit(this, "sEdit13", NumberKind::Decimal, 70);
@@ -446,6 +448,17 @@ void WorkoutDiaryPage::buildChooser()
     chooser->setFixedHeight(260);
     card->setFixedHeight(260);
     bindExercisePicker(exerciseEdit, chooser, card, m_ws.exercises(), [this] { addExercise(); });
+    connect(card, &ExerciseCard::musclesShown, this, &WorkoutDiaryPage::applyReadingOrder);
+}
+
+void WorkoutDiaryPage::applyReadingOrder()
+{
+    setReadingOrder(QList<QWidget*>{prevDay, sDateEdit8, nextDay, sComboBox33, sBitBtn70, sBitBtn63, star7,
+                                    sTimePicker4, sTimePicker5, sComboBox5, sEdit13, sBitBtn67, sMemo1,
+                                    exerciseEdit, addButton, sBitBtn59, trenka, chooser->categories,
+                                    chooser->exercises} +
+                    card->readingOrder() +
+                    QList<QWidget*>{sBitBtn64, sBitBtn65, sBitBtn66, pdfButton, sBitBtn68, sBitBtn69});
 }
 
 void WorkoutDiaryPage::showExercise(const QString& name)

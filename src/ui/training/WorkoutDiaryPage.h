@@ -26,6 +26,9 @@ class WorkoutDiaryPage : public QWidget {
     Q_OBJECT
 public:
     explicit WorkoutDiaryPage(Workspace& ws, QWidget* parent = nullptr);
+    // Tab reads the page: the day row, the workout row, the notes, the exercise row, the grid,
+    // the lists, the card, then the buttons at the right.
+    void applyReadingOrder();
 
     QDateEdit* sDateEdit8 = nullptr;
     QToolButton* prevDay = nullptr;

@@ -141,6 +141,7 @@ TForm5::TForm5(Workspace& ws, QWidget* parent) : QDialog(parent), m_ws(ws)
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(watersg);
     layout->addLayout(right, 1);
+    setReadingOrder({watersg, st1, sBitBtn3, st2, sBitBtn1, st3, sBitBtn4, st4, sBitBtn2, sBitBtn5});
 
     connect(sBitBtn3, &QPushButton::clicked, this, [this] { drink(WaterAmount::Glass, st1); });
     connect(sBitBtn1, &QPushButton::clicked, this, [this] { drink(WaterAmount::HalfGlass, st2); });
