@@ -438,11 +438,10 @@ QCommandLineOption valueOption(const QString& name, const QString& description, 
     return QCommandLineOption(name, description, valueName);
 }
 
-} // namespace
-
-const QList<Command>& commands()
+// The commands that read: profiles, products, days and statistics.
+QList<Command> readingCommands()
 {
-    static const QList<Command> list = {
+    return {
         {QStringLiteral("profiles"),
          QString(),
          QStringLiteral("имена профилей, по одному в строке"),
@@ -500,6 +499,13 @@ const QList<Command>& commands()
          1,
          1,
          stats},
+    };
+}
+
+// The commands that exchange files with a profile, and the check.
+QList<Command> exchangeCommands()
+{
+    return {
         {QStringLiteral("export"),
          QStringLiteral("ПРОФИЛЬ ФАЙЛ"),
          QStringLiteral("файл переноса профиля"),
@@ -563,6 +569,13 @@ const QList<Command>& commands()
          1,
          check},
     };
+}
+
+} // namespace
+
+const QList<Command>& commands()
+{
+    static const QList<Command> list = readingCommands() + exchangeCommands();
     return list;
 }
 

@@ -1,4 +1,5 @@
 #include "ui/training/ProgramsPage.h"
+#include "ui/training/TrainingFileActions.h"
 
 #include "core/opresult.h"
 #include "core/platform/clipboard.h"
@@ -226,47 +227,25 @@ void ProgramsPage::newProgram()
 
 void ProgramsPage::copyForum()
 {
-    QString text;
-    const OpResult r = m_ws.programs().forumText(text);
-    if (!r.ok) {
-        m_ws.services().prompts.message(r.message);
-        return;
-    }
-    m_ws.services().clipboard.setText(text);
-    m_ws.services().prompts.message(
+    copyForumText(
+        m_ws, [this](QString& text) { return m_ws.programs().forumText(text); },
         QStringLiteral("Тренировка скопирована в буфер обмена (CTRL+V для вставки)."));
 }
 
 void ProgramsPage::share()
 {
-    const OpResult r = m_ws.programs().writeShareFiles();
-    if (!r.ok) {
-        m_ws.services().prompts.message(r.message);
-        return;
-    }
-    publishWorkoutPage(m_ws);
+    shareWrittenPage(m_ws, m_ws.programs().writeShareFiles());
 }
 
 void ProgramsPage::exportProgram()
 {
-    const QString path = m_ws.services().prompts.saveFile(QStringLiteral("Экспортировать"),
-                                                          m_ws.programs().current() + QStringLiteral(".csv"),
-                                                          QStringLiteral("Excel CSV (*.csv);;TXT (*.txt)"));
-    if (path.isEmpty())
-        return;
-    const OpResult r = m_ws.programs().exportTo(path);
-    if (!r.ok) {
-        m_ws.services().prompts.error(r.message);
-        return;
-    }
-    if (m_ws.services().prompts.confirm(QStringLiteral("Экспорт завершен, открыть файл?")))
-        m_ws.services().opener.openFile(path);
+    exportTrainingFile(m_ws, m_ws.programs().current(),
+                       [this](const QString& path) { return m_ws.programs().exportTo(path); });
 }
 
 void ProgramsPage::importProgram()
 {
-    const QString path = m_ws.services().prompts.openFile(QStringLiteral("Импортировать"), QString(),
-                                                          QStringLiteral("Файлы базы программы (*.csv)"));
+    const QString path = chooseTrainingImport(m_ws);
     if (path.isEmpty())
         return;
     const OpResult r = m_ws.programs().importFrom(path);
@@ -275,14 +254,7 @@ void ProgramsPage::importProgram()
 
 void ProgramsPage::savePdf()
 {
-    const QString path = m_ws.services().prompts.saveFile(QStringLiteral("Сохранить в PDF"),
-                                                          m_ws.programs().current() + QStringLiteral(".pdf"),
-                                                          QStringLiteral("PDF (*.pdf)"));
-    if (path.isEmpty())
-        return;
-    if (!m_ws.services().printer.savePdf(m_ws.programs().printTable(), path))
-        m_ws.services().prompts.error(QStringLiteral("Не удалось сохранить файл \"") + path +
-                                      QStringLiteral("\"."));
+    saveTrainingPdf(m_ws, m_ws.programs().current(), m_ws.programs().printTable());
 }
 
 } // namespace kk

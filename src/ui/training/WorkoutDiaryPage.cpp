@@ -1,4 +1,5 @@
 #include "ui/training/WorkoutDiaryPage.h"
+#include "ui/training/TrainingFileActions.h"
 
 #include "core/opresult.h"
 #include "core/platform/clipboard.h"
@@ -375,47 +376,26 @@ void WorkoutDiaryPage::loadProgram()
 
 void WorkoutDiaryPage::copyForum()
 {
-    QString text;
-    const OpResult r = m_ws.workouts().forumText(text);
-    if (!r.ok) {
-        m_ws.services().prompts.message(r.message);
-        return;
-    }
-    m_ws.services().clipboard.setText(text);
-    m_ws.services().prompts.message(QStringLiteral(
-        "Тренировка скопирована в буфер обмена, теперь ее можно вставить в сообщение на форуме."));
+    copyForumText(
+        m_ws, [this](QString& text) { return m_ws.workouts().forumText(text); },
+        QStringLiteral(
+            "Тренировка скопирована в буфер обмена, теперь ее можно вставить в сообщение на форуме."));
 }
 
 void WorkoutDiaryPage::share()
 {
-    const OpResult r = m_ws.workouts().writeShareFiles();
-    if (!r.ok) {
-        m_ws.services().prompts.message(r.message);
-        return;
-    }
-    publishWorkoutPage(m_ws);
+    shareWrittenPage(m_ws, m_ws.workouts().writeShareFiles());
 }
 
 void WorkoutDiaryPage::exportWorkout()
 {
-    const QString path = m_ws.services().prompts.saveFile(
-        QStringLiteral("Экспортировать"), formatDate(m_ws.workouts().date()) + QStringLiteral(".csv"),
-        QStringLiteral("Excel CSV (*.csv);;TXT (*.txt)"));
-    if (path.isEmpty())
-        return;
-    const OpResult r = m_ws.workouts().exportTo(path);
-    if (!r.ok) {
-        m_ws.services().prompts.error(r.message);
-        return;
-    }
-    if (m_ws.services().prompts.confirm(QStringLiteral("Экспорт завершен, открыть файл?")))
-        m_ws.services().opener.openFile(path);
+    exportTrainingFile(m_ws, formatDate(m_ws.workouts().date()),
+                       [this](const QString& path) { return m_ws.workouts().exportTo(path); });
 }
 
 void WorkoutDiaryPage::importWorkout()
 {
-    const QString path = m_ws.services().prompts.openFile(QStringLiteral("Импортировать"), QString(),
-                                                          QStringLiteral("Файлы базы программы (*.csv)"));
+    const QString path = chooseTrainingImport(m_ws);
     if (path.isEmpty())
         return;
     const OpResult r = m_ws.workouts().importFrom(path);
@@ -424,14 +404,7 @@ void WorkoutDiaryPage::importWorkout()
 
 void WorkoutDiaryPage::savePdf()
 {
-    const QString path = m_ws.services().prompts.saveFile(
-        QStringLiteral("Сохранить в PDF"), formatDate(m_ws.workouts().date()) + QStringLiteral(".pdf"),
-        QStringLiteral("PDF (*.pdf)"));
-    if (path.isEmpty())
-        return;
-    if (!m_ws.services().printer.savePdf(m_ws.workouts().printTable(), path))
-        m_ws.services().prompts.error(QStringLiteral("Не удалось сохранить файл \"") + path +
-                                      QStringLiteral("\"."));
+    saveTrainingPdf(m_ws, formatDate(m_ws.workouts().date()), m_ws.workouts().printTable());
 }
 
 } // namespace kk
