@@ -93,7 +93,9 @@ constexpr DaySection kSections[] = {
 // The lines from `from` (the end of the food lines) up to "6%%" that no section reader
 // looks at: a section without its closing marker, lines after the totals or the balance.
 // The lines each reader finds are its own to count.
-int linesOutsideTheSections(const QStringList& lines, int from)
+// The lines the section readers take, found from the end of the food lines (`from`): the
+// value lines after "1%%" and "3%%", and the lines between each section's marker and the next.
+QList<bool> sectionLinesTaken(const QStringList& lines, int from)
 {
     const int size = static_cast<int>(lines.size());
     QList<bool> seen(size, false);
@@ -119,13 +121,25 @@ int linesOutsideTheSections(const QStringList& lines, int from)
         after(s3, 2);
     pair("4%%", "5%%");
     pair("5%%", "6%%");
-    const int end6 = indexOfMarker(lines, "6%%", from);
+    return seen;
+}
+
+// The lines of [first, last) that carry text no section reader takes.
+int linesNoSectionTakes(const QStringList& lines, const QList<bool>& taken, int first, int last)
+{
     int count = 0;
-    for (int k = from; k < (end6 < 0 ? size : end6); ++k) {
+    for (int k = first; k < last; ++k) {
         QString text = lines.at(k);
-        count += !seen.at(k) && !isSectionMarker(text) && !text.remove(QLatin1Char(';')).trimmed().isEmpty();
+        count += !taken.at(k) && !isSectionMarker(text) && !text.remove(QLatin1Char(';')).trimmed().isEmpty();
     }
     return count;
+}
+
+int linesOutsideTheSections(const QStringList& lines, int from)
+{
+    const int end6 = indexOfMarker(lines, "6%%", from);
+    return linesNoSectionTakes(lines, sectionLinesTaken(lines, from), from,
+                               end6 < 0 ? static_cast<int>(lines.size()) : end6);
 }
 
 } // namespace
@@ -211,10 +225,8 @@ int linesAfterTheSections(const QStringList& lines)
     const int end = indexOfMarker(lines, "6%%", i);
     if (end < 0)
         return 0;
-    int count = 0;
-    for (int j = end + 1; j < lines.size(); ++j)
-        count += !lines.at(j).trimmed().isEmpty();
-    return count;
+    // A section written after "6%%" is still read, and written back in its place.
+    return linesNoSectionTakes(lines, sectionLinesTaken(lines, i), end + 1, static_cast<int>(lines.size()));
 }
 
 int readDayFileLines(const QStringList& lines, OpenDay& day, int* sectionLinesLeftOut)

@@ -31,7 +31,7 @@ QString foodLine(const TextGrid& sg, int row);
 // "6%%") the next save will not write: values a reader cannot take, rows without their key
 // field, lines no section reader looks at.
 int readDayFileLines(const QStringList& lines, OpenDay& day, int* sectionLinesLeftOut = nullptr);
-// The lines after the sections ("6%%" and below): no reader takes them and no save writes them.
+// The lines after the sections ("6%%" and below) that no section reader takes: no save writes them.
 int linesAfterTheSections(const QStringList& lines);
 // A section marker ends the food lines. Food lines always hold ";", so a product name
 // with "%%" in it does not end them.

@@ -49,6 +49,8 @@ private Q_SLOTS:
     void readingsAndWorkoutFiles();
     void sectionLinesTheSaveLeavesOut_data();
     void sectionLinesTheSaveLeavesOut();
+    void linesAfterTheEnd_data();
+    void linesAfterTheEnd();
     void olderReadingsGiveWayToTheirFileAndAreKept();
     void saveGuards();
     void typedSemicolonsNeverSplitLines();
@@ -326,6 +328,38 @@ void TestDayFile::sectionLinesTheSaveLeavesOut()
     QCOMPARE(counted, leftOut);
     // A section cut short never gives its next marker as a value.
     QVERIFY2(!day.weight.contains(QLatin1String("%%")), qPrintable(day.weight));
+}
+
+void TestDayFile::linesAfterTheEnd_data()
+{
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<int>("after");
+    QTest::addColumn<int>("activities");
+
+    const QStringList sections = L({"", "1%%", "110", "2%%", "3%%", "0", "0", "4%%", "5%%", "6%%"});
+    QTest::newRow("nothing after the end") << sections << 0 << 0;
+    QTest::newRow("a line after the end") << sections + L({"лишнее", "", ";;"}) << 1 << 0;
+    // The sections are found wherever they stand; one after an early "6%%" is read and
+    // written back in its place, so none of its lines is lost.
+    QTest::newRow("a section after an early end")
+        << L({"", "6%%", "2%%", "Бег;30;280;;", "3%%", "280", "250", "хвост"}) << 1 << 1;
+}
+
+// The lines after "6%%" that the next save would not write, which the load keeps aside.
+void TestDayFile::linesAfterTheEnd()
+{
+    QFETCH(QStringList, lines);
+    QFETCH(int, after);
+    QFETCH(int, activities);
+    QCOMPARE(linesAfterTheSections(lines), after);
+    OpenDay day;
+    int sectionLines = -1;
+    const int foodLines = readDayFileLines(lines, day, &sectionLines);
+    QCOMPARE(foodLines + sectionLines + after, after);
+    int named = 0;
+    for (int r = 1; r < day.activities.rowCount(); ++r)
+        named += !day.activities.at(r, 0).isEmpty();
+    QCOMPARE(named, activities);
 }
 
 // An older day kept its readings in its own section; once the readings file is there, the
