@@ -218,6 +218,19 @@ int productRow(const TextGrid& poisk, const QString& name)
     return found;
 }
 
+// The eaten product is saved with the day at once; the rest of what eating changes (the
+// recently eaten list, the time of the last meal) the program saves when it closes, so
+// the command saves the profile as the window's "Сохранить" does.
+int savedAfterEating(Context& ctx, Workspace& ws)
+{
+    ctx.checkErrors();
+    if (!ws.saveProfile(SaveReason::Explicit)) {
+        ctx.checkErrors();
+        dataProblem(QStringLiteral("профиль не сохранен"));
+    }
+    return kDone;
+}
+
 int eat(Context& ctx, const Invocation& in)
 {
     const QString profile = in.args.at(0);
@@ -249,8 +262,7 @@ int eat(Context& ctx, const Invocation& in)
             *value = QStringLiteral("0");
         entryTyped(entry, none, ws.settings().roundEnergyFactors, ws.settings().breadUnitGrams);
         failOn(ws.dayDiary().eat(entry, none, ws.products().used), QStringLiteral("запись не добавлена"));
-        ctx.checkErrors();
-        return kDone;
+        return savedAfterEating(ctx, ws);
     }
     if (!choice)
         dataProblem(
@@ -267,8 +279,7 @@ int eat(Context& ctx, const Invocation& in)
     entry.picker = time;
     entryForWeight(entry, product, ws.settings().breadUnitGrams);
     failOn(ws.dayDiary().eat(entry, product, ws.products().used), QStringLiteral("запись не добавлена"));
-    ctx.checkErrors();
-    return kDone;
+    return savedAfterEating(ctx, ws);
 }
 
 // ---- the day

@@ -251,6 +251,12 @@ void TestCli::eatThenDayShowsEntryAndMealTotal()
     QCOMPARE(eat.status, 0);
     QVERIFY2(eat.err.isEmpty(), qPrintable(eat.err));
     QVERIFY(QFile::exists(profileFolder() + QStringLiteral("01.12.2026.txt")));
+    // The profile is saved as the window saves it: the time of the last meal is kept.
+    QFile settings(profileFolder() + QStringLiteral("settings.ini"));
+    QVERIFY(settings.open(QIODevice::ReadOnly));
+    const QStringList stored = QString::fromUtf8(settings.readAll()).split(QStringLiteral("\r\n"));
+    QVERIFY2(QRegularExpression(QStringLiteral("^\\d\\d:\\d\\d")).match(stored.value(68)).hasMatch(),
+             qPrintable(stored.value(68)));
 
     const Run day = cli({QStringLiteral("day"), kProfile, QStringLiteral("01.12.2026")});
     QCOMPARE(day.status, 0);
