@@ -4,6 +4,7 @@
 #include "core/textgrid.h"
 
 #include <QByteArray>
+#include <QDate>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -16,6 +17,13 @@ namespace kk {
 inline const QString kCsvSaveFilter = QStringLiteral("Excel CSV (*.csv);;TXT (*.txt)");
 inline const QString kCsvOpenFilter = QStringLiteral("Excel CSV, Text (*.csv *.txt)");
 inline const QString kExportDoneQuestion = QStringLiteral("Экспорт завершен, открыть файл?");
+// The names the export dialogs offer.
+inline const QString kStatisticsCsvName = QStringLiteral("stat.csv");
+inline const QString kMeasurementsCsvName = QStringLiteral("zamer.csv");
+inline QString rationCsvName(const QDate& date)
+{
+    return date.toString(QStringLiteral("dd.MM.yyyy")) + QStringLiteral(".csv");
+}
 
 // The longest diary that is exported; the largest files that are imported.
 inline constexpr int kMaxRationExportRows = 50;

@@ -1,4 +1,5 @@
 #include "ui/forum/ShareActions.h"
+#include "ui/common/CsvExport.h"
 
 #include "core/platform/clipboard.h"
 #include "core/platform/http.h"
@@ -31,12 +32,6 @@ bool diaryHasProducts(Workspace& ws)
         return true;
     ws.services().prompts.message(kEmptyDiaryMessage);
     return false;
-}
-
-void offerToOpen(Workspace& ws, const QString& path)
-{
-    if (ws.services().prompts.confirm(kExportDoneQuestion))
-        ws.services().opener.openFile(path);
 }
 
 QString importFailure(const QString& path, const QString& why)
@@ -145,16 +140,10 @@ void exportMeals(Workspace& ws)
 {
     if (!ws.isOpen() || !canExportRation(ws.dayDiary().entries()))
         return;
-    const QString path = ws.services().prompts.saveFile(
-        QStringLiteral("Экспортировать приемы пищи"),
-        ws.dayDiary().date().toString(QStringLiteral("dd.MM.yyyy")) + QStringLiteral(".csv"), kCsvSaveFilter);
-    if (path.isEmpty())
-        return;
-    if (const OpResult r = writeRation(ws.dayDiary().entries(), path, ws.settings().csvEncoding); !r) {
-        ws.services().prompts.error(r.message);
-        return;
-    }
-    offerToOpen(ws, path);
+    exportCsvFile(ws, QStringLiteral("Экспортировать приемы пищи"), rationCsvName(ws.dayDiary().date()),
+                  [&ws](const QString& path) {
+                      return writeRation(ws.dayDiary().entries(), path, ws.settings().csvEncoding);
+                  });
 }
 
 void importMeals(Workspace& ws)
@@ -181,32 +170,19 @@ void exportStatistics(Workspace& ws)
     const TextGrid& grid = ws.statistics().result().grid;
     if (grid.rowCount() <= 1)
         return;
-    const QString path = ws.services().prompts.saveFile(QStringLiteral("Экспортировать статистику"),
-                                                        QStringLiteral("stat.csv"), kCsvSaveFilter);
-    if (path.isEmpty())
-        return;
-    if (const OpResult r = writeStatistics(grid, path); !r) {
-        ws.services().prompts.error(r.message);
-        return;
-    }
-    offerToOpen(ws, path);
+    exportCsvFile(ws, QStringLiteral("Экспортировать статистику"), kStatisticsCsvName,
+                  [&grid](const QString& path) { return writeStatistics(grid, path); });
 }
 
 void exportMeasurements(Workspace& ws)
 {
     if (!ws.isOpen())
         return;
-    const QString path = ws.services().prompts.saveFile(QStringLiteral("Экспортировать замеры"),
-                                                        QStringLiteral("zamer.csv"), kCsvSaveFilter);
-    if (path.isEmpty())
-        return;
-    Measurements& m = ws.measurements();
     // The safe writer replaces an existing file only once the new one is whole.
-    if (const OpResult r = writeMeasurementsCsv(m.captions(), m.rows(), path); !r) {
-        ws.services().prompts.error(r.message);
-        return;
-    }
-    offerToOpen(ws, path);
+    exportCsvFile(
+        ws, QStringLiteral("Экспортировать замеры"), kMeasurementsCsvName, [&ws](const QString& path) {
+            return writeMeasurementsCsv(ws.measurements().captions(), ws.measurements().rows(), path);
+        });
 }
 
 void importMeasurements(Workspace& ws)

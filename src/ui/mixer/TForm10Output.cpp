@@ -1,3 +1,4 @@
+#include "ui/common/CsvExport.h"
 #include "ui/mixer/TForm10.h"
 
 #include "core/datafolder.h"
@@ -59,18 +60,14 @@ void TForm10::sBitBtn23Click()
     const QStringList lines = exportLines(m_mixer, sComboBox1->currentText(), sEdit1->text());
     if (lines.isEmpty())
         return;
-    const QString path = m_ws.services().prompts.saveFile(
-        QStringLiteral("Экспортировать"), cleanRecipeName(sComboBox1->currentText()) + QStringLiteral(".csv"),
-        QStringLiteral("Excel CSV (*.csv);;TXT (*.txt)"));
-    if (path.isEmpty())
-        return;
-    QString error;
-    if (!writeExport(path, lines, m_ws.settings().csvEncoding == 1, &error)) {
-        reportWriteFailure(m_ws.services().prompts, path, error);
-        return;
-    }
-    if (m_ws.services().prompts.confirm(QStringLiteral("Экспорт завершен, открыть файл?")))
-        m_ws.services().opener.openFile(path);
+    exportCsvFile(m_ws, QStringLiteral("Экспортировать"),
+                  cleanRecipeName(sComboBox1->currentText()) + QStringLiteral(".csv"),
+                  [this, &lines](const QString& path) {
+                      QString error;
+                      if (!writeExport(path, lines, m_ws.settings().csvEncoding == 1, &error))
+                          return OpResult::refused(writeFailureText(path, error));
+                      return OpResult::done();
+                  });
 }
 
 PrintTable TForm10::printTable() const

@@ -1,4 +1,5 @@
 #include "ui/products/ProductTransfer.h"
+#include "ui/common/CsvExport.h"
 
 #include "core/platform/opener.h"
 #include "core/platform/prompts.h"
@@ -39,17 +40,9 @@ void exportProductBase(Workspace& ws)
         }
     if (!ws.productTables().hasUserBaseFile())
         return;
-    const QString target = prompts.saveFile(QStringLiteral("Экспортировать базу продуктов"),
-                                            QFileInfo(userBasePath(ws.session().dataFolder)).fileName(),
-                                            QStringLiteral("Excel CSV (*.csv);;TXT (*.txt)"));
-    if (target.isEmpty())
-        return;
-    if (const OpResult r = ws.productTables().exportUserBase(target); !r) {
-        prompts.error(r.message);
-        return;
-    }
-    if (prompts.confirm(QStringLiteral("Экспорт завершен, открыть файл?")))
-        ws.services().opener.openFile(target);
+    exportCsvFile(ws, QStringLiteral("Экспортировать базу продуктов"),
+                  QFileInfo(userBasePath(ws.session().dataFolder)).fileName(),
+                  [&ws](const QString& target) { return ws.productTables().exportUserBase(target); });
 }
 
 } // namespace kk

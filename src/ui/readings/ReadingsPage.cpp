@@ -1,4 +1,5 @@
 #include "ui/readings/ReadingsPage.h"
+#include "ui/common/CsvExport.h"
 
 #include "core/opresult.h"
 #include "core/platform/clock.h"
@@ -505,18 +506,9 @@ void ReadingsPage::exportTo(const QString& title, bool statistics)
                               (statistics ? QStringLiteral("Статистика показаний.csv")
                                           : QStringLiteral("Показания ") +
                                                 formatDate(m_ws.dayDiary().date()) + QStringLiteral(".csv"));
-    const QString path =
-        m_ws.services().prompts.saveFile(title, suggested, QStringLiteral("Excel CSV (*.csv);;TXT (*.txt)"));
-    if (path.isEmpty())
-        return;
-    Readings& r = m_ws.readings();
-    const OpResult done = statistics ? r.exportStatistics(path) : r.exportDay(path);
-    if (!done.ok) {
-        m_ws.services().prompts.error(done.message);
-        return;
-    }
-    if (m_ws.services().prompts.confirm(QStringLiteral("Экспорт завершен, открыть файл?")))
-        m_ws.services().opener.openFile(path);
+    exportCsvFile(m_ws, title, suggested, [this, statistics](const QString& path) {
+        return statistics ? m_ws.readings().exportStatistics(path) : m_ws.readings().exportDay(path);
+    });
 }
 
 void ReadingsPage::savePdf()

@@ -1,4 +1,5 @@
 #include "ui/training/ProgramsPage.h"
+#include "ui/common/CsvExport.h"
 #include "ui/training/TrainingFileActions.h"
 
 #include "core/opresult.h"
@@ -239,8 +240,8 @@ void ProgramsPage::share()
 
 void ProgramsPage::exportProgram()
 {
-    exportTrainingFile(m_ws, m_ws.programs().current(),
-                       [this](const QString& path) { return m_ws.programs().exportTo(path); });
+    exportCsvFile(m_ws, QStringLiteral("Экспортировать"), m_ws.programs().current() + QStringLiteral(".csv"),
+                  [this](const QString& path) { return m_ws.programs().exportTo(path); });
 }
 
 void ProgramsPage::importProgram()

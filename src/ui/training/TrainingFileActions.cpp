@@ -31,23 +31,6 @@ void shareWrittenPage(Workspace& ws, const OpResult& written)
     publishWorkoutPage(ws);
 }
 
-void exportTrainingFile(Workspace& ws, const QString& name,
-                        const std::function<OpResult(const QString&)>& write)
-{
-    const QString path =
-        ws.services().prompts.saveFile(QStringLiteral("Экспортировать"), name + QStringLiteral(".csv"),
-                                       QStringLiteral("Excel CSV (*.csv);;TXT (*.txt)"));
-    if (path.isEmpty())
-        return;
-    const OpResult r = write(path);
-    if (!r.ok) {
-        ws.services().prompts.error(r.message);
-        return;
-    }
-    if (ws.services().prompts.confirm(QStringLiteral("Экспорт завершен, открыть файл?")))
-        ws.services().opener.openFile(path);
-}
-
 QString chooseTrainingImport(Workspace& ws)
 {
     return ws.services().prompts.openFile(QStringLiteral("Импортировать"), QString(),

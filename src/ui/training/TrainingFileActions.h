@@ -19,9 +19,6 @@ void copyForumText(Workspace& ws, const std::function<OpResult(QString&)>& forum
                    const QString& doneMessage);
 // The shared page written by the owner is published (or opened locally without a server).
 void shareWrittenPage(Workspace& ws, const OpResult& written);
-// "Экспортировать": asks a file name (proposed `name`), writes it, offers to open it.
-void exportTrainingFile(Workspace& ws, const QString& name,
-                        const std::function<OpResult(const QString&)>& write);
 // "Импортировать": asks a program file; empty when cancelled.
 QString chooseTrainingImport(Workspace& ws);
 // "Сохранить в PDF": asks a file name (proposed `name`) and prints `table` into it.

@@ -1,4 +1,5 @@
 #include "ui/training/WorkoutDiaryPage.h"
+#include "ui/common/CsvExport.h"
 #include "ui/training/TrainingFileActions.h"
 
 #include "core/opresult.h"
@@ -389,8 +390,9 @@ void WorkoutDiaryPage::share()
 
 void WorkoutDiaryPage::exportWorkout()
 {
-    exportTrainingFile(m_ws, formatDate(m_ws.workouts().date()),
-                       [this](const QString& path) { return m_ws.workouts().exportTo(path); });
+    exportCsvFile(m_ws, QStringLiteral("Экспортировать"),
+                  formatDate(m_ws.workouts().date()) + QStringLiteral(".csv"),
+                  [this](const QString& path) { return m_ws.workouts().exportTo(path); });
 }
 
 void WorkoutDiaryPage::importWorkout()
