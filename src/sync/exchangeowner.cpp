@@ -148,6 +148,17 @@ ExchangeResult ProfileExchange::checkPhoneInput() const
     return ExchangeResult::done();
 }
 
+ExchangeResult ProfileExchange::phoneActionAllowed() const
+{
+    if (m_busy)
+        return ExchangeResult::refused({});
+    if (ExchangeResult checked = checkPhoneInput(); !checked.ok)
+        return checked;
+    if (server().isEmpty())
+        return ExchangeResult::refused(ServerExchange::noServerMessage());
+    return ExchangeResult::done();
+}
+
 ExchangeResult ProfileExchange::checkAccountKeyInput(bool upload) const
 {
     const QString m = upload ? checkAccountKey(m_accountKey) : checkAccountKeyPresent(m_accountKey);
@@ -158,14 +169,10 @@ ExchangeResult ProfileExchange::checkAccountKeyInput(bool upload) const
 
 ExchangeResult ProfileExchange::uploadPhone(int dayCount)
 {
-    if (m_busy)
-        return ExchangeResult::refused({});
+    if (ExchangeResult allowed = phoneActionAllowed(); !allowed.ok)
+        return allowed;
     const QString acc = account();
     const QString key = syncKey();
-    if (ExchangeResult checked = checkPhoneInput(); !checked.ok)
-        return checked;
-    if (server().isEmpty())
-        return ExchangeResult::refused(ServerExchange::noServerMessage());
 
     begin(QStringLiteral("Генерация XML"));
     const QString path = dataPath(key + QStringLiteral(".xml"));
@@ -219,14 +226,10 @@ ExchangeResult ProfileExchange::uploadPhone(int dayCount)
 
 ExchangeResult ProfileExchange::downloadPhone()
 {
-    if (m_busy)
-        return ExchangeResult::refused({});
+    if (ExchangeResult allowed = phoneActionAllowed(); !allowed.ok)
+        return allowed;
     const QString acc = account();
     const QString key = syncKey();
-    if (ExchangeResult checked = checkPhoneInput(); !checked.ok)
-        return checked;
-    if (server().isEmpty())
-        return ExchangeResult::refused(ServerExchange::noServerMessage());
 
     begin(QStringLiteral("Получение данных с сервера"));
     const QString path = dataPath(QStringLiteral("sync.xml"));

@@ -111,6 +111,8 @@ Q_SIGNALS:
     void changed();
 
 private:
+    // A phone exchange may start: none running, account and key fine, a server set.
+    ExchangeResult phoneActionAllowed() const;
     // Uploads the file at `path` to `uploadPath`; the reply's text is the link.
     PublishResult publish(const QString& path, const QString& uploadPath, const QString& fileName,
                           ExchangeReply* reply);
